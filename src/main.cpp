@@ -1,0 +1,8 @@
+// The game program.
+#include "data/Log.h"
+
+int main()
+{
+    WriteLog("Korvane 2010");
+    return 0;
+}

@@ -1,0 +1,27 @@
+// Random numbers: one seeded generator behind every integer-range and fraction draw of the game,
+// and the generator class itself for the few callers that must not disturb the game's sequence.
+#pragma once
+#include <cstdint>
+
+class TRandom {
+public:
+    explicit TRandom(uint64_t seed = 0x4B52563230313030ull) { Seed(seed); }
+    void Seed(uint64_t seed);
+    uint64_t Next();
+    // A whole number from the closed range; the bounds may come in either order.
+    int Rand(int a, int b);
+    // A fraction from the half-open range [a, b).
+    double Rnd(double a, double b);
+
+private:
+    uint64_t m_State[4];
+};
+
+// The game's generator.
+TRandom& GameRandom();
+void SeedRnd(uint64_t seed);
+int Rand(int a, int b);
+// Rand(1, b) with an implicit lower bound of 1.
+inline int Rand(int b) { return Rand(1, b); }
+double Rnd(double a, double b);
+inline float RndF(float a, float b) { return static_cast<float>(Rnd(a, b)); }
