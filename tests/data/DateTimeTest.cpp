@@ -137,7 +137,8 @@ TEST(DateTime, AdditionsLandOnRealCalendarDates)
     };
     for (const Case& c : cases) {
         const std::string before = Fields(c.from);
-        EXPECT_EQ(Fields(TDateTime::Add(c.unit, c.n, c.from)), Fields(c.expected)) << c.unit << " " << c.n << " on " << before;
+        EXPECT_EQ(Fields(TDateTime::Add(c.unit, c.n, c.from)), Fields(c.expected))
+            << c.unit << " " << c.n << " on " << before;
         EXPECT_EQ(Fields(c.from), before) << "Add changed its argument";
     }
 }
