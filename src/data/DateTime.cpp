@@ -12,9 +12,9 @@ TDateTime gGameDate{TDateTime::TLateNames{}};
 
 namespace {
 
-// The day number counts days of the proleptic Gregorian calendar. From 1 March 1900 to 28 February 2100
-// it equals the Julian-calendar formula the saves were written with (2454632 for 1 June 2008); outside
-// that span the Gregorian leap years still hold, so no date of 1900 or 2100 falls on a 29 February.
+// The day number counts days of the Gregorian calendar. From 1 March 1900 to 28 February 2100 it equals
+// the Julian-calendar day-number formula that the daily cycles and the stored day numbers follow (2454632
+// for 1 June 2008); outside that span the Gregorian leap years still hold (no 29 February 1900 or 2100).
 constexpr long long kUnixEpochDayNumber = 2440601;
 
 long long FloorDiv(long long value, long long divisor)

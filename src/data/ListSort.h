@@ -2,11 +2,25 @@
 // variant that reads each element's sort key once before merging by the keys.
 #pragma once
 #include <cstddef>
+#include <iterator>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace listsort_detail {
+
+// Merges the runs [low, middle) and [middle, high) of from into out, left run first on a tie.
+template <class T, class RightFirst, class Out>
+void MergeRuns(std::vector<T>& from, size_t low, size_t middle, size_t high, RightFirst& rightFirst, Out out)
+{
+    size_t left = low, right = middle;
+    while (left < middle && right < high) {
+        if (rightFirst(from[left], from[right])) *out++ = std::move(from[right++]);
+        else *out++ = std::move(from[left++]);
+    }
+    while (left < middle) *out++ = std::move(from[left++]);
+    while (right < high) *out++ = std::move(from[right++]);
+}
 
 // Bottom-up merge sort: runs of 1, 2, 4 ... elements from the front, each pair merged left run first.
 // rightFirst(left, right) says the head of the right run goes before the head of the left run; it is only
@@ -17,20 +31,19 @@ void MergeSort(std::vector<T>& items, RightFirst rightFirst)
 {
     const size_t count = items.size();
     if (count < 2) return;
-    std::vector<T> buffer(count);
-    std::vector<T>* from = &items;
-    std::vector<T>* to = &buffer;
-    for (size_t width = 1; width < count; width *= 2) {
+    // The first pass fills the buffer in order, so elements need no default constructor.
+    std::vector<T> buffer;
+    buffer.reserve(count);
+    for (size_t low = 0; low < count; low += 2) {
+        MergeRuns(items, low, low + 1, low + 2 < count ? low + 2 : count, rightFirst, std::back_inserter(buffer));
+    }
+    std::vector<T>* from = &buffer;
+    std::vector<T>* to = &items;
+    for (size_t width = 2; width < count; width *= 2) {
         for (size_t low = 0; low < count; low += 2 * width) {
             const size_t middle = low + width < count ? low + width : count;
             const size_t high = middle + width < count ? middle + width : count;
-            size_t left = low, right = middle, out = low;
-            while (left < middle && right < high) {
-                if (rightFirst((*from)[left], (*from)[right])) (*to)[out++] = std::move((*from)[right++]);
-                else (*to)[out++] = std::move((*from)[left++]);
-            }
-            while (left < middle) (*to)[out++] = std::move((*from)[left++]);
-            while (right < high) (*to)[out++] = std::move((*from)[right++]);
+            MergeRuns(*from, low, middle, high, rightFirst, to->begin() + static_cast<std::ptrdiff_t>(low));
         }
         std::swap(from, to);
     }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdlib>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -24,13 +25,13 @@ std::string Fields(const TDateTime& date)
            std::to_string(date.Hour) + ":" + std::to_string(date.Minute) + ":" + std::to_string(date.Second);
 }
 
-// The day-number formula the saves were written with, as the Julian calendar computes it.
-int SavedDayNumber(int y, int m, int d)
+// The Julian-calendar day-number formula that the daily cycles and the stored day numbers follow.
+int JulianFormulaDayNumber(int y, int m, int d)
 {
     return 367 * y - 7 * (y + 5001 + (m - 9) / 7) / 4 + 275 * m / 9 + d + 1729777;
 }
 
-void SavedDateOfDayNumber(int dayNumber, int& year, int& month, int& day)
+void JulianFormulaDate(int dayNumber, int& year, int& month, int& day)
 {
     const int j = dayNumber + 1402;
     const int a = (j - 1) / 1461;
@@ -62,16 +63,16 @@ TEST(DateTime, TheCareerStartHasItsKnownDayNumberAndIsASunday)
     EXPECT_EQ(TDateTime::WeekDay(MakeDate(2008, 6, 2)), 1);
 }
 
-TEST(DateTime, DayNumbersAndWeekdaysMatchTheSavedFormulaOnEveryDayOfTheGamesCenturies)
+TEST(DateTime, DayNumbersAndWeekdaysMatchTheJulianFormulaOnEveryDayOfTheGamesCenturies)
 {
-    // From 1 March 1900 to 28 February 2100 the day number is the one stored in saves.
+    // From 1 March 1900 to 28 February 2100 the Gregorian day number equals the Julian-calendar formula.
     TDateTime date = MakeDate(1900, 3, 1);
-    int expected = SavedDayNumber(1900, 3, 1);
+    int expected = JulianFormulaDayNumber(1900, 3, 1);
     for (; date.Year < 2100 || date.Month < 3; date = TDateTime::Add("D", 1, date), ++expected) {
         ASSERT_EQ(TDateTime::Conv_Date2Julian(date), expected) << Fields(date);
-        ASSERT_EQ(SavedDayNumber(date.Year, date.Month, date.Day), expected) << Fields(date);
+        ASSERT_EQ(JulianFormulaDayNumber(date.Year, date.Month, date.Day), expected) << Fields(date);
         int year = 0, month = 0, day = 0;
-        SavedDateOfDayNumber(expected, year, month, day);
+        JulianFormulaDate(expected, year, month, day);
         ASSERT_EQ(Fields(MakeDate(year, month, day)), Fields(date));
         ASSERT_EQ(TDateTime::WeekDay(date), CongruenceWeekDay(date.Year, date.Month, date.Day)) << Fields(date);
     }

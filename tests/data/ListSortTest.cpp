@@ -177,3 +177,21 @@ TEST(ListSort, KeysMergeByTheirOwnComparisonInEitherDirection)
     SortListByKey(empty, [](const std::shared_ptr<TEntry>& entry) { return entry->m_Rating; });
     EXPECT_TRUE(empty.empty());
 }
+
+TEST(ListSort, PlainRecordsSortByValueWithoutADefaultConstructor)
+{
+    struct TRow {
+        explicit TRow(int points, int order) : m_Points(points), m_Order(order) {}
+        int m_Points;
+        int m_Order;
+    };
+    std::vector<TRow> rows;
+    for (int i = 0; i < 9; ++i) rows.emplace_back(i % 3, i);
+    SortList(rows, [](const TRow& a, const TRow& b) { return b.m_Points - a.m_Points; });
+    std::vector<int> orders;
+    for (const TRow& row : rows) orders.push_back(row.m_Order);
+    EXPECT_EQ(orders, (std::vector<int>{2, 5, 8, 1, 4, 7, 0, 3, 6}));
+    SortListByKey(rows, [](const TRow& row) { return row.m_Order; });
+    EXPECT_EQ(rows.front().m_Order, 0);
+    EXPECT_EQ(rows.back().m_Order, 8);
+}
