@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "data/DateTime.h"
 #include "data/Person.h"
 #include "platform/Random.h"
 
@@ -135,4 +136,11 @@ int GetListIntAt(const std::vector<std::string>& list, int index)
     // Like a plain text-to-number reading: leading blanks, a sign and digits; anything else reads 0.
     const long long value = std::strtoll(list[static_cast<size_t>(index)].c_str(), nullptr, 10);
     return ClampToInt(value);
+}
+
+int GetAgeAtGameDate(const TDateTime& birth)
+{
+    int age = gGameDate.Year - birth.Year;
+    if (gGameDate.Month < birth.Month || (gGameDate.Month == birth.Month && gGameDate.Day < birth.Day)) --age;
+    return age;
 }

@@ -2,6 +2,8 @@
 // separators, chance tests, percentage changes, clamps and whole numbers read from lists of texts.
 #pragma once
 #include <string>
+
+class TDateTime;
 #include <vector>
 
 // The rating as a percentage of the world's best (gTopGlobalRank), cut toward zero.
@@ -27,3 +29,6 @@ void ClampFloat(float& value, float low, float high);
 
 // The whole number written in the text at the index; 0 beyond the end of the list.
 int GetListIntAt(const std::vector<std::string>& list, int index);
+
+// Whole years from the date of birth to the current game date.
+int GetAgeAtGameDate(const TDateTime& birth);

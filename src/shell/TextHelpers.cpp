@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "data/DateTime.h"
 #include "shell/Localisation.h"
 
 namespace {
@@ -212,4 +213,10 @@ std::string FloatToText(float value, int decimals)
     if (point == std::string::npos) return text;  // "inf" and "nan"
     if (decimals <= 0) return text.substr(0, point);
     return text.substr(0, point + 1 + static_cast<size_t>(decimals));
+}
+
+int IsTransferWindowMonth()
+{
+    const int month = gGameDate.Month;
+    return (month == 1 || month == 6 || month == 7 || month == 8) ? 1 : 0;
 }

@@ -39,3 +39,6 @@ std::string GetInjuryLengthText(int days);
 
 // Nine significant digits, cut (not rounded) after the given decimals; 0 decimals drops the point too.
 std::string FloatToText(float value, int decimals);
+
+// 1 when the game date falls in a transfer window month: January, June, July or August.
+int IsTransferWindowMonth();

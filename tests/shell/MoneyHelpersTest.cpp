@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 
+#include "data/DateTime.h"
 #include "data/Person.h"
 #include "platform/Random.h"
 #include "shell/MoneyHelpers.h"
@@ -189,4 +190,20 @@ TEST(MoneyHelpers, ListNumbersReadTheTextAtTheIndexAndZeroBeyondTheList)
     const Case cases[] = {{0, 4}, {1, 9}, {2, 12}, {3, -3}, {4, 0}, {5, 17}, {6, 0}, {-1, 0}};
     for (const Case& c : cases) EXPECT_EQ(GetListIntAt(ids, c.index), c.value) << "index " << c.index;
     EXPECT_EQ(GetListIntAt({}, 0), 0);
+}
+
+TEST(MoneyHelpers, AgeGrowsOnTheBirthdayItself)
+{
+    const TDateTime saved = gGameDate;
+    TDateTime birth;
+    birth.Set_DateSerial(1990, 6, 2);
+    struct Case { int year, month, day, age; };
+    const Case cases[] = {
+        {2008, 6, 1, 17}, {2008, 6, 2, 18}, {2008, 5, 30, 17}, {2008, 7, 1, 18}, {2009, 6, 1, 18},
+    };
+    for (const Case& c : cases) {
+        gGameDate.Set_DateSerial(c.year, c.month, c.day);
+        EXPECT_EQ(GetAgeAtGameDate(birth), c.age) << c.year << "-" << c.month << "-" << c.day;
+    }
+    gGameDate = saved;
 }

@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "data/DateTime.h"
 #include "shell/Localisation.h"
 #include "shell/TextHelpers.h"
 
@@ -156,4 +157,15 @@ TEST(TextHelpers, FloatsAreCutNotRoundedAfterTheirDecimals)
     };
     for (const Case& c : cases) EXPECT_EQ(FloatToText(c.value, c.decimals), c.text) << c.value;
     EXPECT_EQ(FloatToText(std::numeric_limits<float>::infinity(), 2), "inf");
+}
+
+TEST(TextHelpers, TransferWindowsOpenInJanuaryAndInTheSummerMonths)
+{
+    const TDateTime saved = gGameDate;
+    for (int month = 1; month <= 12; ++month) {
+        gGameDate.Set_DateSerial(2009, month, 15);
+        const int expected = (month == 1 || month == 6 || month == 7 || month == 8) ? 1 : 0;
+        EXPECT_EQ(IsTransferWindowMonth(), expected) << "month " << month;
+    }
+    gGameDate = saved;
 }
