@@ -143,3 +143,36 @@ TEST_F(SettingsFilesTest, TheCreditsAreReadLineByLineWithTheirEmptyLines)
     EXPECT_TRUE(Logged("CreditsLoaded"));
     gCreditLines.clear();
 }
+
+TEST_F(SettingsFilesTest, PathsOutsideTheProgramAndUserFoldersAreTakenInsideTheProgramFolder)
+{
+    std::string previous = CurrentDir();
+    ASSERT_TRUE(CreateDir(m_Folder / "Program/Settings"));
+    ASSERT_TRUE(WriteFileBytes(m_Folder / "Program/Settings/Engine.ini", "cMaxLeagues=12\r\n"));
+    ASSERT_TRUE(ChangeDir(m_Folder / "Program"));
+    EXPECT_EQ(LoadVariable("Settings/Engine.ini", "cMaxLeagues", 1, 50), 12.0f);
+    EXPECT_EQ(LoadVariable("/Settings/Engine.ini", "cMaxLeagues", 1, 50), 12.0f);
+    EXPECT_EQ(LoadVariable(m_Folder / "Program/Settings/Engine.ini", "cMaxLeagues", 1, 50), 12.0f);
+    ASSERT_TRUE(ChangeDir(previous));
+}
+
+TEST_F(SettingsFilesTest, TheGamesEngineIniGivesEveryStartUpKeyWithinItsRange)
+{
+    std::string previous = CurrentDir();
+    ASSERT_TRUE(ChangeDir(SourcePath("game")));
+    struct Key {
+        const char* name;
+        float min, max;
+    };
+    const Key keys[] = {
+        {"cNetTimeOut", 1, 30},        {"cPort", 0, 100000000},     {"cUpdatesPerSec", 10, 1000},
+        {"cGameSpeed", 10, 100},       {"cYellowCardFreq", 100, 1000}, {"cTimeSpend", 10, 100},
+        {"cTopWage", 50000, 500000},   {"gOnlyCheckFixtures", 0, 1}, {"cMaxLeagues", 1, 50},
+    };
+    for (const Key& key : keys) LoadVariable("Settings/Engine.ini", key.name, key.min, key.max);
+    EXPECT_EQ(LoadVariable("Settings/Engine.ini", "cTopWage", 50000, 500000), 500000.0f);
+    EXPECT_EQ(LoadVariableStringQuiet("Settings/Engine.ini", "SaveLoc"), "");
+    EXPECT_EQ(LoadVariableStringQuiet("Settings/Engine.ini", "cProxy"), "");
+    ASSERT_TRUE(ChangeDir(previous));
+    for (const std::string& line : m_Log) EXPECT_EQ(line.find("Could not"), std::string::npos) << line;
+}
