@@ -54,12 +54,15 @@ bool IsElement(xmlNodePtr node, const char* name)
     return node->type == XML_ELEMENT_NODE && xmlStrcmp(node->name, reinterpret_cast<const xmlChar*>(name)) == 0;
 }
 
+// Only the attribute's own text: an entity reference in it is left out rather than expanded.
 std::string Attribute(xmlNodePtr node, const char* name)
 {
-    xmlChar* value = xmlGetProp(node, reinterpret_cast<const xmlChar*>(name));
-    if (!value) return "";
-    std::string text = reinterpret_cast<const char*>(value);
-    xmlFree(value);
+    xmlAttrPtr attribute = xmlHasProp(node, reinterpret_cast<const xmlChar*>(name));
+    std::string text;
+    if (!attribute || attribute->type != XML_ATTRIBUTE_NODE) return text;
+    for (xmlNodePtr child = attribute->children; child; child = child->next) {
+        if (child->type == XML_TEXT_NODE && child->content) text += reinterpret_cast<const char*>(child->content);
+    }
     return text;
 }
 

@@ -59,12 +59,14 @@ TEST(Localisation, TranslationsWithoutALanguageTakeTheDefaultInForceAndLaterOnes
                      "  <note name=\"Rules_Skipped\"><trans>never</trans></note>\n"
                      "  <tag name=\"Rules_NoLang\"><trans>Ohne</trans><other>x</other></tag>\n"
                      "  <tag name=\"Rules_Twice\"><trans lang=\"de\">first</trans><trans lang=\"de\">second</trans></tag>\n"
+                     "  <tag name=\"Rules_Tom &amp; Jerry &#233;\"><trans lang=\"de\">named</trans></tag>\n"
                      "  <tag name=\"yes\"><trans lang=\"de\">ja</trans></tag>\n"
                      "  <tag name=\"Yes\"><trans lang=\"de\">Ja</trans></tag>\n"
                      "  <tag name=\"Rules_Text\"><trans lang=\"de\">Caf\xC3\xA9 &amp; <![CDATA[<b>]]> \xC2\xA3" "5</trans></tag>\n"
                      "</texts>\n");
     EXPECT_EQ(GetLocaleText("Rules_NoLang", "de"), "Ohne");
     EXPECT_EQ(GetLocaleText("Rules_Twice"), "second");
+    EXPECT_EQ(GetLocaleText("Rules_Tom & Jerry \xC3\xA9"), "named");
     EXPECT_EQ(GetLocaleText("yes"), "ja");
     EXPECT_EQ(GetLocaleText("Yes"), "Ja");
     EXPECT_EQ(GetLocaleText("Rules_Skipped"), "@Rules_Skipped");
@@ -150,9 +152,11 @@ TEST(Localisation, EntitiesAreNeitherExpandedNorFetched)
                      "<blf default=\"en\">\n"
                      "  <tag name=\"Entities_Inner\"><trans>[&inner;]</trans></tag>\n"
                      "  <tag name=\"Entities_Outside\"><trans>[&outside;]</trans></tag>\n"
+                     "  <tag name=\"Entities_Value\"><trans value=\"4&inner;2\">x</trans></tag>\n"
                      "</blf>\n");
     EXPECT_EQ(GetLocaleText("Entities_Inner"), "[]");
     EXPECT_EQ(GetLocaleText("Entities_Outside"), "[]");
+    EXPECT_EQ(GetLocaleValue("Entities_Value"), 42);
 }
 
 TEST(Localisation, TheBuiltInListNamesEveryLanguageInEnglishAndInItsOwnWords)
