@@ -357,6 +357,7 @@ int main(int argc, char** argv)
     for (const TEffect& effect : Effects()) {
         TLoopBuffer sound(1, Ms(effect.m_LengthMs), effect.m_Loops);
         effect.m_Render(sound, random);
+        if (!effect.m_Loops) sound.FadeOut(0.012);
         sound.Finish(0.8f, 1.0f);
         write(effect.m_File, sound, 0.4f);
     }

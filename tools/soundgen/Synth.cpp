@@ -24,6 +24,15 @@ double Wrap(double phase) { return phase - std::floor(phase); }
 
 } // namespace
 
+void TLoopBuffer::FadeOut(double seconds)
+{
+    int64_t fade = std::min(m_Frames, ::Frames(seconds));
+    for (int64_t i = 0; i < fade; ++i) {
+        float level = static_cast<float>(i) / static_cast<float>(fade);
+        for (int c = 0; c < m_Channels; ++c) m_Samples[static_cast<size_t>((m_Frames - 1 - i) * m_Channels + c)] *= level;
+    }
+}
+
 void TLoopBuffer::Finish(float peak, float drive)
 {
     float loudest = 0;

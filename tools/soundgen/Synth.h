@@ -33,6 +33,8 @@ public:
         Add(frame, 0, value * std::cos(angle));
         Add(frame, 1, value * std::sin(angle));
     }
+    // Brings the last frames down to silence, so a sound that is cut short does not end in a click.
+    void FadeOut(double seconds);
     // Softly limits the peaks, then scales so the loudest sample reaches `peak`.
     void Finish(float peak, float drive);
 
