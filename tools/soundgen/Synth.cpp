@@ -70,6 +70,8 @@ void AddPad(TLoopBuffer& out, int64_t start, double seconds, double note, float 
     const double release = 0.6;
     const double detune[3] = {-0.07, 0.0, 0.07};
     double phases[3] = {0.0, 0.33, 0.66};
+    double steps[3];
+    for (int voice = 0; voice < 3; ++voice) steps[voice] = MidiToHertz(note + detune[voice]) / kSampleRate;
     TOnePole filter, smooth;
     filter.SetCutoff(cutoff);
     smooth.SetCutoff(cutoff * 1.5);
@@ -78,9 +80,8 @@ void AddPad(TLoopBuffer& out, int64_t start, double seconds, double note, float 
         double t = static_cast<double>(i) / kSampleRate;
         double value = 0;
         for (int voice = 0; voice < 3; ++voice) {
-            double step = MidiToHertz(note + detune[voice]) / kSampleRate;
-            value += Saw(phases[voice], step);
-            phases[voice] = Wrap(phases[voice] + step);
+            value += Saw(phases[voice], steps[voice]);
+            phases[voice] = Wrap(phases[voice] + steps[voice]);
         }
         float shaped = smooth.LowPass(filter.LowPass(static_cast<float>(value / 3)));
         // A slow swell keeps the chords soft.
