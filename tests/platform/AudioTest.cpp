@@ -11,6 +11,7 @@
 #include "data/Log.h"
 #include "platform/Audio.h"
 #include "platform/Clock.h"
+#include "platform/Embedded.h"
 #include "platform/Files.h"
 
 namespace {
@@ -161,6 +162,17 @@ TEST_F(AudioTest, MusicIsStreamedWhileShortSoundsAreDecodedWhole)
     ASSERT_TRUE(stream.Rewind());
     ASSERT_EQ(stream.Read(chunk.data(), 4096), 4096);
     EXPECT_EQ(chunk, first);
+}
+
+TEST_F(AudioTest, TheFiveMusicTracksAreBuiltIntoTheProgram)
+{
+    for (const char* name : {"Inc/mu_ExtremeExperience.ogg", "Inc/mu_ElectroTherapy.ogg", "Inc/mu_Streetwear.ogg",
+                             "Inc/mu_Inflorescence.ogg", "Inc/mu_Stellar11.ogg"}) {
+        std::string_view bytes;
+        ASSERT_TRUE(FindEmbeddedFile(name, bytes)) << name;
+        EXPECT_EQ(std::string(bytes), GameFile(name)) << name;
+        EXPECT_TRUE(LoadSoundFromMemory(std::string(bytes), name, SOUND_LOOP)) << name;
+    }
 }
 
 TEST_F(AudioTest, DamagedSoundFilesAreRefusedWithALogLine)
