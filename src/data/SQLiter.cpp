@@ -421,6 +421,8 @@ sqlite3_stmt* TSQLiter::PrepareQuery(const std::string& sql)
     sqlite3_stmt* stmt = nullptr;
     const std::string text = ToUTF8(sql);
     if (sqlite3_prepare_v2(db, text.c_str(), -1, &stmt, nullptr) != SQLITE_OK) return nullptr;
+    // An earlier statement at this address may have been finalised past the connection.
+    if (stmt) ForgetStatement(stmt);
     return stmt;
 }
 

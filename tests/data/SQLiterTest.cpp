@@ -139,7 +139,8 @@ TEST_F(SQLiterTest, APreparedStatementIsReusedAfterAReset)
 
 TEST_F(SQLiterTest, ColumnPositionsAreNotTakenFromAnEarlierStatement)
 {
-    // SQLite often hands a finalised statement's memory to the next one.
+    // SQLite often hands a finalised statement's memory to the next one (in the optimised build; the
+    // sanitizers hold freed memory back).
     for (int round = 0; round < 3; ++round) {
         sqlite3_stmt* first = db.PrepareQuery("SELECT id, name FROM club WHERE id=1");
         db.StepQuery(first);
@@ -149,6 +150,21 @@ TEST_F(SQLiterTest, ColumnPositionsAreNotTakenFromAnEarlierStatement)
         db.StepQuery(second);
         EXPECT_EQ(db.P(second, "id"), "2");
         EXPECT_EQ(db.P(second, "name"), "Ridge United");
+        db.FinalizeQuery(second);
+    }
+}
+
+TEST_F(SQLiterTest, AStatementFinalisedPastTheConnectionLeavesNoColumnPositionsBehind)
+{
+    // As above, with the first statement finalised by SQLite itself.
+    for (int round = 0; round < 3; ++round) {
+        sqlite3_stmt* first = db.PrepareQuery("SELECT id, name FROM club WHERE id=1");
+        db.StepQuery(first);
+        EXPECT_EQ(db.P(first, "name"), "Harbour Town");
+        sqlite3_finalize(first);
+        sqlite3_stmt* second = db.PrepareQuery("SELECT name, id FROM club WHERE id=2");
+        db.StepQuery(second);
+        EXPECT_EQ(db.P(second, "id"), "2");
         db.FinalizeQuery(second);
     }
 }
@@ -291,6 +307,11 @@ TEST(SQLiterOpen, AMissingFileIsAnnouncedUnlessQuietAndThenCreated)
     EXPECT_EQ(db.F("name"), "dbinfo");
     EXPECT_EQ(db.Close(), 0);
     EXPECT_EQ(db.db, nullptr);
+
+    // A folder that does not exist cannot hold the file.
+    EXPECT_EQ(db.Open(folder / "NoFolder/Save.db", 1), SQLITE_CANTOPEN);
+    EXPECT_FALSE(db.LastError().empty());
+    EXPECT_NE(db.Query("CREATE TABLE t (id INTEGER);"), 0);
 }
 
 TEST_F(SQLiterTest, DeveloperAidsDescribeTablesAndColumns)
