@@ -69,11 +69,13 @@ TEncrypt TEncrypt::set(const std::string& stored)
     TEncrypt result;
     const size_t count = stored.size() / 3;
     for (size_t i = 0; i < count; ++i) {
-        // The leading digits of the three characters make the value, as a text read as a number.
+        // The three characters read as a number: an optional sign and the leading digits.
+        size_t j = 3 * i;
+        const bool negative = stored[j] == '-';
+        if (stored[j] == '-' || stored[j] == '+') ++j;
         int value = 0;
-        for (size_t j = 3 * i; j < 3 * i + 3 && stored[j] >= '0' && stored[j] <= '9'; ++j)
-            value = value * 10 + (stored[j] - '0');
-        result.enc.push_back(value);
+        for (; j < 3 * i + 3 && stored[j] >= '0' && stored[j] <= '9'; ++j) value = value * 10 + (stored[j] - '0');
+        result.enc.push_back(negative ? -value : value);
     }
     return result;
 }

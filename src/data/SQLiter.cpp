@@ -259,7 +259,7 @@ TTransactionWord TransactionWord(const char* text, const char* end)
         } else if (p + 1 < end && p[0] == '/' && p[1] == '*') {
             p += 2;
             while (p + 1 < end && !(p[0] == '*' && p[1] == '/')) ++p;
-            p += 2;
+            p = p + 1 < end ? p + 2 : end;
         } else {
             break;
         }

@@ -21,7 +21,7 @@ TEST(Encrypt, TheStoredFormReadsBackToTheSameValues)
     }
     EXPECT_EQ(TEncrypt::set("001042255").enc, (std::vector<int>{0, 1, 42, 255}));
     // A damaged text: the leading digits of each three, and a short tail left out.
-    EXPECT_EQ(TEncrypt::set("4x1abc12").enc, (std::vector<int>{0, 4, 0}));
+    EXPECT_EQ(TEncrypt::set("4x1abc-1212").enc, (std::vector<int>{0, 4, 0, -12}));
 }
 
 TEST(Encrypt, TheRightKeyDecodesThePrintableText)

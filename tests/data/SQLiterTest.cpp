@@ -244,9 +244,10 @@ TEST_F(SQLiterTest, ABatchInsideABatchJoinsIt)
     EXPECT_EQ(ClubCount(), 3) << "the rollback of the outer batch takes the inner writes with it";
 
     ASSERT_EQ(db.Query("BEGIN;"), 0);
-    db.Query("BEGIN;");
+    EXPECT_EQ(db.Query("-- nested\n begin transaction;"), 0);
     db.Query("INSERT INTO club (id, name) VALUES (10, 'Kept');");
-    db.Query("END;");
+    EXPECT_EQ(db.Query("/* inner */ end transaction;"), 0);
+    EXPECT_EQ(sqlite3_get_autocommit(db.db), 0);
     EXPECT_EQ(db.Query("END;"), 0);
     EXPECT_EQ(sqlite3_get_autocommit(db.db), 1);
     EXPECT_EQ(ClubCount(), 4);
