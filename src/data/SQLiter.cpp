@@ -10,6 +10,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <iostream>
 #include <unordered_map>
 #include <vector>
@@ -78,6 +79,14 @@ std::string FromColumnText(const unsigned char* text, int bytes)
 {
     const unsigned char* end = text + bytes;
     const unsigned char* p = text;
+    // Eight bytes at a time while none of them is a NUL or has its high bit set.
+    const uint64_t highBits = 0x8080808080808080ull;
+    while (end - p >= 8) {
+        uint64_t word;
+        std::memcpy(&word, p, sizeof word);
+        if (((word & highBits) | ((word - 0x0101010101010101ull) & ~word & highBits)) != 0) break;
+        p += 8;
+    }
     while (p < end && *p != 0 && *p < 0x80) ++p;
     if (p == end) return std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(bytes));
 
@@ -147,15 +156,16 @@ struct TNameHash {
     size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
 };
 
-// A statement's column names, looked up once. Rows are usually read column after column, so the column
-// after the last one read is tried before the map.
+// A statement's column names, looked up once. Every row of a statement is read in the same order of
+// names, so the column found at the same place in the previous row is tried before the map.
 struct TColumnIndex {
     int reprepares = -1;  // SQLite's count of automatic re-preparations when the index was built
     int count = 0;
     std::vector<std::string> names;
     std::vector<char> firstOfName;  // a later column of the same name is never the answer
     std::unordered_map<std::string, int, TNameHash, std::equal_to<>> byName;
-    int next = 0;
+    std::vector<int> readOrder;  // the columns read in the previous row, in reading order (-1 unknown)
+    size_t readCount = 0;        // reads of the current row so far
 };
 
 // Keyed by statement; an entry goes when its statement is finalised, since SQLite may hand the same
@@ -171,7 +181,8 @@ void BuildIndex(TColumnIndex& index, sqlite3_stmt* stmt, int reprepares)
     index.names.clear();
     index.firstOfName.clear();
     index.byName.clear();
-    index.next = 0;
+    index.readOrder.clear();
+    index.readCount = 0;
     for (int i = 0; i < index.count; ++i) {
         const char* name = sqlite3_column_name(stmt, i);
         index.names.emplace_back(name ? name : "");
@@ -195,19 +206,31 @@ TColumnIndex& IndexOf(sqlite3_stmt* stmt)
 int FindColumn(sqlite3_stmt* stmt, std::string_view name)
 {
     TColumnIndex& index = IndexOf(stmt);
-    const int hint = index.next;
-    if (hint < index.count && index.firstOfName[hint] && index.names[hint] == name) {
-        index.next = hint + 1;
-        return hint;
+    const size_t place = index.readCount++;
+    if (place < index.readOrder.size()) {
+        const int remembered = index.readOrder[place];
+        if (remembered >= 0 && index.firstOfName[remembered] && index.names[remembered] == name) return remembered;
     }
+    int column = -1;
     auto found = index.byName.find(name);
-    if (found == index.byName.end()) {
-        if (IsAscii(name)) return -1;
-        found = index.byName.find(ToUTF8(name));
-        if (found == index.byName.end()) return -1;
+    if (found == index.byName.end() && !IsAscii(name)) found = index.byName.find(ToUTF8(name));
+    if (found != index.byName.end()) column = found->second;
+    // Bounded, for callers that read a row many times over.
+    if (place < index.readOrder.size()) index.readOrder[place] = column;
+    else if (place == index.readOrder.size() && place < 4 * static_cast<size_t>(index.count) + 16)
+        index.readOrder.push_back(column);
+    return column;
+}
+
+// A new row is read in the order of the last one.
+void RowStarts(sqlite3_stmt* stmt)
+{
+    if (!stmt) return;
+    if (stmt == gLastStatement) {
+        gLastIndex->readCount = 0;
+    } else if (const auto found = gColumnIndexes.find(stmt); found != gColumnIndexes.end()) {
+        found->second.readCount = 0;
     }
-    index.next = found->second + 1;
-    return found->second;
 }
 
 void ForgetStatement(sqlite3_stmt* stmt)
@@ -426,9 +449,17 @@ sqlite3_stmt* TSQLiter::PrepareQuery(const std::string& sql)
     return stmt;
 }
 
-int TSQLiter::StepQuery(sqlite3_stmt* stmt) { return sqlite3_step(stmt); }
+int TSQLiter::StepQuery(sqlite3_stmt* stmt)
+{
+    RowStarts(stmt);
+    return sqlite3_step(stmt);
+}
 
-int TSQLiter::ResetQuery(sqlite3_stmt* stmt) { return sqlite3_reset(stmt); }
+int TSQLiter::ResetQuery(sqlite3_stmt* stmt)
+{
+    RowStarts(stmt);
+    return sqlite3_reset(stmt);
+}
 
 int TSQLiter::FinalizeQuery(sqlite3_stmt* stmt)
 {

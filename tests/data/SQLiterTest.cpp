@@ -101,6 +101,24 @@ TEST_F(SQLiterTest, APreparedReadFindsColumnsByExactName)
     EXPECT_EQ(db.FinalizeQuery(stmt), SQLITE_OK);
 }
 
+TEST_F(SQLiterTest, RowsReadInChangingOrdersFindEveryColumn)
+{
+    const std::vector<std::vector<std::pair<const char*, const char*>>> rows = {
+        {{"id", "1"}, {"name", "Harbour Town"}, {"funds", "1000"}},
+        {{"funds", "500"}, {"nosuch", ""}, {"id", "2"}, {"id", "2"}, {"name", "Ridge United"}},
+        {{"name", "Old Mill"}, {"id", "3"}, {"funds", "250"}, {"name", "Old Mill"}, {"funds", "250"}},
+    };
+    sqlite3_stmt* stmt = db.PrepareQuery("SELECT id, name, funds FROM club ORDER BY id");
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const auto& reads : rows) {
+            ASSERT_EQ(db.StepQuery(stmt), CSQL_ROW);
+            for (const auto& [name, value] : reads) EXPECT_EQ(db.P(stmt, name), value) << name;
+        }
+        db.ResetQuery(stmt);
+    }
+    db.FinalizeQuery(stmt);
+}
+
 TEST_F(SQLiterTest, AColumnNameGivenTwiceReadsTheFirst)
 {
     sqlite3_stmt* stmt = db.PrepareQuery("SELECT a.name, a.id, b.name FROM club a, club b WHERE a.id=1 AND b.id=3");
