@@ -124,7 +124,7 @@ TEST_F(SQLiterTest, AColumnNameGivenTwiceReadsTheFirst)
     sqlite3_stmt* stmt = db.PrepareQuery("SELECT a.name, a.id, b.name FROM club a, club b WHERE a.id=1 AND b.id=3");
     ASSERT_EQ(db.StepQuery(stmt), CSQL_ROW);
     EXPECT_EQ(db.P(stmt, "id"), "1");
-    // The column after the last one read is "name" too, but the first "name" is the answer.
+    // The third column is "name" too, but the first "name" is the answer.
     EXPECT_EQ(db.P(stmt, "name"), "Harbour Town");
     EXPECT_EQ(db.P(stmt, "name"), "Harbour Town");
     db.FinalizeQuery(stmt);
