@@ -1,0 +1,5 @@
+// Careers saved and loaded.
+#include "data/LoadSave.h"
+
+int gMyPersonId = 0;
+int gMyClubId = 0;
