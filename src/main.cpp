@@ -3,6 +3,8 @@
 
 int main()
 {
+    SetLogging(1);
     WriteLog("Korvane 2010");
+    SetLogging(0);
     return 0;
 }
