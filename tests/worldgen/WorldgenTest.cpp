@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -352,6 +353,21 @@ TEST(WorldGenerator, ListFilesNameTheFirstAndLastStageOfEachTournament)
     }
     EXPECT_GE(lines, 2);  // the world tournament and at least one continental championship
     EXPECT_TRUE(std::ifstream(folder / "RunOnceComps.ini").good());
+}
+
+TEST(WorldGenerator, AMalformedSourceLineIsReportedWithItsFileAndLine)
+{
+    TTempFolder folder;
+    const std::string data = folder / "data";
+    std::filesystem::copy(KORVANE_WORLDGEN_DATA, data);
+    std::ofstream(data + "/nations.txt", std::ios::app) << "300|Nowhere|Nowhere|NOW|Nowherian|9|50\n";
+    const std::string command = std::string("\"") + KORVANE_WORLDGEN + "\" --data \"" + data +
+                                "\" --world small --out \"" + (folder / "x.db") + "\" 2> \"" + (folder / "err.txt") + "\"";
+    EXPECT_NE(std::system(command.c_str()), 0);
+    EXPECT_FALSE(std::ifstream(folder / "x.db").good());
+    std::stringstream message;
+    message << std::ifstream(folder / "err.txt").rdbuf();
+    EXPECT_NE(message.str().find("nations.txt:"), std::string::npos) << message.str();
 }
 
 TEST(WorldGenerator, AMissingDataFolderFailsWithoutWritingAWorld)

@@ -996,12 +996,12 @@ void TWorldBuilder::MakePersons()
             SetGlobalRank(p);
             m_World.m_Persons.push_back(p);
         }
-        // Squad status by rank within the club: the best eleven, the next fourteen, the rest.
+        // Squad status by rank within the club: the top player, the next fourteen, the rest.
         std::vector<TPersonRow*> squad;
         for (size_t i = first; i < m_World.m_Persons.size(); ++i) squad.push_back(&m_World.m_Persons[i]);
         std::stable_sort(squad.begin(), squad.end(),
                          [](const TPersonRow* a, const TPersonRow* b) { return a->m_GlobalRankF > b->m_GlobalRankF; });
-        for (size_t i = 0; i < squad.size(); ++i) squad[i]->m_SquadStatus = i < 11 ? 2 : i < 25 ? 1 : 0;
+        for (size_t i = 0; i < squad.size(); ++i) squad[i]->m_SquadStatus = i < 1 ? 2 : i < 15 ? 1 : 0;
     }
 
     // 5. A manager for every national team; his `club` holds the nation id.
