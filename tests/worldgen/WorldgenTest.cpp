@@ -310,10 +310,13 @@ TEST_P(WorldTest, CompetitionsChainThroughPlacesThatNameExistingCompetitions)
     }
     // Every national-team tournament and continental club competition receives its first season's teams.
     EXPECT_GT(m_Db.Number("SELECT count() FROM competition WHERE level = 1 AND locale = 2"), 0);
-    EXPECT_EQ(m_Db.Number("SELECT count() FROM competition c WHERE locale = 1 AND level = 0 AND competitiontype = 0 "
-                          "AND (SELECT count() FROM club WHERE continentalcompetition1 = c.id) <> (SELECT count() "
-                          "FROM promotionplaces WHERE promotiontoid = c.id)"),
+    // Continental club competitions start before any league of a career has finished: their first entries
+    // are the clubs the domestic places would send.
+    EXPECT_EQ(m_Db.Number("SELECT count() FROM competition c WHERE locale = 1 AND level = 0 AND (SELECT count() "
+                          "FROM club WHERE continentalcompetition1 = c.id) <> (SELECT count() FROM promotionplaces p "
+                          "JOIN competition f ON f.id = p.parentid WHERE p.promotiontoid = c.id AND f.locale = 0)"),
               0);
+    EXPECT_GT(m_Db.Number("SELECT count() FROM club WHERE continentalcompetition1 > 0"), 0);
     EXPECT_GT(m_Db.Number("SELECT creationdate FROM dbinfo WHERE id = 1"), 2454632);
 }
 
