@@ -119,7 +119,9 @@ void X11SetSwapInterval(void* displayPtr, unsigned long window, int interval)
     using TSwapExt = void (*)(Display*, GLXDrawable, int);
     using TSwapOther = int (*)(int);
     if (auto ext = reinterpret_cast<TSwapExt>(glXGetProcAddressARB((const GLubyte*)"glXSwapIntervalEXT"))) {
-        ext(display, window, interval);
+        // The context's own drawable: the window library may draw through a GLX window of its own.
+        GLXDrawable drawable = glXGetCurrentDrawable();
+        if (drawable) ext(display, drawable, interval);
     } else if (auto mesa = reinterpret_cast<TSwapOther>(glXGetProcAddressARB((const GLubyte*)"glXSwapIntervalMESA"))) {
         mesa(interval);
     } else if (auto sgi = reinterpret_cast<TSwapOther>(glXGetProcAddressARB((const GLubyte*)"glXSwapIntervalSGI"))) {
