@@ -69,7 +69,6 @@ std::vector<TGrabRequest> gGrabRequests;
 
 // GL state of the open 2D pass.
 bool gIn2D = false;
-bool gClearBars = false;
 int gAppliedBlend = -1;
 bool gScissorDirty = true;
 GLint gSavedProgram = 0, gSavedArrayBuffer = 0, gSavedElementBuffer = 0, gSavedActiveTexture = 0;
@@ -214,13 +213,6 @@ void Start2DPass()
     glDisableClientState(GL_NORMAL_ARRAY);
 
     TWindowMap map = CurrentMap();
-    if (gClearBars) {
-        gClearBars = false;
-        glDisable(GL_SCISSOR_TEST);
-        glViewport(0, 0, map.m_WindowW, map.m_WindowH);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
     glViewport(map.m_FrameX, map.m_WindowH - (map.m_FrameY + map.m_FrameH), map.m_FrameW, map.m_FrameH);
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
@@ -810,11 +802,31 @@ void ClearDrawCommands()
 
 // The window's side.
 
+namespace {
+
+// A frame scaled to fit leaves bars beside it; they are cleared as each frame begins, before anything of it
+// is drawn.
+void ClearBars()
+{
+    int frameX, frameY, frameW, frameH, windowW, windowH;
+    FrameRect(frameX, frameY, frameW, frameH);
+    WindowSize(windowW, windowH);
+    if (!GLActive() || (frameX == 0 && frameY == 0 && frameW == windowW && frameH == windowH)) return;
+    glPushAttrib(GL_COLOR_BUFFER_BIT | GL_SCISSOR_BIT | GL_VIEWPORT_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, windowW, windowH);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glPopAttrib();
+}
+
+} // namespace
+
 void Draw2DOpened(int, int)
 {
     gIn2D = false;
-    gClearBars = true;
     ResetDrawState();
+    ClearBars();
 }
 
 void Draw2DBeforeFlip()
@@ -830,11 +842,8 @@ void Draw2DBeforeFlip()
 
 void Draw2DAfterFlip()
 {
-    int frameX, frameY, frameW, frameH, windowW, windowH;
-    FrameRect(frameX, frameY, frameW, frameH);
-    WindowSize(windowW, windowH);
-    gClearBars = frameX != 0 || frameY != 0 || frameW != windowW || frameH != windowH;
     gScissorDirty = true;
+    ClearBars();
 }
 
 void Draw2DClosing()

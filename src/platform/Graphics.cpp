@@ -137,9 +137,9 @@ IrrlichtDevice* OpenDevice(int width, int height, bool openGL)
     params.Vsync = false;
     params.Doublebuffer = true;
     params.Stencilbuffer = false;
+    params.LoggingLevel = ELL_WARNING;
     params.EventReceiver = openGL ? &gReceiver : nullptr;
     IrrlichtDevice* device = createDeviceEx(params);
-    if (device) device->getLogger()->setLogLevel(ELL_NONE);
     return device;
 }
 
@@ -168,6 +168,7 @@ bool Graphics(int width, int height, bool fullScreen)
     bool openGL = GraphicsDriver() == GRAPHICS_OPENGL;
     if (gDevice && gWidth == width && gHeight == height && gOpenGL == openGL) {
         if (gFullScreen != fullScreen) {
+            End2D();
             gFullScreen = fullScreen;
             ApplyFullScreen();
             Draw2DAfterFlip();
@@ -195,6 +196,9 @@ bool Graphics(int width, int height, bool fullScreen)
         GLenum status = glewInit();
         if (status != GLEW_OK) WriteLog(std::string("GLEW: ") + (const char*)glewGetErrorString(status), LOG_ERROR);
         gDevice->setResizable(true);
+        // Joystick events come only from joysticks activated once the window is open.
+        core::array<SJoystickInfo> joysticks;
+        gDevice->activateJoysticks(joysticks);
     }
     SetCaption();
     ReadWindowSize();

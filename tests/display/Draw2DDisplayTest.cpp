@@ -217,3 +217,29 @@ TEST_F(Draw2DDisplayTest, FullScreenKeepsTexturesAndScalesTheFrameToFit)
     ASSERT_TRUE(Graphics(800, 600, false));
     EXPECT_EQ(GraphicsGeneration(), generation);
 }
+
+TEST_F(Draw2DDisplayTest, ImagesAndFontsDrawAgainOnANewWindow)
+{
+    auto square = LoadImage(Solid(50, 50, {200, 100, 0}), IMAGE_DEFAULT);
+    auto font = LoadImageFont(kBoldPath, 30);
+    ASSERT_TRUE(font);
+    for (int window = 0; window < 2; ++window) {
+        SCOPED_TRACE(window);
+        ResetDrawState();
+        Cls();
+        DrawImage(square, 10, 10);
+        SetImageFont(font);
+        SetBlend(ALPHABLEND);
+        DrawText("\xC2\xA3", 100, 10);
+        auto frame = FlipAndGrab();
+        ASSERT_TRUE(frame);
+        EXPECT_TRUE(Near(*frame, 30, 30, {200, 100, 0}));
+        int lit = 0;
+        for (int y = 10; y < 50; ++y)
+            for (int x = 100; x < 130; ++x) lit += At(*frame, x, y).m_Red > 128 ? 1 : 0;
+        EXPECT_GT(lit, 30) << "the pound sign";
+        // The settings window is 600 by 400; the game's window comes after it.
+        ASSERT_TRUE(Graphics(window == 0 ? 600 : 800, window == 0 ? 400 : 600, false));
+    }
+    SetImageFont(nullptr);
+}
