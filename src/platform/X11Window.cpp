@@ -1,6 +1,8 @@
 // Window-manager requests over Xlib and GLX.
 #include "platform/X11Window.h"
 
+#include <cstring>
+
 #include <GL/glx.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -116,15 +118,27 @@ void X11SetSwapInterval(void* displayPtr, unsigned long window, int interval)
 {
     Display* display = AsDisplay(displayPtr);
     if (!display || !window) return;
+    // Calling an entry point the server lacks is an X error, which ends the program: ask first.
+    const char* extensions = glXQueryExtensionsString(display, DefaultScreen(display));
+    auto has = [&](const char* name) { return extensions && std::strstr(extensions, name) != nullptr; };
     using TSwapExt = void (*)(Display*, GLXDrawable, int);
     using TSwapOther = int (*)(int);
-    if (auto ext = reinterpret_cast<TSwapExt>(glXGetProcAddressARB((const GLubyte*)"glXSwapIntervalEXT"))) {
+    auto ext = has("GLX_EXT_swap_control")
+                   ? reinterpret_cast<TSwapExt>(glXGetProcAddressARB((const GLubyte*)"glXSwapIntervalEXT"))
+                   : nullptr;
+    auto mesa = has("GLX_MESA_swap_control")
+                    ? reinterpret_cast<TSwapOther>(glXGetProcAddressARB((const GLubyte*)"glXSwapIntervalMESA"))
+                    : nullptr;
+    auto sgi = has("GLX_SGI_swap_control")
+                   ? reinterpret_cast<TSwapOther>(glXGetProcAddressARB((const GLubyte*)"glXSwapIntervalSGI"))
+                   : nullptr;
+    if (ext) {
         // The context's own drawable: the window library may draw through a GLX window of its own.
         GLXDrawable drawable = glXGetCurrentDrawable();
         if (drawable) ext(display, drawable, interval);
-    } else if (auto mesa = reinterpret_cast<TSwapOther>(glXGetProcAddressARB((const GLubyte*)"glXSwapIntervalMESA"))) {
+    } else if (mesa) {
         mesa(interval);
-    } else if (auto sgi = reinterpret_cast<TSwapOther>(glXGetProcAddressARB((const GLubyte*)"glXSwapIntervalSGI"))) {
+    } else if (sgi) {
         if (interval > 0) sgi(interval);
     }
 }
