@@ -70,7 +70,8 @@ public:
             out.m_Kind = event.KeyInput.PressedDown ? TWindowEvent::KEYDOWN : TWindowEvent::KEYUP;
             out.m_Code = int(event.KeyInput.Key);
             PostWindowEvent(out);
-            if (event.KeyInput.PressedDown && event.KeyInput.Char) {
+            // X11 gives the Delete key the character 127; it types nothing.
+            if (event.KeyInput.PressedDown && event.KeyInput.Char && event.KeyInput.Char != 127) {
                 out.m_Kind = TWindowEvent::CHARACTER;
                 out.m_Code = int(event.KeyInput.Char);
                 PostWindowEvent(out);
