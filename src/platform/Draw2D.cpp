@@ -79,6 +79,9 @@ void Record(TDrawCommand::TKind kind, float x, float y, float w, float h, const 
             int frame = 0, const std::string& text = "")
 {
     if (!Recording()) return;
+    // A headless run that never flips must not grow without end; tests read far fewer.
+    const size_t kMaxCommands = 200000;
+    if (gCommands.size() >= kMaxCommands) gCommands.clear();
     TDrawCommand command;
     command.m_Kind = kind;
     command.m_X = x;

@@ -12,6 +12,7 @@
 #include "data/Log.h"
 #include "platform/GraphicsInternal.h"
 #include "platform/Input.h"
+#include "platform/Pixmap.h"
 #include "platform/X11Window.h"
 
 namespace {
@@ -325,6 +326,33 @@ long long FlipCount() { return gFlips; }
 
 irr::IrrlichtDevice* GraphicsDevice() { return gDevice; }
 int GraphicsGeneration() { return gGeneration; }
+
+irr::video::ITexture* CreateDeviceTexture(const TPixmap& pixmap, bool mipmapped)
+{
+    static long long textureCount = 0;
+    if (!gDevice || pixmap.Width() == 0 || pixmap.Height() == 0) return nullptr;
+    video::IVideoDriver* driver = gDevice->getVideoDriver();
+    // The library's 32-bit format holds each pixel as one little-endian ARGB word: blue first in memory.
+    std::vector<u8> bgra(size_t(pixmap.Width()) * pixmap.Height() * 4);
+    const uint8_t* in = pixmap.Pixels();
+    for (size_t i = 0; i < bgra.size(); i += 4) {
+        bgra[i + 0] = in[i + 2];
+        bgra[i + 1] = in[i + 1];
+        bgra[i + 2] = in[i + 0];
+        bgra[i + 3] = in[i + 3];
+    }
+    video::IImage* image = driver->createImageFromData(
+        video::ECF_A8R8G8B8, core::dimension2du(u32(pixmap.Width()), u32(pixmap.Height())), bgra.data(), true,
+        false);
+    if (!image) return nullptr;
+    bool hadMipMaps = driver->getTextureCreationFlag(video::ETCF_CREATE_MIP_MAPS);
+    driver->setTextureCreationFlag(video::ETCF_CREATE_MIP_MAPS, mipmapped);
+    std::string name = "korvane-pixmap-" + std::to_string(++textureCount);
+    video::ITexture* texture = driver->addTexture(name.c_str(), image);
+    driver->setTextureCreationFlag(video::ETCF_CREATE_MIP_MAPS, hadMipMaps);
+    image->drop();
+    return texture;
+}
 
 void FrameRect(int& x, int& y, int& width, int& height)
 {

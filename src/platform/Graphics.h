@@ -56,8 +56,15 @@ long long FlipCount();
 
 // The 3D scene kit of the platform layer reaches the window's library through these (Irrlicht types,
 // forward-declared so that nothing outside src/platform/ needs its headers).
-namespace irr { class IrrlichtDevice; }
+namespace irr {
+class IrrlichtDevice;
+namespace video { class ITexture; }
+}
 irr::IrrlichtDevice* GraphicsDevice();
+class TPixmap;
+// A texture of the window library made from a pixmap under a name no other texture has: the library caches
+// textures by name, and pictures such as kits are made anew every match. Null without a window.
+irr::video::ITexture* CreateDeviceTexture(const TPixmap& pixmap, bool mipmapped);
 // Rises whenever the window (and so every texture) is made anew.
 int GraphicsGeneration();
 // Where the frame lies in the window, in window pixels (the frame is scaled to fit and centred).

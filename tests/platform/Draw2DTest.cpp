@@ -151,3 +151,14 @@ TEST_F(Draw2DTest, SwitchingToFullScreenAtTheSameSizeKeepsTheWindow)
     EXPECT_NE(GraphicsGeneration(), generation) << "another size is a new window";
     EXPECT_EQ(GraphicsWidth(), 1024);
 }
+
+TEST_F(Draw2DTest, EveryPixmapBecomesATextureOfItsOwnEvenFromTheSamePixels)
+{
+    auto kit = CreatePixmap(8, 8);
+    auto* first = CreateDeviceTexture(*kit, false);
+    auto* second = CreateDeviceTexture(*kit, true);
+    EXPECT_TRUE(first);
+    EXPECT_TRUE(second);
+    EXPECT_NE(first, second) << "a rewritten kit must not find the old texture by name";
+    EXPECT_FALSE(CreateDeviceTexture(*CreatePixmap(0, 0), false));
+}
