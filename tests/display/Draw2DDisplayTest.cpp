@@ -137,6 +137,21 @@ TEST_F(Draw2DDisplayTest, OneFrameOfPanelsImagesBlendsAndClippedText)
     DrawRectLines(20, 200, 50, 30);
     DrawLine(100, 200, 150, 200);
 
+    // A masked picture drawn with mask blending: the mask colour leaves a hole. An oval fills its middle,
+    // not its box's corners.
+    auto picture = Solid(40, 20, {255, 0, 32});
+    for (int y = 0; y < 20; ++y)
+        for (int x = 20; x < 40; ++x) picture->WritePixel(x, y, PixelARGB(0, 0, 255));
+    SetMaskColour(255, 0, 32);
+    auto masked = LoadImage(picture, IMAGE_MASKED);
+    SetMaskColour(0, 0, 0);
+    SetBlend(MASKBLEND);
+    SetColour(255, 255, 255);
+    DrawImage(masked, 600, 200);
+    SetBlend(SOLIDBLEND);
+    SetColour(255, 128, 0);
+    DrawOval(300, 180, 80, 40);
+
     // Text clipped by a viewport nested inside another.
     auto font = LoadImageFont(kBoldPath, 40);
     ASSERT_TRUE(font);
@@ -170,6 +185,10 @@ TEST_F(Draw2DDisplayTest, OneFrameOfPanelsImagesBlendsAndClippedText)
     EXPECT_TRUE(Near(*frame, 69, 215, {0, 255, 0})) << "outline's right edge";
     EXPECT_TRUE(Near(*frame, 45, 215, {20, 30, 60})) << "an outline is hollow";
     EXPECT_TRUE(Near(*frame, 125, 200, {0, 255, 0})) << "the line";
+    EXPECT_TRUE(Near(*frame, 610, 210, {20, 30, 60})) << "the masked half";
+    EXPECT_TRUE(Near(*frame, 630, 210, {0, 0, 255})) << "the kept half";
+    EXPECT_TRUE(Near(*frame, 340, 200, {255, 128, 0})) << "the oval's middle";
+    EXPECT_TRUE(Near(*frame, 302, 182, {20, 30, 60})) << "the oval's box corner";
 
     int inside = 0, outside = 0;
     for (int y = 400; y < 500; ++y)
