@@ -6,8 +6,10 @@
 #include <dlfcn.h>
 
 #include "TestSupport.h"
+#include "platform/Clock.h"
 #include "platform/Draw2D.h"
 #include "platform/Graphics.h"
+#include "platform/Input.h"
 
 namespace {
 
@@ -232,6 +234,17 @@ TEST_F(Draw2DDisplayTest, FullScreenKeepsTexturesAndScalesTheFrameToFit)
     EXPECT_TRUE(Near(*full, 150, 150, {0, 200, 0})) << "the texture drew after the switch";
     EXPECT_TRUE(Near(*full, 250, 250, {0, 0, 80}));
     EXPECT_TRUE(Near(*full, 799, 599, {0, 0, 80})) << "the whole frame is on screen";
+
+    // The pointer warped to a frame point comes back from the window's events as that point.
+    MoveMouse(200, 150);
+    ResetInput();  // forget the position MoveMouse set itself; only the window's event may bring it back
+    for (int poll = 0; poll < 40 && MouseY() == 0; ++poll) {
+        PollSystem();
+        Delay(5);
+    }
+    PollSystem();
+    EXPECT_NEAR(MouseX(), 200, 1);
+    EXPECT_NEAR(MouseY(), 150, 1);
 
     ASSERT_TRUE(Graphics(800, 600, false));
     EXPECT_EQ(GraphicsGeneration(), generation);
