@@ -163,6 +163,11 @@ TEST_F(Draw2DDisplayTest, OneFrameOfPanelsImagesBlendsAndClippedText)
     SetViewport(500, 400, 250, 100);
     SetViewport(560, 410, 80, 60);
     DrawText("MMMMMM", 510, 410);
+    // A viewport off the window hides everything.
+    SetViewport(2000, 2000, 1, 1);
+    SetBlend(SOLIDBLEND);
+    SetColour(255, 255, 255);
+    DrawRect(0, 0, 800, 600);
     SetViewport(0, 0, 800, 600);
 
     auto frame = FlipAndGrab();
