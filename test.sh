@@ -9,6 +9,8 @@ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=ON
 cmake --build build/test -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Tests under tests/display/ (label "display") run one at a time, each under xvfb-run with Mesa's software
+# OpenGL (tests/CMakeLists.txt makes xvfb-run their launcher); every other test needs no display.
 ctest --test-dir build/test --output-on-failure -j "$jobs" --timeout 600
 
 # Benchmarks measure the optimised build; here each runs once, briefly.

@@ -1,0 +1,271 @@
+// Pixmaps over libpng and libjpeg.
+#include "platform/Pixmap.h"
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+
+#include <jpeglib.h>
+#include <png.h>
+
+#include "data/Log.h"
+#include "platform/Files.h"
+
+namespace {
+
+bool IsPng(const std::string& bytes)
+{
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    return bytes.size() >= 8 && std::memcmp(bytes.data(), kSignature, 8) == 0;
+}
+
+bool IsJpeg(const std::string& bytes)
+{
+    return bytes.size() >= 3 && uint8_t(bytes[0]) == 0xFF && uint8_t(bytes[1]) == 0xD8 && uint8_t(bytes[2]) == 0xFF;
+}
+
+TPixmapPtr DecodePng(const std::string& bytes)
+{
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return nullptr;
+    // A damaged header can claim any size; refuse what no picture of the game needs.
+    if (image.width == 0 || image.height == 0 || image.width > 16384 || image.height > 16384) {
+        png_image_free(&image);
+        return nullptr;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    auto pixmap = std::make_shared<TPixmap>(int(image.width), int(image.height));
+    if (!png_image_finish_read(&image, nullptr, pixmap->Pixels(), 0, nullptr)) {
+        png_image_free(&image);
+        return nullptr;
+    }
+    return pixmap;
+}
+
+struct TJpegError {
+    jpeg_error_mgr m_Manager;
+    jmp_buf m_Jump;
+};
+
+void JpegFail(j_common_ptr info)
+{
+    longjmp(reinterpret_cast<TJpegError*>(info->err)->m_Jump, 1);
+}
+
+void JpegQuiet(j_common_ptr, int) {}
+
+// Decodes into rows; the work that can fail stays free of objects with destructors between setjmp and
+// longjmp.
+bool DecodeJpegInto(const std::string& bytes, std::vector<uint8_t>& rgb, int& width, int& height)
+{
+    jpeg_decompress_struct info;
+    TJpegError error;
+    info.err = jpeg_std_error(&error.m_Manager);
+    error.m_Manager.error_exit = JpegFail;
+    error.m_Manager.emit_message = JpegQuiet;
+    if (setjmp(error.m_Jump)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), (unsigned long)bytes.size());
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&info);
+    if (info.output_width == 0 || info.output_height == 0 || info.output_width > 16384 ||
+        info.output_height > 16384 || info.output_components != 3) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    width = int(info.output_width);
+    height = int(info.output_height);
+    rgb.resize(size_t(width) * height * 3);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = rgb.data() + size_t(info.output_scanline) * width * 3;
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
+TPixmapPtr DecodeJpeg(const std::string& bytes)
+{
+    std::vector<uint8_t> rgb;
+    int width = 0, height = 0;
+    if (!DecodeJpegInto(bytes, rgb, width, height)) return nullptr;
+    auto pixmap = std::make_shared<TPixmap>(width, height);
+    uint8_t* out = pixmap->Pixels();
+    for (size_t i = 0, n = size_t(width) * height; i < n; ++i) {
+        out[i * 4 + 0] = rgb[i * 3 + 0];
+        out[i * 4 + 1] = rgb[i * 3 + 1];
+        out[i * 4 + 2] = rgb[i * 3 + 2];
+        out[i * 4 + 3] = 255;
+    }
+    return pixmap;
+}
+
+void PngWriteError(png_structp png, png_const_charp)
+{
+    longjmp(png_jmpbuf(png), 1);
+}
+
+void PngWarning(png_structp, png_const_charp) {}
+
+bool WritePng(FILE* file, const TPixmap& pixmap, int compression)
+{
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, PngWriteError, PngWarning);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, info ? &info : nullptr);
+        return false;
+    }
+    png_init_io(png, file);
+    png_set_compression_level(png, compression);
+    png_set_IHDR(png, info, png_uint_32(pixmap.Width()), png_uint_32(pixmap.Height()), 8, PNG_COLOR_TYPE_RGB_ALPHA,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < pixmap.Height(); ++y)
+        png_write_row(png, const_cast<png_bytep>(pixmap.PixelPtr(0, y)));
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+bool WriteJpeg(FILE* file, const TPixmap& pixmap, int quality, std::vector<uint8_t>& row)
+{
+    jpeg_compress_struct info;
+    TJpegError error;
+    info.err = jpeg_std_error(&error.m_Manager);
+    error.m_Manager.error_exit = JpegFail;
+    error.m_Manager.emit_message = JpegQuiet;
+    if (setjmp(error.m_Jump)) {
+        jpeg_destroy_compress(&info);
+        return false;
+    }
+    jpeg_create_compress(&info);
+    jpeg_stdio_dest(&info, file);
+    info.image_width = JDIMENSION(pixmap.Width());
+    info.image_height = JDIMENSION(pixmap.Height());
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, quality, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        const uint8_t* in = pixmap.PixelPtr(0, int(info.next_scanline));
+        for (int x = 0; x < pixmap.Width(); ++x) {
+            row[size_t(x) * 3 + 0] = in[x * 4 + 0];
+            row[size_t(x) * 3 + 1] = in[x * 4 + 1];
+            row[size_t(x) * 3 + 2] = in[x * 4 + 2];
+        }
+        JSAMPROW rowPtr = row.data();
+        jpeg_write_scanlines(&info, &rowPtr, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    return true;
+}
+
+} // namespace
+
+TPixmap::TPixmap(int width, int height)
+    : m_Width(width > 0 ? width : 0), m_Height(height > 0 ? height : 0),
+      m_Pixels(size_t(m_Width) * size_t(m_Height) * 4, 0)
+{
+}
+
+uint32_t TPixmap::ReadPixel(int x, int y) const
+{
+    const uint8_t* p = PixelPtr(x, y);
+    return p ? PixelARGB(p[0], p[1], p[2], p[3]) : 0;
+}
+
+void TPixmap::WritePixel(int x, int y, uint32_t argb)
+{
+    uint8_t* p = PixelPtr(x, y);
+    if (!p) return;
+    p[0] = uint8_t(argb >> 16);
+    p[1] = uint8_t(argb >> 8);
+    p[2] = uint8_t(argb);
+    p[3] = uint8_t(argb >> 24);
+}
+
+uint8_t* TPixmap::PixelPtr(int x, int y)
+{
+    if (x < 0 || y < 0 || x >= m_Width || y >= m_Height) return nullptr;
+    return m_Pixels.data() + (size_t(y) * m_Width + x) * 4;
+}
+
+const uint8_t* TPixmap::PixelPtr(int x, int y) const
+{
+    return const_cast<TPixmap*>(this)->PixelPtr(x, y);
+}
+
+std::shared_ptr<TPixmap> TPixmap::Window(int x, int y, int width, int height) const
+{
+    int x0 = std::max(x, 0), y0 = std::max(y, 0);
+    int x1 = std::min(x + width, m_Width), y1 = std::min(y + height, m_Height);
+    auto part = std::make_shared<TPixmap>(std::max(x1 - x0, 0), std::max(y1 - y0, 0));
+    for (int row = y0; row < y1; ++row)
+        std::memcpy(part->PixelPtr(0, row - y0), PixelPtr(x0, row), size_t(x1 - x0) * 4);
+    return part;
+}
+
+std::shared_ptr<TPixmap> TPixmap::Copy() const
+{
+    return std::make_shared<TPixmap>(*this);
+}
+
+TPixmapPtr CreatePixmap(int width, int height)
+{
+    return std::make_shared<TPixmap>(width, height);
+}
+
+TPixmapPtr LoadPixmapFromBytes(const std::string& bytes, const std::string& name)
+{
+    TPixmapPtr pixmap;
+    if (IsPng(bytes)) pixmap = DecodePng(bytes);
+    else if (IsJpeg(bytes)) pixmap = DecodeJpeg(bytes);
+    if (!pixmap) WriteLog("Picture could not be decoded: " + name, LOG_ERROR);
+    return pixmap;
+}
+
+TPixmapPtr LoadPixmap(const std::string& path)
+{
+    std::string bytes;
+    if (!ReadFileBytes(ResolvePath(path), bytes)) {
+        WriteLog("Picture could not be read: " + path, LOG_ERROR);
+        return nullptr;
+    }
+    return LoadPixmapFromBytes(bytes, path);
+}
+
+bool SavePixmapPNG(const TPixmap& pixmap, const std::string& path, int compression)
+{
+    if (pixmap.Width() == 0 || pixmap.Height() == 0) return false;
+    compression = std::min(std::max(compression, 0), 9);
+    FILE* file = std::fopen(ResolvePath(path).c_str(), "wb");
+    if (!file) return false;
+    bool written = WritePng(file, pixmap, compression);
+    written = (std::fclose(file) == 0) && written;
+    if (!written) WriteLog("Picture could not be saved: " + path, LOG_ERROR);
+    return written;
+}
+
+bool SavePixmapJPeg(const TPixmap& pixmap, const std::string& path, int quality)
+{
+    if (pixmap.Width() == 0 || pixmap.Height() == 0) return false;
+    quality = std::min(std::max(quality, 1), 100);
+    FILE* file = std::fopen(ResolvePath(path).c_str(), "wb");
+    if (!file) return false;
+    std::vector<uint8_t> row(size_t(pixmap.Width()) * 3);
+    bool written = WriteJpeg(file, pixmap, quality, row);
+    written = (std::fclose(file) == 0) && written;
+    if (!written) WriteLog("Picture could not be saved: " + path, LOG_ERROR);
+    return written;
+}

@@ -1,0 +1,51 @@
+// Pixmaps: pictures held in memory as rows of 4-byte pixels (red, green, blue, alpha), loaded from PNG or
+// JPEG, read and written pixel by pixel, and saved as PNG or JPEG.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TPixmap {
+public:
+    TPixmap(int width, int height);
+
+    int Width() const { return m_Width; }
+    int Height() const { return m_Height; }
+    // The pixel at (x, y) as 0xAARRGGBB; 0 outside the pixmap.
+    uint32_t ReadPixel(int x, int y) const;
+    // Sets the pixel at (x, y) from 0xAARRGGBB; nothing outside the pixmap.
+    void WritePixel(int x, int y, uint32_t argb);
+    // The four bytes of a pixel, red first; null outside the pixmap.
+    uint8_t* PixelPtr(int x, int y);
+    const uint8_t* PixelPtr(int x, int y) const;
+    uint8_t* Pixels() { return m_Pixels.data(); }
+    const uint8_t* Pixels() const { return m_Pixels.data(); }
+    // A new pixmap of the part (x, y, width, height), clipped to this one.
+    std::shared_ptr<TPixmap> Window(int x, int y, int width, int height) const;
+    std::shared_ptr<TPixmap> Copy() const;
+
+private:
+    int m_Width;
+    int m_Height;
+    std::vector<uint8_t> m_Pixels;
+};
+
+using TPixmapPtr = std::shared_ptr<TPixmap>;
+
+TPixmapPtr CreatePixmap(int width, int height);
+// Loads a PNG or JPEG file (the path goes through ResolvePath); null when it is missing or cannot be decoded,
+// with a log line naming the file.
+TPixmapPtr LoadPixmap(const std::string& path);
+// Decodes PNG or JPEG bytes held in memory; the name only labels the log line.
+TPixmapPtr LoadPixmapFromBytes(const std::string& bytes, const std::string& name = "");
+// Saves as PNG with zlib compression 0..9; false when the file cannot be written.
+bool SavePixmapPNG(const TPixmap& pixmap, const std::string& path, int compression = 5);
+// Saves as JPEG with quality 1..100 (alpha is dropped).
+bool SavePixmapJPeg(const TPixmap& pixmap, const std::string& path, int quality = 75);
+
+inline uint32_t PixelARGB(int red, int green, int blue, int alpha = 255)
+{
+    return (uint32_t(alpha & 255) << 24) | (uint32_t(red & 255) << 16) | (uint32_t(green & 255) << 8) |
+           uint32_t(blue & 255);
+}

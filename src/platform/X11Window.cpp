@@ -1,0 +1,144 @@
+// Window-manager requests over Xlib and GLX.
+#include "platform/X11Window.h"
+
+#include <cstring>
+
+#include <GL/glx.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace {
+
+Display* AsDisplay(void* display) { return static_cast<Display*>(display); }
+
+bool HasWindowManager(Display* display)
+{
+    Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+    if (check == None) return false;
+    Atom type;
+    int format;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool found = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type,
+                                    &format, &count, &after, &data) == Success &&
+                 count > 0;
+    if (data) XFree(data);
+    return found;
+}
+
+} // namespace
+
+void X11SetFullScreen(void* displayPtr, unsigned long window, bool on, int windowedWidth, int windowedHeight)
+{
+    Display* display = AsDisplay(displayPtr);
+    if (!display || !window) return;
+    if (HasWindowManager(display)) {
+        XEvent event = {};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = XInternAtom(display, "_NET_WM_STATE", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = on ? 1 : 0;  // add or remove
+        event.xclient.data.l[1] = long(XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False));
+        event.xclient.data.l[2] = 0;
+        event.xclient.data.l[3] = 1;  // a normal application asks
+        XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+                   &event);
+    } else {
+        // No window manager (a bare X server): cover the screen ourselves.
+        int width = windowedWidth, height = windowedHeight;
+        if (on) {
+            width = DisplayWidth(display, DefaultScreen(display));
+            height = DisplayHeight(display, DefaultScreen(display));
+        }
+        XSizeHints* hints = XAllocSizeHints();
+        hints->flags = PMinSize | PMaxSize;
+        hints->min_width = hints->max_width = width;
+        hints->min_height = hints->max_height = height;
+        XSetWMNormalHints(display, window, hints);
+        XFree(hints);
+        XMoveResizeWindow(display, window, 0, 0, unsigned(width), unsigned(height));
+    }
+    XFlush(display);
+}
+
+bool X11IsMaximised(void* displayPtr, unsigned long window)
+{
+    Display* display = AsDisplay(displayPtr);
+    if (!display || !window) return false;
+    Atom state = XInternAtom(display, "_NET_WM_STATE", True);
+    if (state == None) return false;
+    Atom vertical = XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_VERT", False);
+    Atom horizontal = XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_HORZ", False);
+    Atom type;
+    int format;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool vert = false, horz = false;
+    if (XGetWindowProperty(display, window, state, 0, 64, False, XA_ATOM, &type, &format, &count, &after, &data) ==
+            Success &&
+        data) {
+        Atom* atoms = reinterpret_cast<Atom*>(data);
+        for (unsigned long i = 0; i < count; ++i) {
+            vert |= atoms[i] == vertical;
+            horz |= atoms[i] == horizontal;
+        }
+    }
+    if (data) XFree(data);
+    return vert && horz;
+}
+
+void X11WindowSize(void* displayPtr, unsigned long window, int& width, int& height)
+{
+    Display* display = AsDisplay(displayPtr);
+    XWindowAttributes attributes;
+    if (display && window && XGetWindowAttributes(display, window, &attributes)) {
+        width = attributes.width;
+        height = attributes.height;
+    }
+}
+
+void X11DesktopSize(void* displayPtr, int& width, int& height)
+{
+    width = height = 0;
+    Display* display = AsDisplay(displayPtr);
+    bool opened = false;
+    if (!display) {
+        display = XOpenDisplay(nullptr);
+        opened = display != nullptr;
+    }
+    if (!display) return;
+    width = DisplayWidth(display, DefaultScreen(display));
+    height = DisplayHeight(display, DefaultScreen(display));
+    if (opened) XCloseDisplay(display);
+}
+
+void X11SetSwapInterval(void* displayPtr, unsigned long window, int interval)
+{
+    Display* display = AsDisplay(displayPtr);
+    if (!display || !window) return;
+    // Calling an entry point the server lacks is an X error, which ends the program: ask first.
+    const char* extensions = glXQueryExtensionsString(display, DefaultScreen(display));
+    auto has = [&](const char* name) { return extensions && std::strstr(extensions, name) != nullptr; };
+    using TSwapExt = void (*)(Display*, GLXDrawable, int);
+    using TSwapOther = int (*)(int);
+    auto ext = has("GLX_EXT_swap_control")
+                   ? reinterpret_cast<TSwapExt>(glXGetProcAddressARB((const GLubyte*)"glXSwapIntervalEXT"))
+                   : nullptr;
+    auto mesa = has("GLX_MESA_swap_control")
+                    ? reinterpret_cast<TSwapOther>(glXGetProcAddressARB((const GLubyte*)"glXSwapIntervalMESA"))
+                    : nullptr;
+    auto sgi = has("GLX_SGI_swap_control")
+                   ? reinterpret_cast<TSwapOther>(glXGetProcAddressARB((const GLubyte*)"glXSwapIntervalSGI"))
+                   : nullptr;
+    if (ext) {
+        // The context's own drawable: the window library may draw through a GLX window of its own.
+        GLXDrawable drawable = glXGetCurrentDrawable();
+        if (drawable) ext(display, drawable, interval);
+    } else if (mesa) {
+        mesa(interval);
+    } else if (sgi) {
+        if (interval > 0) sgi(interval);
+    }
+}
