@@ -77,7 +77,7 @@ const char* const kPersonColumns[] = {
     "desiredclub", "freekickorder", "cornerorder", "penaltyorder", "simulate"};
 
 // The columns each table must have, by name; the text columns of each table (every other column is numeric).
-struct TTableSpec {
+struct TTableLayout {
     const char* m_Table;
     std::vector<std::string> m_Columns;
     std::set<std::string> m_Texts;
@@ -98,9 +98,9 @@ std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std:
     return a;
 }
 
-const std::vector<TTableSpec>& TableSpecs()
+const std::vector<TTableLayout>& TableLayouts()
 {
-    static const std::vector<TTableSpec> specs = {
+    static const std::vector<TTableLayout> layouts = {
         {"continent", {"id", "name", "tla", "continentality", "federationname", "federationshortname", "strength"},
          {"name", "tla", "continentality", "federationname", "federationshortname"}},
         {"competition",
@@ -129,7 +129,7 @@ const std::vector<TTableSpec>& TableSpecs()
         {"lastname", {"lastname", "nationality"}, {"lastname"}},
         {"dbinfo", {"id", "creationdate"}, {}},
     };
-    return specs;
+    return layouts;
 }
 
 std::string SmallWorld() { return KORVANE_SMALL_WORLD; }
@@ -157,17 +157,17 @@ protected:
 
 TEST_P(WorldTest, EveryTableHasTheColumnsTheGameReadsWithNumbersNeverTypedAsText)
 {
-    for (const auto& spec : TableSpecs()) {
-        const auto info = m_Db.Rows(std::string("PRAGMA table_info(") + spec.m_Table + ")");
+    for (const auto& layout : TableLayouts()) {
+        const auto info = m_Db.Rows(std::string("PRAGMA table_info(") + layout.m_Table + ")");
         std::map<std::string, std::string> types;
         for (const auto& row : info) types[row[1]] = row[2];
-        for (const auto& column : spec.m_Columns) {
-            ASSERT_TRUE(types.count(column)) << spec.m_Table << "." << column;
+        for (const auto& column : layout.m_Columns) {
+            ASSERT_TRUE(types.count(column)) << layout.m_Table << "." << column;
             const std::string& type = types[column];
-            if (spec.m_Texts.count(column)) EXPECT_EQ(type, "TEXT") << spec.m_Table << "." << column;
-            else EXPECT_TRUE(type == "INTEGER" || type == "FLOAT") << spec.m_Table << "." << column << " " << type;
+            if (layout.m_Texts.count(column)) EXPECT_EQ(type, "TEXT") << layout.m_Table << "." << column;
+            else EXPECT_TRUE(type == "INTEGER" || type == "FLOAT") << layout.m_Table << "." << column << " " << type;
         }
-        EXPECT_GT(m_Db.Number(std::string("SELECT count() FROM ") + spec.m_Table), 0) << spec.m_Table;
+        EXPECT_GT(m_Db.Number(std::string("SELECT count() FROM ") + layout.m_Table), 0) << layout.m_Table;
     }
     // A user's new formation is inserted positionally as id, name, file name and six numbers.
     EXPECT_EQ(m_Db.Rows("PRAGMA table_info(formation)").size(), 9u);
