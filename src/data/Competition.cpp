@@ -307,7 +307,6 @@ TDateTime TCompetition::GetCompetitionStartDate() const
 
 void SortCompetitionList(TCompetitionList& list, bool ascending)
 {
-    SortList(
-        list, [](const std::shared_ptr<TCompetition>& a, const std::shared_ptr<TCompetition>& b) { return a->Compare(*b); },
-        ascending);
+    using TItem = std::shared_ptr<TCompetition>;
+    SortList(list, [](const TItem& a, const TItem& b) { return a->Compare(*b); }, ascending);
 }

@@ -242,7 +242,6 @@ int TNation::UpdateInternationalStrengths()
 
 void SortNationList(TNationList& list, bool ascending)
 {
-    SortList(
-        list, [](const std::shared_ptr<TNation>& a, const std::shared_ptr<TNation>& b) { return a->Compare(*b); },
-        ascending);
+    using TItem = std::shared_ptr<TNation>;
+    SortList(list, [](const TItem& a, const TItem& b) { return a->Compare(*b); }, ascending);
 }

@@ -41,7 +41,8 @@ size_t CountCharacters(const std::string& text)
 std::string ClubNamesOf(int stadiumId)
 {
     std::string names;
-    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT name, shortname FROM club WHERE stadium = " + std::to_string(stadiumId));
+    sqlite3_stmt* stmt =
+        gDB.PrepareQuery("SELECT name, shortname FROM club WHERE stadium = " + std::to_string(stadiumId));
     bool first = true;
     while (gDB.StepQuery(stmt) == CSQL_ROW) {
         const std::string name = gDB.P(stmt, "name");
@@ -113,11 +114,8 @@ int TStadium::SelectStadium(int id, int clear)
 {
     WriteLog("SelectStadium:" + std::to_string(id));
     if (clear != 0) gStadiumList.clear();
-    for (int tries = 0; gStadiumList.empty(); ++tries) {
-        if (tries > kRandomStadiumTries) {
-            WriteLog("SelectStadium: no stadium with a position found", LOG_ERROR);
-            return 0;
-        }
+    // The stadium asked for is always loaded once; only an empty list sends the search on to random ones.
+    for (int tries = 0;; ++tries) {
         sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT * FROM stadium WHERE id = " + std::to_string(id));
         while (gDB.StepQuery(stmt) == CSQL_ROW) {
             // A stadium at 0, 0 has no real position to show on the globe.
@@ -125,7 +123,11 @@ int TStadium::SelectStadium(int id, int clear)
             CreateFromRow(stmt);
         }
         gDB.FinalizeQuery(stmt);
-        if (!gStadiumList.empty()) break;
+        if (!gStadiumList.empty()) return 0;
+        if (tries >= kRandomStadiumTries) {
+            WriteLog("SelectStadium: no stadium with a position found", LOG_ERROR);
+            return 0;
+        }
 
         sqlite3_stmt* random = gDB.PrepareQuery("SELECT id FROM stadium ORDER BY RANDOM() LIMIT 1");
         const bool found = gDB.StepQuery(random) == CSQL_ROW;
@@ -136,7 +138,6 @@ int TStadium::SelectStadium(int id, int clear)
             return 0;
         }
     }
-    return 0;
 }
 
 int TStadium::PositionStadiumPanel()

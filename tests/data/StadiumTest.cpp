@@ -129,9 +129,9 @@ TEST_F(StadiumTest, SelectingAStadiumReplacesTheOneShown)
     EXPECT_TRUE(Logged("SelectStadium:1"));
     TStadium::SelectStadium(2, 1);
     EXPECT_EQ(Ids(), std::vector<int>({2}));
-    // Without clearing, a list that holds a stadium already is left as it is.
+    // Without clearing, the stadium joins the one already listed.
     TStadium::SelectStadium(1, 0);
-    EXPECT_EQ(Ids(), std::vector<int>({2}));
+    EXPECT_EQ(Ids(), std::vector<int>({2, 1}));
 }
 
 TEST_F(StadiumTest, AStadiumWithoutAPositionGivesWayToARandomOneWithAPosition)
