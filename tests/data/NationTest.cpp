@@ -2,6 +2,7 @@
 // reset months, the strength drift and the sort orders.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,6 @@
 #include "WorldFixture.h"
 #include "data/Competition.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/Nation.h"
 #include "data/PromotionPlace.h"
 #include "data/SQLFunctions.h"
