@@ -3,3 +3,6 @@
 
 int gMyPersonId = 0;
 int gMyClubId = 0;
+int gStartYear = 2008;
+int gStartMonth = 6;
+int gStartDay = 1;

@@ -5,3 +5,7 @@
 extern int gMyPersonId;
 // The user's club, his loan club while on loan, 0 without a club.
 extern int gMyClubId;
+// The career's first day, 1 June 2008; never changed.
+extern int gStartYear;
+extern int gStartMonth;
+extern int gStartDay;

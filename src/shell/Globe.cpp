@@ -1,0 +1,4 @@
+// The menu globe behind the screens.
+#include "shell/Globe.h"
+
+std::shared_ptr<TKRVGlobe> gGlobe;
