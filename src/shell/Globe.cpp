@@ -1,0 +1,12 @@
+// The 3D globe drawn behind the menus.
+#include "shell/Globe.h"
+
+#include <string>
+
+#include "data/Log.h"
+
+std::shared_ptr<TKRVGlobe> gGlobe;
+
+void TKRVGlobe::UpdateCameraColour() { WriteLog("UpdateCameraColour"); }
+
+void TKRVGlobe::ShowGlobeEntities(int show) { WriteLog("ShowGlobeEntities: " + std::to_string(show)); }
