@@ -80,7 +80,12 @@ std::vector<TCharacter> Characters(const std::string& text)
     size_t i = 0;
     while (i < text.size()) {
         const unsigned char lead = bytes[i];
-        size_t length = lead < 0x80 ? 1 : lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+        size_t length = lead < 0x80    ? 1
+                        : lead > 0xF4  ? 0
+                        : lead >= 0xF0 ? 4
+                        : lead >= 0xE0 ? 3
+                        : lead >= 0xC2 ? 2
+                                       : 0;
         char32_t code = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
         if (length == 0 || i + length > text.size()) length = 0;
         for (size_t k = 1; k < length; ++k) {

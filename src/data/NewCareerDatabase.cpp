@@ -89,6 +89,8 @@ TNewPlayerChoices GetNewPlayerChoices(const TNewPlayerForm& form)
     static const int positions[] = {1, 3, 4, 5, 6, 7};
     if (form.m_PositionIndex >= 0 && form.m_PositionIndex < 6) choices.m_Position = positions[form.m_PositionIndex];
     choices.m_HairCol = form.m_HairColIndex;
+    // The chosen hair style is kept.
+    choices.m_HairStyle = form.m_HairStyleIndex;
     choices.m_SkinCol = form.m_SkinIndex;
     static const int eyes[] = {14, 12, 16};
     choices.m_EyeCol = form.m_EyeIndex >= 0 && form.m_EyeIndex < 3 ? eyes[form.m_EyeIndex] : 14;

@@ -60,6 +60,7 @@ struct TNewPlayerChoices {
     int m_SquadNumber = 0;
     int m_Position = -1;
     int m_HairCol = 0;
+    int m_HairStyle = 0;
     int m_SkinCol = 0;
     int m_EyeCol = 14;
     int m_Height = 160;

@@ -78,6 +78,7 @@ TEST_F(NewCareerDatabaseTest, TheWizardsChoicesBecomePersonValues)
         {"flamboyance index 2 is 50", [](TNewPlayerForm& f) { f.m_FlamboyanceIndex = 2; }, &TNewPlayerChoices::m_Flamboyance, 50},
         {"intelligence index 3 keeps the value", [](TNewPlayerForm& f) { f.m_IntelligenceIndex = 3; },
          &TNewPlayerChoices::m_Intelligence, -1},
+        {"the chosen hair style is kept", [](TNewPlayerForm& f) { f.m_HairStyleIndex = 4; }, &TNewPlayerChoices::m_HairStyle, 4},
         {"boots are always colour 9", [](TNewPlayerForm&) {}, &TNewPlayerChoices::m_BootCol, 9},
     };
     for (const TCase& c : cases) {

@@ -88,4 +88,28 @@ TEST_F(TempTablesTest, QuickResultRanksAreRandomWithinNinetyNineAndDifferEachMat
     EXPECT_NE(Value("SELECT group_concat(globalrankF) FROM tempperson3"), first);
 }
 
+TEST_F(TempTablesTest, TheFrequentLookupsFindTheirRowsThroughAnIndex)
+{
+    CreateTempTables();
+    CreateTempPersonTable2();
+    SetUpTempPersonTableForQuickResult();
+    const char* lookups[] = {
+        "SELECT id FROM tempclub WHERE nation=44 AND simulate = 1",
+        "SELECT position, secondposition, side FROM tempperson WHERE club = 1 AND classification = 0",
+        "SELECT position, secondposition, side FROM tempperson WHERE nationality = 44 AND classification = 0",
+        "SELECT * FROM tempperson2 WHERE club = 1",
+        "SELECT * FROM tempperson2 WHERE onloanto = 1",
+        "SELECT id FROM tempperson3 WHERE club = 1 AND id <> 5 ORDER BY globalrankF DESC",
+        "SELECT id FROM tempperson3 WHERE nation = 44 AND id <> 5 ORDER BY globalrankF DESC",
+    };
+    for (const char* lookup : lookups) {
+        std::string plan;
+        sqlite3_stmt* stmt = gDB.PrepareQuery(std::string("EXPLAIN QUERY PLAN ") + lookup);
+        while (gDB.StepQuery(stmt) == CSQL_ROW) plan += gDB.P(stmt, "detail") + "; ";
+        gDB.FinalizeQuery(stmt);
+        EXPECT_NE(plan.find("USING"), std::string::npos) << lookup << ": " << plan;
+        EXPECT_EQ(plan.find("TEMP B-TREE"), std::string::npos) << lookup << ": " << plan;
+    }
+}
+
 } // namespace
