@@ -160,10 +160,11 @@ std::string FirstValue(TSQLiter& connection, const std::string& sql)
 }
 
 // Copies the database file at path into a fresh in-memory connection, reading the file only.
-bool CopyFileIntoMemory(TSQLiter& fileConnection, const std::string& path, int quiet, TSQLiter& memory)
+bool CopyFileIntoMemory(TSQLiter& fileConnection, const std::string& path, int quiet, bool fast, TSQLiter& memory)
 {
     fileConnection.Open(path, quiet);
     fileConnection.Query("PRAGMA query_only = ON;");
+    if (fast) SetFastPragmas(fileConnection);
     memory.Open(":memory:", 1);
     const bool copied = CopyWholeDatabase(fileConnection, memory, memory);
     fileConnection.Close();
@@ -221,13 +222,7 @@ int CreateNewSaveDatabase(int quickMatch)
     UpdateLoadingScreen(10, caption);
 
     TSQLiter memory;
-    gMasterConnection.Open(masterPath, 0);
-    gMasterConnection.Query("PRAGMA query_only = ON;");
-    SetFastPragmas(gMasterConnection);
-    memory.Open(":memory:", 1);
-    const bool copied = CopyWholeDatabase(gMasterConnection, memory, memory);
-    gMasterConnection.Close();
-    if (!copied) {
+    if (!CopyFileIntoMemory(gMasterConnection, masterPath, 0, true, memory)) {
         Notify(std::string("no database file found:\n") + kMasterDatabase);
         WriteLog(std::string("Master database could not be copied: ") + kMasterDatabase, LOG_ERROR);
         gSaveName = previousSaveName;
@@ -251,7 +246,7 @@ int CreateNewSaveDatabase(int quickMatch)
 int LoadDatabaseFile(const std::string& path)
 {
     TSQLiter memory;
-    if (!CopyFileIntoMemory(gLoadConnection, path, 0, memory)) {
+    if (!CopyFileIntoMemory(gLoadConnection, path, 0, false, memory)) {
         WriteLog("Save file could not be read: " + path, LOG_ERROR);
         return 0;
     }
@@ -398,6 +393,9 @@ int SaveGame()
               ", oppanelalpha = " + QuoteSQL(FloatToSQL(gPanelAlpha)) + ", opcurrency = " + QuoteSQL(gCurrencyCode) +
               " WHERE id = 1");
     gDB.Query("END;");
+
+    // The copy holds committed data only: changes of a batch a caller still holds would be missing.
+    if (!sqlite3_get_autocommit(gDB.db)) WriteLog("SaveGame inside an open batch: " + path, LOG_ERROR);
 
     // The new save is written beside the old one first, so a failed copy leaves both earlier files alone.
     const std::string backupPath = SaveFilePath(".bak");

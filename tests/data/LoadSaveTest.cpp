@@ -218,6 +218,34 @@ TEST_F(LoadSaveTest, ALoadedCareerComesBackWithItsDateStateAndOptions)
     EXPECT_EQ(gDifficulty, 2);
 }
 
+TEST_F(LoadSaveTest, ASaveWhosePlayerWasEditedReadsAsAnOldSaveAndGetsItsCheckValueAnew)
+{
+    StartCareer();
+    ASSERT_EQ(SetCareerSaveName("Checked"), 1);
+    SetDbInt("gamedata", "spare1", 987654, 1);
+    SaveGame();
+    ASSERT_EQ(LoadGame(), 1);
+    EXPECT_EQ(GetDbInt("spare1", "gamedata", 1), 987654);  // the tag decodes to this version
+
+    // The person row no longer matches the key the tag was made with.
+    {
+        TSQLiter file;
+        file.Open(Save("Checked.db"), 1);
+        ASSERT_EQ(file.Query("UPDATE person SET height = 211 WHERE id = " + std::to_string(gMyPersonId)), 0);
+    }
+    ASSERT_EQ(LoadGame(), 1);
+    EXPECT_NE(GetDbInt("spare1", "gamedata", 1), 987654);
+}
+
+TEST_F(LoadSaveTest, AMissingSaveFailsToLoadAfterOneMoreLook)
+{
+    StartCareer();
+    ASSERT_EQ(SetCareerSaveName("Nowhere"), 1);
+    EXPECT_EQ(LoadGame(), 0);
+    EXPECT_EQ(Value("SELECT playerid FROM gamedata WHERE id = 1"), std::to_string(gMyPersonId));
+    EXPECT_FALSE(FileExists(Save("Nowhere.db")));
+}
+
 TEST_F(LoadSaveTest, ADamagedSaveFailsToLoadAndLosesNothing)
 {
     StartCareer();
