@@ -394,7 +394,7 @@ int SaveGame()
               " WHERE id = 1");
     gDB.Query("END;");
 
-    // The copy holds committed data only: changes of a batch a caller still holds would be missing.
+    // The copy cannot start while a caller still holds a batch open on the working database.
     if (!sqlite3_get_autocommit(gDB.db)) WriteLog("SaveGame inside an open batch: " + path, LOG_ERROR);
 
     // The new save is written beside the old one first, so a failed copy leaves both earlier files alone.

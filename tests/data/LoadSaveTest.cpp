@@ -299,9 +299,16 @@ TEST_F(LoadSaveTest, AFailedSaveLeavesThePreviousFilesAsTheyWere)
     const std::string db = Bytes(Save("Keep.db"));
     const std::string bak = Bytes(Save("Keep.bak"));
 
-    // The copy cannot be written where a folder stands in its way.
-    ASSERT_TRUE(CreateDir(Save("Keep.db.tmp/inside")));
+    // The copy cannot start while a batch is open on the working database.
+    gDB.Query("BEGIN;");
     gGameDate = TDateTime::Add("D", 5, gGameDate);
+    SaveGame();
+    gDB.Query("COMMIT;");
+    EXPECT_EQ(Bytes(Save("Keep.db")), db);
+    EXPECT_EQ(Bytes(Save("Keep.bak")), bak);
+
+    // Nor can it be written where a folder stands in its way.
+    ASSERT_TRUE(CreateDir(Save("Keep.db.tmp/inside")));
     SaveGame();
     EXPECT_EQ(Bytes(Save("Keep.db")), db);
     EXPECT_EQ(Bytes(Save("Keep.bak")), bak);
