@@ -36,6 +36,7 @@
 #include "shell/SettingsFiles.h"
 #include "shell/StartUp.h"
 #include "shell/StatCheckSum.h"
+#include "shell/TextHelpers.h"
 
 int gMyPersonId = 0;
 int gMyClubId = 0;
@@ -106,17 +107,9 @@ std::vector<TCharacter> Characters(const std::string& text)
     return characters;
 }
 
-std::string Lower(const std::string& text)
-{
-    std::string lower = text;
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return lower;
-}
-
 bool IsReservedSaveName(const std::string& cleanName)
 {
-    const std::string lower = Lower(cleanName);
+    const std::string lower = ToLower(cleanName);
     return lower == "krv4" || lower == "newsavefile" || lower == "quickmatch";
 }
 
