@@ -14,7 +14,7 @@
 #include "shell/Globe.h"
 #include "shell/Localisation.h"
 #include "shell/MoneyHelpers.h"
-#include "shell/Startup.h"
+#include "shell/StartUp.h"
 
 std::vector<std::shared_ptr<TStadium>> gStadiumList;
 

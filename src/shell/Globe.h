@@ -6,10 +6,16 @@
 
 class TKRVGlobe {
 public:
-    int active = 0;
+    // 1 when the globe is drawn behind the menus.
+    int active = 1;
     TEntityPtr camera_globe;  // views the Earth
     float globe_spin = 0.0f;  // roll of the Earth in degrees
+
+    // Tints the globe's camera with the background colour Col4.
+    void UpdateCameraColour();
+    // Shows or hides the globe's entities; also empties gStadiumList.
+    void ShowGlobeEntities(int show);
 };
 
-// The one globe; null until it is created.
+// The menu globe; null while the 3D globe is not set up.
 extern std::shared_ptr<TKRVGlobe> gGlobe;

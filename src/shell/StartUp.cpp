@@ -1,5 +1,7 @@
 // Program-wide values of the start-up.
-#include "shell/Startup.h"
+#include "shell/StartUp.h"
 
 int gScreenWidth = 800;
 int gScreenHeight = 600;
+int gMusicVolume = 50;
+int gEffectsVolume = 50;

@@ -1,0 +1,15 @@
+// Temporary lookup tables: narrow in-memory snapshots of club and person that the frequent queries of the
+// simulation read. They follow the base tables only when rebuilt, and vanish when gDB is opened anew.
+#pragma once
+
+// tempclub and tempperson (simulated persons only), after every new working database.
+void CreateTempTables();
+// tempclub: id, name, strength, nation and simulate of every club.
+void CreateTempClubTable();
+// tempperson: the transfer and generation columns of the simulated persons, or of all when simulatedOnly is 0.
+void CreateTempPersonTable(int simulatedOnly);
+// tempperson2: the squad columns of every person, the quick source of a match day's squads.
+void CreateTempPersonTable2();
+// tempperson3: id, club, position and nation of the simulated persons with a rank made random for the
+// quick-result team picks.
+void SetUpTempPersonTableForQuickResult();

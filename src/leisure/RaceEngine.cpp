@@ -1,0 +1,5 @@
+// Horse races.
+#include "leisure/RaceEngine.h"
+
+int gRaceNo = 1;
+TDateTime gLastRaceDate{TDateTime::TLateNames{}};

@@ -1,0 +1,6 @@
+// Controller devices.
+#include "players/JoyDevice.h"
+
+#include "data/Log.h"
+
+void UpdateGlobalJoyDevice() { WriteLog("UpdateGlobalJoyDevice"); }

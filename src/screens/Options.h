@@ -1,0 +1,13 @@
+// The options screen: the career options kept in memory and the sound levels applied.
+#pragma once
+
+// 1 when the user plays in his second position.
+extern int gPlaySecondPosition;
+// The user's side: 0 his own sides, 1 left, 2 right, 3 centre.
+extern int gPreferredSideOption;
+
+// Moves the music volume toward gMusicVolume and sets every channel's level.
+void UpdateVolumeFade();
+// Sets the options screen's check boxes for training in 3D, button tips (and the GUI kit's button-tips
+// switch) and the globe.
+void SetOptionsCheckBoxes(int training3D, int buttonTips, int globe);

@@ -1,0 +1,6 @@
+// The home screen.
+#include "shell/WindowHome.h"
+
+#include "data/Log.h"
+
+void ShowNewsItem() { WriteLog("ShowNewsItem"); }

@@ -1,0 +1,115 @@
+// Temporary lookup tables: snapshots of club and person that follow the base tables only when rebuilt.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "TinyWorld.h"
+#include "data/SQLiter.h"
+#include "data/TempTables.h"
+
+namespace {
+
+class TempTablesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(gDB.Open(":memory:", 1), 0);
+        WriteTinyWorld(gDB);
+    }
+    void TearDown() override { gDB.Close(); }
+
+    std::string Value(const std::string& sql)
+    {
+        sqlite3_stmt* stmt = gDB.PrepareQuery(sql);
+        std::string value = "<none>";
+        if (gDB.StepQuery(stmt) == CSQL_ROW) value = gDB.P(stmt, sqlite3_column_name(stmt, 0));
+        gDB.FinalizeQuery(stmt);
+        return value;
+    }
+};
+
+TEST_F(TempTablesTest, ARebuiltClubTableHoldsEachClubOnceWithTheFlagsOfTheRebuild)
+{
+    CreateTempClubTable();
+    gDB.Query("UPDATE club SET simulate = 0 WHERE id = 1");
+    EXPECT_EQ(Value("SELECT simulate FROM tempclub WHERE id = 1"), "1");  // a snapshot until rebuilt
+
+    CreateTempClubTable();
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM tempclub"), "3");
+    EXPECT_EQ(Value("SELECT COUNT(DISTINCT id) FROM tempclub"), "3");
+    EXPECT_EQ(Value("SELECT simulate FROM tempclub WHERE id = 1"), "0");
+    EXPECT_EQ(Value("SELECT name || '/' || strength || '/' || nation FROM tempclub WHERE id = 2"), "Ridge United/60/44");
+    EXPECT_EQ(gDB.TransactionDepth(), 0);
+}
+
+TEST_F(TempTablesTest, ThePersonTableTakesTheSimulatedPersonsOrEveryone)
+{
+    CreateTempTables();
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM tempclub"), "3");
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM tempperson"), "7");
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM tempperson WHERE simulate <> 1"), "0");
+
+    gDB.Query("UPDATE person SET simulate = 0");
+    CreateTempPersonTable(1);
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM tempperson"), "0");
+    CreateTempPersonTable(0);
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM tempperson"), "10");
+    EXPECT_EQ(Value("SELECT classification || '/' || club || '/' || nationality || '/' || preferredformation || '/' || "
+                    "globalrankF FROM tempperson WHERE id = 10"),
+              "2/2/45/4/50.0");
+    EXPECT_EQ(gDB.TransactionDepth(), 0);
+}
+
+TEST_F(TempTablesTest, TheSquadTableCarriesNationalityAndPreferredFormation)
+{
+    CreateTempPersonTable2();
+    CreateTempPersonTable2();
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM tempperson2"), "10");
+    EXPECT_EQ(Value("SELECT nationality || '/' || preferredformation || '/' || club || '/' || tacklingF || '/' || "
+                    "paceF FROM tempperson2 WHERE id = 3"),
+              "44/4/1/50.0/50.0");
+}
+
+TEST_F(TempTablesTest, QuickResultRanksAreRandomWithinNinetyNineAndDifferEachMatchDay)
+{
+    gDB.Query("BEGIN;");
+    for (int id = 11; id <= 60; ++id) gDB.Query(TinyPerson(id, "Extra", 0, 44, 1, 1, 500.0f));
+    gDB.Query("COMMIT;");
+
+    SetUpTempPersonTableForQuickResult();
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM tempperson3"), "57");  // simulated persons only
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM tempperson3 t JOIN person p ON p.id = t.id "
+                    "WHERE ABS(t.globalrankF - p.globalrankF) > 99 OR t.club <> p.club OR t.nation <> p.nationality "
+                    "OR t.position <> p.position"),
+              "0");
+    const std::string first = Value("SELECT group_concat(globalrankF) FROM tempperson3");
+
+    SetUpTempPersonTableForQuickResult();
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM tempperson3"), "57");
+    EXPECT_NE(Value("SELECT group_concat(globalrankF) FROM tempperson3"), first);
+}
+
+TEST_F(TempTablesTest, TheFrequentLookupsFindTheirRowsThroughAnIndex)
+{
+    CreateTempTables();
+    CreateTempPersonTable2();
+    SetUpTempPersonTableForQuickResult();
+    const char* lookups[] = {
+        "SELECT id FROM tempclub WHERE nation=44 AND simulate = 1",
+        "SELECT position, secondposition, side FROM tempperson WHERE club = 1 AND classification = 0",
+        "SELECT position, secondposition, side FROM tempperson WHERE nationality = 44 AND classification = 0",
+        "SELECT * FROM tempperson2 WHERE club = 1",
+        "SELECT * FROM tempperson2 WHERE onloanto = 1",
+        "SELECT id FROM tempperson3 WHERE club = 1 AND id <> 5 ORDER BY globalrankF DESC",
+        "SELECT id FROM tempperson3 WHERE nation = 44 AND id <> 5 ORDER BY globalrankF DESC",
+    };
+    for (const char* lookup : lookups) {
+        std::string plan;
+        sqlite3_stmt* stmt = gDB.PrepareQuery(std::string("EXPLAIN QUERY PLAN ") + lookup);
+        while (gDB.StepQuery(stmt) == CSQL_ROW) plan += gDB.P(stmt, "detail") + "; ";
+        gDB.FinalizeQuery(stmt);
+        EXPECT_NE(plan.find("USING"), std::string::npos) << lookup << ": " << plan;
+        EXPECT_EQ(plan.find("TEMP B-TREE"), std::string::npos) << lookup << ": " << plan;
+    }
+}
+
+} // namespace
