@@ -406,3 +406,19 @@ TEST(FormationPlaces, PlayersTakeTheirPlacesRelativeToTheBall)
         EXPECT_NEAR(y, c.y, 1e-3) << c.what;
     }
 }
+
+#ifdef KORVANE_SMALL_WORLD
+TEST_F(FormationTest, EveryFormationOfTheWorldHasItsTenPlaces)
+{
+    gDB.Close();
+    ASSERT_EQ(gDB.Open(KORVANE_SMALL_WORLD, 1), 0);
+    TFormation::SelectFormationsAll();
+    ASSERT_GE(gFormationList.size(), 11u);
+    for (const auto& formation : gFormationList) {
+        EXPECT_TRUE(FileExists("Media/Tactics/" + formation->m_Name + ".tac")) << formation->m_Name;
+        int places = 0;
+        for (int value : formation->m_TacPos) places += value == 1;
+        EXPECT_EQ(places, 10) << formation->m_Name;
+    }
+}
+#endif
