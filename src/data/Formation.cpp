@@ -299,7 +299,7 @@ float TFormation::GetPlayerXY(int n, float ballX, float ballY, float width, floa
     switch (row) {
     case 0: k = Whole(h * 1.25f); j = withBall ? 1.8f : 1.0f; break;
     case 1: k = Whole(h * 0.5f); j = withBall ? 1.6f : 1.2f; break;
-    case 2: k = Whole(-(h * 0.25f)); j = withBall ? 1.4f : 1.4f; break;
+    case 2: k = Whole(-(h * 0.25f)); j = 1.4f; break;
     case 3: k = Whole(-(h * 1.0f)); j = withBall ? 1.2f : 1.6f; break;
     case 4: k = Whole(-(h * 1.75f)); j = withBall ? 1.0f : 1.8f; break;
     default: break;

@@ -12,6 +12,7 @@
 // (255,0,255) and their stripes with (0,255,255).
 #include <png.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -48,7 +49,10 @@ const int kStyles = 8;
 
 class TPicture {
 public:
-    TPicture(int width, int height, TColour fill) : m_Width(width), m_Height(height), m_Pixels(size_t(width) * height, fill) {}
+    TPicture(int width, int height, TColour fill)
+        : m_Width(width), m_Height(height), m_Pixels(size_t(width) * height, fill)
+    {
+    }
     void Set(int x, int y, TColour colour)
     {
         if (x >= 0 && y >= 0 && x < m_Width && y < m_Height) m_Pixels[size_t(y) * m_Width + x] = colour;
