@@ -425,6 +425,13 @@ std::string CleanFileName(const std::string& name)
     return clean;
 }
 
+bool HasFileNameCharacterRemoved(const std::string& name)
+{
+    for (const TCharacter& character : Characters(name))
+        if (IsUnsafeCharacter(character.code)) return true;
+    return false;
+}
+
 int SetCareerSaveName(const std::string& name)
 {
     const std::string clean = CleanFileName(name);
