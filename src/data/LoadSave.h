@@ -5,3 +5,7 @@
 extern int gMyPersonId;
 // The user's club, his loan club while on loan, 0 without a club.
 extern int gMyClubId;
+
+// Deletes the new-career save left behind by a career build that never finished (Save/NewSaveFile.db with its
+// journal and backup in the user data folder).
+void DeleteAbandonedSaveFile();

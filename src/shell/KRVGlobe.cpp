@@ -1,0 +1,10 @@
+// The globe behind the menus. The 3D scene kit is not there yet, so the globe is always inactive and the
+// main background takes its place.
+#include "shell/KRVGlobe.h"
+
+#include "platform/Draw2D.h"
+#include "shell/Draw.h"
+
+std::shared_ptr<TKRVGlobe> gGlobe;
+
+void TKRVGlobe::DrawGlobe() { DrawBackground(SOLIDBLEND); }
