@@ -279,7 +279,7 @@ bool StartUp()
     gRunning = 1;
 
     EnterProgramFolder();
-    gUserFolder = TrimBlanks(LoadVariableStringQuiet(kEngineIni, "SaveLoc"));
+    gUserFolder = TrimBlanks(LoadVariableStringQuiet(kEngineIni, "SaveLoc", true));
     if (gUserFolder.size() < 4) {
         std::string documents = DocumentsFolder();
         while (!documents.empty() && documents.back() == '/') documents.pop_back();
