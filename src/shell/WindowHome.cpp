@@ -109,7 +109,8 @@ enum TStartUpAssets { ASSETS_FONTS_AND_IMAGES, ASSETS_SOUNDS };
 
 // Every font, image and sound the start-up loads, in one place. A path holding the embedded-file prefix is
 // read from the program itself, any other from the program folder; a file that is missing or cannot be read
-// is logged and stays null.
+// is logged and stays null. The three loaders below stand in for the shared asset loaders (LoadMyImage,
+// LoadMyFont, LoadMySound) until those exist, and go through the platform directly.
 void LoadStartUpAssets(TStartUpAssets stage)
 {
     const std::string embedded(kEmbeddedPrefix);
