@@ -9,7 +9,7 @@ packages=(
   libirrlicht-dev libglew-dev libgl-dev libglu1-mesa-dev libx11-dev libxxf86vm-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth libgl1-mesa-dri mesa-utils
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-dejavu-extra
 )
 
 missing=()

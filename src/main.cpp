@@ -1,10 +1,4 @@
 // The game program.
-#include "data/Log.h"
+#include "shell/WindowHome.h"
 
-int main()
-{
-    SetLogging(1);
-    WriteLog("Korvane 2010");
-    SetLogging(0);
-    return 0;
-}
+int main() { return RunGame(); }

@@ -7,6 +7,8 @@ extern std::string gCurrencyCode;
 
 class TCurrency {
 public:
+    // Reads Media\Spend\Currencies.ini into the currency list.
+    static void SetUpCurrencies();
     // The amount in the currency of that code, written short ("12" and the thousand suffix).
     static std::string GetStringShort(const std::string& code, float amount);
 };

@@ -32,11 +32,11 @@
 #include "screens/NewPlayer1.h"
 #include "screens/Options.h"
 #include "shell/Draw.h"
-#include "shell/Globe.h"
+#include "shell/KRVGlobe.h"
 #include "shell/Localisation.h"
 #include "shell/MessageTip.h"
 #include "shell/SettingsFiles.h"
-#include "shell/StartUp.h"
+#include "shell/WindowHome.h"
 #include "shell/StatCheckSum.h"
 #include "shell/TextHelpers.h"
 

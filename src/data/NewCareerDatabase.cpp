@@ -9,7 +9,7 @@
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "leisure/RaceEngine.h"
-#include "shell/StartUp.h"
+#include "shell/WindowHome.h"
 #include "shell/StatCheckSum.h"
 
 namespace {

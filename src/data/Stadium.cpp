@@ -11,10 +11,10 @@
 #include "gui/GuiManager.h"
 #include "platform/Scene3D.h"
 #include "shell/Draw.h"
-#include "shell/Globe.h"
+#include "shell/KRVGlobe.h"
 #include "shell/Localisation.h"
 #include "shell/MoneyHelpers.h"
-#include "shell/StartUp.h"
+#include "shell/WindowHome.h"
 
 std::vector<std::shared_ptr<TStadium>> gStadiumList;
 

@@ -1,23 +1,47 @@
-// Frame drawing services of the shell: the draw state of the game's 2D drawing, the user's interface colour
-// scheme and panel transparency, and the pictures of the career screens.
+// Frame rendering: one frame of whatever is on screen (music, screenshot key, background, interface, page
+// flip), the frame clock, the frame-time factor, the draw state, the game fonts and the colour scheme.
 #pragma once
 #include <string>
 
-// Six hex digits RRGGBB each: panels, pop-ups (buttons), text, and the globe's tint.
-extern std::string Col1;
-extern std::string Col2;
-extern std::string Col3;
-extern std::string Col4;
-// Alpha of panels in the game window, 0 to 1.
+#include "platform/Draw2D.h"
+
+// Milliseconds since gStartMillis, set at the start of every RenderFrame.
+extern int gMillisecs;
+// The colour scheme: panels, pop-ups, text and the globe's tint, six hex digits RRGGBB each.
+extern std::string Col1, Col2, Col3, Col4;
+// Alpha of panels in the game window.
 extern float gPanelAlpha;
 
-// Resets the 2D scale and sets colour, alpha, blend mode (3 alpha blending) and game font (1 the first).
+// The backgrounds the start-up loads: the main one, the stable's and the casino's.
+extern TImagePtr gBackgroundMain;
+extern TImagePtr gBackgroundStable;
+extern TImagePtr gBackgroundCasino;
+
+// Draws one frame; flips the back buffer when flip is 1.
+void RenderFrame(int flip);
+// Draws the current screen's 2D background with the blend mode given.
+void DrawBackground(int blend);
+// Draws the 3D world (or the globe's backdrop) by the running match's or race's status.
+void DrawMatchState();
+// cGameSpeed / (1000 / gUpdateStepMs): the factor that scales each step's movement, fades and turns.
+double GetTimeFactor();
+// Scale 1 by 1, then colour, alpha, blend mode and game font (1 to 3).
 void SetDrawState(int red, int green, int blue, float alpha, int blend, int font);
+// Game font 1, 2 or 3 (9, 16 and 24 points); any other index leaves the font as it is.
+void SetFontByIndex(int index);
+// Recolours the interface; a text colour equal to the panel or pop-up colour turns black (white on black).
+void ApplyGuiColours(std::string panel, std::string popup, std::string text, float alpha,
+                     const std::string& highlight);
+
+// Sets the menu-bar and screen buttons back to white and the portrait canvases to grey.
+void ResetGadgetColours();
 // Loads one career-screen picture (kind 1 stadium, 2 manager, 3 person, 4 club, 5 competition) and returns
 // the path it used, "" when none.
 std::string LoadScreenImage(int kind, int id);
-// Applies a colour scheme to the GUI kit.
-void ApplyGuiColours(const std::string& panel, const std::string& popup, const std::string& text, float alpha,
-                     const std::string& highlight);
-// Sets the menu-bar and screen buttons back to white and the portrait canvases to grey.
-void ResetGadgetColours();
+
+// "MEMORY: " and the bytes the program has in use, "," every three digits from the right (up to four).
+std::string GetMemoryText();
+
+// The screenshot file that F5 writes next: the first Images/Screenshots/Screenshot_<n>.png of the user data
+// folder, n from 1, that does not exist yet.
+std::string NextScreenshotPath();

@@ -6,8 +6,7 @@
 #include "data/Log.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
-
-std::string gLanguage = "en";
+#include "shell/WindowHome.h"
 
 namespace {
 

@@ -2,9 +2,6 @@
 #pragma once
 #include <string>
 
-// The Settings.ini language code naming the per-language folders under Languages/.
-extern std::string gLanguage;
-
 // A random line of Languages/<language>/Newspaper/<fileName>, read from the line after section (and
 // then after subsection) up to a line beginning with "/"; "... " follows when continued is not 0.
 // "" when the file is missing or the part read holds no line.

@@ -35,12 +35,13 @@ std::string ApplyPathRule(const std::string& path)
 }
 
 // The value text of the last line that begins with the key: from one character past the key to the line's end.
-bool FindValue(TStream& stream, const std::string& key, std::string& value)
+bool FindValue(TStream& stream, const std::string& key, std::string& value, bool keepCase = false)
 {
     bool found = false;
     while (!stream.Eof()) {
-        std::string line = Lower(stream.ReadLine());
-        if (line.compare(0, key.size(), key) != 0) continue;
+        std::string line = stream.ReadLine();
+        if (!keepCase) line = Lower(line);
+        if (Lower(line.substr(0, key.size())) != key) continue;
         size_t start = key.size();
         if (start < line.size()) {
             // The separator is one character, which in UTF-8 may be several bytes.
@@ -98,12 +99,12 @@ std::string FormatNumber(float value)
     return buffer;
 }
 
-std::string ReadTextValue(const std::string& path, const std::string& key, bool& found)
+std::string ReadTextValue(const std::string& path, const std::string& key, bool& found, bool keepCase = false)
 {
     std::unique_ptr<TStream> stream = ReadStream(path);
     if (!stream) RuntimeError("Could not open file: " + path);
     std::string value;
-    found = FindValue(*stream, key, value);
+    found = FindValue(*stream, key, value, keepCase);
     stream->Close();
     return value;
 }
@@ -141,10 +142,10 @@ std::string LoadVariableString(const std::string& path, const std::string& key)
     return value;
 }
 
-std::string LoadVariableStringQuiet(const std::string& path, const std::string& key)
+std::string LoadVariableStringQuiet(const std::string& path, const std::string& key, bool keepCase)
 {
     bool found = false;
-    return ReadTextValue(path, Lower(key), found);
+    return ReadTextValue(path, Lower(key), found, keepCase);
 }
 
 void WriteDefaultSettingsFile()

@@ -17,7 +17,8 @@ float LoadVariable(const std::string& path, const std::string& key, float min, f
 // The key's text in lower case; ends the program when the file or the key is missing.
 std::string LoadVariableString(const std::string& path, const std::string& key);
 // The key's text in lower case, "" when the key is missing; ends the program when the file is missing.
-std::string LoadVariableStringQuiet(const std::string& path, const std::string& key);
+// keepCase leaves the text as the file has it: a folder name (SaveLoc) on a file system that tells cases apart.
+std::string LoadVariableStringQuiet(const std::string& path, const std::string& key, bool keepCase = false);
 
 // Creates or replaces gUserFolder + "Settings/Settings.ini" with the six default lines; writes nothing when
 // the file cannot be created.

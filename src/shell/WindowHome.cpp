@@ -1,6 +1,424 @@
-// The home screen.
+// The program's start-up, main loop and shutdown.
 #include "shell/WindowHome.h"
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "career/Currency.h"
+#include "career/MainGameFunctions.h"
+#include "data/LoadSave.h"
 #include "data/Log.h"
+#include "data/SQLFunctions.h"
+#include "data/SQLiter.h"
+#include "gui/GuiEvents.h"
+#include "gui/GuiManager.h"
+#include "platform/Clock.h"
+#include "platform/Embedded.h"
+#include "platform/Files.h"
+#include "platform/Graphics.h"
+#include "platform/Input.h"
+#include "platform/Notify.h"
+#include "platform/Random.h"
+#include "players/TJoydevice.h"
+#include "screens/Startgame.h"
+#include "shell/DevTools.h"
+#include "shell/Draw.h"
+#include "shell/EventDispatch.h"
+#include "shell/KRV_Setup.h"
+#include "shell/Localisation.h"
+#include "shell/SettingsFiles.h"
+#include "shell/StartUpWiring.h"
+
+int64_t gStartMillis = 0;
+int gRunning = 1;
+int gDebug = 0;
+int gFullScreen = 0;
+int gDetail = 1;
+int gScreenWidth = 800;
+int gScreenHeight = 600;
+int gOffsetX = 0;
+int gOffsetY = 0;
+std::string gLanguage = "en";
+
+TDateTime gLastFixtureDate{TDateTime::TLateNames{}};
+
+int gMusicVolume = 50;
+int gEffectsVolume = 50;
+std::shared_ptr<TChannel> gMusicChannel;
+std::shared_ptr<TChannel> gInterfaceChannel;
+std::shared_ptr<TChannel> gAmbienceChannel;
+std::shared_ptr<TChannel> gGameSoundChannel;
+std::array<std::shared_ptr<TSound>, 10> gMusicTracks;
+std::array<std::shared_ptr<TSound>, kInterfaceSoundCount> gInterfaceSounds;
+std::array<TImageFontPtr, 3> gGameFonts;
+
+TImagePtr gColourPickImage;
+TPixmapPtr gColourPickPixmap;
+std::array<TImagePtr, 5> gTableIcons;
+TImagePtr gCompShineImage;
+
+std::vector<std::string> gFormationLabels;
+std::string gOnlineHelpUrl;
+std::vector<std::string> gWageList;
+std::vector<std::string> gBonusList;
+std::shared_ptr<TJoyDevice> gGlobalJoyDevice;
+
+int cNetTimeOut = 10;
+int cPort = 80;
+std::string cProxy;
+int cUpdatesPerSec = 60;
+double cGameSpeed = 60;
+float cYellowCardFreq = 100;
+float cTimeSpend = 25;
+float cTopWage = 500000;
+int gOnlyCheckFixtures = 0;
+int cMaxLeagues = 20;
+
+const char* const kSupportForumUrl = "https://forum.korvane2010.example";
+
+namespace {
+
+const char* const kEngineIni = "Settings/Engine.ini";
+
+std::string SettingsIni() { return gUserFolder + "Settings/Settings.ini"; }
+
+bool HoldsEngineIni(const std::string& folder) { return FileExists(folder + "/Settings/Engine.ini"); }
+
+std::string TrimBlanks(const std::string& text)
+{
+    size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return "";
+    size_t last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+[[noreturn]] void EndWithError1()
+{
+    std::string text = std::string("Error 1: Unable to create save folder. Please go to ") + kSupportForumUrl +
+                       " for assistance.";
+    WriteLog(text, LOG_ERROR);
+    Notify(text, true);
+    std::exit(EXIT_FAILURE);
+}
+
+enum TStartUpAssets { ASSETS_FONTS_AND_IMAGES, ASSETS_SOUNDS };
+
+// Every font, image and sound the start-up loads, in one place. A path holding the embedded-file prefix is
+// read from the program itself, any other from the program folder; a file that is missing or cannot be read
+// is logged and stays null. The three loaders below stand in for the shared asset loaders (LoadMyImage,
+// LoadMyFont, LoadMySound) until those exist, and go through the platform directly.
+void LoadStartUpAssets(TStartUpAssets stage)
+{
+    const std::string embedded(kEmbeddedPrefix);
+    auto loadImage = [](const std::string& path) -> TImagePtr {
+        std::string_view bytes;
+        if (IsEmbeddedPath(path)) {
+            if (!FindEmbeddedFile(path, bytes)) {
+                WriteLog("Could not find embedded file: " + path, LOG_ERROR);
+                return nullptr;
+            }
+            return LoadImageFromBytes(std::string(bytes), IMAGE_DEFAULT, path);
+        }
+        if (!FileExists(path)) {
+            WriteLog("Could not find file: " + path, LOG_ERROR);
+            return nullptr;
+        }
+        return LoadImage(path);
+    };
+    auto loadFont = [](const std::string& path, int size) -> TImageFontPtr {
+        std::string_view bytes;
+        if (!FindEmbeddedFile(path, bytes)) {
+            WriteLog("Could not find embedded file: " + path, LOG_ERROR);
+            return nullptr;
+        }
+        return LoadImageFontFromBytes(std::string(bytes), size, FONT_SMOOTH, path);
+    };
+    auto loadSound = [](const std::string& path, int flags) -> std::shared_ptr<TSound> {
+        std::string_view bytes;
+        if (IsEmbeddedPath(path)) {
+            if (!FindEmbeddedFile(path, bytes)) {
+                WriteLog("Could not find embedded file: " + path, LOG_ERROR);
+                return nullptr;
+            }
+            return LoadSoundFromMemory(std::string(bytes), path, flags);
+        }
+        if (!FileExists(path)) {
+            WriteLog("Could not find file: " + path, LOG_ERROR);
+            return nullptr;
+        }
+        return LoadSound(path, flags);
+    };
+
+    if (stage == ASSETS_FONTS_AND_IMAGES) {
+        const int sizes[3] = {9, 16, 24};
+        for (size_t font = 0; font < 3; ++font) gGameFonts[font] = loadFont(embedded + "Inc/trebucbd.ttf", sizes[font]);
+
+        SetMaskColour(255, 0, 32);
+        // The main background lives in Media/Backgrounds; the program carries its own for a folder without it.
+        if (FileExists("Media/Backgrounds/bg_main.jpg"))
+            gBackgroundMain = loadImage("Media/Backgrounds/bg_main.jpg");
+        else
+            gBackgroundMain = loadImage(embedded + "Inc/bg_main.jpg");
+        gBackgroundStable = loadImage(embedded + "Inc/bg_stable.png");
+        gColourPickImage = loadImage("Media/Interface/ColourPick.png");
+        gColourPickPixmap = FileExists("Media/Interface/ColourPick.png") ? LoadPixmap("Media/Interface/ColourPick.png")
+                                                                         : nullptr;
+        const char* icons[5] = {"tbl_Inj.png", "tbl_Red.png", "tbl_Yel.png", "tbl_Int.png", "tbl_Star.png"};
+        for (size_t icon = 0; icon < 5; ++icon)
+            gTableIcons[icon] = loadImage(std::string("Skin/Graphics/Buttons/") + icons[icon]);
+        gCompShineImage = loadImage("Media/Club/CompShine.png");
+        return;
+    }
+
+    static const char* const kSounds[kInterfaceSoundCount] = {
+        "Click", "Open", "NewsPaper", "NewsPersonal", "NewsInjRecovery", "NewsAchievement", "CasinoAmbience",
+        "BlackJackSweep", "RouletteSpin", "RouletteHit", "RouletteLand", "SlotsArm", "SlotsStop", "Cash"};
+    for (int sound = 0; sound < kInterfaceSoundCount; ++sound) {
+        bool loops = sound == SOUND_CASINOAMBIENCE || sound == SOUND_ROULETTESPIN;
+        gInterfaceSounds[size_t(sound)] =
+            loadSound(std::string("Skin/Sounds/") + kSounds[sound] + ".ogg", loops ? SOUND_LOOP : 0);
+    }
+    static const char* const kTracks[5] = {"mu_ExtremeExperience", "mu_ElectroTherapy", "mu_Streetwear",
+                                           "mu_Inflorescence", "mu_Stellar11"};
+    for (size_t track = 0; track < 5; ++track)
+        gMusicTracks[track] = loadSound(embedded + "Inc/" + kTracks[track] + ".ogg", 0);
+}
+
+void ReadQuickMatchVolumes()
+{
+    std::string path = gUserFolder + "Save/QuickMatch.db";
+    if (!FileExists(path)) return;
+    gDB.Open(path, 1);
+    gMusicVolume = GetDbInt("opvolumemusic", "gameoptions", 1);
+    gEffectsVolume = GetDbInt("opvolumefx", "gameoptions", 1);
+    gDB.Close();
+    UpdateMusic();
+}
+
+void DropGuiEvents()
+{
+    while (PollGuiEvent() != 0) {
+    }
+}
+
+} // namespace
+
+bool EnterProgramFolder()
+{
+    if (CurrentDir().find("Code") != std::string::npos) ChangeDir("../");
+    if (HoldsEngineIni(CurrentDir())) return true;
+    // Started from elsewhere: the program file lies in the build's bin folder, beside or below the game.
+    for (std::string folder = ExtractDir(ProgramFilePath()); !folder.empty(); folder = ExtractDir(folder)) {
+        for (const std::string& candidate : {folder, folder + "/game"}) {
+            if (HoldsEngineIni(candidate)) return ChangeDir(candidate);
+        }
+    }
+    return false;
+}
+
+void PrepareUserFolders()
+{
+    // The clock counts from the program's start, so the seed takes the time of day as well.
+    auto wallClock = std::chrono::system_clock::now().time_since_epoch();
+    SeedRnd(uint64_t(std::chrono::duration_cast<std::chrono::milliseconds>(wallClock).count()) +
+            uint64_t(gStartMillis));
+    JoyCount();
+    if (!CreateDir(gUserFolder)) EndWithError1();
+    static const char* const kFolders[] = {
+        "Images", "Images/Clubs", "Images/Clubs/Kits", "Images/Competitions", "Images/Confederations",
+        "Images/Nations", "Images/Nations/Kits", "Images/People", "Images/Stadiums", "Images/Screenshots",
+        "Images/Temp", "Replays", "Save", "Settings", "Tactics"};
+    for (const char* folder : kFolders)
+        if (FileType(gUserFolder + folder) == FILETYPE_NONE) CreateDir(gUserFolder + folder);
+    if (!FileExists(gUserFolder + "Images/People/You.jpg") && FileExists("Media/Player/PersonIm.jpg"))
+        CopyFile("Media/Player/PersonIm.jpg", gUserFolder + "Images/People/You.jpg");
+    if (!FileExists(SettingsIni())) {
+        std::printf("Settings.ini doesn't exist. Writing new one. (1)\n");
+        std::fflush(stdout);
+        WriteDefaultSettingsFile();
+    }
+    if (!FileExists(SettingsIni())) EndWithError1();
+}
+
+void SetUpWageLists()
+{
+    static const int kWages[] = {100,    250,    500,    750,    1000,   2000,   3000,   4000,   5000,
+                                 7500,   10000,  15000,  20000,  25000,  30000,  35000,  40000,  45000,
+                                 50000,  60000,  70000,  80000,  90000,  100000, 125000, 150000, 200000,
+                                 250000, 300000, 350000, 400000, 450000, 500000, -1};
+    static const int kBonuses[] = {10,   50,   100,  200,  300,  400,  500,  750,  1000, 1250,
+                                   1500, 1750, 2000, 2500, 3000, 3500, 4000, 4500, 5000, -1};
+    gWageList.clear();
+    gBonusList.clear();
+    for (int wage : kWages) {
+        gWageList.push_back(std::to_string(wage));
+        if (wage == -1 || float(wage) > cTopWage) break;
+    }
+    if (gWageList.back() == "-1" || float(std::stoi(gWageList.back())) != cTopWage) gWageList.pop_back();
+    if (gWageList.empty() || float(std::stoi(gWageList.back())) != cTopWage)
+        gWageList.push_back(std::to_string(int(cTopWage)));
+    for (int bonus : kBonuses) gBonusList.push_back(std::to_string(bonus));
+    gBonusList.pop_back();
+}
+
+void CheckWindowMaximised()
+{
+    // Reported once per change, so a window manager that keeps windows maximised causes one switch only.
+    if (!AppMaximised()) return;
+    gFullScreen = 1 - gFullScreen;
+    SetGraphicsMode(gFullScreen);
+}
+
+bool StartUp()
+{
+    AppTitle("Korvane 2010");
+    gStartMillis = MilliSecs();
+    gRunning = 1;
+
+    EnterProgramFolder();
+    gUserFolder = TrimBlanks(LoadVariableStringQuiet(kEngineIni, "SaveLoc", true));
+    if (gUserFolder.size() < 4) {
+        std::string documents = DocumentsFolder();
+        while (!documents.empty() && documents.back() == '/') documents.pop_back();
+        gUserFolder = documents + "/Korvane 2010/";
+    } else if (gUserFolder.back() != '/') {
+        gUserFolder += '/';
+    }
+    PrepareUserFolders();
+
+    SetLogging(int(LoadVariable(SettingsIni(), "Debug", 0, 1)));
+    WriteLog("Include Includes");
+    WriteLog("Load Language file");
+    LoadLocaleFile(std::string(kEmbeddedPrefix) + "Inc/KRV2010.blf");
+    SetLocale(LoadVariableStringQuiet(SettingsIni(), "language"));
+    WriteLog("Include DateTime");
+    if (!FileExists(SettingsIni())) {
+        WriteLog("Settings.ini doesn't exist. Writing new one. (2)");
+        WriteDefaultSettingsFile();
+    }
+
+    if (!RunSettingsWindow()) return false;
+
+    gLanguage = LoadVariableStringQuiet(SettingsIni(), "language");
+    gFormationLabels.clear();
+    for (const char* key : {"F", "AM", "M", "DM", "D", "sla_Left", "sla_Center", "sla_Right"})
+        gFormationLabels.push_back(GetLocaleText(key));
+    WriteLog("Include Consts");
+    gOnlineHelpUrl = GetLocaleText("URL_OnlineHelp");
+
+    cNetTimeOut = int(LoadVariable(kEngineIni, "cNetTimeOut", 1, 30));
+    cPort = int(LoadVariable(kEngineIni, "cPort", 0, 100000000));
+    cProxy = LoadVariableStringQuiet(kEngineIni, "cProxy");
+
+    LoadStartUpAssets(ASSETS_FONTS_AND_IMAGES);
+
+    cUpdatesPerSec = int(LoadVariable(kEngineIni, "cUpdatesPerSec", 10, 1000));
+    cGameSpeed = LoadVariable(kEngineIni, "cGameSpeed", 10, 100);
+    gRunOnceComps.clear();
+    cYellowCardFreq = LoadVariable(kEngineIni, "cYellowCardFreq", 100, 1000);
+    cTimeSpend = LoadVariable(kEngineIni, "cTimeSpend", 10, 100);
+
+    gGameDate.Set_DateTimeSerial(gStartYear, gStartMonth, gStartDay, 12, 0, 0);
+    gLastFixtureDate.Set_DateSerial(gStartYear, gStartMonth, gStartDay);
+
+    cTopWage = LoadVariable(kEngineIni, "cTopWage", 50000, 500000);
+    SetUpWageLists();
+    WriteLog("Include KRV_Setup");
+
+    gFullScreen = int(LoadVariable(SettingsIni(), "fullscreen", 0, 1));
+    gDetail = int(LoadVariable(SettingsIni(), "detail", 0, 1));
+    if (gDebug == 1) gOnlyCheckFixtures = int(LoadVariable(kEngineIni, "gOnlyCheckFixtures", 0, 1));
+    cMaxLeagues = int(LoadVariable(kEngineIni, "cMaxLeagues", 1, 50));
+
+    if (SetAudioDriver("OpenAL")) {
+        WriteLog("Using OpenAL");
+    } else {
+        SetAudioDriver("Silent");
+        WriteLog("Using the " + AudioDriver() + " audio driver");
+    }
+
+    gScreenWidth = int(LoadVariable(SettingsIni(), "screenw", 800, 10000));
+    gScreenHeight = int(LoadVariable(SettingsIni(), "screenh", 600, 10000));
+
+    // gDB is the one database connection; the new-game and load road opens it.
+    SetGraphicsMode(gFullScreen);
+    TCurrency::SetUpCurrencies();
+    ApplyGuiColours("919EF5", "FFFFFF", "000000", 0.75f, "FFFFFF");
+    SetGuiResolution(gScreenWidth, gScreenHeight);
+    gOffsetX = (gScreenWidth - 800) / 2;
+    gOffsetY = (gScreenHeight - 600) / 2;
+    HideMouse();
+
+    gMusicChannel = AllocChannel();
+    gInterfaceChannel = AllocChannel();
+    gAmbienceChannel = AllocChannel();
+    gGameSoundChannel = AllocChannel();
+    LoadStartUpAssets(ASSETS_SOUNDS);
+    ReadQuickMatchVolumes();
+
+    gGlobalJoyDevice = std::make_shared<TJoyDevice>();
+    gCreditLines.clear();
+    LoadCredits();
+    SetUpRunOnceComps();
+    EnableMinimiseBox();
+
+    SetUpStartUpWiring();
+
+    DropGuiEvents();
+    DeleteAbandonedSaveFile();
+    SetUpScreen_StartGame();
+    DropGuiEvents();
+    WriteLog("Start Main Loop");
+    FlushKeys();
+    FlushMouse();
+    return true;
+}
+
+bool MainLoopPass()
+{
+    RenderFrame(1);
+    PollSystem();
+    ProcessGUIEvents(nullptr);
+    CheckWindowMaximised();
+    if (AppTerminate()) gRunning = 0;
+    if (gDebug == 1 && KeyDown(KEY_LCONTROL)) {
+        if (KeyHit(70)) ResetMasterDatabase();
+        if (KeyHit(65)) AutoStat();
+    }
+    if (KeyDown(KEY_ESCAPE) && CurrentScreenName() == "startscreen") return false;
+    return gRunning != 0;
+}
+
+void RunMainLoop()
+{
+    while (MainLoopPass()) {
+    }
+}
+
+void ShutDown()
+{
+    DeleteAbandonedSaveFile();
+    ShowMouse();
+    Delay(200);
+    CloseGraphics();
+    Delay(200);
+    // Sounds and channels go before the audio layer does at exit.
+    for (auto& channel : {&gMusicChannel, &gInterfaceChannel, &gAmbienceChannel, &gGameSoundChannel}) {
+        StopChannel(*channel);
+        channel->reset();
+    }
+    for (auto& sound : gInterfaceSounds) sound.reset();
+    for (auto& track : gMusicTracks) track.reset();
+    WriteLog("End of program");
+}
+
+int RunGame()
+{
+    if (!StartUp()) return 0;
+    RunMainLoop();
+    ShutDown();
+    return 0;
+}
 
 void ShowNewsItem() { WriteLog("ShowNewsItem"); }

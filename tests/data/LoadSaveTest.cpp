@@ -19,7 +19,7 @@
 #include "screens/Options.h"
 #include "shell/Draw.h"
 #include "shell/SettingsFiles.h"
-#include "shell/StartUp.h"
+#include "shell/WindowHome.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "shell/Newspaper.h"
+#include "shell/WindowHome.h"
 
 namespace {
 

@@ -102,6 +102,13 @@ TEST_F(SettingsFilesTest, TextValuesComeBackInLowerCase)
     EXPECT_TRUE(Logged("stadium:media/stadium/arena.b3d"));
 }
 
+TEST_F(SettingsFilesTest, AFolderNameCanBeReadWithItsLetterCaseKept)
+{
+    std::string path = Settings("saveloc=/home/Ann/My Saves\r\n");
+    EXPECT_EQ(LoadVariableStringQuiet(path, "SaveLoc", true), "/home/Ann/My Saves");
+    EXPECT_EQ(LoadVariableStringQuiet(path, "SaveLoc"), "/home/ann/my saves");
+}
+
 TEST_F(SettingsFilesTest, TheTextReadersEndTheProgramOnAMissingFileOrKey)
 {
     std::string missing = gUserFolder + "Settings/Missing.ini";
@@ -168,6 +175,8 @@ TEST_F(SettingsFilesTest, TheGamesEngineIniGivesEveryStartUpKeyWithinItsRange)
         {"cNetTimeOut", 1, 30},        {"cPort", 0, 100000000},     {"cUpdatesPerSec", 10, 1000},
         {"cGameSpeed", 10, 100},       {"cYellowCardFreq", 100, 1000}, {"cTimeSpend", 10, 100},
         {"cTopWage", 50000, 500000},   {"gOnlyCheckFixtures", 0, 1}, {"cMaxLeagues", 1, 50},
+        {"cSetUpAsia", 1, 12},         {"cSetUpAfrica", 1, 12},     {"cSetUpNorthAmerica", 1, 12},
+        {"cSetUpSouthAmerica", 1, 12}, {"cSetUpOceania", 1, 12},    {"cSetUpEurope", 1, 12},
     };
     for (const Key& key : keys) LoadVariable("Settings/Engine.ini", key.name, key.min, key.max);
     EXPECT_EQ(LoadVariable("Settings/Engine.ini", "cTopWage", 50000, 500000), 500000.0f);

@@ -1,0 +1,5 @@
+// The 3D match's entry and its fixed-timestep loop.
+#pragma once
+
+// The fixed step of the match in whole milliseconds: 1000 / cUpdatesPerSec.
+extern int gUpdateStepMs;
