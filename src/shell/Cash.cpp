@@ -1,0 +1,50 @@
+// The user's cash in table finances.
+#include "shell/Cash.h"
+
+#include <climits>
+#include <cstdint>
+
+#include "data/LoadSave.h"
+#include "data/Log.h"
+#include "data/SQLFunctions.h"
+
+namespace {
+
+const int kMillionaireCash = 1000000;
+const int kMillionaireAchievement = 54;
+
+// The message box, the cash header and the achievements hook in at these three points.
+void ShowNoFundsMessage()
+{
+    WriteLog("CMESSAGE_NOFUNDS");
+}
+
+void RefreshCashDisplay() {}
+
+void CheckCashAchievement(int achievement)
+{
+    WriteLog("CheckAchievement:" + std::to_string(achievement));
+}
+
+} // namespace
+
+int GetCash()
+{
+    return GetDbInt("cash", "finances", gMyPersonId);
+}
+
+int ChangeCash(int amount, int refuseOverdraft)
+{
+    int64_t cash = static_cast<int64_t>(GetCash()) + amount;
+    if (amount < 0 && refuseOverdraft == 1 && cash < 0) {
+        ShowNoFundsMessage();
+        return 0;
+    }
+    if (cash < 0) cash = 0;
+    if (cash > INT_MAX) cash = INT_MAX;
+    // Id 0 would write every row; without a player there is no cash to change.
+    if (gMyPersonId > 0) SetDbInt("finances", "cash", static_cast<int>(cash), gMyPersonId);
+    RefreshCashDisplay();
+    if (cash >= kMillionaireCash) CheckCashAchievement(kMillionaireAchievement);
+    return 1;
+}
