@@ -1,0 +1,310 @@
+// The upkeep of the people of the world, all set-based SQL over the person tables: daily vices, health and
+// skill growth, the user's own condition, overall ranks, the ageing of the unsimulated world, the clamping
+// of a new world and the coaching values of the clubs.
+#include "data/PersonUpkeep.h"
+
+#include <sqlite3.h>
+
+#include <string>
+#include <vector>
+
+#include "data/DateTime.h"
+#include "data/LoadSave.h"
+#include "data/Log.h"
+#include "data/Person.h"
+#include "data/PersonGeneration.h"
+#include "data/PersonLinks.h"
+#include "data/PersonQueries.h"
+#include "data/PreparedStatements.h"
+#include "data/SQLFunctions.h"
+#include "data/SQLiter.h"
+#include "platform/Random.h"
+#include "screens/Options.h"
+
+namespace {
+
+using personsql::Run;
+
+int TodayDayNumber() { return TDateTime::Conv_Date2Julian(gGameDate); }
+
+// The abilities and their coaching columns in the order the clamps and the coaching update go through them.
+constexpr const char* kSkillStems[16] = {
+    "tackling", "shooting", "passing",      "dribbling", "heading", "crossing", "setpiece", "control",
+    "pace",     "acceleration", "strength", "stamina",   "positioning", "vision", "flair",  "weakfoot",
+};
+
+void RunAll(const std::vector<std::string>& statements)
+{
+    gDB.Query("BEGIN;");
+    for (const std::string& sql : statements) gDB.Query(sql);
+    gDB.Query("COMMIT;");
+}
+
+// One growth of a skill for every simulated player but the user.
+void GrowSkill(const std::string& stem)
+{
+    const std::string column = stem + "F";
+    Run("UPDATE person SET " + column + " = " + column + " + ((0.00006667 * potentialF)+(0.00006667 * determination)+"
+        "(0.00006667 * " + stem + "))*20 WHERE simulate = 1 AND classification = 0 AND id <> ?1",
+        {gMyPersonId});
+    Run("UPDATE person SET " + column + " = 1 WHERE simulate = 1 AND " + column + " < 1");
+    Run("UPDATE person SET " + column + " = 100 WHERE simulate = 1 AND " + column + " > 100");
+}
+
+} // namespace
+
+// ---- Ranks -----------------------------------------------------------------------------------------
+
+int UpdateGlobalRankAll(int inOwnBatch)
+{
+    if (inOwnBatch) gDB.Query("BEGIN;");
+    Run("UPDATE person SET globalrankF = ((tacklingF*2) + (shootingF*2) + (passingF*2) + headingF + crossingF + "
+        "(dribblingF*2) + setpieceF + weakfootF + flairF + controlF + (paceF*1.5) + accelerationF + strengthF + "
+        "staminaF + positioningF + visionF + (potentialF*2.5) + determination) WHERE classification < 2");
+    if (gMyPersonId != 0) {
+        const int goals = GetDbInt("goals", "personstatscareer", gMyPersonId);
+        const int passes = GetDbInt("passes", "personstatscareer", gMyPersonId);
+        const int tackles = GetDbInt("tackles", "personstatscareer", gMyPersonId);
+        int seasons = gGameDate.Year - PersonStartYear() + 1;
+        // A date before the first season would otherwise divide by zero.
+        if (seasons < 1) seasons = 1;
+        const int g = goals / seasons, p = passes / seasons, t = tackles / seasons;
+        Run("UPDATE person SET globalrankF = globalrankF + ?1 + ?2 + ?3 WHERE id = ?4",
+            {8 * g, p / 15, 2 * t, gMyPersonId});
+    }
+    Run("UPDATE person SET globalrankF = globalrankF * 0.9 WHERE classification < 2 AND position = 1");
+    if (inOwnBatch) gDB.Query("COMMIT;");
+    return 0;
+}
+
+int UpdateTopGlobalRank()
+{
+    WriteLog("UpdateTopGlobalRank");
+    UpdateGlobalRankAll(1);
+    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT globalrankF FROM person ORDER BY globalrankF DESC LIMIT 1");
+    if (gDB.StepQuery(stmt) == CSQL_ROW) gTopGlobalRank = gDB.PFloat(stmt, "globalrankF");
+    gDB.FinalizeQuery(stmt);
+    return 0;
+}
+
+// ---- The unsimulated world and a new world -----------------------------------------------------------
+
+int AgeUnsimulatedPersons()
+{
+    const int year = gGameDate.Year;
+    gDB.Query("BEGIN;");
+    // Players only: the managers of clubs and nations stay, and so does the user.
+    Run("DELETE FROM person WHERE simulate = 0 AND classification = 0 AND dobyear < ?1 AND id <> ?2",
+        {year - 34, gMyPersonId});
+    // Each skill grows on its own test, so the twelve go in one pass over the table.
+    static const char* const kGrowing[12] = {"shootingF", "tacklingF", "passingF", "headingF", "crossingF",
+                                             "dribblingF", "setpieceF", "weakfootF", "flairF", "controlF",
+                                             "positioningF", "visionF"};
+    std::string sql = "UPDATE person SET ";
+    for (int i = 0; i < 12; ++i) {
+        const std::string column = kGrowing[i];
+        sql += std::string(i ? ", " : "") + column + " = CASE WHEN " + column + " < 90 THEN " + column +
+               " + potentialF/10 ELSE " + column + " END";
+    }
+    Run(sql + " WHERE simulate = 0 AND dobyear < ?1", {year - 30});
+    Run("UPDATE person SET potentialF = potentialF - 10 WHERE potentialF > 10 AND simulate = 0");
+    gDB.Query("COMMIT;");
+    return 0;
+}
+
+int ValidateSkillsAll()
+{
+    WriteLog("ValidateSkillsAll");
+    std::vector<std::string> statements = {
+        "UPDATE person SET globalrankF = 0 WHERE globalrankF < 0 OR classification > 1",
+        "UPDATE person SET potentialF = 0 WHERE potentialF < 0 OR classification > 1",
+        "UPDATE person SET potentialF = 100 WHERE potentialF > 100",
+    };
+    for (const char* suffix : {"", "F"}) {
+        for (const char* stem : kSkillStems) {
+            const std::string column = std::string(stem) + suffix;
+            statements.push_back("UPDATE person SET " + column + " = 1 WHERE " + column + " < 1");
+        }
+        for (const char* stem : kSkillStems) {
+            const std::string column = std::string(stem) + suffix;
+            statements.push_back("UPDATE person SET " + column + " = 100 WHERE " + column + " > 100");
+        }
+    }
+    RunAll(statements);
+    return 0;
+}
+
+int UpdateCoachingStatsForAllPlayers()
+{
+    WriteLog("UpdateCoachingStatsForAllPlayers");
+    SelectManagers(1, 0);
+    gDB.Query("BEGIN;");
+    // Each club's coaching values, the manager later in the list deciding; then two passes over the players.
+    gDB.Query("DROP TABLE IF EXISTS tempcoaching");
+    std::string create = "CREATE TEMPORARY TABLE tempcoaching (club INTEGER PRIMARY KEY";
+    for (const char* stem : kSkillStems) create += std::string(", ") + stem + " INTEGER";
+    gDB.Query(create + ")");
+    for (const TPersonPtr& manager : gPersonList) {
+        TPerson& m = *manager;
+        WriteLog("Coach:" + std::to_string(m.m_Id));
+        const int change = m.GetAge() >= 52 ? Rand(-2, -1) : Rand(1, 2);
+        for (int n = 1; n <= kAbilityCount; ++n) m.Ability(n) += static_cast<float>(change);
+        m.m_TacticalAbility += change;
+        m.m_Motivation += change;
+        m.m_KeeperCoaching += change;
+        ClampGeneratedPerson(m);
+        m.UpdateDatabase(0);
+        std::string values = "INSERT OR REPLACE INTO tempcoaching VALUES(" + std::to_string(m.m_Club);
+        for (const char* stem : kSkillStems) {
+            int number = 1;
+            while (number <= kAbilityCount && std::string(CoachingColumn(number)) != stem) ++number;
+            values += ", " + std::to_string(static_cast<int>(m.Ability(number)));
+        }
+        gDB.Query(values + ")");
+    }
+    auto assignments = [](bool physical) {
+        std::string sql;
+        for (const char* stem : kSkillStems) {
+            const std::string name = stem;
+            const bool isPhysical = name == "pace" || name == "acceleration" || name == "strength" || name == "stamina";
+            if (isPhysical != physical) continue;
+            sql += std::string(sql.empty() ? "" : ", ") + name + " = (SELECT " + name +
+                   " FROM tempcoaching WHERE tempcoaching.club = person.club)";
+        }
+        return sql;
+    };
+    const std::string players =
+        " WHERE (classification = 0 OR classification = 1) AND club IN (SELECT club FROM tempcoaching)";
+    gDB.Query("UPDATE person SET " + assignments(false) + players);
+    // The user's own physical coaching follows his training, not his manager.
+    gDB.Query("UPDATE person SET " + assignments(true) + players + " AND id <> " + std::to_string(gMyPersonId));
+    gDB.Query("DROP TABLE tempcoaching");
+    WriteLog("Do Commit");
+    gDB.Query("COMMIT;");
+    return 0;
+}
+
+// ---- The day -------------------------------------------------------------------------------------
+
+int UpdatePersonVicesAll()
+{
+    std::vector<std::string> first, second;
+    sqlite3_stmt* stmt =
+        gDB.PrepareQuery("SELECT id FROM person WHERE flamboyance > 50 AND simulate = 1 ORDER BY RANDOM() LIMIT 50");
+    while (gDB.StepQuery(stmt) == CSQL_ROW) {
+        const int id = gDB.PInt(stmt, "id");
+        if (id == gMyPersonId) continue;
+        const std::string key = std::to_string(id);
+        switch (Rand(1, 3)) {
+        case 1:
+            first.push_back("UPDATE personhealth SET gambling = gambling + " + std::to_string(Rand(1, 20)) +
+                            " WHERE id = " + key);
+            second.push_back("UPDATE personhealth SET gambling = 100 WHERE gambling > 100 AND id = " + key);
+            break;
+        case 2:
+            if (Rand(1, 200) == 1) first.push_back("UPDATE personhealth SET drugs = 100 WHERE id = " + key);
+            break;
+        default:
+            if (Rand(1, 100) == 1) first.push_back("UPDATE personhealth SET alcohol = 100 WHERE id = " + key);
+            break;
+        }
+    }
+    gDB.FinalizeQuery(stmt);
+    RunAll(first);
+    RunAll(second);
+    return 0;
+}
+
+int UpdatePersonHealthAll()
+{
+    const int confidence = Rand(5, 20);
+    Run("UPDATE personhealth SET gambling = (gambling - 1) WHERE gambling > 0");
+    Run("UPDATE personhealth SET alcohol = alcohol - (alcohol*0.25) WHERE alcohol > 0");
+    Run("UPDATE personhealth SET alcohol = 0 WHERE alcohol < 2.5");
+    Run("UPDATE personhealth SET drugs = drugs - 4 WHERE drugs > 0");
+    Run("UPDATE personhealth SET drugs = 0 WHERE drugs < 0");
+    Run("UPDATE personhealth SET energy = energy+(10-(alcohol*0.1)) WHERE injurylength < 1");
+    Run("UPDATE personhealth SET energy = 1 WHERE energy < 1");
+    Run("UPDATE personhealth SET energy = 100 WHERE energy > 100");
+    Run("UPDATE personhealth SET injurylength = injurylength-1 WHERE injurylength > 0");
+    Run("UPDATE personhealth SET injurytype = 0 WHERE injurytype > 0 AND injurylength = 0");
+    Run("UPDATE personhealth SET confidence = ?1 WHERE confidence < 5", {confidence});
+    return 0;
+}
+
+int UpdateSkillDevelopmentAll()
+{
+    // The cycle's skill of each day; empty where the day does something else.
+    static const char* const kCycle[20] = {"",        "tackling", "shooting", "passing",      "dribbling",
+                                           "heading", "crossing", "setpiece", "",             "control",
+                                           "pace",    "acceleration", "strength", "stamina", "positioning",
+                                           "vision",  "flair",    "weakfoot", "",             ""};
+    const int day = TodayDayNumber() % 20;
+    switch (day) {
+    case 0:
+        Run("UPDATE person SET potentialF = potentialF - 0.468 WHERE classification = 0 AND potentialF > 0");
+        Run("UPDATE person SET potentialF = 0 WHERE potentialF < 0");
+        Run("UPDATE person SET potentialF = 100 WHERE potentialF > 100");
+        break;
+    case 8:
+    case 19: UpdateTopGlobalRank(); break;
+    case 18: Run("UPDATE person SET loyalty = loyalty + 1 WHERE simulate = 1 AND loyalty < 100"); break;
+    default:
+        if (day > 0 && day < 20) GrowSkill(kCycle[day]);
+        break;
+    }
+    return 0;
+}
+
+int UpdateMyPlayerCondition()
+{
+    const int me = gMyPersonId;
+    if (me < 1) return 0;
+    gDB.Query("BEGIN;");
+    const std::pair<const char*, float> declines[4] = {{"paceF", gDifficultyPaceDecline},
+                                                       {"accelerationF", gDifficultyAccelerationDecline},
+                                                       {"strengthF", gDifficultyStrengthDecline},
+                                                       {"staminaF", gDifficultyStaminaDecline}};
+    for (const auto& [column, decline] : declines) {
+        const std::string name = column;
+        Run("UPDATE person SET " + name + " = " + name + " - ?1 WHERE id = ?2", {static_cast<double>(decline), me});
+        Run("UPDATE person SET " + name + " = 1 WHERE " + name + " < 1 AND id = ?1", {me});
+    }
+    if (TodayDayNumber() % 7 == 0) {
+        Run("UPDATE person SET determination = determination - 1 WHERE id = ?1", {me});
+        Run("UPDATE person SET determination = 1 WHERE determination < 1 AND id = ?1", {me});
+    }
+    const int w = static_cast<int>(GetDbFloat("weight", "person", me) - 60.0f);
+    const int h = static_cast<int>(2.0f * (GetDbFloat("height", "person", me) - 160.0f));
+    const std::pair<const char*, int> caps[3] = {{"paceF", GetMaxPace(h, w)},
+                                                 {"accelerationF", GetMaxAcceleration(h, w)},
+                                                 {"strengthF", GetMaxStrength(h, w)}};
+    for (const auto& [column, cap] : caps) {
+        const std::string name = column;
+        Run("UPDATE person SET " + name + " = ?1 WHERE " + name + " > ?1 AND id = ?2", {cap, me});
+    }
+    gDB.Query("COMMIT;");
+
+    const int side = static_cast<int>(GetDbFloat("side", "person", me));
+    const float weakFoot = GetDbFloat("weakfootF", "person", me);
+    if (side < 3 && weakFoot > 50.0f) {
+        const int foot = GetDbInt("foot", "person", me);
+        int newSide = side;
+        if (side == 0 || side == 1) newSide = 3;
+        else if (side == 2 && foot == 0) newSide = 4;
+        else if (side == 2 && foot == 1) newSide = 5;
+        SetDbInt("person", "side", newSide, me);
+        CheckPersonAchievement(49);
+    } else if (side >= 3 && side <= 5 && weakFoot > 90.0f) {
+        SetDbInt("person", "side", 6, me);
+        CheckPersonAchievement(50);
+    }
+
+    if (GetDbInt("secondposition", "person", me) != 0) {
+        CheckPersonAchievement(48);
+    } else if (GetDbInt("position", "person", me) > 1 && GetDbFloat("positioningF", "person", me) > 90.0f) {
+        ChoosePersonSecondPosition();
+        CheckPersonAchievement(48);
+    }
+    return 0;
+}
