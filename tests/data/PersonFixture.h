@@ -128,3 +128,18 @@ inline std::string Value(const std::string& sql)
 inline double Number(const std::string& sql) { return std::atof(Value(sql).c_str()); }
 
 } // namespace personfixture
+
+namespace personfixture {
+
+// Sets the game date to the day of the given year and month whose day number lies at the place of the
+// 20-day cycle (0 to 19).
+inline void SetGameDayOfCycle(int cycleDay, int year = 2009, int month = 3)
+{
+    TDateTime date;
+    date.Set_DateSerial(year, month, 1);
+    int day = TDateTime::Conv_Date2Julian(date);
+    while (day % 20 != cycleDay) ++day;
+    TDateTime::Conv_Julian2Date(day, gGameDate);
+}
+
+} // namespace personfixture
