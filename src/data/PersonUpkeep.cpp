@@ -40,15 +40,18 @@ void RunAll(const std::vector<std::string>& statements)
     gDB.Query("COMMIT;");
 }
 
-// One growth of a skill for every simulated player but the user.
+// One growth of a skill for every simulated player but the user, and the skill kept within 1 to 100 for
+// every simulated person. One pass over the table: a person row is wide, and writing it is what a day costs.
 void GrowSkill(const std::string& stem)
 {
     const std::string column = stem + "F";
-    Run("UPDATE person SET " + column + " = " + column + " + ((0.00006667 * potentialF)+(0.00006667 * determination)+"
-        "(0.00006667 * " + stem + "))*20 WHERE simulate = 1 AND classification = 0 AND id <> ?1",
+    const std::string grown = "(CASE WHEN classification = 0 AND id <> ?1 THEN " + column + " + ((0.00006667 * "
+                              "potentialF)+(0.00006667 * determination)+(0.00006667 * " + stem + "))*20 ELSE " +
+                              column + " END)";
+    Run("UPDATE person SET " + column + " = CASE WHEN " + grown + " < 1 THEN 1 WHEN " + grown + " > 100 THEN 100 ELSE " +
+            grown + " END WHERE simulate = 1 AND ((classification = 0 AND id <> ?1) OR " + column + " < 1 OR " +
+            column + " > 100)",
         {gMyPersonId});
-    Run("UPDATE person SET " + column + " = 1 WHERE simulate = 1 AND " + column + " < 1");
-    Run("UPDATE person SET " + column + " = 100 WHERE simulate = 1 AND " + column + " > 100");
 }
 
 } // namespace
@@ -58,9 +61,7 @@ void GrowSkill(const std::string& stem)
 int UpdateGlobalRankAll(int inOwnBatch)
 {
     if (inOwnBatch) gDB.Query("BEGIN;");
-    Run("UPDATE person SET globalrankF = ((tacklingF*2) + (shootingF*2) + (passingF*2) + headingF + crossingF + "
-        "(dribblingF*2) + setpieceF + weakfootF + flairF + controlF + (paceF*1.5) + accelerationF + strengthF + "
-        "staminaF + positioningF + visionF + (potentialF*2.5) + determination) WHERE classification < 2");
+    int bonus = 0;
     if (gMyPersonId != 0) {
         const int goals = GetDbInt("goals", "personstatscareer", gMyPersonId);
         const int passes = GetDbInt("passes", "personstatscareer", gMyPersonId);
@@ -69,10 +70,17 @@ int UpdateGlobalRankAll(int inOwnBatch)
         // A date before the first season would otherwise divide by zero.
         if (seasons < 1) seasons = 1;
         const int g = goals / seasons, p = passes / seasons, t = tackles / seasons;
-        Run("UPDATE person SET globalrankF = globalrankF + ?1 + ?2 + ?3 WHERE id = ?4",
-            {8 * g, p / 15, 2 * t, gMyPersonId});
+        bonus = 8 * g + p / 15 + 2 * t;
     }
-    Run("UPDATE person SET globalrankF = globalrankF * 0.9 WHERE classification < 2 AND position = 1");
+    // One pass: the players' rank from their skills, the user's career bonus on top (also when he is a
+    // manager, whose rank is otherwise kept), then the goalkeepers' discount.
+    const std::string rank = "((tacklingF*2) + (shootingF*2) + (passingF*2) + headingF + crossingF + (dribblingF*2) + "
+                             "setpieceF + weakfootF + flairF + controlF + (paceF*1.5) + accelerationF + strengthF + "
+                             "staminaF + positioningF + visionF + (potentialF*2.5) + determination)";
+    const std::string withBonus = "(" + rank + " + CASE WHEN id = ?1 THEN ?2 ELSE 0 END)";
+    Run("UPDATE person SET globalrankF = CASE WHEN classification < 2 THEN (CASE WHEN position = 1 THEN " + withBonus +
+            " * 0.9 ELSE " + withBonus + " END) ELSE globalrankF + ?2 END WHERE classification < 2 OR id = ?1",
+        {gMyPersonId, bonus});
     if (inOwnBatch) gDB.Query("COMMIT;");
     return 0;
 }
@@ -217,18 +225,25 @@ int UpdatePersonVicesAll()
 
 int UpdatePersonHealthAll()
 {
+    // One pass doing what these steps do in turn: gambling - 1 where above 0; alcohol less a quarter where
+    // above 0, then 0 below 2.5; drugs - 4 where above 0, then 0 below 0; energy + (10 - alcohol x 0.1) with
+    // the new alcohol for the fit, then kept within 1 to 100; injury length - 1 where above 0; the injury type
+    // cleared where the new length is 0; confidence below 5 raised to the day's draw from 5 to 20.
     const int confidence = Rand(5, 20);
-    Run("UPDATE personhealth SET gambling = (gambling - 1) WHERE gambling > 0");
-    Run("UPDATE personhealth SET alcohol = alcohol - (alcohol*0.25) WHERE alcohol > 0");
-    Run("UPDATE personhealth SET alcohol = 0 WHERE alcohol < 2.5");
-    Run("UPDATE personhealth SET drugs = drugs - 4 WHERE drugs > 0");
-    Run("UPDATE personhealth SET drugs = 0 WHERE drugs < 0");
-    Run("UPDATE personhealth SET energy = energy+(10-(alcohol*0.1)) WHERE injurylength < 1");
-    Run("UPDATE personhealth SET energy = 1 WHERE energy < 1");
-    Run("UPDATE personhealth SET energy = 100 WHERE energy > 100");
-    Run("UPDATE personhealth SET injurylength = injurylength-1 WHERE injurylength > 0");
-    Run("UPDATE personhealth SET injurytype = 0 WHERE injurytype > 0 AND injurylength = 0");
-    Run("UPDATE personhealth SET confidence = ?1 WHERE confidence < 5", {confidence});
+    const std::string alcohol1 = "(CASE WHEN alcohol > 0 THEN alcohol - (alcohol*0.25) ELSE alcohol END)";
+    const std::string alcohol = "(CASE WHEN " + alcohol1 + " < 2.5 THEN 0 ELSE " + alcohol1 + " END)";
+    const std::string drugs1 = "(CASE WHEN drugs > 0 THEN drugs - 4 ELSE drugs END)";
+    const std::string energy1 = "(CASE WHEN injurylength < 1 THEN energy+(10-(" + alcohol + "*0.1)) ELSE energy END)";
+    const std::string length = "(CASE WHEN injurylength > 0 THEN injurylength-1 ELSE injurylength END)";
+    Run("UPDATE personhealth SET gambling = CASE WHEN gambling > 0 THEN (gambling - 1) ELSE gambling END, "
+        "alcohol = " + alcohol + ", drugs = CASE WHEN " + drugs1 + " < 0 THEN 0 ELSE " + drugs1 + " END, "
+        "energy = min(max(" + energy1 + ", 1), 100), injurylength = " + length + ", "
+        "injurytype = CASE WHEN injurytype > 0 AND " + length + " = 0 THEN 0 ELSE injurytype END, "
+        "confidence = CASE WHEN confidence < 5 THEN ?1 ELSE confidence END "
+        // Only the rows these steps change: a fit, sober person at full energy stays as he is.
+        "WHERE gambling > 0 OR alcohol > 0 OR alcohol < 0 OR drugs <> 0 OR injurylength > 0 OR injurytype > 0 OR "
+        "confidence < 5 OR energy < 1 OR energy > 100 OR (injurylength < 1 AND energy < 100)",
+        {confidence});
     return 0;
 }
 
@@ -242,9 +257,10 @@ int UpdateSkillDevelopmentAll()
     const int day = TodayDayNumber() % 20;
     switch (day) {
     case 0:
-        Run("UPDATE person SET potentialF = potentialF - 0.468 WHERE classification = 0 AND potentialF > 0");
-        Run("UPDATE person SET potentialF = 0 WHERE potentialF < 0");
-        Run("UPDATE person SET potentialF = 100 WHERE potentialF > 100");
+        // The players' potential falls, then every potential is kept within 0 to 100, in one pass.
+        Run("UPDATE person SET potentialF = min(max(CASE WHEN classification = 0 AND potentialF > 0 THEN "
+            "potentialF - 0.468 ELSE potentialF END, 0), 100) WHERE (classification = 0 AND potentialF > 0) OR "
+            "potentialF < 0 OR potentialF > 100");
         break;
     case 8:
     case 19: UpdateTopGlobalRank(); break;
