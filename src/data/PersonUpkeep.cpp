@@ -48,9 +48,8 @@ void GrowSkill(const std::string& stem)
     const std::string grown = "(CASE WHEN classification = 0 AND id <> ?1 THEN " + column + " + ((0.00006667 * "
                               "potentialF)+(0.00006667 * determination)+(0.00006667 * " + stem + "))*20 ELSE " +
                               column + " END)";
-    Run("UPDATE person SET " + column + " = CASE WHEN " + grown + " < 1 THEN 1 WHEN " + grown + " > 100 THEN 100 ELSE " +
-            grown + " END WHERE simulate = 1 AND ((classification = 0 AND id <> ?1) OR " + column + " < 1 OR " +
-            column + " > 100)",
+    Run("UPDATE person SET " + column + " = min(max(" + grown + ", 1), 100) WHERE simulate = 1 AND ((classification = 0 "
+        "AND id <> ?1) OR " + column + " < 1 OR " + column + " > 100)",
         {gMyPersonId});
 }
 
@@ -77,9 +76,9 @@ int UpdateGlobalRankAll(int inOwnBatch)
     const std::string rank = "((tacklingF*2) + (shootingF*2) + (passingF*2) + headingF + crossingF + (dribblingF*2) + "
                              "setpieceF + weakfootF + flairF + controlF + (paceF*1.5) + accelerationF + strengthF + "
                              "staminaF + positioningF + visionF + (potentialF*2.5) + determination)";
-    const std::string withBonus = "(" + rank + " + CASE WHEN id = ?1 THEN ?2 ELSE 0 END)";
-    Run("UPDATE person SET globalrankF = CASE WHEN classification < 2 THEN (CASE WHEN position = 1 THEN " + withBonus +
-            " * 0.9 ELSE " + withBonus + " END) ELSE globalrankF + ?2 END WHERE classification < 2 OR id = ?1",
+    Run("UPDATE person SET globalrankF = CASE WHEN classification < 2 THEN (" + rank +
+            " + CASE WHEN id = ?1 THEN ?2 ELSE 0 END) * CASE WHEN position = 1 THEN 0.9 ELSE 1 END "
+            "ELSE globalrankF + ?2 END WHERE classification < 2 OR id = ?1",
         {gMyPersonId, bonus});
     if (inOwnBatch) gDB.Query("COMMIT;");
     return 0;
@@ -230,8 +229,8 @@ int UpdatePersonHealthAll()
     // the new alcohol for the fit, then kept within 1 to 100; injury length - 1 where above 0; the injury type
     // cleared where the new length is 0; confidence below 5 raised to the day's draw from 5 to 20.
     const int confidence = Rand(5, 20);
-    const std::string alcohol1 = "(CASE WHEN alcohol > 0 THEN alcohol - (alcohol*0.25) ELSE alcohol END)";
-    const std::string alcohol = "(CASE WHEN " + alcohol1 + " < 2.5 THEN 0 ELSE " + alcohol1 + " END)";
+    const std::string alcohol = "(CASE WHEN alcohol > 0 THEN (CASE WHEN alcohol - (alcohol*0.25) < 2.5 THEN 0 ELSE "
+                                "alcohol - (alcohol*0.25) END) WHEN alcohol <= 0 THEN 0 ELSE alcohol END)";
     const std::string drugs1 = "(CASE WHEN drugs > 0 THEN drugs - 4 ELSE drugs END)";
     const std::string energy1 = "(CASE WHEN injurylength < 1 THEN energy+(10-(" + alcohol + "*0.1)) ELSE energy END)";
     const std::string length = "(CASE WHEN injurylength > 0 THEN injurylength-1 ELSE injurylength END)";
