@@ -188,8 +188,8 @@ public:
 
     // Ratings: position types 11 goalkeeper to 17 forward and 18 any outfield place; side kinds 20 left,
     // 21 centre, 22 right, anything else none.
-    float GetRatingByPosition(int positionType, int sideKind);
-    float GetPlayerSelectionRating();
+    float GetRatingByPosition(int positionType, int sideKind) const;
+    float GetPlayerSelectionRating() const;
     float GetPlayerFreeKickRating() const;
     float GetPlayerCornerRating() const;
     float GetPlayerPenaltyRating() const;
@@ -197,7 +197,7 @@ public:
     int ElegibleToPlay(int showMessage, int ignoreNationalDuty);
     int GetCurrentBan() const;
     // By gPersonSortMode: -1 or 1, 0 only for the same person.
-    int Compare(const TPerson& other);
+    int Compare(const TPerson& other) const;
 
     // Abilities in play.
     int AddAbility(int channel, float amount);

@@ -1,9 +1,7 @@
 // What the game asks of a person: his names, statistics figures and texts, his rating for a place in a
 // formation, his set-piece and manager ratings, whether he may play, and the sort orders of person lists.
-#include <sqlite3.h>
-
+#include <array>
 #include <utility>
-#include <variant>
 
 #include "data/DateTime.h"
 #include "data/ListSort.h"
@@ -74,7 +72,7 @@ TSortGroup GroupOf(int mode)
     return TSortGroup::Root;
 }
 
-TSortKey KeyOf(TPerson& p, int mode)
+TSortKey KeyOf(const TPerson& p, int mode)
 {
     TSortKey key;
     key.root = p.RootOrder();
@@ -262,7 +260,7 @@ std::string TPerson::GetStringTransferStatus() const
 
 // ---- Ratings -------------------------------------------------------------------------------------
 
-float TPerson::GetRatingByPosition(int type, int side)
+float TPerson::GetRatingByPosition(int type, int side) const
 {
     const bool isUser = m_Id == gMyPersonId;
     int P = m_Position;
@@ -410,7 +408,7 @@ float TPerson::GetRatingByPosition(int type, int side)
     return r;
 }
 
-float TPerson::GetPlayerSelectionRating()
+float TPerson::GetPlayerSelectionRating() const
 {
     float r = GetRatingByPosition(gPersonSortMode, gPersonSortSide);
     const bool fitsSlot = (gPersonSortMode == 11 && m_Position == 1) || (gPersonSortMode != 11 && m_Position != 1);
@@ -470,12 +468,12 @@ int TPerson::ElegibleToPlay(int showMessage, int ignoreNationalDuty)
 
 // ---- Sorting -------------------------------------------------------------------------------------
 
-int TPerson::Compare(const TPerson& other)
+int TPerson::Compare(const TPerson& other) const
 {
     if (&other == this) return 0;
     const int mode = gPersonSortMode;
     const TSortKey mine = KeyOf(*this, mode);
-    const TSortKey theirs = KeyOf(const_cast<TPerson&>(other), mode);
+    const TSortKey theirs = KeyOf(other, mode);
     return CompareKeys(mine, theirs, GroupOf(mode));
 }
 
@@ -485,9 +483,6 @@ void SortPersonList(TPersonList& list, bool ascending)
     const TSortGroup group = GroupOf(mode);
     SortListByKey(
         list, [mode](const TPersonPtr& person) { return KeyOf(*person, mode); },
-        [group](const TSortKey& a, const TSortKey& b) {
-            // The same person twice in a list still ties at the root order.
-            return CompareKeys(a, b, group);
-        },
+        [group](const TSortKey& a, const TSortKey& b) { return CompareKeys(a, b, group); },
         ascending);
 }

@@ -122,22 +122,21 @@ int AgeUnsimulatedPersons()
 int ValidateSkillsAll()
 {
     WriteLog("ValidateSkillsAll");
-    std::vector<std::string> statements = {
-        "UPDATE person SET globalrankF = 0 WHERE globalrankF < 0 OR classification > 1",
-        "UPDATE person SET potentialF = 0 WHERE potentialF < 0 OR classification > 1",
-        "UPDATE person SET potentialF = 100 WHERE potentialF > 100",
-    };
+    // Every clamp touches its own column only, so they all go in one pass over the rows that need one:
+    // ranks below 0 and the ranks and potentials of non-players to 0, potentials into 0 to 100, the sixteen
+    // coaching values and the sixteen abilities into 1 to 100.
+    std::string set = "globalrankF = CASE WHEN globalrankF < 0 OR classification > 1 THEN 0 ELSE globalrankF END, "
+                      "potentialF = CASE WHEN potentialF < 0 OR classification > 1 THEN 0 WHEN potentialF > 100 THEN "
+                      "100 ELSE potentialF END";
+    std::string where = "globalrankF < 0 OR potentialF < 0 OR potentialF > 100 OR classification > 1";
     for (const char* suffix : {"", "F"}) {
         for (const char* stem : kSkillStems) {
             const std::string column = std::string(stem) + suffix;
-            statements.push_back("UPDATE person SET " + column + " = 1 WHERE " + column + " < 1");
-        }
-        for (const char* stem : kSkillStems) {
-            const std::string column = std::string(stem) + suffix;
-            statements.push_back("UPDATE person SET " + column + " = 100 WHERE " + column + " > 100");
+            set += ", " + column + " = min(max(" + column + ", 1), 100)";
+            where += " OR " + column + " < 1 OR " + column + " > 100";
         }
     }
-    RunAll(statements);
+    RunAll({"UPDATE person SET " + set + " WHERE " + where});
     return 0;
 }
 
