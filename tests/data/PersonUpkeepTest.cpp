@@ -287,3 +287,147 @@ TEST_F(PersonUpkeepTest, VicesTouchOnlyFlamboyantSimulatedPersonsAndNeverTheUser
 }
 
 } // namespace
+
+namespace {
+
+// The day's passes against the steps they stand for, one statement each, on a copy of the same rows.
+class PersonUpkeepPassTest : public TPersonWorldTest {
+protected:
+    void SetUp() override
+    {
+        TPersonWorldTest::SetUp();
+        TRandom random(77);
+        auto real = [&random](double low, double high) { return std::to_string(random.Rnd(low, high)); };
+        auto whole = [&random](int low, int high) { return std::to_string(random.Rand(low, high)); };
+        gDB.Query("BEGIN;");
+        for (int id = 1; id <= 400; ++id) {
+            std::map<std::string, std::string> values = {
+                {"classification", whole(0, 4)}, {"simulate", whole(0, 1)}, {"position", whole(1, 8)},
+                {"potentialF", id % 17 == 0 ? "0.3" : real(-5, 105)}, {"determination", whole(1, 100)},
+                {"globalrankF", real(-10, 2000)}};
+            for (int n = 1; n <= kAbilityCount; ++n) {
+                values[AbilityColumn(n)] = id % 13 == 0 ? "100.0" : real(-2, 103);
+                values[CoachingColumn(n)] = whole(-1, 102);
+            }
+            personfixture::InsertPerson(id, values);
+            gDB.Query("INSERT INTO personhealth VALUES(" + std::to_string(id) + ", " + real(-5, 110) + ", 100, " +
+                      real(0, 10) + ", " + real(-1, 5) + ", " + (id % 3 ? real(0, 10) : "0") + ", " + real(-2, 6) +
+                      ", " + whole(0, 3) + ", " + whole(0, 3) + ")");
+        }
+        gDB.Query("COMMIT;");
+        gMyPersonId = 7;
+    }
+
+    static void Snapshot(const std::string& table)
+    {
+        gDB.Query("DROP TABLE IF EXISTS expected");
+        gDB.Query("CREATE TABLE expected AS SELECT * FROM " + table);
+    }
+    static void RunOnSnapshot(const std::vector<std::string>& statements, const std::string& table)
+    {
+        for (std::string sql : statements) {
+            const size_t at = sql.find(table);
+            sql.replace(at, table.size(), "expected");
+            ASSERT_EQ(gDB.Query(sql), 0) << sql;
+        }
+    }
+    static std::string Differences(const std::string& table)
+    {
+        return Value("SELECT count(*) AS v FROM (SELECT * FROM " + table + " EXCEPT SELECT * FROM expected)");
+    }
+};
+
+TEST_F(PersonUpkeepPassTest, TheHealthPassEqualsItsElevenSteps)
+{
+    Snapshot("personhealth");
+    UpdatePersonHealthAll();
+    const std::string raised = Value("SELECT confidence AS v FROM personhealth WHERE id IN (SELECT id FROM expected "
+                                     "WHERE confidence < 5) LIMIT 1");
+    ASSERT_FALSE(raised.empty());
+    RunOnSnapshot({"UPDATE personhealth SET gambling = (gambling - 1) WHERE gambling > 0",
+                   "UPDATE personhealth SET alcohol = alcohol - (alcohol*0.25) WHERE alcohol > 0",
+                   "UPDATE personhealth SET alcohol = 0 WHERE alcohol < 2.5",
+                   "UPDATE personhealth SET drugs = drugs - 4 WHERE drugs > 0",
+                   "UPDATE personhealth SET drugs = 0 WHERE drugs < 0",
+                   "UPDATE personhealth SET energy = energy+(10-(alcohol*0.1)) WHERE injurylength < 1",
+                   "UPDATE personhealth SET energy = 1 WHERE energy < 1",
+                   "UPDATE personhealth SET energy = 100 WHERE energy > 100",
+                   "UPDATE personhealth SET injurylength = injurylength-1 WHERE injurylength > 0",
+                   "UPDATE personhealth SET injurytype = 0 WHERE injurytype > 0 AND injurylength = 0",
+                   "UPDATE personhealth SET confidence = " + raised + " WHERE confidence < 5"},
+                  "personhealth");
+    EXPECT_EQ(Differences("personhealth"), "0");
+}
+
+TEST_F(PersonUpkeepPassTest, TheGrowthPassEqualsItsThreeSteps)
+{
+    for (const char* stem : {"tackling", "weakfoot"}) {
+        Snapshot("person");
+        SetGameDayOfCycle(std::string(stem) == "tackling" ? 1 : 17);
+        UpdateSkillDevelopmentAll();
+        const std::string column = std::string(stem) + "F";
+        RunOnSnapshot({"UPDATE person SET " + column + " = " + column + " + ((0.00006667 * potentialF)+(0.00006667 * "
+                       "determination)+(0.00006667 * " + stem + "))*20 WHERE simulate = 1 AND classification = 0 AND "
+                       "id <> 7",
+                       "UPDATE person SET " + column + " = 1 WHERE simulate = 1 AND " + column + " < 1",
+                       "UPDATE person SET " + column + " = 100 WHERE simulate = 1 AND " + column + " > 100"},
+                      "person");
+        EXPECT_EQ(Differences("person"), "0") << stem;
+    }
+    Snapshot("person");
+    SetGameDayOfCycle(0);
+    UpdateSkillDevelopmentAll();
+    RunOnSnapshot({"UPDATE person SET potentialF = potentialF - 0.468 WHERE classification = 0 AND potentialF > 0",
+                   "UPDATE person SET potentialF = 0 WHERE potentialF < 0",
+                   "UPDATE person SET potentialF = 100 WHERE potentialF > 100"},
+                  "person");
+    EXPECT_EQ(Differences("person"), "0");
+}
+
+TEST_F(PersonUpkeepPassTest, TheRankPassEqualsItsThreeSteps)
+{
+    gDB.Query("UPDATE personstatscareer SET goals = 0");
+    InsertSideRows(7);
+    gDB.Query("UPDATE personstatscareer SET goals = 13, passes = 400, tackles = 9 WHERE id = 7");
+    for (int classification : {1, 3}) {
+        gDB.Query("UPDATE person SET classification = " + std::to_string(classification) + ", position = 1 WHERE id = 7");
+        Snapshot("person");
+        gGameDate.Set_DateSerial(2009, 8, 1);
+        UpdateGlobalRankAll(1);
+        RunOnSnapshot({"UPDATE person SET globalrankF = ((tacklingF*2) + (shootingF*2) + (passingF*2) + headingF + "
+                       "crossingF + (dribblingF*2) + setpieceF + weakfootF + flairF + controlF + (paceF*1.5) + "
+                       "accelerationF + strengthF + staminaF + positioningF + visionF + (potentialF*2.5) + "
+                       "determination) WHERE classification < 2",
+                       "UPDATE person SET globalrankF = globalrankF + 48 + 13 + 8 WHERE id = 7",
+                       "UPDATE person SET globalrankF = globalrankF * 0.9 WHERE classification < 2 AND position = 1"},
+                      "person");
+        EXPECT_EQ(Differences("person"), "0") << classification;
+    }
+}
+
+TEST_F(PersonUpkeepPassTest, TheNewWorldPassEqualsItsClamps)
+{
+    Snapshot("person");
+    ValidateSkillsAll();
+    std::vector<std::string> steps = {
+        "UPDATE person SET globalrankF = 0 WHERE globalrankF < 0 OR classification > 1",
+        "UPDATE person SET potentialF = 0 WHERE potentialF < 0 OR classification > 1",
+        "UPDATE person SET potentialF = 100 WHERE potentialF > 100"};
+    const char* stems[16] = {"tackling", "shooting", "passing",  "dribbling", "heading", "crossing",
+                             "setpiece", "control",  "pace",     "acceleration", "strength", "stamina",
+                             "positioning", "vision", "flair", "weakfoot"};
+    for (const char* suffix : {"", "F"}) {
+        for (const char* stem : stems) {
+            const std::string column = std::string(stem) + suffix;
+            steps.push_back("UPDATE person SET " + column + " = 1 WHERE " + column + " < 1");
+        }
+        for (const char* stem : stems) {
+            const std::string column = std::string(stem) + suffix;
+            steps.push_back("UPDATE person SET " + column + " = 100 WHERE " + column + " > 100");
+        }
+    }
+    RunOnSnapshot(steps, "person");
+    EXPECT_EQ(Differences("person"), "0");
+}
+
+} // namespace
