@@ -2,6 +2,7 @@
 // manager a club, the side-table rows of new persons, and the two-season road of a retirement.
 #include "PersonTestBase.h"
 #include "data/PersonGeneration.h"
+#include "data/PersonUpkeep.h"
 #include "data/PersonQueries.h"
 #include "data/SQLFunctions.h"
 
@@ -264,6 +265,54 @@ TEST_F(RetirementTest, OldPlayersAndManagersAreAnnounced)
     EXPECT_EQ(Listed(305), "0");
     EXPECT_EQ(Listed(306), "0");
     EXPECT_EQ(gPersonCountEstimate, 307);
+}
+
+} // namespace
+
+namespace {
+
+class PersonWorldRunTest : public PersonGenerationTest {};
+
+TEST_F(PersonWorldRunTest, DaysAndSeasonsKeepValuesInRangeAndTheUsersPlayerIntact)
+{
+    CheckPlayerGenerationAll(0);
+    gMyPersonId = static_cast<int>(Number("SELECT min(id) AS v FROM person WHERE classification = 0"));
+    gMyClubId = 1001;
+    gDB.Query("UPDATE person SET height = 200, weight = 90, dobyear = 1960 WHERE id = " + std::to_string(gMyPersonId));
+    SetDifficulty(1);
+    const std::string mine = " FROM person WHERE id = " + std::to_string(gMyPersonId);
+    const std::string skills = "SELECT tacklingF || shootingF || passingF || headingF || crossingF || dribblingF || "
+                               "setpieceF || controlF || staminaF || positioningF || visionF || flairF AS v" + mine;
+    const std::string before = Value(skills);
+
+    for (int year = 2008; year <= 2010; ++year) {
+        gGameDate.Set_DateSerial(year, 6, 1);
+        ProcessRetirements();
+        UpdateCoachingStatsForAllPlayers();
+        for (int day = 0; day < 45; ++day) {
+            TDateTime::Conv_Julian2Date(TDateTime::Conv_Date2Julian(gGameDate) + 1, gGameDate);
+            UpdatePersonVicesAll();
+            UpdateMyPlayerCondition();
+            gDB.Query("BEGIN;");
+            UpdatePersonHealthAll();
+            UpdateSkillDevelopmentAll();
+            gDB.Query("END;");
+        }
+        AgeUnsimulatedPersons();
+        CheckPlayerGenerationAll(0);
+    }
+
+    std::string outOfRange = "SELECT count(*) AS v FROM person WHERE potentialF < 0 OR potentialF > 100";
+    for (int n = 1; n <= kAbilityCount; ++n) {
+        const std::string column = AbilityColumn(n);
+        outOfRange += " OR " + column + " < 1 OR " + column + " > 100";
+    }
+    EXPECT_EQ(Value(outOfRange), "0");
+    EXPECT_EQ(Value("SELECT count(*) AS v FROM personhealth WHERE energy < 1 OR energy > 100"), "0");
+    EXPECT_EQ(Value("SELECT classification || '/' || club AS v" + mine), "0/1001");
+    EXPECT_EQ(Value(skills), before);
+    EXPECT_EQ(Value("SELECT count(*) AS v FROM personhealth WHERE id = " + std::to_string(gMyPersonId)), "1");
+    EXPECT_EQ(gDB.TransactionDepth(), 0);
 }
 
 } // namespace
