@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -281,7 +282,9 @@ int UpdateMyPlayerCondition()
                                                        {"staminaF", gDifficultyStaminaDecline}};
     for (const auto& [column, decline] : declines) {
         const std::string name = column;
-        Run("UPDATE person SET " + name + " = " + name + " - ?1 WHERE id = ?2", {static_cast<double>(decline), me});
+        // The decline as the game writes a float into SQL, so the value is the same to the last digit.
+        const double written = std::strtod(FloatToSQL(decline).c_str(), nullptr);
+        Run("UPDATE person SET " + name + " = " + name + " - ?1 WHERE id = ?2", {written, me});
         Run("UPDATE person SET " + name + " = 1 WHERE " + name + " < 1 AND id = ?1", {me});
     }
     if (TodayDayNumber() % 7 == 0) {
