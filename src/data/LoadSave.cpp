@@ -29,7 +29,7 @@
 #include "platform/Files.h"
 #include "platform/Notify.h"
 #include "players/JoyDevice.h"
-#include "screens/NewPlayer1.h"
+#include "screens/Options.h"
 #include "screens/Options.h"
 #include "shell/Draw.h"
 #include "shell/KRVGlobe.h"

@@ -1,4 +1,481 @@
-// People of the world.
+// People of the world: building a person from his rows, writing him back, and his side tables of health,
+// contract and statistics.
 #include "data/Person.h"
 
+#include <sqlite3.h>
+
+#include "data/Log.h"
+#include "data/SQLFunctions.h"
+#include "data/SQLiter.h"
+#include "match/TacPlayer.h"
+#include "platform/Random.h"
+#include "shell/KitColours.h"
+
 float gTopGlobalRank = 0.0f;
+TPersonList gPersonList;
+int gPersonSortMode = 0;
+int gPersonSortSide = 0;
+
+namespace {
+
+uint64_t gPersonsBuilt = 0;
+
+using TAbilityField = float TPerson::*;
+using TCoachingField = int TPerson::*;
+
+constexpr TAbilityField kAbilityFields[kAbilityCount] = {
+    &TPerson::m_AbTacklingF, &TPerson::m_AbShootingF, &TPerson::m_AbPassingF,      &TPerson::m_AbHeadingF,
+    &TPerson::m_AbCrossingF, &TPerson::m_AbDribblingF, &TPerson::m_AbSetPieceF,    &TPerson::m_AbWeakFootF,
+    &TPerson::m_AbFlairF,    &TPerson::m_AbControlF,   &TPerson::m_AbPaceF,        &TPerson::m_AbAccelerationF,
+    &TPerson::m_AbStrengthF, &TPerson::m_AbStaminaF,   &TPerson::m_AbPositioningF, &TPerson::m_AbVisionF,
+};
+constexpr TCoachingField kCoachingFields[kAbilityCount] = {
+    &TPerson::m_CoachAbTackling, &TPerson::m_CoachAbShooting,  &TPerson::m_CoachAbPassing,
+    &TPerson::m_CoachAbHeading,  &TPerson::m_CoachAbCrossing,  &TPerson::m_CoachAbDribbling,
+    &TPerson::m_CoachAbSetPiece, &TPerson::m_CoachAbWeakFoot,  &TPerson::m_CoachAbFlair,
+    &TPerson::m_CoachAbControl,  &TPerson::m_CoachAbPace,      &TPerson::m_CoachAbAcceleration,
+    &TPerson::m_CoachAbStrength, &TPerson::m_CoachAbStamina,   &TPerson::m_CoachAbPositioning,
+    &TPerson::m_CoachAbVision,
+};
+constexpr TAbilityField kPreMatchFields[kAbilityCount] = {
+    &TPerson::m_PreMatchTacklingF, &TPerson::m_PreMatchShootingF,    &TPerson::m_PreMatchPassingF,
+    &TPerson::m_PreMatchHeadingF,  &TPerson::m_PreMatchCrossingF,    &TPerson::m_PreMatchDribblingF,
+    &TPerson::m_PreMatchSetPieceF, &TPerson::m_PreMatchWeakFootF,    &TPerson::m_PreMatchFlairF,
+    &TPerson::m_PreMatchControlF,  &TPerson::m_PreMatchPaceF,        &TPerson::m_PreMatchAccelerationF,
+    &TPerson::m_PreMatchStrengthF, &TPerson::m_PreMatchStaminaF,     &TPerson::m_PreMatchPositioningF,
+    &TPerson::m_PreMatchVisionF,
+};
+constexpr const char* kAbilityColumns[kAbilityCount] = {
+    "tacklingF", "shootingF", "passingF", "headingF", "crossingF", "dribblingF", "setpieceF", "weakfootF",
+    "flairF",    "controlF",  "paceF",    "accelerationF", "strengthF", "staminaF", "positioningF", "visionF",
+};
+constexpr const char* kCoachingColumns[kAbilityCount] = {
+    "tackling", "shooting", "passing", "heading", "crossing", "dribbling", "setpiece", "weakfoot",
+    "flair",    "control",  "pace",    "acceleration", "strength", "stamina", "positioning", "vision",
+};
+// The person row keeps its abilities in another order than the fields: the field numbers in column order.
+constexpr int kAbilityColumnOrder[kAbilityCount] = {1, 2, 3, 6, 4, 5, 7, 10, 11, 12, 13, 14, 15, 16, 9, 8};
+
+constexpr const char* kStatTables[kStatKinds] = {
+    "personstatsleague", "personstatscup", "personstatscontinent", "personstatsinternational", "personstatscareer",
+};
+
+int Clamped(int number) { return number < 1 ? 1 : (number > kAbilityCount ? kAbilityCount : number); }
+
+// The SET list of an UPDATE: each value behind its column name and " = ".
+class TSetList {
+public:
+    explicit TSetList(const std::string& table) : m_Sql("UPDATE " + table + " SET ") {}
+    void Int(const char* column, int value) { Next(column) += std::to_string(value); }
+    void Float(const char* column, float value) { Next(column) += FloatToSQL(value); }
+    void Text(const char* column, const std::string& value) { Next(column) += QuoteSQL(value); }
+    std::string Where(int id) const { return m_Sql + " WHERE id = " + std::to_string(id); }
+
+private:
+    std::string& Next(const char* column)
+    {
+        if (!m_First) m_Sql += ", ";
+        m_First = false;
+        return (m_Sql += column) += " = ";
+    }
+    std::string m_Sql;
+    bool m_First = true;
+};
+
+void RunBatched(int flag, const std::vector<std::string>& statements)
+{
+    if (flag) gDB.Query("BEGIN;");
+    for (const std::string& sql : statements) gDB.Query(sql);
+    if (flag) gDB.Query("COMMIT;");
+}
+
+} // namespace
+
+const char* AbilityColumn(int number) { return kAbilityColumns[Clamped(number) - 1]; }
+const char* CoachingColumn(int number) { return kCoachingColumns[Clamped(number) - 1]; }
+
+TPerson::TPerson() : m_RootOrder(++gPersonsBuilt)
+{
+    m_AbConsistency = Rand(1, 100);
+    m_AbAggression = Rand(1, 100);
+    m_AbDetermination = Rand(1, 100);
+    m_Ego = Rand(1, 100);
+    m_Flamboyance = Rand(1, 100);
+    m_Intelligence = Rand(1, 100);
+    tacp = std::make_shared<TacPlayer>();
+}
+
+TPerson::~TPerson() = default;
+
+float& TPerson::Ability(int number) { return this->*kAbilityFields[Clamped(number) - 1]; }
+const float& TPerson::Ability(int number) const { return this->*kAbilityFields[Clamped(number) - 1]; }
+int& TPerson::Coaching(int number) { return this->*kCoachingFields[Clamped(number) - 1]; }
+float& TPerson::PreMatchAbility(int number) { return this->*kPreMatchFields[Clamped(number) - 1]; }
+
+TPersonPtr TPerson::Create(const TPersonValues& v)
+{
+    auto person = std::make_shared<TPerson>();
+    TPerson& p = *person;
+    p.m_DateOfBirth.Set_DateSerial(v.dobYear, v.dobMonth, v.dobDay);
+    p.m_JoinedClubDate.Set_DateSerial(v.joinedYear, v.joinedMonth, v.joinedDay);
+    p.m_ContractStart.Set_DateSerial(v.contractStartYear, v.contractStartMonth, v.contractStartDay);
+    p.m_ContractExpires.Set_DateSerial(v.contractEndYear, v.contractEndMonth, v.contractEndDay);
+    p.m_Id = v.id;
+    p.m_RandNo = Rand(1, 1000);
+    p.m_FirstName = v.firstName;
+    p.m_LastName = v.lastName;
+    p.m_KnownName = v.knownName;
+    p.m_Classification = v.classification;
+    p.m_Nationality = v.nationality;
+    p.m_SecondaryNationality = v.secondNationality;
+    p.m_Club = v.club;
+    p.m_FavouriteClub = v.favouriteClub;
+    p.m_DislikedClub = v.dislikedClub;
+    p.m_Foot = v.foot;
+    p.m_Position = v.position;
+    p.m_SecondPosition = v.secondPosition;
+    p.m_Side = v.side;
+    for (int n = 1; n <= kAbilityCount; ++n) p.Coaching(n) = v.coaching[n - 1];
+    p.m_AbPotentialF = v.potential < 0 ? 0.0f : v.potential;
+    p.m_AbConsistency = v.consistency;
+    p.m_AbAggression = v.aggression;
+    p.m_AbDetermination = v.determination;
+    p.m_Height = v.height;
+    p.m_Weight = v.weight;
+    p.m_HairCol = v.hairCol;
+    p.m_HairStyle = v.hairStyle;
+    p.m_SkinCol = v.skinCol;
+    p.m_EyeCol = v.eyeCol;
+    ValidateKitColour(p.m_EyeCol);
+    p.m_BootCol = v.bootCol;
+    p.m_Ego = v.ego;
+    p.m_Flamboyance = v.flamboyance;
+    p.m_Intelligence = v.intelligence;
+    p.m_Loyalty = v.loyalty;
+    p.m_TacticalAbility = v.tacticalAbility;
+    p.m_Motivation = v.motivation;
+    p.m_PreferredFormation = v.preferredFormation;
+    p.m_KeeperCoaching = v.keeperCoaching;
+    p.m_IntCaps = v.intCaps;
+    p.m_IntGoals = v.intGoals;
+    p.m_SquadNumber = v.squadNo < 1 ? 0 : v.squadNo;
+    p.m_PreferredSquadNumber = v.prefSquadNo;
+    p.m_PlaceOfBirth = v.placeOfBirth;
+    p.m_JoinedAs = v.joinedAs;
+    p.m_SquadStatus = v.squadStatus;
+    p.m_InternationalStatus = v.internationalStatus;
+    p.m_OnLoanTo = v.onLoanTo;
+    p.m_LoanLength = v.loanLength;
+    for (int n = 1; n <= kAbilityCount; ++n) p.Ability(n) = v.abilities[n - 1];
+    p.m_SelectionNo = v.selectionNo;
+    p.m_GlobalRankF = v.globalRank;
+    p.m_FreeKickOrder = v.freeKickOrder;
+    p.m_CornerOrder = v.cornerOrder;
+    p.m_PenaltyOrder = v.penaltyOrder;
+    p.CheckAbilities(1);
+    gPersonList.push_back(person);
+    return person;
+}
+
+TPersonPtr TPerson::CreateQuick(const TPersonQuickValues& v)
+{
+    auto person = std::make_shared<TPerson>();
+    TPerson& p = *person;
+    p.m_QuickPlayer = 1;
+    p.m_Id = v.id;
+    p.m_RandNo = Rand(1, 1000);
+    p.m_Classification = v.classification;
+    p.m_Club = v.club;
+    p.m_Foot = v.foot;
+    p.m_Position = v.position;
+    p.m_SecondPosition = v.secondPosition;
+    p.m_Side = v.side;
+    p.m_AbConsistency = v.consistency;
+    p.m_AbAggression = v.aggression;
+    p.m_AbDetermination = v.determination;
+    p.m_Ego = v.ego;
+    p.m_Flamboyance = v.flamboyance;
+    p.m_Intelligence = v.intelligence;
+    p.m_SquadStatus = v.squadStatus;
+    for (int n = 1; n <= kAbilityCount; ++n) p.Ability(n) = v.abilities[n - 1];
+    p.m_SelectionNo = v.selectionNo;
+    p.m_GlobalRankF = v.globalRank;
+    p.m_FreeKickOrder = v.freeKickOrder;
+    p.m_CornerOrder = v.cornerOrder;
+    p.m_PenaltyOrder = v.penaltyOrder;
+    p.m_PreferredFormation = v.preferredFormation;
+    p.CheckAbilities(1);
+    gPersonList.push_back(person);
+    return person;
+}
+
+TPersonPtr TPerson::CreateDummy(int level)
+{
+    auto person = std::make_shared<TPerson>();
+    person->m_QuickPlayer = 1;
+    person->m_Id = 0;
+    person->m_RandNo = Rand(1, 1000);
+    for (int n = 1; n <= kAbilityCount; ++n) person->Ability(n) = static_cast<float>(level - Rand(1, 10));
+    person->CheckAbilities(0);
+    return person;
+}
+
+int TPerson::UpdateDatabaseAll()
+{
+    gDB.Query("BEGIN;");
+    for (const TPersonPtr& person : gPersonList) {
+        person->UpdateDatabase(0);
+        person->UpdateHealth(0);
+        person->UpdateContract(0);
+        person->UpdateStats(0, 0);
+    }
+    gDB.Query("END;");
+    return 0;
+}
+
+int TPerson::CheckAbilities(int write)
+{
+    bool changed = false;
+    for (int n = 1; n <= kAbilityCount; ++n) {
+        if (Ability(n) < 1.0f) {
+            Ability(n) = static_cast<float>(Rand(1, 100));
+            changed = true;
+        }
+    }
+    if (write && changed) {
+        UpdateDatabase(1);
+        WriteLog("CORRECTED FAULTY PLAYER!");
+    }
+    return 0;
+}
+
+int TPerson::SelectPersonExtraTables(int kind)
+{
+    SelectPersonHealth();
+    if (kind == 0) SelectPersonContract();
+    SelectPersonStats(kind);
+    return 0;
+}
+
+int TPerson::SelectPersonHealth()
+{
+    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT * FROM personhealth WHERE id=" + std::to_string(m_Id));
+    if (gDB.StepQuery(stmt) == CSQL_ROW) {
+        m_EnergyF = gDB.PFloat(stmt, "energy");
+        m_FreeTime = gDB.PFloat(stmt, "freetime");
+        m_Confidence = gDB.PFloat(stmt, "confidence");
+        m_Gambling = gDB.PFloat(stmt, "gambling");
+        m_Alcohol = gDB.PFloat(stmt, "alcohol");
+        m_Drugs = gDB.PFloat(stmt, "drugs");
+        m_InjuryType = gDB.PInt(stmt, "injurytype");
+        m_InjuryLength = gDB.PInt(stmt, "injurylength");
+    }
+    gDB.FinalizeQuery(stmt);
+    return 0;
+}
+
+int TPerson::SelectPersonContract()
+{
+    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT * FROM personcontract WHERE id=" + std::to_string(m_Id));
+    if (gDB.StepQuery(stmt) == CSQL_ROW) {
+        m_Wage = gDB.PInt(stmt, "wage");
+        m_GoalBonus = gDB.PInt(stmt, "goalbonus");
+        m_AssistBonus = gDB.PInt(stmt, "assistbonus");
+        m_CleanSheetBonus = gDB.PInt(stmt, "cleansheetbonus");
+        m_ClauseMinFee = gDB.PInt(stmt, "minfee");
+        m_ClauseBigClub = gDB.PInt(stmt, "bigclub");
+        m_ClauseManagerJob = gDB.PInt(stmt, "managerjob");
+        m_ClauseRelegation = gDB.PInt(stmt, "relegation");
+        m_TransferListed = gDB.PInt(stmt, "transferlisted");
+    }
+    gDB.FinalizeQuery(stmt);
+    return 0;
+}
+
+int TPerson::SelectPersonStats(int kind)
+{
+    for (int i = 0; i < kStatKinds; ++i) {
+        // A cup or continental load also brings the club career row.
+        if (!(kind == 0 || i == kind || (kind < 3 && i == 4))) continue;
+        sqlite3_stmt* stmt =
+            gDB.PrepareQuery(std::string("SELECT * FROM ") + kStatTables[i] + " WHERE id=" + std::to_string(m_Id));
+        if (gDB.StepQuery(stmt) == CSQL_ROW) {
+            m_AppStarted[i] = gDB.PInt(stmt, "started");
+            m_AppOnAsSub[i] = gDB.PInt(stmt, "sub");
+            m_Goals[i] = gDB.PInt(stmt, "goals");
+            m_Hattricks[i] = gDB.PInt(stmt, "hattricks");
+            m_Tackles[i] = gDB.PInt(stmt, "tackles");
+            m_Passes[i] = gDB.PInt(stmt, "passes");
+            m_Shots[i] = gDB.PInt(stmt, "shots");
+            m_Assists[i] = gDB.PInt(stmt, "assists");
+            m_MOTM[i] = gDB.PInt(stmt, "motm");
+            m_Reds[i] = gDB.PInt(stmt, "reds");
+            m_Yellows[i] = gDB.PInt(stmt, "yellows");
+            m_CurrentBan[i] = gDB.PInt(stmt, "currentban");
+            m_CurrentYellows[i] = gDB.PInt(stmt, "currentyellows");
+            m_AverageRating[i] = gDB.PInt(stmt, "averagerating");
+            static const char* const kFormColumns[kFormSlots] = {"form0", "form1", "form2", "form3", "form4"};
+            for (int j = 0; j < kFormSlots; ++j) m_Form[i][j] = gDB.PInt(stmt, kFormColumns[j]);
+            if (i == 3) m_InternationalSelection = gDB.PInt(stmt, "selected");
+        }
+        gDB.FinalizeQuery(stmt);
+    }
+    return 0;
+}
+
+int TPerson::UpdateDatabase(int flag)
+{
+    if (m_QuickPlayer != 0) return 0;
+    TSetList set("person");
+    set.Text("firstname", m_FirstName);
+    set.Text("lastname", m_LastName);
+    set.Text("knownname", m_KnownName);
+    set.Int("classification", m_Classification);
+    set.Int("nationality", m_Nationality);
+    set.Int("secondnationality", m_SecondaryNationality);
+    set.Int("club", m_Club);
+    set.Int("favouriteclub", m_FavouriteClub);
+    set.Int("dislikedclub", m_DislikedClub);
+    set.Int("dobyear", m_DateOfBirth.Year);
+    set.Int("dobmonth", m_DateOfBirth.Month);
+    set.Int("dobday", m_DateOfBirth.Day);
+    set.Int("joinedclubyear", m_JoinedClubDate.Year);
+    set.Int("joinedclubmonth", m_JoinedClubDate.Month);
+    set.Int("joinedclubday", m_JoinedClubDate.Day);
+    set.Int("contractstartyear", m_ContractStart.Year);
+    set.Int("contractstartmonth", m_ContractStart.Month);
+    set.Int("contractstartday", m_ContractStart.Day);
+    set.Int("contractendyear", m_ContractExpires.Year);
+    set.Int("contractendmonth", m_ContractExpires.Month);
+    set.Int("contractendday", m_ContractExpires.Day);
+    set.Int("foot", m_Foot);
+    set.Int("position", m_Position);
+    set.Int("secondposition", m_SecondPosition);
+    set.Int("side", m_Side);
+    for (int n = 1; n <= kAbilityCount; ++n) set.Int(kCoachingColumns[n - 1], Coaching(n));
+    set.Float("potentialF", m_AbPotentialF);
+    set.Int("consistency", m_AbConsistency);
+    set.Int("aggression", m_AbAggression);
+    set.Int("determination", m_AbDetermination);
+    set.Int("height", m_Height);
+    set.Int("weight", m_Weight);
+    set.Int("haircol", m_HairCol);
+    set.Int("hairstyle", m_HairStyle);
+    set.Int("skincol", m_SkinCol);
+    set.Int("eyecol", m_EyeCol);
+    set.Int("bootcol", m_BootCol);
+    set.Int("ego", m_Ego);
+    set.Int("flamboyance", m_Flamboyance);
+    set.Int("intelligence", m_Intelligence);
+    set.Int("loyalty", m_Loyalty);
+    set.Int("tacticalability", m_TacticalAbility);
+    set.Int("motivation", m_Motivation);
+    set.Int("preferredformation", m_PreferredFormation);
+    set.Int("keepercoaching", m_KeeperCoaching);
+    set.Int("intcaps", m_IntCaps);
+    set.Int("intgoals", m_IntGoals);
+    set.Int("squadno", m_SquadNumber);
+    set.Int("prefsquadno", m_PreferredSquadNumber);
+    set.Text("placeofbirth", m_PlaceOfBirth);
+    set.Int("joinedas", m_JoinedAs);
+    set.Int("squadstatus", m_SquadStatus);
+    set.Int("internationalstatus", m_InternationalStatus);
+    set.Int("onloanto", m_OnLoanTo);
+    set.Int("loanlength", m_LoanLength);
+    for (int number : kAbilityColumnOrder) set.Float(kAbilityColumns[number - 1], Ability(number));
+    set.Int("selectionno", m_SelectionNo);
+    set.Int("freekickorder", m_FreeKickOrder);
+    set.Int("cornerorder", m_CornerOrder);
+    set.Int("penaltyorder", m_PenaltyOrder);
+    RunBatched(flag, {set.Where(m_Id)});
+    return 0;
+}
+
+int TPerson::UpdateHealth(int flag)
+{
+    TSetList set("personhealth");
+    set.Float("energy", m_EnergyF);
+    set.Float("freetime", m_FreeTime);
+    set.Float("confidence", m_Confidence);
+    set.Float("gambling", m_Gambling);
+    set.Float("alcohol", m_Alcohol);
+    set.Float("drugs", m_Drugs);
+    set.Int("injurytype", m_InjuryType);
+    set.Int("injurylength", m_InjuryLength);
+    RunBatched(flag, {set.Where(m_Id)});
+    return 0;
+}
+
+int TPerson::UpdateConsistencyAggression(int flag)
+{
+    const std::string where = " WHERE id = " + std::to_string(m_Id);
+    RunBatched(flag, {"UPDATE person SET consistency = " + std::to_string(m_AbConsistency) + where,
+                      "UPDATE person SET aggression = " + std::to_string(m_AbAggression) + where});
+    return 0;
+}
+
+int TPerson::UpdateContract(int flag)
+{
+    TSetList set("personcontract");
+    set.Int("wage", m_Wage);
+    set.Int("goalbonus", m_GoalBonus);
+    set.Int("assistbonus", m_AssistBonus);
+    set.Int("cleansheetbonus", m_CleanSheetBonus);
+    set.Int("minfee", m_ClauseMinFee);
+    set.Int("bigclub", m_ClauseBigClub);
+    set.Int("managerjob", m_ClauseManagerJob);
+    set.Int("relegation", m_ClauseRelegation);
+    set.Int("transferlisted", m_TransferListed);
+    RunBatched(flag, {set.Where(m_Id)});
+    return 0;
+}
+
+int TPerson::UpdateStats(int flag, int kind)
+{
+    std::vector<std::string> statements;
+    for (int i = 0; i < kStatKinds; ++i) {
+        // The career row is not written along with a season table: callers write it themselves.
+        if (!(kind == 0 || i == kind)) continue;
+        TSetList set(kStatTables[i]);
+        set.Int("started", m_AppStarted[i]);
+        set.Int("sub", m_AppOnAsSub[i]);
+        set.Int("goals", m_Goals[i]);
+        set.Int("hattricks", m_Hattricks[i]);
+        set.Int("tackles", m_Tackles[i]);
+        set.Int("passes", m_Passes[i]);
+        set.Int("shots", m_Shots[i]);
+        set.Int("assists", m_Assists[i]);
+        set.Int("motm", m_MOTM[i]);
+        set.Int("reds", m_Reds[i]);
+        set.Int("yellows", m_Yellows[i]);
+        set.Int("currentban", m_CurrentBan[i]);
+        set.Int("currentyellows", m_CurrentYellows[i]);
+        set.Int("averagerating", m_AverageRating[i]);
+        static const char* const kFormColumns[kFormSlots] = {"form0", "form1", "form2", "form3", "form4"};
+        for (int j = 0; j < kFormSlots; ++j) set.Int(kFormColumns[j], m_Form[i][j]);
+        if (i == 3) set.Int("selected", m_InternationalSelection);
+        statements.push_back(set.Where(m_Id));
+    }
+    RunBatched(flag, statements);
+    return 0;
+}
+
+int TPerson::UpdateSelectionNo(int flag)
+{
+    RunBatched(flag, {"UPDATE person SET selectionno = " + std::to_string(m_SelectionNo) +
+                      ", freekickorder = " + std::to_string(m_FreeKickOrder) +
+                      ", cornerorder = " + std::to_string(m_CornerOrder) +
+                      ", penaltyorder = " + std::to_string(m_PenaltyOrder) + " WHERE id = " + std::to_string(m_Id)});
+    return 0;
+}
+
+int TPerson::ResetMatchStats()
+{
+    m_MatchAppearance = 0;
+    m_MatchSubbedOff = -1;
+    m_MatchSubbedOn = -1;
+    m_MatchSaves = -1;
+    m_MatchPasses = m_MatchDefensiveHeaders = m_MatchShots = m_MatchGoals = m_MatchAssists = 0;
+    m_MatchTackles = m_MatchYellows = m_MatchReds = m_MatchRating = m_MatchInjured = m_MatchFouls = 0;
+    return 0;
+}

@@ -15,7 +15,7 @@
 #include "data/SQLiter.h"
 #include "leisure/RaceEngine.h"
 #include "platform/Files.h"
-#include "screens/NewPlayer1.h"
+#include "screens/Options.h"
 #include "screens/Options.h"
 #include "shell/Draw.h"
 #include "shell/SettingsFiles.h"

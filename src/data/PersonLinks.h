@@ -1,0 +1,51 @@
+// What the people of the world ask of the rest of the game: news, the loading screen, message boxes,
+// achievements, the running match, nations, clubs, first contracts and money texts. Each is one small
+// function here, so the owners' own services join in at one place.
+#pragma once
+#include <string>
+
+// The year of the career's first season; it never changes.
+int PersonStartYear();
+
+// Posts a news item of the type (2 transfers and other clubs, 3 ability changes) with the person, club and
+// value filled in; refresh non-zero rebuilds the home screen's news list.
+void PostPersonNews(int type, const std::string& key, int personId, int clubId, float value, int refresh);
+// Rebuilds the personal news list of the home screen.
+void RefreshPersonNews();
+
+// The loading screen's bar at the percent with its caption.
+void ShowPersonProgress(int percent, const std::string& caption);
+
+// The modal message of a key with the item text; the answer is not used.
+void ShowPersonMessage(const std::string& key, const std::string& item);
+// Awards the achievement of the number when it is not held yet.
+void CheckPersonAchievement(int achievement);
+// Lets the user pick a second position for his player.
+void ChoosePersonSecondPosition();
+// A short timed text at the screen's right edge, and the ability-gain sound.
+void ShowAbilityGainMessage(const std::string& text, int y);
+int AbilityMessageScreenHeight();
+
+// The nation's predominant and secondary skin colours; false when the nation is not known.
+bool FindNationSkinColours(int nationId, int& predominant, int& secondary);
+// A club's short name for sorted lists.
+std::string PersonClubShortName(int clubId);
+// The statement that creates the first contract row of a new person at the club.
+std::string PersonContractInsert(int personId, int clubId);
+// An amount of the base currency as a short text in the current display currency.
+std::string PersonMoneyText(int amount);
+
+// The running match: 0 when no match is played; the statistics kind of its competition; the play status
+// of its active ball when last kicked (1 in play, 4 corner, 5 free kick, 6 penalty, 7 kick-off, 10
+// shoot-out); whether it is a quick match in team mode or a skill challenge, where no ability grows.
+int PersonMatchStatus();
+int PersonMatchStatType();
+int PersonBallPlayStatus();
+int PersonMatchGivesNoGrowth();
+// The person's match player passes quickly (1) or not.
+class TPerson;
+int PersonQuickPassing(const TPerson& person);
+// The formation place type (11 to 18) of the person's line-up place in his club's formation; 0 unknown.
+int PersonFormationPlaceType(const TPerson& person);
+// The match player's team, 1 home or 2 away; 0 without one.
+int PersonMatchTeam(const TPerson& person);

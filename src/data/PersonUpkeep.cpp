@@ -1,0 +1,327 @@
+// The upkeep of the people of the world, all set-based SQL over the person tables: daily vices, health and
+// skill growth, the user's own condition, overall ranks, the ageing of the unsimulated world, the clamping
+// of a new world and the coaching values of the clubs.
+#include "data/PersonUpkeep.h"
+
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "data/DateTime.h"
+#include "data/LoadSave.h"
+#include "data/Log.h"
+#include "data/Person.h"
+#include "data/PersonGeneration.h"
+#include "data/PersonLinks.h"
+#include "data/PersonQueries.h"
+#include "data/PreparedStatements.h"
+#include "data/SQLFunctions.h"
+#include "data/SQLiter.h"
+#include "platform/Random.h"
+#include "screens/Options.h"
+
+namespace {
+
+using personsql::Run;
+
+int TodayDayNumber() { return TDateTime::Conv_Date2Julian(gGameDate); }
+
+// The abilities and their coaching columns in the order the clamps and the coaching update go through them.
+constexpr const char* kSkillStems[16] = {
+    "tackling", "shooting", "passing",      "dribbling", "heading", "crossing", "setpiece", "control",
+    "pace",     "acceleration", "strength", "stamina",   "positioning", "vision", "flair",  "weakfoot",
+};
+
+void RunAll(const std::vector<std::string>& statements)
+{
+    gDB.Query("BEGIN;");
+    for (const std::string& sql : statements) gDB.Query(sql);
+    gDB.Query("COMMIT;");
+}
+
+// One growth of a skill for every simulated player but the user, and the skill kept within 1 to 100 for
+// every simulated person. One pass over the table: a person row is wide, and writing it is what a day costs.
+void GrowSkill(const std::string& stem)
+{
+    const std::string column = stem + "F";
+    const std::string grown = "(CASE WHEN classification = 0 AND id <> ?1 THEN " + column + " + ((0.00006667 * "
+                              "potentialF)+(0.00006667 * determination)+(0.00006667 * " + stem + "))*20 ELSE " +
+                              column + " END)";
+    Run("UPDATE person SET " + column + " = min(max(" + grown + ", 1), 100) WHERE simulate = 1 AND ((classification = 0 "
+        "AND id <> ?1) OR " + column + " < 1 OR " + column + " > 100)",
+        {gMyPersonId});
+}
+
+} // namespace
+
+// ---- Ranks -----------------------------------------------------------------------------------------
+
+int UpdateGlobalRankAll(int inOwnBatch)
+{
+    if (inOwnBatch) gDB.Query("BEGIN;");
+    int bonus = 0;
+    if (gMyPersonId != 0) {
+        const int goals = GetDbInt("goals", "personstatscareer", gMyPersonId);
+        const int passes = GetDbInt("passes", "personstatscareer", gMyPersonId);
+        const int tackles = GetDbInt("tackles", "personstatscareer", gMyPersonId);
+        int seasons = gGameDate.Year - PersonStartYear() + 1;
+        // A date before the first season would otherwise divide by zero.
+        if (seasons < 1) seasons = 1;
+        const int g = goals / seasons, p = passes / seasons, t = tackles / seasons;
+        bonus = 8 * g + p / 15 + 2 * t;
+    }
+    // One pass: the players' rank from their skills, the user's career bonus on top (also when he is a
+    // manager, whose rank is otherwise kept), then the goalkeepers' discount.
+    const std::string rank = "((tacklingF*2) + (shootingF*2) + (passingF*2) + headingF + crossingF + (dribblingF*2) + "
+                             "setpieceF + weakfootF + flairF + controlF + (paceF*1.5) + accelerationF + strengthF + "
+                             "staminaF + positioningF + visionF + (potentialF*2.5) + determination)";
+    Run("UPDATE person SET globalrankF = CASE WHEN classification < 2 THEN (" + rank +
+            " + CASE WHEN id = ?1 THEN ?2 ELSE 0 END) * CASE WHEN position = 1 THEN 0.9 ELSE 1 END "
+            "ELSE globalrankF + ?2 END WHERE classification < 2 OR id = ?1",
+        {gMyPersonId, bonus});
+    if (inOwnBatch) gDB.Query("COMMIT;");
+    return 0;
+}
+
+int UpdateTopGlobalRank()
+{
+    WriteLog("UpdateTopGlobalRank");
+    UpdateGlobalRankAll(1);
+    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT globalrankF FROM person ORDER BY globalrankF DESC LIMIT 1");
+    if (gDB.StepQuery(stmt) == CSQL_ROW) gTopGlobalRank = gDB.PFloat(stmt, "globalrankF");
+    gDB.FinalizeQuery(stmt);
+    return 0;
+}
+
+// ---- The unsimulated world and a new world -----------------------------------------------------------
+
+int AgeUnsimulatedPersons()
+{
+    const int year = gGameDate.Year;
+    gDB.Query("BEGIN;");
+    // Players only: the managers of clubs and nations stay, and so does the user.
+    Run("DELETE FROM person WHERE simulate = 0 AND classification = 0 AND dobyear < ?1 AND id <> ?2",
+        {year - 34, gMyPersonId});
+    // Each skill grows on its own test, so the twelve go in one pass over the table.
+    static const char* const kGrowing[12] = {"shootingF", "tacklingF", "passingF", "headingF", "crossingF",
+                                             "dribblingF", "setpieceF", "weakfootF", "flairF", "controlF",
+                                             "positioningF", "visionF"};
+    std::string sql = "UPDATE person SET ";
+    for (int i = 0; i < 12; ++i) {
+        const std::string column = kGrowing[i];
+        sql += std::string(i ? ", " : "") + column + " = CASE WHEN " + column + " < 90 THEN " + column +
+               " + potentialF/10 ELSE " + column + " END";
+    }
+    Run(sql + " WHERE simulate = 0 AND dobyear < ?1", {year - 30});
+    Run("UPDATE person SET potentialF = potentialF - 10 WHERE potentialF > 10 AND simulate = 0");
+    gDB.Query("COMMIT;");
+    return 0;
+}
+
+int ValidateSkillsAll()
+{
+    WriteLog("ValidateSkillsAll");
+    // Every clamp touches its own column only, so they all go in one pass over the rows that need one:
+    // ranks below 0 and the ranks and potentials of non-players to 0, potentials into 0 to 100, the sixteen
+    // coaching values and the sixteen abilities into 1 to 100.
+    std::string set = "globalrankF = CASE WHEN globalrankF < 0 OR classification > 1 THEN 0 ELSE globalrankF END, "
+                      "potentialF = CASE WHEN potentialF < 0 OR classification > 1 THEN 0 WHEN potentialF > 100 THEN "
+                      "100 ELSE potentialF END";
+    std::string where = "globalrankF < 0 OR potentialF < 0 OR potentialF > 100 OR classification > 1";
+    for (const char* suffix : {"", "F"}) {
+        for (const char* stem : kSkillStems) {
+            const std::string column = std::string(stem) + suffix;
+            set += ", " + column + " = min(max(" + column + ", 1), 100)";
+            where += " OR " + column + " < 1 OR " + column + " > 100";
+        }
+    }
+    RunAll({"UPDATE person SET " + set + " WHERE " + where});
+    return 0;
+}
+
+int UpdateCoachingStatsForAllPlayers()
+{
+    WriteLog("UpdateCoachingStatsForAllPlayers");
+    SelectManagers(1, 0);
+    gDB.Query("BEGIN;");
+    // Each club's coaching values, the manager later in the list deciding; then two passes over the players.
+    gDB.Query("DROP TABLE IF EXISTS tempcoaching");
+    std::string create = "CREATE TEMPORARY TABLE tempcoaching (club INTEGER PRIMARY KEY";
+    for (const char* stem : kSkillStems) create += std::string(", ") + stem + " INTEGER";
+    gDB.Query(create + ")");
+    for (const TPersonPtr& manager : gPersonList) {
+        TPerson& m = *manager;
+        WriteLog("Coach:" + std::to_string(m.m_Id));
+        const int change = m.GetAge() >= 52 ? Rand(-2, -1) : Rand(1, 2);
+        for (int n = 1; n <= kAbilityCount; ++n) m.Ability(n) += static_cast<float>(change);
+        m.m_TacticalAbility += change;
+        m.m_Motivation += change;
+        m.m_KeeperCoaching += change;
+        ClampGeneratedPerson(m);
+        m.UpdateDatabase(0);
+        std::string values = "INSERT OR REPLACE INTO tempcoaching VALUES(" + std::to_string(m.m_Club);
+        for (const char* stem : kSkillStems) {
+            int number = 1;
+            while (number <= kAbilityCount && std::string(CoachingColumn(number)) != stem) ++number;
+            values += ", " + std::to_string(static_cast<int>(m.Ability(number)));
+        }
+        gDB.Query(values + ")");
+    }
+    auto assignments = [](bool physical) {
+        std::string sql;
+        for (const char* stem : kSkillStems) {
+            const std::string name = stem;
+            const bool isPhysical = name == "pace" || name == "acceleration" || name == "strength" || name == "stamina";
+            if (isPhysical != physical) continue;
+            sql += std::string(sql.empty() ? "" : ", ") + name + " = (SELECT " + name +
+                   " FROM tempcoaching WHERE tempcoaching.club = person.club)";
+        }
+        return sql;
+    };
+    const std::string players =
+        " WHERE (classification = 0 OR classification = 1) AND club IN (SELECT club FROM tempcoaching)";
+    gDB.Query("UPDATE person SET " + assignments(false) + players);
+    // The user's own physical coaching follows his training, not his manager.
+    gDB.Query("UPDATE person SET " + assignments(true) + players + " AND id <> " + std::to_string(gMyPersonId));
+    gDB.Query("DROP TABLE tempcoaching");
+    WriteLog("Do Commit");
+    gDB.Query("COMMIT;");
+    return 0;
+}
+
+// ---- The day -------------------------------------------------------------------------------------
+
+int UpdatePersonVicesAll()
+{
+    std::vector<std::string> first, second;
+    sqlite3_stmt* stmt =
+        gDB.PrepareQuery("SELECT id FROM person WHERE flamboyance > 50 AND simulate = 1 ORDER BY RANDOM() LIMIT 50");
+    while (gDB.StepQuery(stmt) == CSQL_ROW) {
+        const int id = gDB.PInt(stmt, "id");
+        if (id == gMyPersonId) continue;
+        const std::string key = std::to_string(id);
+        switch (Rand(1, 3)) {
+        case 1:
+            first.push_back("UPDATE personhealth SET gambling = gambling + " + std::to_string(Rand(1, 20)) +
+                            " WHERE id = " + key);
+            second.push_back("UPDATE personhealth SET gambling = 100 WHERE gambling > 100 AND id = " + key);
+            break;
+        case 2:
+            if (Rand(1, 200) == 1) first.push_back("UPDATE personhealth SET drugs = 100 WHERE id = " + key);
+            break;
+        default:
+            if (Rand(1, 100) == 1) first.push_back("UPDATE personhealth SET alcohol = 100 WHERE id = " + key);
+            break;
+        }
+    }
+    gDB.FinalizeQuery(stmt);
+    RunAll(first);
+    RunAll(second);
+    return 0;
+}
+
+int UpdatePersonHealthAll()
+{
+    // One pass doing what these steps do in turn: gambling - 1 where above 0; alcohol less a quarter where
+    // above 0, then 0 below 2.5; drugs - 4 where above 0, then 0 below 0; energy + (10 - alcohol x 0.1) with
+    // the new alcohol for the fit, then kept within 1 to 100; injury length - 1 where above 0; the injury type
+    // cleared where the new length is 0; confidence below 5 raised to the day's draw from 5 to 20.
+    const int confidence = Rand(5, 20);
+    const std::string alcohol = "(CASE WHEN alcohol > 0 THEN (CASE WHEN alcohol - (alcohol*0.25) < 2.5 THEN 0 ELSE "
+                                "alcohol - (alcohol*0.25) END) WHEN alcohol <= 0 THEN 0 ELSE alcohol END)";
+    const std::string drugs1 = "(CASE WHEN drugs > 0 THEN drugs - 4 ELSE drugs END)";
+    const std::string energy1 = "(CASE WHEN injurylength < 1 THEN energy+(10-(" + alcohol + "*0.1)) ELSE energy END)";
+    const std::string length = "(CASE WHEN injurylength > 0 THEN injurylength-1 ELSE injurylength END)";
+    Run("UPDATE personhealth SET gambling = CASE WHEN gambling > 0 THEN (gambling - 1) ELSE gambling END, "
+        "alcohol = " + alcohol + ", drugs = CASE WHEN " + drugs1 + " < 0 THEN 0 ELSE " + drugs1 + " END, "
+        "energy = min(max(" + energy1 + ", 1), 100), injurylength = " + length + ", "
+        "injurytype = CASE WHEN injurytype > 0 AND " + length + " = 0 THEN 0 ELSE injurytype END, "
+        "confidence = CASE WHEN confidence < 5 THEN ?1 ELSE confidence END "
+        // Only the rows these steps change: a fit, sober person at full energy stays as he is.
+        "WHERE gambling > 0 OR alcohol > 0 OR alcohol < 0 OR drugs <> 0 OR injurylength > 0 OR injurytype > 0 OR "
+        "confidence < 5 OR energy < 1 OR energy > 100 OR (injurylength < 1 AND energy < 100)",
+        {confidence});
+    return 0;
+}
+
+int UpdateSkillDevelopmentAll()
+{
+    // The cycle's skill of each day; empty where the day does something else.
+    static const char* const kCycle[20] = {"",        "tackling", "shooting", "passing",      "dribbling",
+                                           "heading", "crossing", "setpiece", "",             "control",
+                                           "pace",    "acceleration", "strength", "stamina", "positioning",
+                                           "vision",  "flair",    "weakfoot", "",             ""};
+    const int day = TodayDayNumber() % 20;
+    switch (day) {
+    case 0:
+        // The players' potential falls, then every potential is kept within 0 to 100, in one pass.
+        Run("UPDATE person SET potentialF = min(max(CASE WHEN classification = 0 AND potentialF > 0 THEN "
+            "potentialF - 0.468 ELSE potentialF END, 0), 100) WHERE (classification = 0 AND potentialF > 0) OR "
+            "potentialF < 0 OR potentialF > 100");
+        break;
+    case 8:
+    case 19: UpdateTopGlobalRank(); break;
+    case 18: Run("UPDATE person SET loyalty = loyalty + 1 WHERE simulate = 1 AND loyalty < 100"); break;
+    default:
+        if (day > 0 && day < 20) GrowSkill(kCycle[day]);
+        break;
+    }
+    return 0;
+}
+
+int UpdateMyPlayerCondition()
+{
+    const int me = gMyPersonId;
+    if (me < 1) return 0;
+    gDB.Query("BEGIN;");
+    const std::pair<const char*, float> declines[4] = {{"paceF", gDifficultyPaceDecline},
+                                                       {"accelerationF", gDifficultyAccelerationDecline},
+                                                       {"strengthF", gDifficultyStrengthDecline},
+                                                       {"staminaF", gDifficultyStaminaDecline}};
+    for (const auto& [column, decline] : declines) {
+        const std::string name = column;
+        // The decline as the game writes a float into SQL, so the value is the same to the last digit.
+        const double written = std::strtod(FloatToSQL(decline).c_str(), nullptr);
+        Run("UPDATE person SET " + name + " = " + name + " - ?1 WHERE id = ?2", {written, me});
+        Run("UPDATE person SET " + name + " = 1 WHERE " + name + " < 1 AND id = ?1", {me});
+    }
+    if (TodayDayNumber() % 7 == 0) {
+        Run("UPDATE person SET determination = determination - 1 WHERE id = ?1", {me});
+        Run("UPDATE person SET determination = 1 WHERE determination < 1 AND id = ?1", {me});
+    }
+    const int w = static_cast<int>(GetDbFloat("weight", "person", me) - 60.0f);
+    const int h = static_cast<int>(2.0f * (GetDbFloat("height", "person", me) - 160.0f));
+    const std::pair<const char*, int> caps[3] = {{"paceF", GetMaxPace(h, w)},
+                                                 {"accelerationF", GetMaxAcceleration(h, w)},
+                                                 {"strengthF", GetMaxStrength(h, w)}};
+    for (const auto& [column, cap] : caps) {
+        const std::string name = column;
+        Run("UPDATE person SET " + name + " = ?1 WHERE " + name + " > ?1 AND id = ?2", {cap, me});
+    }
+    gDB.Query("COMMIT;");
+
+    const int side = static_cast<int>(GetDbFloat("side", "person", me));
+    const float weakFoot = GetDbFloat("weakfootF", "person", me);
+    if (side < 3 && weakFoot > 50.0f) {
+        const int foot = GetDbInt("foot", "person", me);
+        int newSide = side;
+        if (side == 0 || side == 1) newSide = 3;
+        else if (side == 2 && foot == 0) newSide = 4;
+        else if (side == 2 && foot == 1) newSide = 5;
+        SetDbInt("person", "side", newSide, me);
+        CheckPersonAchievement(49);
+    } else if (side >= 3 && side <= 5 && weakFoot > 90.0f) {
+        SetDbInt("person", "side", 6, me);
+        CheckPersonAchievement(50);
+    }
+
+    if (GetDbInt("secondposition", "person", me) != 0) {
+        CheckPersonAchievement(48);
+    } else if (GetDbInt("position", "person", me) > 1 && GetDbFloat("positioningF", "person", me) > 90.0f) {
+        ChoosePersonSecondPosition();
+        CheckPersonAchievement(48);
+    }
+    return 0;
+}

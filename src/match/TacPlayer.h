@@ -1,0 +1,8 @@
+// A marker of the match's tactics display: where a squad member stands on the tactics board and where
+// he is heading.
+#pragma once
+
+struct TacPlayer {
+    float x = 0.0f, y = 0.0f;
+    float desx = 0.0f, desy = 0.0f;
+};

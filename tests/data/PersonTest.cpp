@@ -1,0 +1,265 @@
+// Persons: building them from their rows in every load mode, writing them back, their side tables.
+#include <sqlite3.h>
+
+#include "PersonTestBase.h"
+#include "data/PersonQueries.h"
+#include "data/SQLFunctions.h"
+
+using namespace personfixture;
+
+namespace {
+
+class PersonTest : public TPersonWorldTest {};
+
+TEST_F(PersonTest, ASquadLoadListsLoanedInPlayersAndLeavesOutLoanedOutPlayersAndManagers)
+{
+    InsertPerson(1, {{"club", "1001"}});
+    InsertPerson(2, {{"club", "1001"}, {"onloanto", "1002"}});
+    InsertPerson(3, {{"club", "1002"}, {"onloanto", "1001"}});
+    InsertPerson(4, {{"club", "1001"}, {"classification", "2"}});
+    InsertPerson(5, {{"club", "1001"}, {"classification", "1"}});
+    for (int id = 1; id <= 5; ++id) InsertSideRows(id);
+
+    EXPECT_EQ(SelectPerson(1001, 1, 0), nullptr);
+    std::vector<int> ids;
+    for (const TPersonPtr& person : gPersonList) ids.push_back(person->m_Id);
+    EXPECT_EQ(ids, (std::vector<int>{1, 3, 5}));
+    // Every member of the squad brings his side tables.
+    for (const TPersonPtr& person : gPersonList) EXPECT_EQ(person->m_Wage, 1000);
+}
+
+TEST_F(PersonTest, OnePersonLoadsWithHisSideTablesAndAnUnknownIdLoadsNobody)
+{
+    InsertPerson(7, {{"firstname", "Jo"}, {"potentialF", "67.8"}, {"squadno", "-3"}, {"dobyear", "1990"}});
+    InsertSideRows(7, 77.5f, 42.0f);
+    gDB.Query("UPDATE personstatscareer SET goals = 12, form4 = 8 WHERE id = 7");
+
+    TPersonPtr person = SelectPerson(7, 0, 0);
+    ASSERT_NE(person, nullptr);
+    EXPECT_EQ(person->m_FirstName, "Jo");
+    EXPECT_FLOAT_EQ(person->m_AbPotentialF, 67.0f);
+    EXPECT_EQ(person->m_SquadNumber, 0);
+    EXPECT_EQ(person->m_DateOfBirth.Year, 1990);
+    EXPECT_FLOAT_EQ(person->m_EnergyF, 77.5f);
+    EXPECT_FLOAT_EQ(person->m_Confidence, 42.0f);
+    EXPECT_EQ(person->m_Goals[4], 12);
+    EXPECT_EQ(person->m_Form[4][4], 8);
+    EXPECT_GE(person->m_RandNo, 1);
+    EXPECT_LE(person->m_RandNo, 1000);
+    ASSERT_EQ(gPersonList.size(), 1u);
+
+    EXPECT_EQ(SelectPerson(99, 0, 0), nullptr);
+    EXPECT_TRUE(gPersonList.empty());
+    EXPECT_EQ(SelectPerson(7, 3, 0), nullptr);
+    EXPECT_TRUE(gPersonList.empty());
+}
+
+TEST_F(PersonTest, ANationPoolHoldsItsBest250PlayersBestFirst)
+{
+    gDB.Query("BEGIN;");
+    for (int id = 1; id <= 260; ++id)
+        InsertPerson(id, {{"nationality", "7"}, {"globalrankF", std::to_string(id * 3) + ".0"}});
+    InsertPerson(300, {{"nationality", "7"}, {"classification", "2"}, {"globalrankF", "5000.0"}});
+    gDB.Query("COMMIT;");
+
+    EXPECT_EQ(SelectPerson(7, 2, 0), nullptr);
+    ASSERT_EQ(gPersonList.size(), 250u);
+    EXPECT_EQ(gPersonList.front()->m_Id, 260);
+    EXPECT_EQ(gPersonList.back()->m_Id, 11);
+}
+
+TEST_F(PersonTest, AQuickLoadBuildsLightRecordsFromTheMatchDayCopy)
+{
+    InsertPerson(1, {{"squadstatus", "2"}, {"shootingF", "71.5"}, {"preferredformation", "2454600"}});
+    gDB.Query("CREATE TEMPORARY TABLE tempperson2 AS SELECT id, classification, club, foot, position, "
+              "secondposition, side, consistency, aggression, determination, ego, flamboyance, intelligence, "
+              "squadstatus, onloanto, tacklingF, shootingF, passingF, headingF, crossingF, dribblingF, setpieceF, "
+              "weakfootF, flairF, controlF, paceF, accelerationF, strengthF, staminaF, positioningF, visionF, "
+              "selectionno, globalrankF, freekickorder, cornerorder, penaltyorder, preferredformation FROM person");
+    SelectPerson(1001, 1, 1);
+    ASSERT_EQ(gPersonList.size(), 1u);
+    const TPerson& person = *gPersonList.front();
+    EXPECT_EQ(person.m_QuickPlayer, 1);
+    EXPECT_EQ(person.m_SquadStatus, 2);
+    EXPECT_FLOAT_EQ(person.m_AbShootingF, 71.5f);
+    EXPECT_EQ(person.m_PreferredFormation, 2454600);
+    EXPECT_TRUE(person.m_FirstName.empty());
+    // No side tables: the health stays as built.
+    EXPECT_FLOAT_EQ(person.m_EnergyF, 50.0f);
+}
+
+TEST_F(PersonTest, NamesWithApostrophesAreWrittenBackIntact)
+{
+    InsertPerson(1);
+    InsertSideRows(1);
+    TPersonPtr person = SelectPerson(1, 0, 0);
+    person->m_FirstName = "D'Arcy";
+    person->m_LastName = "O'Neil";
+    person->m_KnownName = "'Tiny'";
+    person->m_PlaceOfBirth = "St John's";
+    person->m_AbPaceF = 81.25f;
+    person->m_AbWeakFootF = 12.5f;
+    person->m_CoachAbVision = 77;
+    person->UpdateDatabase(1);
+    EXPECT_EQ(person->m_LastName, "O'Neil");
+
+    EXPECT_EQ(Value("SELECT firstname || '/' || lastname || '/' || knownname || '/' || placeofbirth AS v FROM person"),
+              "D'Arcy/O'Neil/'Tiny'/St John's");
+    EXPECT_DOUBLE_EQ(Number("SELECT paceF AS v FROM person"), 81.25);
+    EXPECT_DOUBLE_EQ(Number("SELECT weakfootF AS v FROM person"), 12.5);
+    EXPECT_DOUBLE_EQ(Number("SELECT vision AS v FROM person"), 77);
+    EXPECT_EQ(gDB.TransactionDepth(), 0);
+}
+
+TEST_F(PersonTest, LoadingRepairsAnOddEyeColourInMemoryOnly)
+{
+    InsertPerson(1, {{"eyecol", "5"}});
+    TPersonPtr person = SelectPerson(1, 0, 0);
+    EXPECT_EQ(person->m_EyeCol, 11);
+    EXPECT_EQ(Value("SELECT eyecol AS v FROM person"), "5");
+}
+
+TEST_F(PersonTest, AMissingAbilityIsDrawnAndWrittenBackAtOnceButNeverForADummy)
+{
+    InsertPerson(1, {{"tacklingF", "0.0"}});
+    TPersonPtr person = SelectPerson(1, 0, 0);
+    EXPECT_GE(person->m_AbTacklingF, 1.0f);
+    EXPECT_LE(person->m_AbTacklingF, 100.0f);
+    EXPECT_DOUBLE_EQ(Number("SELECT tacklingF AS v FROM person"), person->m_AbTacklingF);
+
+    const int changes = sqlite3_total_changes(gDB.db);
+    TPersonPtr dummy = TPerson::CreateDummy(3);
+    for (int n = 1; n <= kAbilityCount; ++n) {
+        EXPECT_GE(dummy->Ability(n), 1.0f);
+        EXPECT_LE(dummy->Ability(n), 100.0f);
+    }
+    EXPECT_EQ(dummy->m_Id, 0);
+    EXPECT_EQ(sqlite3_total_changes(gDB.db), changes);
+    EXPECT_EQ(gPersonList.size(), 1u);
+}
+
+TEST_F(PersonTest, AQuickRecordIsNeverWritten)
+{
+    TPersonQuickValues values;
+    values.id = 1;
+    for (float& ability : values.abilities) ability = 40.0f;
+    TPersonPtr person = TPerson::CreateQuick(values);
+    gDB.Query("SELECT 1");
+    const std::string lastQuery = gDB.last_query;
+    person->UpdateDatabase(1);
+    EXPECT_EQ(gDB.last_query, lastQuery);
+    EXPECT_EQ(gPersonList.size(), 1u);
+}
+
+TEST_F(PersonTest, StatisticsLoadTheirKindWithTheCareerRowAndWriteOnlyTheirKind)
+{
+    InsertPerson(1);
+    InsertSideRows(1);
+    const char* tables[] = {"personstatsleague", "personstatscup", "personstatscontinent", "personstatsinternational",
+                            "personstatscareer"};
+    for (int i = 0; i < 5; ++i)
+        gDB.Query(std::string("UPDATE ") + tables[i] + " SET goals = " + std::to_string(10 + i) + " WHERE id = 1");
+    gDB.Query("UPDATE personstatsinternational SET selected = 2454700 WHERE id = 1");
+
+    struct TCase { int kind; std::array<int, 5> goals; int selected; };
+    const TCase cases[] = {
+        {0, {10, 11, 12, 13, 14}, 2454700},
+        {2, {0, 0, 12, 0, 14}, 0},
+        {3, {0, 0, 0, 13, 0}, 2454700},
+        {4, {0, 0, 0, 0, 14}, 0},
+    };
+    for (const TCase& c : cases) {
+        TPerson person;
+        person.m_Id = 1;
+        person.SelectPersonStats(c.kind);
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(person.m_Goals[i], c.goals[i]) << "kind " << c.kind << " set " << i;
+        EXPECT_EQ(person.m_InternationalSelection, c.selected) << "kind " << c.kind;
+    }
+
+    TPerson person;
+    person.m_Id = 1;
+    person.m_Goals.fill(50);
+    person.m_Form[2] = {1, 2, 3, 4, 9};
+    person.UpdateStats(1, 2);
+    EXPECT_EQ(Value("SELECT goals || ':' || form4 AS v FROM personstatscontinent"), "50:9");
+    EXPECT_EQ(Value("SELECT goals AS v FROM personstatscareer"), "14");
+    EXPECT_EQ(Value("SELECT goals AS v FROM personstatsleague"), "10");
+}
+
+TEST_F(PersonTest, HealthContractAndSelectionAreWrittenToTheirRows)
+{
+    InsertPerson(1);
+    InsertSideRows(1);
+    TPersonPtr person = SelectPerson(1, 0, 0);
+    person->m_EnergyF = 33.5f;
+    person->m_InjuryLength = 4;
+    person->m_Wage = 4500;
+    person->m_TransferListed = 2;
+    person->m_SelectionNo = 3;
+    person->m_PenaltyOrder = 1;
+    person->m_AbConsistency = 12;
+    person->m_AbAggression = 88;
+    person->UpdateHealth(1);
+    person->UpdateContract(1);
+    person->UpdateSelectionNo(1);
+    person->UpdateConsistencyAggression(1);
+    EXPECT_EQ(Value("SELECT energy || ':' || injurylength AS v FROM personhealth"), "33.5:4.0");
+    EXPECT_EQ(Value("SELECT wage || ':' || transferlisted AS v FROM personcontract"), "4500:2");
+    EXPECT_EQ(Value("SELECT selectionno || ':' || penaltyorder || ':' || consistency || ':' || aggression AS v "
+                    "FROM person"),
+              "3:1:12:88");
+}
+
+TEST_F(PersonTest, AllListedPersonsAreWrittenInOneBatch)
+{
+    InsertPerson(1);
+    InsertPerson(2);
+    InsertSideRows(1);
+    InsertSideRows(2);
+    SelectPersonById(1);
+    SelectPersonById(2);
+    ASSERT_EQ(gPersonList.size(), 2u);
+    for (const TPersonPtr& person : gPersonList) {
+        person->m_LastName = "Renamed" + std::to_string(person->m_Id);
+        person->m_Confidence = 12.0f;
+        person->m_Goals[0] = 3;
+    }
+    TPerson::UpdateDatabaseAll();
+    EXPECT_EQ(Value("SELECT group_concat(lastname) AS v FROM person"), "Renamed1,Renamed2");
+    EXPECT_EQ(Value("SELECT sum(confidence) AS v FROM personhealth"), "24.0");
+    EXPECT_EQ(Value("SELECT sum(goals) AS v FROM personstatsleague"), "6");
+}
+
+TEST_F(PersonTest, ResettingMatchFiguresKeepsManOfTheMatchAndCaptain)
+{
+    TPerson person;
+    person.m_MatchGoals = 2;
+    person.m_MatchSubbedOn = 70;
+    person.m_MatchSaves = 4;
+    person.m_MatchMOTM = 1;
+    person.m_MatchCaptain = 1;
+    person.ResetMatchStats();
+    EXPECT_EQ(person.m_MatchGoals, 0);
+    EXPECT_EQ(person.m_MatchSubbedOn, -1);
+    EXPECT_EQ(person.m_MatchSaves, -1);
+    EXPECT_EQ(person.m_MatchMOTM, 1);
+    EXPECT_EQ(person.m_MatchCaptain, 1);
+}
+
+TEST_F(PersonTest, ANewPersonStartsWithDrawnPersonalityAndNeutralHealth)
+{
+    TPerson person;
+    EXPECT_EQ(person.m_SelectionNo, 99);
+    EXPECT_EQ(person.m_PenaltyOrder, 99);
+    EXPECT_FLOAT_EQ(person.m_EnergyF, 50.0f);
+    EXPECT_FLOAT_EQ(person.m_Confidence, 50.0f);
+    EXPECT_EQ(person.m_MatchSaves, -1);
+    for (int value : {person.m_AbConsistency, person.m_AbAggression, person.m_AbDetermination, person.m_Ego,
+                      person.m_Flamboyance, person.m_Intelligence}) {
+        EXPECT_GE(value, 1);
+        EXPECT_LE(value, 100);
+    }
+    EXPECT_NE(person.tacp, nullptr);
+}
+
+} // namespace

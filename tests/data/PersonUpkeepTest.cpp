@@ -1,0 +1,433 @@
+// The upkeep of the people: overall ranks, the ageing of the unsimulated world, the clamps of a new
+// world, coaching values, and the daily vices, health, skill cycle and the user's own condition.
+#include "PersonTestBase.h"
+#include "data/PersonUpkeep.h"
+#include "data/SQLFunctions.h"
+
+using namespace personfixture;
+
+namespace {
+
+class PersonUpkeepTest : public TPersonWorldTest {
+protected:
+    // Every ability, potentialF and determination at the value.
+    static std::map<std::string, std::string> Even(const std::string& value)
+    {
+        std::map<std::string, std::string> values;
+        for (int n = 1; n <= kAbilityCount; ++n) values[AbilityColumn(n)] = value;
+        values["potentialF"] = value;
+        values["determination"] = value;
+        return values;
+    }
+    static std::map<std::string, std::string> With(std::map<std::string, std::string> values,
+                                                   const std::map<std::string, std::string>& more)
+    {
+        for (const auto& [column, value] : more) values[column] = value;
+        return values;
+    }
+    static double Column(const std::string& column, int id, const std::string& table = "person")
+    {
+        return Number("SELECT " + column + " AS v FROM " + table + " WHERE id = " + std::to_string(id));
+    }
+};
+
+TEST_F(PersonUpkeepTest, RanksWeighTheSkillsAndDiscountGoalkeepers)
+{
+    InsertPerson(1, Even("50"));
+    InsertPerson(2, With(Even("50"), {{"position", "1"}}));
+    InsertPerson(3, With(Even("100"), {}));
+    InsertPerson(4, With(Even("50"), {{"classification", "2"}, {"globalrankF", "7.0"}}));
+    UpdateTopGlobalRank();
+    EXPECT_DOUBLE_EQ(Column("globalrankF", 1), 1200);
+    EXPECT_DOUBLE_EQ(Column("globalrankF", 2), 1080);
+    EXPECT_DOUBLE_EQ(Column("globalrankF", 3), 2400);
+    EXPECT_DOUBLE_EQ(Column("globalrankF", 4), 7);
+    EXPECT_FLOAT_EQ(gTopGlobalRank, 2400.0f);
+}
+
+TEST_F(PersonUpkeepTest, TheUsersCareerAddsABonusPerSeason)
+{
+    InsertPerson(1, With(Even("50"), {{"position", "1"}}));
+    InsertSideRows(1);
+    gDB.Query("UPDATE personstatscareer SET goals = 30, passes = 900, tackles = 20");
+    gMyPersonId = 1;
+    gGameDate.Set_DateSerial(2010, 3, 1);
+    UpdateGlobalRankAll(1);
+    EXPECT_NEAR(Column("globalrankF", 1), (1200 + 112) * 0.9, 1e-3);
+    // On the first day of the career one season has begun.
+    gGameDate.Set_DateSerial(2008, 6, 1);
+    UpdateGlobalRankAll(0);
+    EXPECT_NEAR(Column("globalrankF", 1), (1200 + 240 + 60 + 40) * 0.9, 1e-3);
+}
+
+TEST_F(PersonUpkeepTest, TheUnsimulatedWorldAgesMonthly)
+{
+    gGameDate.Set_DateSerial(2009, 7, 1);
+    const std::map<std::string, std::string> unsimulated = {{"simulate", "0"}, {"potentialF", "40.0"}};
+    InsertPerson(1, With(unsimulated, {{"dobyear", "1974"}}));
+    InsertPerson(2, With(unsimulated, {{"dobyear", "1978"}, {"shootingF", "89.5"}, {"visionF", "90.0"}}));
+    InsertPerson(3, With(unsimulated, {{"dobyear", "1985"}}));
+    InsertPerson(4, With(unsimulated, {{"dobyear", "1950"}, {"classification", "3"}, {"club", "7"}}));
+    InsertPerson(5, With(unsimulated, {{"dobyear", "1960"}, {"classification", "2"}}));
+    InsertPerson(6, With(unsimulated, {{"dobyear", "1970"}}));
+    InsertPerson(7, {{"dobyear", "1960"}, {"potentialF", "15.0"}});
+    InsertPerson(8, {{"simulate", "0"}, {"potentialF", "15.0"}});
+    gMyPersonId = 6;
+    AgeUnsimulatedPersons();
+    EXPECT_EQ(Value("SELECT group_concat(id) AS v FROM person"), "2,3,4,5,6,7,8");
+    EXPECT_DOUBLE_EQ(Column("shootingF", 2), 93.5);
+    EXPECT_DOUBLE_EQ(Column("visionF", 2), 90);
+    EXPECT_DOUBLE_EQ(Column("paceF", 2), 50);
+    EXPECT_DOUBLE_EQ(Column("shootingF", 3), 50);
+    EXPECT_DOUBLE_EQ(Column("potentialF", 2), 30);
+    EXPECT_DOUBLE_EQ(Column("potentialF", 7), 15);
+    EXPECT_DOUBLE_EQ(Column("potentialF", 8), 5);
+    AgeUnsimulatedPersons();
+    EXPECT_DOUBLE_EQ(Column("potentialF", 8), 5);
+}
+
+TEST_F(PersonUpkeepTest, ANewWorldIsBroughtIntoRange)
+{
+    InsertPerson(1, {{"tackling", "0"}, {"vision", "140"}, {"paceF", "-3.0"}, {"weakfootF", "130.0"},
+                     {"potentialF", "120.0"}, {"globalrankF", "-5.0"}});
+    InsertPerson(2, {{"classification", "2"}, {"potentialF", "60.0"}, {"globalrankF", "900.0"}});
+    ValidateSkillsAll();
+    EXPECT_EQ(Value("SELECT tackling || '/' || vision || '/' || paceF || '/' || weakfootF || '/' || potentialF || "
+                    "'/' || globalrankF AS v FROM person WHERE id = 1"),
+              "1/100/1.0/100.0/100.0/0.0");
+    EXPECT_DOUBLE_EQ(Column("potentialF", 2), 0);
+    EXPECT_DOUBLE_EQ(Column("globalrankF", 2), 0);
+}
+
+TEST_F(PersonUpkeepTest, ManagersAgeAndPassTheirAbilitiesOnAsCoaching)
+{
+    gGameDate.Set_DateSerial(2009, 6, 1);
+    // An old manager at 1001 and a younger one at 1002, with every ability at 60.
+    std::map<std::string, std::string> manager = With(Even("60"), {{"classification", "2"}});
+    InsertPerson(1, With(manager, {{"club", "1001"}, {"dobyear", "1957"}, {"dobmonth", "1"}, {"paceF", "1.5"}}));
+    InsertPerson(2, With(manager, {{"club", "1002"}, {"dobyear", "1958"}, {"dobmonth", "1"}, {"visionF", "99.5"}}));
+    InsertPerson(10, {{"club", "1001"}});
+    InsertPerson(11, {{"club", "1002"}});
+    InsertPerson(12, {{"club", "1002"}, {"classification", "4"}});
+    InsertPerson(13, {{"club", "1001"}});
+    gMyPersonId = 13;
+    UpdateCoachingStatsForAllPlayers();
+
+    const double oldTackling = Column("tacklingF", 1);
+    EXPECT_TRUE(oldTackling == 58 || oldTackling == 59) << oldTackling;
+    EXPECT_DOUBLE_EQ(Column("paceF", 1), 1);
+    const double youngTackling = Column("tacklingF", 2);
+    EXPECT_TRUE(youngTackling == 61 || youngTackling == 62) << youngTackling;
+    EXPECT_DOUBLE_EQ(Column("visionF", 2), 100);
+
+    EXPECT_DOUBLE_EQ(Column("tackling", 10), oldTackling);
+    EXPECT_DOUBLE_EQ(Column("pace", 10), 1);
+    EXPECT_DOUBLE_EQ(Column("tackling", 11), youngTackling);
+    EXPECT_DOUBLE_EQ(Column("vision", 11), 100);
+    EXPECT_DOUBLE_EQ(Column("tackling", 12), 50);
+    // The user's physical coaching stays as it was; the rest follows his manager.
+    EXPECT_DOUBLE_EQ(Column("tackling", 13), oldTackling);
+    EXPECT_DOUBLE_EQ(Column("pace", 13), 50);
+    EXPECT_DOUBLE_EQ(Column("stamina", 13), 50);
+    EXPECT_EQ(gDB.TransactionDepth(), 0);
+}
+
+TEST_F(PersonUpkeepTest, HealthRecoversAndInjuriesHeal)
+{
+    for (int id = 1; id <= 6; ++id) InsertSideRows(id);
+    gDB.Query("UPDATE personhealth SET energy = 40, injurytype = 3, injurylength = 1 WHERE id = 1");
+    gDB.Query("UPDATE personhealth SET energy = 95 WHERE id = 2");
+    gDB.Query("UPDATE personhealth SET energy = 50, alcohol = 3 WHERE id = 3");
+    gDB.Query("UPDATE personhealth SET confidence = 4, gambling = 0.5, drugs = 3 WHERE id = 4");
+    gDB.Query("UPDATE personhealth SET confidence = 2, alcohol = 80, energy = 0 WHERE id = 5");
+    gDB.Query("UPDATE personhealth SET confidence = 30, injurytype = 2, injurylength = 5 WHERE id = 6");
+    UpdatePersonHealthAll();
+    auto health = [](const std::string& column, int id) { return Column(column, id, "personhealth"); };
+    EXPECT_DOUBLE_EQ(health("energy", 1), 40);
+    EXPECT_DOUBLE_EQ(health("injurylength", 1), 0);
+    EXPECT_DOUBLE_EQ(health("injurytype", 1), 0);
+    EXPECT_DOUBLE_EQ(health("energy", 2), 100);
+    EXPECT_DOUBLE_EQ(health("alcohol", 3), 0);
+    EXPECT_DOUBLE_EQ(health("energy", 3), 60);
+    EXPECT_DOUBLE_EQ(health("gambling", 4), -0.5);
+    EXPECT_DOUBLE_EQ(health("drugs", 4), 0);
+    EXPECT_DOUBLE_EQ(health("alcohol", 5), 60);
+    EXPECT_DOUBLE_EQ(health("energy", 5), 4);
+    const double raised = health("confidence", 4);
+    EXPECT_GE(raised, 5);
+    EXPECT_LE(raised, 20);
+    EXPECT_DOUBLE_EQ(health("confidence", 5), raised);
+    EXPECT_DOUBLE_EQ(health("confidence", 6), 30);
+    EXPECT_DOUBLE_EQ(health("injurylength", 6), 4);
+    EXPECT_DOUBLE_EQ(health("injurytype", 6), 2);
+    EXPECT_EQ(Value("SELECT count(*) AS v FROM personhealth WHERE energy < 1 OR energy > 100"), "0");
+}
+
+TEST_F(PersonUpkeepTest, EachDayOfTheCycleGrowsOneSkillOfTheSimulatedPlayersButTheUsers)
+{
+    InsertPerson(1, {{"potentialF", "60.0"}, {"determination", "40"}, {"tackling", "50"}, {"tacklingF", "99.95"}});
+    InsertPerson(2, {{"potentialF", "60.0"}, {"determination", "40"}, {"tackling", "50"}});
+    InsertPerson(3, {{"simulate", "0"}});
+    InsertPerson(4, {{"classification", "2"}});
+    InsertPerson(5);
+    gMyPersonId = 5;
+    SetGameDayOfCycle(1);
+    UpdateSkillDevelopmentAll();
+    const double growth = (0.00006667 * 60 + 0.00006667 * 40 + 0.00006667 * 50) * 20;
+    EXPECT_DOUBLE_EQ(Column("tacklingF", 1), 100);
+    EXPECT_NEAR(Column("tacklingF", 2), 50 + growth, 1e-9);
+    EXPECT_DOUBLE_EQ(Column("shootingF", 2), 50);
+    for (int id : {3, 4, 5}) EXPECT_DOUBLE_EQ(Column("tacklingF", id), 50) << id;
+
+    struct TCase { int day; const char* column; };
+    const TCase cases[] = {{2, "shootingF"}, {7, "setpieceF"}, {10, "paceF"}, {17, "weakfootF"}, {16, "flairF"}};
+    for (const TCase& c : cases) {
+        SetGameDayOfCycle(c.day);
+        const double before = Column(c.column, 2);
+        UpdateSkillDevelopmentAll();
+        EXPECT_GT(Column(c.column, 2), before) << c.column;
+    }
+    // The rank days and the loyalty day grow nothing.
+    const std::string everything = "SELECT sum(tacklingF + shootingF + passingF + dribblingF + headingF + crossingF + "
+                                   "setpieceF + controlF + paceF + accelerationF + strengthF + staminaF + "
+                                   "positioningF + visionF + flairF + weakfootF) AS v FROM person";
+    const double total = Number(everything);
+    for (int day : {8, 18, 19}) {
+        SetGameDayOfCycle(day);
+        UpdateSkillDevelopmentAll();
+        EXPECT_DOUBLE_EQ(Number(everything), total) << day;
+    }
+    EXPECT_DOUBLE_EQ(Column("loyalty", 2), 51);
+    EXPECT_DOUBLE_EQ(Column("loyalty", 3), 50);
+    EXPECT_GT(Column("globalrankF", 2), 0);
+}
+
+TEST_F(PersonUpkeepTest, PotentialFallsEveryTwentyDaysAndNeverBelowZero)
+{
+    InsertPerson(1, {{"potentialF", "0.3"}});
+    InsertPerson(2, {{"potentialF", "50.0"}});
+    InsertPerson(3, {{"potentialF", "50.0"}, {"classification", "2"}});
+    gMyPersonId = 2;
+    SetGameDayOfCycle(0);
+    UpdateSkillDevelopmentAll();
+    EXPECT_DOUBLE_EQ(Column("potentialF", 1), 0);
+    EXPECT_NEAR(Column("potentialF", 2), 49.532, 1e-9);
+    EXPECT_DOUBLE_EQ(Column("potentialF", 3), 50);
+}
+
+TEST_F(PersonUpkeepTest, TheUsersBodyDeclinesByDifficultyAndIsCappedByHisBuild)
+{
+    InsertPerson(1, {{"height", "180"}, {"weight", "75"}, {"paceF", "120.0"}, {"accelerationF", "116.0"},
+                     {"strengthF", "70.0"}, {"staminaF", "40.0"}, {"determination", "1"}, {"side", "1"},
+                     {"weakfootF", "40.0"}});
+    InsertPerson(2, {{"paceF", "60.0"}});
+    gMyPersonId = 1;
+    SetGameDayOfCycle(3);
+    TDateTime date = gGameDate;
+    int day = TDateTime::Conv_Date2Julian(date);
+    while (day % 7 != 1) ++day;
+    TDateTime::Conv_Julian2Date(day, gGameDate);
+
+    SetDifficulty(1);
+    UpdateMyPlayerCondition();
+    EXPECT_DOUBLE_EQ(Column("paceF", 1), 118);
+    EXPECT_DOUBLE_EQ(Column("accelerationF", 1), 115);
+    EXPECT_DOUBLE_EQ(Column("strengthF", 1), 60);
+    EXPECT_DOUBLE_EQ(Column("staminaF", 1), 40);
+
+    gDB.Query("UPDATE person SET paceF = 80, staminaF = 1.01 WHERE id = 1");
+    SetDifficulty(3);
+    UpdateMyPlayerCondition();
+    EXPECT_NEAR(Column("paceF", 1), 80 - 0.015, 1e-6);
+    EXPECT_DOUBLE_EQ(Column("staminaF", 1), 1);
+    EXPECT_DOUBLE_EQ(Column("paceF", 2), 60);
+    EXPECT_DOUBLE_EQ(Column("determination", 1), 1);
+
+    // Once a week his determination drops, never below 1.
+    TDateTime::Conv_Julian2Date(day + 6, gGameDate);
+    gDB.Query("UPDATE person SET determination = 30 WHERE id = 1");
+    UpdateMyPlayerCondition();
+    EXPECT_DOUBLE_EQ(Column("determination", 1), 29);
+}
+
+TEST_F(PersonUpkeepTest, AStrongWeakFootOpensNewSides)
+{
+    InsertPerson(1, {{"side", "2"}, {"foot", "1"}, {"weakfootF", "51.0"}, {"position", "5"},
+                     {"positioningF", "95.0"}, {"secondposition", "0"}});
+    gMyPersonId = 1;
+    UpdateMyPlayerCondition();
+    EXPECT_DOUBLE_EQ(Column("side", 1), 5);
+    gDB.Query("UPDATE person SET weakfootF = 91 WHERE id = 1");
+    UpdateMyPlayerCondition();
+    EXPECT_DOUBLE_EQ(Column("side", 1), 6);
+    UpdateMyPlayerCondition();
+    EXPECT_DOUBLE_EQ(Column("side", 1), 6);
+
+    gDB.Query("UPDATE person SET side = 0, weakfootF = 60 WHERE id = 1");
+    UpdateMyPlayerCondition();
+    EXPECT_DOUBLE_EQ(Column("side", 1), 3);
+    gDB.Query("UPDATE person SET side = 2, foot = 0, weakfootF = 60 WHERE id = 1");
+    UpdateMyPlayerCondition();
+    EXPECT_DOUBLE_EQ(Column("side", 1), 4);
+}
+
+TEST_F(PersonUpkeepTest, VicesTouchOnlyFlamboyantSimulatedPersonsAndNeverTheUser)
+{
+    for (int id = 1; id <= 80; ++id) {
+        InsertPerson(id, {{"flamboyance", id <= 40 ? "90" : "20"}, {"simulate", id % 10 == 0 ? "0" : "1"}});
+        InsertSideRows(id);
+    }
+    gDB.Query("UPDATE personhealth SET gambling = 95");
+    gMyPersonId = 1;
+    for (int day = 0; day < 30; ++day) UpdatePersonVicesAll();
+    EXPECT_DOUBLE_EQ(Column("gambling", 1, "personhealth"), 95);
+    EXPECT_EQ(Value("SELECT count(*) AS v FROM personhealth WHERE gambling <> 95 AND (id > 40 OR id % 10 = 0)"), "0");
+    EXPECT_NE(Value("SELECT count(*) AS v FROM personhealth WHERE gambling = 100"), "0");
+    EXPECT_EQ(Value("SELECT count(*) AS v FROM personhealth WHERE gambling > 100"), "0");
+}
+
+} // namespace
+
+namespace {
+
+// The day's passes against the steps they stand for, one statement each, on a copy of the same rows.
+class PersonUpkeepPassTest : public TPersonWorldTest {
+protected:
+    void SetUp() override
+    {
+        TPersonWorldTest::SetUp();
+        TRandom random(77);
+        auto real = [&random](double low, double high) { return std::to_string(random.Rnd(low, high)); };
+        auto whole = [&random](int low, int high) { return std::to_string(random.Rand(low, high)); };
+        gDB.Query("BEGIN;");
+        for (int id = 1; id <= 400; ++id) {
+            std::map<std::string, std::string> values = {
+                {"classification", whole(0, 4)}, {"simulate", whole(0, 1)}, {"position", whole(1, 8)},
+                {"potentialF", id % 17 == 0 ? "0.3" : real(-5, 105)}, {"determination", whole(1, 100)},
+                {"globalrankF", real(-10, 2000)}};
+            for (int n = 1; n <= kAbilityCount; ++n) {
+                values[AbilityColumn(n)] = id % 13 == 0 ? "100.0" : real(-2, 103);
+                values[CoachingColumn(n)] = whole(-1, 102);
+            }
+            personfixture::InsertPerson(id, values);
+            gDB.Query("INSERT INTO personhealth VALUES(" + std::to_string(id) + ", " + real(-5, 110) + ", 100, " +
+                      real(0, 10) + ", " + real(-1, 5) + ", " + (id % 3 ? real(0, 10) : "0") + ", " + real(-2, 6) +
+                      ", " + whole(0, 3) + ", " + whole(0, 3) + ")");
+        }
+        gDB.Query("COMMIT;");
+        gMyPersonId = 7;
+    }
+
+    static void Snapshot(const std::string& table)
+    {
+        gDB.Query("DROP TABLE IF EXISTS expected");
+        gDB.Query("CREATE TABLE expected AS SELECT * FROM " + table);
+    }
+    static void RunOnSnapshot(const std::vector<std::string>& statements, const std::string& table)
+    {
+        for (std::string sql : statements) {
+            const size_t at = sql.find(table);
+            sql.replace(at, table.size(), "expected");
+            ASSERT_EQ(gDB.Query(sql), 0) << sql;
+        }
+    }
+    static std::string Differences(const std::string& table)
+    {
+        return Value("SELECT count(*) AS v FROM (SELECT * FROM " + table + " EXCEPT SELECT * FROM expected)");
+    }
+};
+
+TEST_F(PersonUpkeepPassTest, TheHealthPassEqualsItsElevenSteps)
+{
+    Snapshot("personhealth");
+    UpdatePersonHealthAll();
+    const std::string raised = Value("SELECT confidence AS v FROM personhealth WHERE id IN (SELECT id FROM expected "
+                                     "WHERE confidence < 5) LIMIT 1");
+    ASSERT_FALSE(raised.empty());
+    RunOnSnapshot({"UPDATE personhealth SET gambling = (gambling - 1) WHERE gambling > 0",
+                   "UPDATE personhealth SET alcohol = alcohol - (alcohol*0.25) WHERE alcohol > 0",
+                   "UPDATE personhealth SET alcohol = 0 WHERE alcohol < 2.5",
+                   "UPDATE personhealth SET drugs = drugs - 4 WHERE drugs > 0",
+                   "UPDATE personhealth SET drugs = 0 WHERE drugs < 0",
+                   "UPDATE personhealth SET energy = energy+(10-(alcohol*0.1)) WHERE injurylength < 1",
+                   "UPDATE personhealth SET energy = 1 WHERE energy < 1",
+                   "UPDATE personhealth SET energy = 100 WHERE energy > 100",
+                   "UPDATE personhealth SET injurylength = injurylength-1 WHERE injurylength > 0",
+                   "UPDATE personhealth SET injurytype = 0 WHERE injurytype > 0 AND injurylength = 0",
+                   "UPDATE personhealth SET confidence = " + raised + " WHERE confidence < 5"},
+                  "personhealth");
+    EXPECT_EQ(Differences("personhealth"), "0");
+}
+
+TEST_F(PersonUpkeepPassTest, TheGrowthPassEqualsItsThreeSteps)
+{
+    for (const char* stem : {"tackling", "weakfoot"}) {
+        Snapshot("person");
+        SetGameDayOfCycle(std::string(stem) == "tackling" ? 1 : 17);
+        UpdateSkillDevelopmentAll();
+        const std::string column = std::string(stem) + "F";
+        RunOnSnapshot({"UPDATE person SET " + column + " = " + column + " + ((0.00006667 * potentialF)+(0.00006667 * "
+                       "determination)+(0.00006667 * " + stem + "))*20 WHERE simulate = 1 AND classification = 0 AND "
+                       "id <> 7",
+                       "UPDATE person SET " + column + " = 1 WHERE simulate = 1 AND " + column + " < 1",
+                       "UPDATE person SET " + column + " = 100 WHERE simulate = 1 AND " + column + " > 100"},
+                      "person");
+        EXPECT_EQ(Differences("person"), "0") << stem;
+    }
+    Snapshot("person");
+    SetGameDayOfCycle(0);
+    UpdateSkillDevelopmentAll();
+    RunOnSnapshot({"UPDATE person SET potentialF = potentialF - 0.468 WHERE classification = 0 AND potentialF > 0",
+                   "UPDATE person SET potentialF = 0 WHERE potentialF < 0",
+                   "UPDATE person SET potentialF = 100 WHERE potentialF > 100"},
+                  "person");
+    EXPECT_EQ(Differences("person"), "0");
+}
+
+TEST_F(PersonUpkeepPassTest, TheRankPassEqualsItsThreeSteps)
+{
+    gDB.Query("UPDATE personstatscareer SET goals = 0");
+    InsertSideRows(7);
+    gDB.Query("UPDATE personstatscareer SET goals = 13, passes = 400, tackles = 9 WHERE id = 7");
+    for (int classification : {1, 3}) {
+        gDB.Query("UPDATE person SET classification = " + std::to_string(classification) + ", position = 1 WHERE id = 7");
+        Snapshot("person");
+        gGameDate.Set_DateSerial(2009, 8, 1);
+        UpdateGlobalRankAll(1);
+        RunOnSnapshot({"UPDATE person SET globalrankF = ((tacklingF*2) + (shootingF*2) + (passingF*2) + headingF + "
+                       "crossingF + (dribblingF*2) + setpieceF + weakfootF + flairF + controlF + (paceF*1.5) + "
+                       "accelerationF + strengthF + staminaF + positioningF + visionF + (potentialF*2.5) + "
+                       "determination) WHERE classification < 2",
+                       "UPDATE person SET globalrankF = globalrankF + 48 + 13 + 8 WHERE id = 7",
+                       "UPDATE person SET globalrankF = globalrankF * 0.9 WHERE classification < 2 AND position = 1"},
+                      "person");
+        EXPECT_EQ(Differences("person"), "0") << classification;
+    }
+}
+
+TEST_F(PersonUpkeepPassTest, TheNewWorldPassEqualsItsClamps)
+{
+    Snapshot("person");
+    ValidateSkillsAll();
+    std::vector<std::string> steps = {
+        "UPDATE person SET globalrankF = 0 WHERE globalrankF < 0 OR classification > 1",
+        "UPDATE person SET potentialF = 0 WHERE potentialF < 0 OR classification > 1",
+        "UPDATE person SET potentialF = 100 WHERE potentialF > 100"};
+    const char* stems[16] = {"tackling", "shooting", "passing",  "dribbling", "heading", "crossing",
+                             "setpiece", "control",  "pace",     "acceleration", "strength", "stamina",
+                             "positioning", "vision", "flair", "weakfoot"};
+    for (const char* suffix : {"", "F"}) {
+        for (const char* stem : stems) {
+            const std::string column = std::string(stem) + suffix;
+            steps.push_back("UPDATE person SET " + column + " = 1 WHERE " + column + " < 1");
+        }
+        for (const char* stem : stems) {
+            const std::string column = std::string(stem) + suffix;
+            steps.push_back("UPDATE person SET " + column + " = 100 WHERE " + column + " > 100");
+        }
+    }
+    RunOnSnapshot(steps, "person");
+    EXPECT_EQ(Differences("person"), "0");
+}
+
+} // namespace
