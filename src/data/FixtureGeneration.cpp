@@ -2,6 +2,7 @@
 // the league schedule and the group and knockout generators.
 #include "data/FixtureGeneration.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -51,6 +52,41 @@ std::vector<TPairs> CircleRounds(int n)
     return rounds;
 }
 
+// The twenty-team table opens with the rounds (1, 20) (3, 18) ... (19, 2) and (20, 3) (18, 5) ... (2, 1):
+// the circle rounds from the second on, relabelled so that the cycle its first two rounds form runs
+// 1, 20, 3, 18, ... 19, 2.
+std::vector<TPairs> TwentyTeamRounds()
+{
+    std::vector<TPairs> circle = CircleRounds(20);
+    std::vector<TPairs> rounds(circle.begin() + 1, circle.end());
+    rounds.push_back(circle.front());
+    std::map<int, int> first, second;
+    for (const auto& [a, b] : rounds[0]) {
+        first[a] = b;
+        first[b] = a;
+    }
+    for (const auto& [a, b] : rounds[1]) {
+        second[a] = b;
+        second[b] = a;
+    }
+    std::map<int, int> label;
+    int slot = rounds[0].front().first;
+    for (int i = 0; i < 20; ++i) {
+        label[slot] = i % 2 == 0 ? i + 1 : 21 - i;
+        slot = i % 2 == 0 ? first[slot] : second[slot];
+    }
+    for (TPairs& round : rounds) {
+        for (auto& [a, b] : round) {
+            a = label[a];
+            b = label[b];
+        }
+    }
+    // Pairs listed as the table lists them: along the cycle.
+    std::sort(rounds[0].begin(), rounds[0].end());
+    std::sort(rounds[1].begin(), rounds[1].end(), [](const auto& x, const auto& y) { return x.first > y.first; });
+    return rounds;
+}
+
 // Two round robins, the second with home and away reversed; the four-team table is the stored one.
 TPairs BuildTemplate(int n)
 {
@@ -61,7 +97,7 @@ TPairs BuildTemplate(int n)
         return pairs;
     }
     const int even = n % 2 == 0 ? n : n + 1;
-    const auto rounds = CircleRounds(even);
+    const auto rounds = n == 20 ? TwentyTeamRounds() : CircleRounds(even);
     for (int leg = 0; leg < 2; ++leg) {
         for (const TPairs& round : rounds) {
             for (auto [home, away] : round) {
@@ -647,9 +683,11 @@ int TCompetition::CreateFixturesInternational()
     const int credits = 4 * MonthsOutsideWindow(*this);
     const int rounds = (PaddedFirstGroup(layout) - 1) * m_Rounds;
     const int gapWeeks = credits / (rounds / 2 + 1);
+    int lastRoundDay = 0;
     ScheduleGroups(*this, layout,
         [&](int round, int groupIndex, TDateTime& date) {
             int steps = 0;
+            if (round > 1) lastRoundDay = TDateTime::Conv_Date2Julian(date);
             if (m_Duration <= 2 && m_SecondaryMatchDay == kNoMatchDay) {
                 // Each group plays on a day of its own.
                 date = NextDay(start, m_Groups * (round - 1) + groupIndex);
@@ -664,7 +702,7 @@ int TCompetition::CreateFixturesInternational()
                 // never share a day.
                 date = NextDay(date, gapWeeks * 7);
                 while (window.Holds(date.Month) && !SearchExhausted(steps, *this)) date = NextDay(date, 7);
-                if (!twoDays && round % 2 == 1 && round > 1) date = NextDay(date);
+                if (round > 1 && TDateTime::Conv_Date2Julian(date) == lastRoundDay) date = NextDay(date);
                 while (TDateTime::WeekDay(date) != m_PrimaryMatchDay && !SearchExhausted(steps, *this)) {
                     date = NextDay(date);
                 }
@@ -718,9 +756,11 @@ int TCompetition::CreateFixturesClubContinentalLeague()
     if (rounds < 1) rounds = 1;
     const int gapDays = (credits / rounds) * 7;
     ScheduleGroups(*this, layout,
-        [&](int, int, TDateTime& date) {
+        [&](int round, int, TDateTime& date) {
             int steps = 0;
             date = NextDay(date, gapDays);
+            // Without a gap the next round still needs a day of its own.
+            if (gapDays == 0 && round > 1) date = NextDay(date);
             while ((TDateTime::WeekDay(date) != m_PrimaryMatchDay || IsDateInMidBreak(date, *this) != 0 ||
                     InternationalClash(date, *this) != 0) &&
                    !SearchExhausted(steps, *this)) {

@@ -90,6 +90,11 @@ TEST_F(FixtureGenerationTest, TemplatesPairEverySlotOnceARoundAndEveryOrderedPai
                                                         {2, 1}, {4, 3}, {1, 4}, {3, 2}, {1, 3}, {4, 2}};
     for (const auto& pair : fourTeams) EXPECT_EQ(ReadFixtureTemplatePair(), pair);
     EXPECT_EQ(ReadFixtureTemplatePair(), std::make_pair(-1, -1));
+    SelectFixtureTemplate(20);
+    const std::vector<std::pair<int, int>> twentyTeams = {
+        {1, 20}, {3, 18}, {5, 16}, {7, 14}, {9, 12}, {11, 10}, {13, 8}, {15, 6}, {17, 4}, {19, 2},
+        {20, 3}, {18, 5}, {16, 7}, {14, 9}, {12, 11}, {10, 13}, {8, 15}, {6, 17}, {4, 19}, {2, 1}};
+    for (const auto& pair : twentyTeams) EXPECT_EQ(ReadFixtureTemplatePair(), pair);
 
     for (int n = 2; n <= 24; ++n) {
         const int even = n + n % 2;
@@ -316,23 +321,27 @@ TEST_F(FixtureGenerationTest, QualifiersStillToComeGetPlaceholderGroupsWithoutBy
     AddCompetition(242, {{"level", "1"}, {"locale", "1"}, {"based", "4"}, {"groups", "1"}, {"duration", "14"},
                          {"startmonth", "9"}});
     AddPlace(1, 241, 1, 242);
-    Generate(242);
-    const auto rows = Fixtures(242);
-    EXPECT_EQ(rows.size(), 20u);
-    std::map<std::pair<int, int>, int> pairs;
-    for (const TRow& row : rows) {
-        EXPECT_TRUE(row.home <= -1 && row.home >= -5 && row.away <= -1 && row.away >= -5);
-        EXPECT_EQ(row.matchType, 0);
-        ++pairs[{row.home, row.away}];
-    }
-    EXPECT_EQ(pairs.size(), 20u);
-    // Rounds come in order, never two on one day.
-    std::map<int, int> roundDay;
-    for (const TRow& row : rows) roundDay.emplace(row.round, row.day);
-    int previous = 0;
-    for (const auto& [round, day] : roundDay) {
-        EXPECT_GT(day, previous) << round;
-        previous = day;
+    // With a second match day, without one, and with both the same day.
+    for (const char* secondary : {"3", "99", "6"}) {
+        gDB.Query(std::string("UPDATE competition SET secondarymatchday = ") + secondary + " WHERE id = 242");
+        Generate(242);
+        const auto rows = Fixtures(242);
+        EXPECT_EQ(rows.size(), 20u);
+        std::map<std::pair<int, int>, int> pairs;
+        for (const TRow& row : rows) {
+            EXPECT_TRUE(row.home <= -1 && row.home >= -5 && row.away <= -1 && row.away >= -5);
+            EXPECT_EQ(row.matchType, 0);
+            ++pairs[{row.home, row.away}];
+        }
+        EXPECT_EQ(pairs.size(), 20u);
+        // Rounds come in order, never two on one day.
+        std::map<int, int> roundDay;
+        for (const TRow& row : rows) roundDay.emplace(row.round, row.day);
+        int previous = 0;
+        for (const auto& [round, day] : roundDay) {
+            EXPECT_GT(day, previous) << round << " secondary " << secondary;
+            previous = day;
+        }
     }
 }
 
@@ -439,9 +448,17 @@ TEST_F(FixtureGenerationTest, EveryCompetitionOfTheSmallWorldGetsItsSeason)
             gDB.FinalizeQuery(stmt);
             ASSERT_GT(clubs.size(), 1u) << comp->m_Name;
             ExpectRoundRobins(rows, clubs, comp->m_Rounds, comp->m_Name);
+            std::set<int> days;
             for (const TRow& row : rows) {
                 EXPECT_TRUE(row.weekDay == comp->m_PrimaryMatchDay || row.weekDay == comp->m_SecondaryMatchDay)
                     << comp->m_Name;
+                days.insert(row.day);
+            }
+            // Read afresh, the national teams' fixtures are clear of every league day.
+            for (const int day : days) {
+                TDateTime date;
+                TDateTime::Conv_Julian2Date(day, date);
+                EXPECT_EQ(InternationalClash(date, *comp), 0) << comp->m_Name << " " << date.mGet_String("DD-MM-YYYY");
             }
         } else if (comp->m_CompetitionType == 0 || comp->m_CompetitionType == 1) {
             EXPECT_FALSE(rows.empty()) << comp->m_Name;
