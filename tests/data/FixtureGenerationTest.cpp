@@ -220,6 +220,42 @@ TEST_F(FixtureGenerationTest, NoRoundFallsWithinTwoDaysOfTheNationalTeamsMatch)
     EXPECT_EQ(InternationalClash(date, *Load(2011)), 0);
 }
 
+TEST_F(FixtureGenerationTest, ClashTestsLookAtTheFixturesThatConcernTheCompetition)
+{
+    AddNation(10, 6, 50);
+    AddNation(11, 6, 50);
+    AddCompetition(2011);                                                                          // nation 10, Europe
+    AddCompetition(306, {{"level", "1"}, {"locale", "1"}, {"based", "6"}});                       // Europe's nations
+    AddCompetition(304, {{"level", "1"}, {"locale", "1"}, {"based", "4"}});                       // another continent
+    AddCompetition(310, {{"level", "1"}, {"locale", "2"}, {"based", "0"}});                       // the world
+    AddCompetition(162, {{"locale", "1"}, {"based", "6"}, {"competitiontype", "1"}});             // continental cup
+    AddCompetition(164, {{"locale", "1"}, {"based", "6"}, {"competitiontype", "1"}});             // its next stage
+    AddCompetition(163, {{"locale", "1"}, {"based", "6"}, {"competitiontype", "1"}});             // unrelated
+    AddPlace(1, 162, 103, 164);
+    for (const int id : {306, 304, 310, 164, 163}) CreateFixturesTable(id);
+    AddFixture(306, 1, 2008, 9, 6, 1, 0, 11, 12);    // Europe, without nation 10
+    AddFixture(306, 2, 2008, 9, 20, 2, 0, -1, -2);   // Europe, undrawn
+    AddFixture(304, 1, 2008, 10, 4, 1, 0, -1, -2);   // another continent, undrawn
+    AddFixture(310, 1, 2008, 10, 18, 1, 0, -1, -2);  // the world, undrawn
+    AddFixture(164, 1, 2008, 11, 1, 1, 1, 1001, 1002);
+    AddFixture(163, 1, 2008, 11, 15, 1, 1, 1003, 1004);
+    TCompetition::SelectCompetitionsAll();
+    const auto league = Load(2011);
+    const auto cup = Load(162);
+    const auto nations = Load(306);
+    const struct { int m, d; int leagueClash, nationsClash, cupNearby; } days[] = {
+        {9, 6, 0, 1, 0},  {9, 21, 1, 1, 0}, {10, 4, 0, 0, 0},
+        {10, 16, 1, 0, 0}, {11, 2, 0, 0, 1}, {11, 15, 0, 0, 0},
+    };
+    for (const auto& d : days) {
+        TDateTime date;
+        date.Set_DateSerial(2008, d.m, d.d);
+        EXPECT_EQ(InternationalClash(date, *league), d.leagueClash) << d.m << "/" << d.d;
+        EXPECT_EQ(InternationalClash(date, *nations), d.nationsClash) << d.m << "/" << d.d;
+        EXPECT_EQ(CheckNearbyFixtureClash(date, *cup), d.cupNearby) << d.m << "/" << d.d;
+    }
+}
+
 TEST_F(FixtureGenerationTest, TheNextSeasonStartsAfterTheCycleAndARunOnceCompetitionNeverAgain)
 {
     AddCompetition(2011, {{"duration", "12"}, {"break", "12"}});
@@ -404,6 +440,24 @@ TEST_F(FixtureGenerationTest, ACupDrawsItsClubsAndLeavesMissingPlacesAsPlacehold
     EXPECT_EQ(ties, (std::map<int, int>{{1, 8}, {2, 4}, {3, 2}, {4, 1}}));
     EXPECT_EQ(placeholders, (std::set<int>{-1, -2, -3, -4}));
     for (int id = 1001; id <= 1012; ++id) EXPECT_TRUE(firstRound.count(id)) << id;
+
+    // Over two legs the return match carries the same pair, placeholders included.
+    gDB.Query("UPDATE competition SET nooflegs = 2 WHERE id = 2015");
+    Generate(2015);
+    std::map<std::pair<int, int>, int> firstLegs;
+    int secondLegs = 0;
+    for (const TRow& row : Fixtures(2015)) {
+        if (row.round != 1) continue;
+        if (row.leg == 1) {
+            EXPECT_EQ(row.matchType, 4);
+            ++firstLegs[{row.home, row.away}];
+        } else {
+            EXPECT_EQ(row.matchType, 5);
+            EXPECT_EQ(firstLegs[std::make_pair(row.away, row.home)], 1) << row.home << " v " << row.away;
+            ++secondLegs;
+        }
+    }
+    EXPECT_EQ(secondLegs, 8);
 }
 
 TEST_F(FixtureGenerationTest, AContinentalGroupStageFillsMissingEntrantsWithPlaceholders)
