@@ -1,7 +1,6 @@
 // League tables: the standings rows of table league<N> in memory, their loading, writing and inserting,
 // and the sort orders of promotion and qualification.
 #include <string>
-#include <tuple>
 
 #include "data/Club.h"
 #include "data/ClubQueries.h"
