@@ -1,13 +1,27 @@
-// Per-competition fixture and league tables and the promotion-place queries that chain competitions.
+// Per-competition fixture tables: the fixtures in memory, their loading and writing, the queries over the
+// tables, the tie rules and the names of teams still to be decided; and the promotion-place queries.
 #include "data/FixtureData.h"
 
 #include <string>
 
+#include "data/ClubQueries.h"
+#include "data/Competition.h"
+#include "data/ListSort.h"
+#include "data/Log.h"
+#include "data/Nation.h"
+#include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
+#include "platform/Random.h"
+
+TFixtureList gFixtureList;
+int gFixtureSortMode = 0;
+std::vector<std::shared_ptr<TCupClub>> gCupClubList;
 
 namespace {
 
 const int kFirstRulePlace = 101;  // place codes from here on are qualification rules
+
+std::string Str(int value) { return std::to_string(value); }
 
 // The column of the first (or last) row of the query whose place is a rule; 0 when none.
 int RuleColumn(const std::string& sql, const char* column, bool last)
@@ -31,32 +45,521 @@ int HasRow(const std::string& sql)
     return has;
 }
 
+std::optional<TDateTime> FirstDate(const std::string& sql)
+{
+    sqlite3_stmt* stmt = gDB.PrepareQuery(sql);
+    std::optional<TDateTime> date;
+    if (gDB.StepQuery(stmt) == CSQL_ROW) {
+        const int year = gDB.PInt(stmt, "dateYY");
+        const int month = gDB.PInt(stmt, "dateMM");
+        const int day = gDB.PInt(stmt, "dateDD");
+        if (year != 0 && month != 0 && day != 0) {
+            date.emplace();
+            date->Set_DateSerial(year, month, day);
+        }
+    }
+    gDB.FinalizeQuery(stmt);
+    return date;
+}
+
+std::string TeamName(int team, int nations, int shortName)
+{
+    if (team < 1) return "";
+    if (nations != 0) return GetDbString("name", "nation", team);
+    return GetDbString(shortName != 0 ? "shortname" : "name", "club", team);
+}
+
+// The display names of a fixture's teams: a club, a nation, or the tie of the feeder whose winner comes.
+void FillNames(TFixture& fixture)
+{
+    fixture.m_HomeTeamName.clear();
+    fixture.m_AwayTeamName.clear();
+    const bool homeRef = fixture.m_Result == -1 || fixture.m_Result == -3;
+    const bool awayRef = fixture.m_Result == -2 || fixture.m_Result == -3;
+    if (fixture.m_Level == 0) {
+        fixture.m_HomeTeamName = homeRef ? GetPlaceholderTeamName(fixture.m_PrevCompId, fixture.m_HomeTeam, 0, 1)
+                                         : GetClubName(fixture.m_HomeTeam, 1);
+        fixture.m_AwayTeamName = awayRef ? GetPlaceholderTeamName(fixture.m_PrevCompId, fixture.m_AwayTeam, 0, 1)
+                                         : GetClubName(fixture.m_AwayTeam, 1);
+    } else if (fixture.m_Level == 1) {
+        fixture.m_HomeTeamName = homeRef ? GetPlaceholderTeamName(fixture.m_PrevCompId, fixture.m_HomeTeam, 1, 0)
+                                         : TNation::GetNationNameFromId(fixture.m_HomeTeam, 0);
+        fixture.m_AwayTeamName = awayRef ? GetPlaceholderTeamName(fixture.m_PrevCompId, fixture.m_AwayTeam, 1, 0)
+                                         : TNation::GetNationNameFromId(fixture.m_AwayTeam, 0);
+    }
+}
+
+// Every column of a fixtures row into the fixture.
+void ReadFixtureRow(sqlite3_stmt* stmt, TFixture& fixture)
+{
+    fixture.m_Id = gDB.PInt(stmt, "id");
+    fixture.m_FixtureDate.Set_DateTimeSerial(gDB.PInt(stmt, "dateYY"), gDB.PInt(stmt, "dateMM"),
+                                             gDB.PInt(stmt, "dateDD"), 15, 0, 0);
+    fixture.m_Round = gDB.PInt(stmt, "round");
+    fixture.m_GroupNo = gDB.PInt(stmt, "groupno");
+    fixture.m_MatchType = gDB.PInt(stmt, "matchtype");
+    fixture.m_Leg = gDB.PInt(stmt, "leg");
+    fixture.m_HomeTeam = gDB.PInt(stmt, "hometeam");
+    fixture.m_AwayTeam = gDB.PInt(stmt, "awayteam");
+    fixture.m_Result = gDB.PInt(stmt, "result");
+    fixture.m_ResultType = gDB.PInt(stmt, "resulttype");
+    fixture.m_Score1 = gDB.PInt(stmt, "score1");
+    fixture.m_Score2 = gDB.PInt(stmt, "score2");
+    fixture.m_Pens1 = gDB.PInt(stmt, "pens1");
+    fixture.m_Pens2 = gDB.PInt(stmt, "pens2");
+    fixture.m_PrevGroup = gDB.PInt(stmt, "prevgroup");
+    fixture.m_Rank = gDB.PInt(stmt, "rank");
+    fixture.m_PrevCompId = gDB.PInt(stmt, "prevcompid");
+}
+
+// Creates a listed fixture from every row of the statement.
+void CreateFromRows(sqlite3_stmt* stmt, int competitionId)
+{
+    while (gDB.StepQuery(stmt) == CSQL_ROW) {
+        TFixture row;
+        ReadFixtureRow(stmt, row);
+        TFixture::Create(row.m_Id, row.m_FixtureDate.Year, row.m_FixtureDate.Month, row.m_FixtureDate.Day,
+                         row.m_Round, row.m_GroupNo, row.m_MatchType, row.m_Leg, row.m_HomeTeam, row.m_AwayTeam,
+                         row.m_Result, row.m_ResultType, row.m_Score1, row.m_Score2, row.m_Pens1, row.m_Pens2,
+                         row.m_PrevGroup, row.m_Rank, competitionId, row.m_PrevCompId);
+    }
+}
+
+int CompareText(const std::string& a, const std::string& b)
+{
+    const int order = a.compare(b);
+    return order < 0 ? -1 : (order > 0 ? 1 : 0);
+}
+
+int CompareInt(int a, int b) { return a < b ? -1 : (a > b ? 1 : 0); }
+
+std::string DateCondition(const TDateTime& date)
+{
+    return " WHERE dateYY = " + Str(date.Year) + " AND dateMM=" + Str(date.Month) + " AND dateDD=" + Str(date.Day);
+}
+
 } // namespace
+
+// ---- TFixture ------------------------------------------------------------------------------------------
+
+int TFixture::Compare(const TFixture& other) const
+{
+    if (this == &other) return 0;
+    int order = 0;
+    if (gFixtureSortMode == 9) {
+        if ((order = CompareInt(m_CompetitionId, other.m_CompetitionId)) != 0) return order;
+        if ((order = CompareInt(m_Round, other.m_Round)) != 0) return order;
+    } else if (gFixtureSortMode != 4) {
+        return 0;
+    }
+    if ((order = CompareInt(TDateTime::Conv_Date2Julian(m_FixtureDate),
+                            TDateTime::Conv_Date2Julian(other.m_FixtureDate))) != 0) {
+        return order;
+    }
+    if ((order = CompareInt(m_GroupNo, other.m_GroupNo)) != 0) return order;
+    if ((order = CompareInt(m_Leg, other.m_Leg)) != 0) return order;
+    if (gFixtureSortMode == 9) {
+        if (other.m_HomeTeam < 0) return -1;
+    } else if (m_HomeTeam < 0 || other.m_HomeTeam < 0) {
+        return -1;
+    }
+    return CompareText(m_HomeTeamName, other.m_HomeTeamName);
+}
+
+void SortFixtureList(TFixtureList& list, bool ascending)
+{
+    SortList(list, [](const std::shared_ptr<TFixture>& a, const std::shared_ptr<TFixture>& b) {
+        return a->Compare(*b);
+    }, ascending);
+}
+
+int TFixture::Create(int id, int year, int month, int day, int round, int groupNo, int matchType, int leg,
+                     int homeTeam, int awayTeam, int result, int resultType, int score1, int score2, int pens1,
+                     int pens2, int prevGroup, int rank, int competitionId, int prevCompId)
+{
+    auto fixture = std::make_shared<TFixture>();
+    fixture->m_Id = id;
+    fixture->m_FixtureDate.Set_DateTimeSerial(year, month, day, 15, 0, 0);
+    fixture->m_Round = round;
+    fixture->m_GroupNo = groupNo;
+    fixture->m_MatchType = matchType;
+    fixture->m_Leg = leg;
+    fixture->m_HomeTeam = homeTeam;
+    fixture->m_AwayTeam = awayTeam;
+    fixture->m_Result = result;
+    fixture->m_ResultType = resultType;
+    fixture->m_Score1 = score1;
+    fixture->m_Score2 = score2;
+    fixture->m_Pens1 = pens1;
+    fixture->m_Pens2 = pens2;
+    fixture->m_PrevGroup = prevGroup;
+    fixture->m_Rank = rank;
+    fixture->m_CompetitionId = competitionId;
+    fixture->m_PrevCompId = prevCompId;
+    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT level, groups FROM competition WHERE id=" + Str(competitionId));
+    if (gDB.StepQuery(stmt) == CSQL_ROW) {
+        fixture->m_Level = gDB.PInt(stmt, "level");
+        fixture->m_NoofGroups = gDB.PInt(stmt, "groups");
+    }
+    gDB.FinalizeQuery(stmt);
+    FillNames(*fixture);
+    gFixtureList.push_back(fixture);
+    return 0;
+}
+
+std::shared_ptr<TFixture> TFixture::CreateQuickFixture(int id, int year, int month, int day, int round,
+                                                       int matchType, int leg, int homeTeam, int awayTeam,
+                                                       int competitionId)
+{
+    auto fixture = std::make_shared<TFixture>();
+    fixture->m_Id = id;
+    fixture->m_FixtureDate.Set_DateTimeSerial(year, month, day, 15, 0, 0);
+    fixture->m_Round = round;
+    fixture->m_MatchType = matchType;
+    fixture->m_Leg = leg;
+    fixture->m_HomeTeam = homeTeam;
+    fixture->m_AwayTeam = awayTeam;
+    fixture->m_CompetitionId = competitionId;
+    return fixture;
+}
+
+int TFixture::CreateQuick(int id, int year, int month, int day, int round, int matchType, int leg, int homeTeam,
+                          int awayTeam, int competitionId)
+{
+    gFixtureList.push_back(CreateQuickFixture(id, year, month, day, round, matchType, leg, homeTeam, awayTeam,
+                                              competitionId));
+    return 0;
+}
+
+int TFixture::UpdateAllFixtures(int own)
+{
+    if (own != 0) gDB.Query("BEGIN;");
+    for (const auto& fixture : gFixtureList) fixture->UpdateFixtureInDb(0);
+    if (own != 0) gDB.Query("END;");
+    return 0;
+}
+
+int TFixture::UpdateFixtureInDb(int own) const
+{
+    const std::string sql = "UPDATE fixtures" + Str(m_CompetitionId) + " SET hometeam = '" + Str(m_HomeTeam) +
+                            "', awayteam = '" + Str(m_AwayTeam) + "', result = '" + Str(m_Result) +
+                            "', resulttype = '" + Str(m_ResultType) + "', score1 = '" + Str(m_Score1) +
+                            "', score2 = '" + Str(m_Score2) + "', pens1 = '" + Str(m_Pens1) + "', pens2 = '" +
+                            Str(m_Pens2) + "', prevgroup = '" + Str(m_PrevGroup) + "', rank = '" + Str(m_Rank) +
+                            "', prevcompid = '" + Str(m_PrevCompId) + "' WHERE id = '" + Str(m_Id) + "'";
+    if (own != 0) gDB.Query("BEGIN;");
+    const int rc = gDB.Query(sql);
+    if (own != 0) gDB.Query("END;");
+    return rc;
+}
+
+int TFixture::UpdateFixtureDateInDb(int own) const
+{
+    const std::string sql = "UPDATE fixtures" + Str(m_CompetitionId) + " SET dateYY = '" + Str(m_FixtureDate.Year) +
+                            "', dateMM = '" + Str(m_FixtureDate.Month) + "', dateDD = '" + Str(m_FixtureDate.Day) +
+                            "' WHERE id = '" + Str(m_Id) + "'";
+    if (own != 0) gDB.Query("BEGIN;");
+    const int rc = gDB.Query(sql);
+    if (own != 0) gDB.Query("END;");
+    return rc;
+}
+
+std::shared_ptr<TFixture> TFixture::SelectFixture(int fixtureId, int competitionId)
+{
+    auto fixture = std::make_shared<TFixture>();
+    sqlite3_stmt* stmt =
+        gDB.PrepareQuery("SELECT * FROM fixtures" + Str(competitionId) + " WHERE id = " + Str(fixtureId));
+    const bool found = gDB.StepQuery(stmt) == CSQL_ROW;
+    if (found) ReadFixtureRow(stmt, *fixture);
+    gDB.FinalizeQuery(stmt);
+    if (!found) return fixture;
+    fixture->m_CompetitionId = competitionId;
+    fixture->m_Level = GetDbInt("level", "competition", competitionId);
+    fixture->m_NoofGroups = GetDbInt("groups", "competition", competitionId);
+    FillNames(*fixture);
+    if (fixture->m_HomeTeam > 0 && fixture->m_AwayTeam < 0) fixture->m_AwayTeamName.clear();
+    if (fixture->m_HomeTeam < 0 && fixture->m_AwayTeam > 0) fixture->m_HomeTeamName.clear();
+    return fixture;
+}
+
+int TFixture::GetWinningTeam() const
+{
+    if (m_Leg != 2) {
+        if (m_Score1 > m_Score2) return m_HomeTeam;
+        if (m_Score2 > m_Score1) return m_AwayTeam;
+        if (m_Pens1 > m_Pens2) return m_HomeTeam;
+        if (m_Pens2 > m_Pens1) return m_AwayTeam;
+        return CNO_WINNER;
+    }
+    int firstScore1 = 0;
+    int firstScore2 = 0;
+    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT score1, score2 FROM fixtures" + Str(m_CompetitionId) +
+                                          " WHERE leg = 1 and hometeam = " + Str(m_AwayTeam) +
+                                          " AND awayteam = " + Str(m_HomeTeam) + " AND round = " + Str(m_Round));
+    while (gDB.StepQuery(stmt) == CSQL_ROW) {
+        firstScore1 = gDB.PInt(stmt, "score1");
+        firstScore2 = gDB.PInt(stmt, "score2");
+    }
+    gDB.FinalizeQuery(stmt);
+    const int homeAggregate = m_Score1 + firstScore2;
+    const int awayAggregate = m_Score2 + firstScore1;
+    if (homeAggregate > awayAggregate) return m_HomeTeam;
+    if (awayAggregate > homeAggregate) return m_AwayTeam;
+    const int homeAway = m_Score1 + 2 * firstScore2;
+    const int awayAway = firstScore1 + 2 * m_Score2;
+    if (homeAway > awayAway) return m_HomeTeam;
+    if (awayAway > homeAway) return m_AwayTeam;
+    return m_Pens1 > m_Pens2 ? m_HomeTeam : m_AwayTeam;
+}
+
+int TFixture::GetLosingTeam() const { return GetWinningTeam() == m_HomeTeam ? m_AwayTeam : m_HomeTeam; }
+
+int TCupClub::Create(int clubId, int promotionToId, int newCompType, int pointToPrevFix)
+{
+    auto entry = std::make_shared<TCupClub>();
+    entry->m_Id = clubId;
+    entry->m_PromotionToId = promotionToId;
+    entry->m_NewCompType = newCompType;
+    entry->m_PointToPrevFix = pointToPrevFix;
+    entry->m_RandNo = Rand(1, 1000);
+    gCupClubList.push_back(entry);
+    return 0;
+}
+
+// ---- Tables and loading --------------------------------------------------------------------------------
+
+int CreateFixturesTable(int competitionId)
+{
+    const std::string n = Str(competitionId);
+    WriteLog("CreateFixturesTable:" + n);
+    gDB.Query("BEGIN;");
+    gDB.Query("DROP TABLE fixtures" + n);
+    gDB.Query("CREATE TABLE fixtures" + n +
+              " (id INTEGER UNIQUE NOT NULL PRIMARY KEY, dateYY INTEGER, dateMM INTEGER, dateDD INTEGER, "
+              "round INTEGER, groupno INTEGER, matchtype INTEGER, leg INTEGER, hometeam INTEGER, awayteam INTEGER, "
+              "result INTEGER, resulttype INTEGER, score1 INTEGER, score2 INTEGER, pens1 INTEGER, pens2 INTEGER, "
+              "prevgroup INTEGER, rank INTEGER, prevcompid INTEGER)");
+    gDB.Query("CREATE INDEX dateindex" + n + " ON fixtures" + n + " (dateYY, dateMM, dateDD)");
+    gDB.Query("CREATE INDEX roundindex" + n + " ON fixtures" + n + " (round)");
+    gDB.Query("COMMIT;");
+    return 0;
+}
+
+int InsertFixtures(int competitionId)
+{
+    WriteLog("Inserting fixtures.");
+    WriteLog("Count:" + Str(static_cast<int>(gFixtureList.size())));
+    gDB.Query("BEGIN;");
+    for (const auto& f : gFixtureList) {
+        const int values[] = {f->m_Id, f->m_FixtureDate.Year, f->m_FixtureDate.Month, f->m_FixtureDate.Day,
+                              f->m_Round, f->m_GroupNo, f->m_MatchType, f->m_Leg, f->m_HomeTeam, f->m_AwayTeam,
+                              f->m_Result, f->m_ResultType, f->m_Score1, f->m_Score2, f->m_Pens1, f->m_Pens2,
+                              f->m_PrevGroup, f->m_Rank, f->m_PrevCompId};
+        std::string sql = "INSERT INTO fixtures" + Str(competitionId) + " VALUES(";
+        bool first = true;
+        for (int value : values) {
+            if (!first) sql += ", ";
+            sql += Str(value);
+            first = false;
+        }
+        gDB.Query(sql + ")");
+    }
+    gDB.Query("COMMIT;");
+    return 0;
+}
+
+int SelectFixtures(int competitionId, int round, int year, int month, int day, int clear, int result)
+{
+    if (clear != 0) gFixtureList.clear();
+    std::string sql = "SELECT * FROM fixtures" + Str(competitionId);
+    if (round > 0 && year == 9999) {
+        sql += " WHERE round=" + Str(round);
+    } else if (round > 0) {
+        sql += " WHERE round=" + Str(round) + " AND dateYY=" + Str(year) + " AND dateMM=" + Str(month) +
+               " AND dateDD=" + Str(day);
+    } else if (year != 9999) {
+        sql += " WHERE dateYY=" + Str(year) + " AND dateMM=" + Str(month) + " AND dateDD=" + Str(day);
+    }
+    if (result != -1) sql += (sql.find(" WHERE ") == std::string::npos ? " WHERE result = " : " AND result = ") +
+                             Str(result);
+    sqlite3_stmt* stmt = gDB.PrepareQuery(sql);
+    CreateFromRows(stmt, competitionId);
+    gDB.FinalizeQuery(stmt);
+    gFixtureSortMode = 9;
+    SortFixtureList(gFixtureList);
+    return 0;
+}
+
+int SelectFixturesQuick(int competitionId, int clear, int result)
+{
+    if (clear != 0) gFixtureList.clear();
+    std::string sql = "SELECT id, dateYY, dateMM, dateDD, round, matchtype, leg, hometeam, awayteam FROM fixtures" +
+                      Str(competitionId);
+    if (result != -1) sql += " WHERE result = " + Str(result);
+    sqlite3_stmt* stmt = gDB.PrepareQuery(sql);
+    while (gDB.StepQuery(stmt) == CSQL_ROW) {
+        TFixture::CreateQuick(gDB.PInt(stmt, "id"), gDB.PInt(stmt, "dateYY"), gDB.PInt(stmt, "dateMM"),
+                              gDB.PInt(stmt, "dateDD"), gDB.PInt(stmt, "round"), gDB.PInt(stmt, "matchtype"),
+                              gDB.PInt(stmt, "leg"), gDB.PInt(stmt, "hometeam"), gDB.PInt(stmt, "awayteam"),
+                              competitionId);
+    }
+    gDB.FinalizeQuery(stmt);
+    return 0;
+}
+
+int SelectClubFixtures(int clubId)
+{
+    gFixtureList.clear();
+    for (const auto& comp : gCompetitionList) {
+        if (comp->m_Level != 0) continue;
+        const std::string n = Str(comp->m_Id);
+        if (HasRow("SELECT id FROM fixtures" + n + " WHERE result < 1 AND leg < 2 AND (hometeam < 0 OR awayteam < 0)")) {
+            continue;
+        }
+        sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT * FROM fixtures" + n + " WHERE hometeam = " + Str(clubId) +
+                                              " OR awayteam = " + Str(clubId));
+        CreateFromRows(stmt, comp->m_Id);
+        gDB.FinalizeQuery(stmt);
+    }
+    return 0;
+}
+
+// ---- Single-value queries ------------------------------------------------------------------------------
+
+int CompetitionHasFixtureOnDate(const TDateTime& date, int result, int competitionId)
+{
+    std::string sql = "SELECT id FROM fixtures" + Str(competitionId) + DateCondition(date);
+    if (result != 99) sql += " AND result = " + Str(result);
+    return HasRow(sql);
+}
+
+int GetLastRound(int competitionId)
+{
+    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT round FROM fixtures" + Str(competitionId) + " ORDER BY round DESC");
+    const int round = gDB.StepQuery(stmt) == CSQL_ROW ? gDB.PInt(stmt, "round") : 0;
+    gDB.FinalizeQuery(stmt);
+    return round;
+}
+
+int AllFixturesPlayed(int competitionId)
+{
+    return HasRow("SELECT result FROM fixtures" + Str(competitionId) + " WHERE result = 0 AND leg < 3") ? 0 : 1;
+}
+
+int IsTeamInFixtures(int competitionId, int team)
+{
+    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT hometeam, awayteam FROM fixtures" + Str(competitionId));
+    int found = 0;
+    while (found == 0 && gDB.StepQuery(stmt) == CSQL_ROW) {
+        if (gDB.PInt(stmt, "hometeam") == team || gDB.PInt(stmt, "awayteam") == team) found = 1;
+    }
+    gDB.FinalizeQuery(stmt);
+    return found;
+}
+
+int HasLaterRounds(int competitionId, int round)
+{
+    return HasRow("SELECT id FROM fixtures" + Str(competitionId) + " WHERE round > " + Str(round));
+}
+
+int GetTeamGroupNo(int team, int competitionId)
+{
+    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT hometeam, groupno FROM fixtures" + Str(competitionId));
+    int group = 0;
+    while (gDB.StepQuery(stmt) == CSQL_ROW) {
+        if (gDB.PInt(stmt, "hometeam") == team) group = gDB.PInt(stmt, "groupno");
+    }
+    gDB.FinalizeQuery(stmt);
+    return group;
+}
+
+std::optional<TDateTime> GetFirstFixtureDate(int competitionId)
+{
+    return FirstDate("SELECT dateYY, dateMM, dateDD FROM fixtures" + Str(competitionId) +
+                     " WHERE dateYY > 0 ORDER BY dateYY, dateMM, dateDD");
+}
+
+std::optional<TDateTime> GetLastFixtureDate(int competitionId, int legsBelow3)
+{
+    return FirstDate("SELECT dateYY, dateMM, dateDD FROM fixtures" + Str(competitionId) + " WHERE dateYY > 0" +
+                     (legsBelow3 == 1 ? " And leg < 3" : "") + " ORDER BY dateYY DESC, dateMM DESC, dateDD DESC");
+}
+
+std::string GetPlaceholderTeamName(int competitionId, int fixtureId, int nations, int shortName)
+{
+    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT hometeam, awayteam, score1, score2, pens1, pens2, result FROM fixtures" +
+                                          Str(competitionId) + " WHERE id = " + Str(fixtureId));
+    int home = 0, away = 0, score1 = 0, score2 = 0, pens1 = 0, pens2 = 0, result = 0;
+    if (gDB.StepQuery(stmt) == CSQL_ROW) {
+        home = gDB.PInt(stmt, "hometeam");
+        away = gDB.PInt(stmt, "awayteam");
+        score1 = gDB.PInt(stmt, "score1");
+        score2 = gDB.PInt(stmt, "score2");
+        pens1 = gDB.PInt(stmt, "pens1");
+        pens2 = gDB.PInt(stmt, "pens2");
+        result = gDB.PInt(stmt, "result");
+    }
+    gDB.FinalizeQuery(stmt);
+    int winner = 0;
+    if (result >= 1) {
+        if (score1 != score2) winner = score1 > score2 ? home : away;
+        else if (pens1 != pens2) winner = pens1 > pens2 ? home : away;
+    }
+    if (winner != 0) return TeamName(winner, nations, shortName);
+    return TeamName(home, nations, shortName) + " or " + TeamName(away, nations, shortName);
+}
+
+// ---- Promotion-place queries ---------------------------------------------------------------------------
 
 int GetFirstRuleParentId(int competitionId)
 {
-    return RuleColumn("SELECT place, parentid FROM promotionplaces WHERE promotiontoid = " +
-                          std::to_string(competitionId),
+    return RuleColumn("SELECT place, parentid FROM promotionplaces WHERE promotiontoid = " + Str(competitionId),
                       "parentid", false);
 }
 
 int GetLastRuleParentId(int competitionId)
 {
-    return RuleColumn("SELECT place, parentid FROM promotionplaces WHERE promotiontoid = " +
-                          std::to_string(competitionId),
+    return RuleColumn("SELECT place, parentid FROM promotionplaces WHERE promotiontoid = " + Str(competitionId),
                       "parentid", true);
 }
 
 int GetFirstRuleTargetId(int competitionId)
 {
-    return RuleColumn("SELECT place, promotiontoid FROM promotionplaces WHERE parentid = " +
-                          std::to_string(competitionId),
+    return RuleColumn("SELECT place, promotiontoid FROM promotionplaces WHERE parentid = " + Str(competitionId),
                       "promotiontoid", false);
+}
+
+int IsPromotionTarget(int competitionId)
+{
+    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT promotiontoid FROM promotionplaces");
+    int found = 0;
+    while (found == 0 && gDB.StepQuery(stmt) == CSQL_ROW) {
+        if (gDB.PInt(stmt, "promotiontoid") == competitionId) found = competitionId;
+    }
+    gDB.FinalizeQuery(stmt);
+    return found;
 }
 
 int CompetitionHasRows(int competitionId)
 {
-    const std::string n = std::to_string(competitionId);
+    const std::string n = Str(competitionId);
     if (HasRow("SELECT clubid FROM league" + n)) return 1;
     return HasRow("SELECT id FROM fixtures" + n);
+}
+
+int CheckCupForPreviousRounds(int competitionId)
+{
+    WriteLog("CheckCupForPreviousRounds:" + Str(competitionId));
+    struct TFeed { int parent, place; };
+    std::vector<TFeed> feeds;
+    sqlite3_stmt* stmt =
+        gDB.PrepareQuery("SELECT parentid, place FROM promotionplaces WHERE promotiontoid = " + Str(competitionId));
+    while (gDB.StepQuery(stmt) == CSQL_ROW) feeds.push_back({gDB.PInt(stmt, "parentid"), gDB.PInt(stmt, "place")});
+    gDB.FinalizeQuery(stmt);
+    for (const TFeed& feed : feeds) {
+        const int groups = GetDbInt("groups", "competition", feed.parent);
+        if (groups >= 2 && feed.place > 0) return 1;
+        if (groups < 2 && feed.place >= kFirstRulePlace) return 1;
+    }
+    return 0;
 }

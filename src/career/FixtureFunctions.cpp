@@ -1,0 +1,166 @@
+// Season links of the career: promotion-place selections, entrant counts and run-once competitions.
+#include "career/FixtureFunctions.h"
+
+#include <fstream>
+#include <memory>
+
+#include "data/ClubQueries.h"
+#include "data/Competition.h"
+#include "data/DateTime.h"
+#include "data/Log.h"
+#include "data/PromotionPlace.h"
+#include "data/SQLFunctions.h"
+#include "data/SQLiter.h"
+#include "platform/Files.h"
+
+std::vector<std::string> listRunOnceComps;
+
+namespace {
+
+std::string Str(int value) { return std::to_string(value); }
+
+// A text read as the game reads numbers: an optional sign and the leading digits; 0 when there are none.
+long long LeadingInt(const std::string& text)
+{
+    size_t at = 0;
+    bool negative = false;
+    if (at < text.size() && (text[at] == '-' || text[at] == '+')) negative = text[at++] == '-';
+    long long value = 0;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9' && value < 1000000000000LL) {
+        value = value * 10 + (text[at++] - '0');
+    }
+    return negative ? -value : value;
+}
+
+std::vector<std::shared_ptr<TPromotionPlace>> SelectPlaces(const std::string& sql, bool addToList)
+{
+    std::vector<std::shared_ptr<TPromotionPlace>> places;
+    sqlite3_stmt* stmt = gDB.PrepareQuery(sql);
+    while (gDB.StepQuery(stmt) == CSQL_ROW) {
+        places.push_back(TPromotionPlace::Create(gDB.PInt(stmt, "id"), gDB.PInt(stmt, "parentid"),
+                                                 gDB.PInt(stmt, "place"), gDB.PInt(stmt, "promotiontoid"),
+                                                 addToList ? 1 : 0));
+    }
+    gDB.FinalizeQuery(stmt);
+    return places;
+}
+
+int CountRows(const std::string& sql)
+{
+    sqlite3_stmt* stmt = gDB.PrepareQuery(sql);
+    int count = 0;
+    while (gDB.StepQuery(stmt) == CSQL_ROW) ++count;
+    gDB.FinalizeQuery(stmt);
+    return count;
+}
+
+// Guards the count against a knockout chain that leads back into itself.
+int gCountDepth = 0;
+const int kMaxCountDepth = 32;
+
+} // namespace
+
+int SelectPromotionPlacesByParentId(int parentId, int clear)
+{
+    if (clear != 0) gPromotionPlaceList.clear();
+    SelectPlaces("SELECT * FROM promotionplaces WHERE parentid = " + Str(parentId), true);
+    return 0;
+}
+
+int SelectPromotionPlacesByPromotionToId(int promotionToId)
+{
+    WriteLog("SelectPromotionPlacesByPromotionToId:" + Str(promotionToId));
+    gPromotionPlaceList.clear();
+    SelectPlaces("SELECT * FROM promotionplaces WHERE promotiontoid = " + Str(promotionToId), true);
+    if (gPromotionPlaceList.empty()) WriteLog("No Promotionplaces");
+    else WriteLog("PromotionplacesCreated:" + Str(static_cast<int>(gPromotionPlaceList.size())));
+    return 0;
+}
+
+int GetNoofTeamsInRound(int competitionId, int fill)
+{
+    WriteLog("GetNoofTeamsInRound:" + Str(competitionId));
+    int count = 0;
+    bool runOnce = false;
+    if (IsRunOnceComp(competitionId) != 0) {
+        if (gGameDate.Year >= 2010) return 0;
+        count = CountRows("SELECT id FROM club WHERE continentalcompetition1 = " + Str(competitionId));
+        runOnce = true;
+    }
+
+    const auto places = SelectPlaces("SELECT * FROM promotionplaces WHERE promotiontoid = " + Str(competitionId), false);
+    if (fill != 0) {
+        gPromotionPlaceList.clear();
+        for (const auto& place : places) gPromotionPlaceList.push_back(place);
+    }
+
+    std::vector<int> knockoutParents;
+    const int region = GetDbInt("region", "competition", competitionId);
+    for (const auto& place : places) {
+        const int parent = place->m_ParentId;
+        switch (place->m_Place) {
+        case CQUAL_ALL_TEAMS:
+            count += CountClubsInDivision(parent);
+            if (GetDbInt("competitiontype", "competition", parent) == CCOMPTYPE_LEAGUECONTINUATION) {
+                count += CountRows("SELECT id FROM promotionplaces WHERE promotiontoid=" + Str(parent));
+            }
+            break;
+        case CQUAL_TEAMS_NOT_IN_CONTINENTAL_COMPS: count += CountTeamsNotInContinentalComps(parent); break;
+        case CQUAL_HIGHEST_TEAM_NOT_IN_CONTINENTAL_COMP:
+        case CQUAL_WINNING_TEAM_ELSE_LOSING:
+        case CQUAL_WINNING_TEAM_ELSE_HIGHEST_IN_LEAGUE: count += 1; break;
+        case CQUAL_ALL_WINNING_TEAMS:
+        case CQUAL_ALL_LOSING_TEAMS: knockoutParents.push_back(parent); break;
+        case CQUAL_CLUBS_IN_CONTINENTAL_COMPS: count += CountContinentalCompsOfClubs(parent); break;
+        case CQUAL_ALL_TEAMS_BY_REGION: count += CountClubsInDivisionRegion(parent, region); break;
+        default: {
+            const int groups = GetDbInt("groups", "competition", parent);
+            count += groups < 1 ? 1 : groups;
+            break;
+        }
+        }
+    }
+
+    for (int parent : knockoutParents) {
+        if (!runOnce && IsRunOnceComp(parent) != 0) continue;
+        if (gCountDepth >= kMaxCountDepth) {
+            WriteLog("GetNoofTeamsInRound: feeders of " + Str(competitionId) + " lead back into themselves", LOG_ERROR);
+            break;
+        }
+        ++gCountDepth;
+        count += GetNoofTeamsInRound(parent, 0);
+        --gCountDepth;
+    }
+
+    if (fill == 0) {
+        int rounds = GetDbInt("rounds", "competition", competitionId);
+        if (rounds < 1) rounds = 1;
+        for (int i = 0; i < rounds; ++i) count /= 2;
+    }
+    WriteLog("TeamCount " + Str(competitionId) + ": " + Str(count));
+    return count;
+}
+
+int SetUpRunOnceComps(const std::string& fileName)
+{
+    std::ifstream file(ResolvePath(fileName));
+    if (!file) {
+        WriteLog("Could not open file: RunOnceComps.ini");
+        return 0;
+    }
+    std::string line;
+    while (std::getline(file, line)) {
+        WriteLog(line);
+        listRunOnceComps.push_back(line);
+    }
+    WriteLog("Set Up listRunOnceComps:" + Str(static_cast<int>(listRunOnceComps.size())));
+    return 0;
+}
+
+int IsRunOnceComp(int competitionId)
+{
+    for (const std::string& entry : listRunOnceComps) {
+        if (LeadingInt(entry) == competitionId) return 1;
+    }
+    return 0;
+}

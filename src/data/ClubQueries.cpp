@@ -1,0 +1,262 @@
+// Club selection queries over tables club, competition, stadium and the standings.
+#include "data/ClubQueries.h"
+
+#include <vector>
+
+#include "data/Club.h"
+#include "data/Competition.h"
+#include "data/FixtureData.h"
+#include "data/Log.h"
+#include "data/SQLFunctions.h"
+#include "data/SQLiter.h"
+#include "shell/Localisation.h"
+
+namespace {
+
+void ClearClubs(int clear)
+{
+    if (clear != 0) gClubList.clear();
+}
+
+// Quick records from the id and strength of every row of the statement.
+void AddQuickClubs(const std::string& sql)
+{
+    sqlite3_stmt* stmt = gDB.PrepareQuery(sql);
+    while (gDB.StepQuery(stmt) == CSQL_ROW) {
+        TClub::CreateQuick(gDB.PInt(stmt, "id"), gDB.PInt(stmt, "strength"), -1, 1, 0);
+    }
+    gDB.FinalizeQuery(stmt);
+}
+
+int CountRows(const std::string& sql)
+{
+    sqlite3_stmt* stmt = gDB.PrepareQuery(sql);
+    int count = 0;
+    while (gDB.StepQuery(stmt) == CSQL_ROW) ++count;
+    gDB.FinalizeQuery(stmt);
+    return count;
+}
+
+int FirstInt(const std::string& sql, const char* column)
+{
+    sqlite3_stmt* stmt = gDB.PrepareQuery(sql);
+    int value = 0;
+    if (gDB.StepQuery(stmt) == CSQL_ROW) value = gDB.PInt(stmt, column);
+    gDB.FinalizeQuery(stmt);
+    return value;
+}
+
+// A continental entry that names a competition with a status: a real continental competition.
+bool EntryHasStatus(int entry) { return entry > 0 && GetDbInt("status", "competition", entry) > 0; }
+
+float StadiumCoordinate(int clubId, const char* column)
+{
+    const int stadium = FirstInt("SELECT stadium FROM club WHERE id = " + std::to_string(clubId), "stadium");
+    sqlite3_stmt* stmt =
+        gDB.PrepareQuery(std::string("SELECT ") + column + " FROM stadium WHERE id = " + std::to_string(stadium));
+    float value = 0;
+    if (gDB.StepQuery(stmt) == CSQL_ROW) value = gDB.PFloat(stmt, column);
+    gDB.FinalizeQuery(stmt);
+    return value;
+}
+
+} // namespace
+
+int SelectClubsByDivision(int divisionId, int clear, int unused)
+{
+    (void)unused;
+    ClearClubs(clear);
+    AddQuickClubs("SELECT id, strength FROM club WHERE division=" + std::to_string(divisionId));
+    return 0;
+}
+
+int SelectClubsByNation(int nationId, int clear)
+{
+    ClearClubs(clear);
+    AddQuickClubs("SELECT id, strength FROM club WHERE nation=" + std::to_string(nationId));
+    return 0;
+}
+
+int SelectClubsByContinentalComp(int competitionId, int clear)
+{
+    ClearClubs(clear);
+    AddQuickClubs("SELECT id, strength FROM club WHERE continentalcompetition1 = " + std::to_string(competitionId) +
+                  " ORDER BY nation ASC, strength DESC");
+    WriteLog("SelectClubsByContinentalComp Count:" + std::to_string(gClubList.size()));
+    return 0;
+}
+
+int SelectClubsByContinentalComp2(int competitionId, int clear)
+{
+    ClearClubs(clear);
+    AddQuickClubs("SELECT id, strength FROM club WHERE continentalcompetition2 = " + std::to_string(competitionId));
+    return 0;
+}
+
+int SelectClubsByCondition(int divisionId, int rule, int clear)
+{
+    ClearClubs(clear);
+    if (rule != 101 && rule != 107) return 0;
+    struct TRow { int id, strength, entry; };
+    std::vector<TRow> rows;
+    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT id, strength, continentalcompetition1 FROM club WHERE division=" +
+                                          std::to_string(divisionId));
+    while (gDB.StepQuery(stmt) == CSQL_ROW) {
+        rows.push_back({gDB.PInt(stmt, "id"), gDB.PInt(stmt, "strength"), gDB.PInt(stmt, "continentalcompetition1")});
+    }
+    gDB.FinalizeQuery(stmt);
+    for (const TRow& row : rows) {
+        const bool entered = EntryHasStatus(row.entry);
+        if ((rule == 101 && !entered) || (rule == 107 && entered)) TClub::CreateQuick(row.id, row.strength, -1, 1, 0);
+    }
+    return 0;
+}
+
+int SelectClubsByLeaguePlace(int competitionId, int place, int clear)
+{
+    WriteLog("SelectClubsByLeaguePlace");
+    ClearClubs(clear);
+    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT clubid FROM league" + std::to_string(competitionId) +
+                                          " ORDER BY points DESC, For - against DESC, For DESC, won DESC, drawn DESC");
+    int row = 0;
+    int club = 0;
+    bool found = false;
+    while (gDB.StepQuery(stmt) == CSQL_ROW) {
+        if (++row == place) {
+            club = gDB.PInt(stmt, "clubid");
+            found = true;
+            break;
+        }
+    }
+    gDB.FinalizeQuery(stmt);
+    if (found) {
+        AddQuickClubs("SELECT id, strength FROM club WHERE division=" + std::to_string(competitionId) +
+                      " AND id=" + std::to_string(club));
+    }
+    return 0;
+}
+
+std::string GetClubName(int clubId, int shortName)
+{
+    if (clubId < 0) return GetLocaleText("Team") + " " + std::to_string(-clubId);
+    if (shortName == 0) return GetDbString("name", "club", clubId);
+    std::string name = GetDbString("shortname", "club", clubId);
+    if (name.empty()) name = GetDbString("name", "club", clubId);
+    return name;
+}
+
+std::shared_ptr<TFixture> GetNextFixture(int clubId)
+{
+    SelectClubFixtures(clubId);
+    if (gFixtureList.empty()) {
+        WriteLog("No list");
+        return nullptr;
+    }
+    gFixtureSortMode = 4;
+    SortFixtureList(gFixtureList);
+    for (const auto& fixture : gFixtureList) {
+        if (fixture->m_Result == 0) return fixture;
+    }
+    return nullptr;
+}
+
+int GetNextClubId()
+{
+    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT id FROM club ORDER BY id DESC");
+    int next = 1;
+    while (gDB.StepQuery(stmt) == CSQL_ROW) {
+        const int id = gDB.PInt(stmt, "id");
+        if (id >= 1) {
+            next = id + 1;
+            break;
+        }
+    }
+    gDB.FinalizeQuery(stmt);
+    return next;
+}
+
+float GetClubLatitude(int clubId) { return StadiumCoordinate(clubId, "latitude"); }
+float GetClubLongitude(int clubId) { return StadiumCoordinate(clubId, "longitude"); }
+
+int CountClubsInDivision(int divisionId)
+{
+    return FirstInt("SELECT count() AS n FROM club WHERE division=" + std::to_string(divisionId), "n");
+}
+
+int CountTeamsNotInContinentalComps(int divisionId)
+{
+    std::vector<int> entries;
+    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT continentalcompetition1 FROM club WHERE division = " +
+                                          std::to_string(divisionId));
+    while (gDB.StepQuery(stmt) == CSQL_ROW) entries.push_back(gDB.PInt(stmt, "continentalcompetition1"));
+    gDB.FinalizeQuery(stmt);
+    int count = 0;
+    for (int entry : entries) {
+        if (!EntryHasStatus(entry)) ++count;
+    }
+    WriteLog("CountTeamsNotInContinentalComps: " + std::to_string(count));
+    return count;
+}
+
+int CountContinentalCompsOfClubs(int divisionId)
+{
+    std::vector<int> entries;
+    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT continentalcompetition1 FROM club WHERE division = " +
+                                          std::to_string(divisionId) + " AND continentalcompetition1 > 0");
+    while (gDB.StepQuery(stmt) == CSQL_ROW) entries.push_back(gDB.PInt(stmt, "continentalcompetition1"));
+    gDB.FinalizeQuery(stmt);
+    int count = 0;
+    for (int entry : entries) {
+        if (EntryHasStatus(entry)) ++count;
+    }
+    return count;
+}
+
+int CountClubsInDivisionRegion(int divisionId, int region)
+{
+    SetUpRegionsByStadiumLocation(divisionId);
+    return CountRows("SELECT id FROM club WHERE division = " + std::to_string(divisionId) +
+                     " AND region = " + std::to_string(region));
+}
+
+int SetUpRegionsByStadiumLocation(int competitionId)
+{
+    const auto comp = TCompetition::SelectCompetition(competitionId);
+    TClubList clubs;
+    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT id, stadium FROM club WHERE nation=" + std::to_string(comp->m_Based));
+    while (gDB.StepQuery(stmt) == CSQL_ROW) {
+        auto club = std::make_shared<TClub>();
+        club->m_Id = gDB.PInt(stmt, "id");
+        club->m_Stadium = gDB.PInt(stmt, "stadium");
+        clubs.push_back(club);
+    }
+    gDB.FinalizeQuery(stmt);
+
+    const bool latitude = comp->m_Region == 1 || comp->m_Region == 3;
+    const bool longitude = comp->m_Region == 2 || comp->m_Region == 4;
+    for (auto& club : clubs) {
+        if (latitude) club->m_Harmony = GetDbFloat("latitude", "stadium", club->m_Stadium);
+        if (longitude) club->m_Harmony = GetDbFloat("longitude", "stadium", club->m_Stadium);
+    }
+    gClubSortMode = 46;
+    SortClubList(clubs);
+
+    std::vector<std::string> updates;
+    const int half = static_cast<int>(clubs.size()) / 2;
+    int counter = 0;
+    for (const auto& club : clubs) {
+        int region = 0;
+        if (latitude) region = counter <= half ? 3 : 1;
+        if (longitude) region = counter <= half ? 2 : 4;
+        ++counter;
+        updates.push_back("UPDATE club SET region = " + std::to_string(region) + " WHERE id = " +
+                          std::to_string(club->m_Id));
+    }
+    gDB.Query("BEGIN;");
+    for (const std::string& sql : updates) {
+        WriteLog(sql);
+        gDB.Query(sql);
+    }
+    gDB.Query("COMMIT;");
+    return 0;
+}

@@ -1,0 +1,27 @@
+// Season generation: the round-robin templates, the calendar tests that place a round on a date, and the
+// helpers of the knockout brackets. The generators themselves are methods of TCompetition.
+#pragma once
+#include <utility>
+
+#include "data/DateTime.h"
+
+class TCompetition;
+
+// Makes the round-robin template for n teams (2 and up; an odd n has slot 0 as its bye) the one the next
+// reads come from, from its first pair. Returns 0.
+int SelectFixtureTemplate(int n);
+// The next (home, away) slot pair of the selected template; (-1, -1) marks its end.
+std::pair<int, int> ReadFixtureTemplatePair();
+
+// 1 when the date lies in the competition's mid-season break (both ends included).
+int IsDateInMidBreak(const TDateTime& date, const TCompetition& comp);
+// 1 when a national-team fixture that concerns the competition lies within two days of the date.
+int InternationalClash(const TDateTime& date, const TCompetition& comp);
+// 1 when a fixture of a related cup or continental competition lies within two days of the date.
+int CheckNearbyFixtureClash(const TDateTime& date, const TCompetition& comp);
+
+// Knockout rounds for n entrants: the smallest r of at least 1 with 2 to the power r at least n.
+int GetNoofKORounds(int n);
+// Draws the clubs of gClubList into the first round of the bracket in gFixtureList and numbers the slots
+// left empty as placeholders. Returns 0.
+int NumberKOPlaceholders();
