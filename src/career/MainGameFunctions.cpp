@@ -1,12 +1,10 @@
-// The day loop's shared switches, the loading screen, the refresh of the user's objects and the run-once
-// list. The run-once list stays empty until the career code reads it.
+// The day loop's shared switches, the loading screen and the refresh of the user's objects.
 #include "career/MainGameFunctions.h"
 
 #include "data/Log.h"
 
 int gFixtureSwitch = 1;
 int bFixturesToday = 0;
-std::vector<std::string> gRunOnceComps;
 
 // Until the screens exist the loading screen is only a log line.
 int UpdateLoadingScreen(int percent, const std::string& caption)
@@ -21,5 +19,3 @@ int RefreshCurrentPersonAndClub()
     WriteLog("RefreshCurrentPersonAndClub");
     return 0;
 }
-
-void SetUpRunOnceComps() { WriteLog("Set Up listRunOnceComps:" + std::to_string(gRunOnceComps.size())); }

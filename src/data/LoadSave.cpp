@@ -17,7 +17,7 @@
 #include "data/Competition.h"
 #include "data/DateTime.h"
 #include "data/Encrypt.h"
-#include "data/GlobalRank.h"
+#include "data/PersonUpkeep.h"
 #include "data/Log.h"
 #include "data/Nation.h"
 #include "data/PersonQueries.h"

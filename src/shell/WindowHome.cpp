@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "career/Currency.h"
+#include "career/FixtureFunctions.h"
 #include "career/MainGameFunctions.h"
 #include "data/LoadSave.h"
 #include "data/Log.h"
@@ -315,7 +316,7 @@ bool StartUp()
 
     cUpdatesPerSec = int(LoadVariable(kEngineIni, "cUpdatesPerSec", 10, 1000));
     cGameSpeed = LoadVariable(kEngineIni, "cGameSpeed", 10, 100);
-    gRunOnceComps.clear();
+    listRunOnceComps.clear();
     cYellowCardFreq = LoadVariable(kEngineIni, "cYellowCardFreq", 100, 1000);
     cTimeSpend = LoadVariable(kEngineIni, "cTimeSpend", 10, 100);
 
