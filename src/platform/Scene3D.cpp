@@ -50,7 +50,7 @@ public:
         size_t at = 0;
         size_t end = 0;
         std::string tag;
-        if (!ChunkHeader(at, m_Bytes.size(), tag, end)) return Fail("no chunk header");
+        if (!ChunkHeader(at, m_Bytes.size(), tag, end)) return Fail("file shorter than its header says");
         if (tag != "BB3D") return Fail("not a B3D file");
         int version = 0;
         if (!Int(at, end, version)) return Fail("no version");

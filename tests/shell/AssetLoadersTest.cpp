@@ -64,10 +64,12 @@ struct TModelDamage {
     int m_TriangleBrush = -1;  // the triangle's brush (one brush exists)
     int m_MeshSizeChange = 0;  // added to the MESH chunk's size
     int m_BrushTexture = -1;   // the brush's texture (none exist)
+    int m_BoneVertex = 2;      // the vertex the bone moves
+    int m_KeyFrame = 1;        // the frame of the bone's key
     size_t m_CutTo = 0;        // the file cut to this many bytes when not 0
 };
 
-// One triangle of one brush in one node, with an animation of 10 frames.
+// One triangle of one brush in one node with a bone, and an animation of 10 frames.
 std::string MakeModel(const TModelDamage& damage = TModelDamage())
 {
     TB3DWriter file;
@@ -93,6 +95,12 @@ std::string MakeModel(const TModelDamage& damage = TModelDamage())
                 },
                 damage.m_MeshSizeChange);
             n.Chunk("ANIM", [](TB3DWriter& a) { a.Int(0).Int(10).Float(30); });
+            n.Chunk("NODE", [&](TB3DWriter& bone) {
+                bone.Text("Head");
+                for (float value : {0.f, 1.f, 0.f, 1.f, 1.f, 1.f, 1.f, 0.f, 0.f, 0.f}) bone.Float(value);
+                bone.Chunk("BONE", [&](TB3DWriter& b) { b.Int(damage.m_BoneVertex).Float(1); });
+                bone.Chunk("KEYS", [&](TB3DWriter& k) { k.Int(1).Int(damage.m_KeyFrame).Float(0).Float(1).Float(0); });
+            });
         });
     });
     if (damage.m_CutTo) file.m_Bytes.resize(damage.m_CutTo);
@@ -290,7 +298,7 @@ TEST_F(AssetLoadersTest, ADamagedModelIsRefusedWithAndWithoutAWindow)
         const char* m_Name;
         TModelDamage m_Damage;
     };
-    std::vector<TCase> cases(6);
+    std::vector<TCase> cases(8);
     cases[0] = {"triangle vertex beyond the vertices", {}};
     cases[0].m_Damage.m_TriangleVertex = 3;
     cases[1] = {"negative triangle vertex", {}};
@@ -303,6 +311,10 @@ TEST_F(AssetLoadersTest, ADamagedModelIsRefusedWithAndWithoutAWindow)
     cases[4].m_Damage.m_MeshSizeChange = 1000;
     cases[5] = {"file cut short", {}};
     cases[5].m_Damage.m_CutTo = 60;
+    cases[6] = {"bone vertex beyond the vertices", {}};
+    cases[6].m_Damage.m_BoneVertex = 1000000;
+    cases[7] = {"negative key frame", {}};
+    cases[7].m_Damage.m_KeyFrame = -5;
     const std::string path = InProgram("Media/Damaged.b3d");
     for (bool window : {false, true}) {
         if (window) OpenNullWindow();
