@@ -368,11 +368,18 @@ TTexturePtr LoadTexture(const std::string& path, int flags)
     texture->m_Width = pixmap->Width();
     texture->m_Height = pixmap->Height();
     texture->m_Pixmap = pixmap;
-    if (GraphicsDevice()) {
-        texture->m_Texture = CreateDeviceTexture(*pixmap, (flags & TEXTURE_MIPMAPPED) != 0);
-        texture->m_Generation = GraphicsGeneration();
-    }
+    DeviceTexture(*texture);
     return texture;
+}
+
+irr::video::ITexture* DeviceTexture(TTexture& texture)
+{
+    if (!GraphicsDevice() || !texture.m_Pixmap) return nullptr;
+    if (!texture.m_Texture || texture.m_Generation != GraphicsGeneration()) {
+        texture.m_Texture = CreateDeviceTexture(*texture.m_Pixmap, (texture.m_Flags & TEXTURE_MIPMAPPED) != 0);
+        texture.m_Generation = GraphicsGeneration();
+    }
+    return texture.m_Texture;
 }
 
 TBrushPtr LoadBrush(const std::string& path, int flags, float uScale, float vScale)
@@ -407,7 +414,7 @@ TEntityPtr LoadSprite(const std::string& path, int flags, const TEntityPtr& pare
         scene::IBillboardSceneNode* node =
             scene->addBillboardSceneNode(ParentNode(parent), core::dimension2df(2, 2));
         if (!node) return nullptr;
-        if (texture->m_Texture) node->setMaterialTexture(0, texture->m_Texture);
+        if (video::ITexture* image = DeviceTexture(*texture)) node->setMaterialTexture(0, image);
         node->setMaterialFlag(video::EMF_LIGHTING, false);
         if (flags & (TEXTURE_ALPHA | TEXTURE_MASKED)) node->setMaterialType(video::EMT_TRANSPARENT_ALPHA_CHANNEL);
         HoldNode(*entity, node);

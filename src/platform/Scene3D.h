@@ -37,11 +37,15 @@ public:
     float m_ScaleV = 1;
     // The pixels, kept so the texture can be made again on a new window.
     TPixmapPtr m_Pixmap;
-    // The window library's texture, null without a window.
+    // The window library's texture, null without a window; valid only for the window of m_Generation.
     irr::video::ITexture* m_Texture = nullptr;
     int m_Generation = -1;
 };
 using TTexturePtr = std::shared_ptr<TTexture>;
+
+// The texture on the window open now, made again from its pixels when the window was made anew since;
+// null without a window.
+irr::video::ITexture* DeviceTexture(TTexture& texture);
 
 // How a surface looks: a texture with colour, alpha, shininess, blend and effect flags.
 class TBrush {

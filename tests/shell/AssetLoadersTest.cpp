@@ -404,7 +404,9 @@ TEST_F(AssetLoadersTest, ModelsAndTexturesKeptPastTheWindowAreLetGoSafely)
     TTexturePtr texture = LoadMyTexture("Media/Ball.png", 1);
     ASSERT_TRUE(mesh && sprite && texture);
     CloseGraphics();
+    EXPECT_EQ(DeviceTexture(*texture), nullptr);
     OpenNullWindow();
+    EXPECT_NE(DeviceTexture(*texture), nullptr);
     pivot.reset();
     sprite.reset();
     mesh.reset();
