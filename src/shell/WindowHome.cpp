@@ -23,6 +23,7 @@
 #include "platform/Random.h"
 #include "players/TJoydevice.h"
 #include "screens/Startgame.h"
+#include "shell/AssetLoaders.h"
 #include "shell/DevTools.h"
 #include "shell/Draw.h"
 #include "shell/EventDispatch.h"
@@ -105,51 +106,15 @@ std::string TrimBlanks(const std::string& text)
 
 enum TStartUpAssets { ASSETS_FONTS_AND_IMAGES, ASSETS_SOUNDS };
 
-// Every font, image and sound the start-up loads, in one place. A path holding the embedded-file prefix is
-// read from the program itself, any other from the program folder; a file that is missing or cannot be read
-// is logged and stays null. The three loaders below stand in for the shared asset loaders (LoadMyImage,
-// LoadMyFont, LoadMySound) until those exist, and go through the platform directly.
+// Every font, image and sound the start-up loads, in one place, through the shared asset loaders: a path
+// holding the embedded-file prefix is read from the program itself, any other from the program folder; a
+// file that is missing or cannot be read is logged and stays null.
 void LoadStartUpAssets(TStartUpAssets stage)
 {
     const std::string embedded(kEmbeddedPrefix);
-    auto loadImage = [](const std::string& path) -> TImagePtr {
-        std::string_view bytes;
-        if (IsEmbeddedPath(path)) {
-            if (!FindEmbeddedFile(path, bytes)) {
-                WriteLog("Could not find embedded file: " + path, LOG_ERROR);
-                return nullptr;
-            }
-            return LoadImageFromBytes(std::string(bytes), IMAGE_DEFAULT, path);
-        }
-        if (!FileExists(path)) {
-            WriteLog("Could not find file: " + path, LOG_ERROR);
-            return nullptr;
-        }
-        return LoadImage(path);
-    };
-    auto loadFont = [](const std::string& path, int size) -> TImageFontPtr {
-        std::string_view bytes;
-        if (!FindEmbeddedFile(path, bytes)) {
-            WriteLog("Could not find embedded file: " + path, LOG_ERROR);
-            return nullptr;
-        }
-        return LoadImageFontFromBytes(std::string(bytes), size, FONT_SMOOTH, path);
-    };
-    auto loadSound = [](const std::string& path, int flags) -> std::shared_ptr<TSound> {
-        std::string_view bytes;
-        if (IsEmbeddedPath(path)) {
-            if (!FindEmbeddedFile(path, bytes)) {
-                WriteLog("Could not find embedded file: " + path, LOG_ERROR);
-                return nullptr;
-            }
-            return LoadSoundFromMemory(std::string(bytes), path, flags);
-        }
-        if (!FileExists(path)) {
-            WriteLog("Could not find file: " + path, LOG_ERROR);
-            return nullptr;
-        }
-        return LoadSound(path, flags);
-    };
+    auto loadImage = [](const std::string& path) { return LoadMyImage(path); };
+    auto loadFont = [](const std::string& path, int size) { return LoadMyFont(path, size, FONT_SMOOTH); };
+    auto loadSound = [](const std::string& path, int flags) { return LoadMySound(path, flags); };
 
     if (stage == ASSETS_FONTS_AND_IMAGES) {
         const int sizes[3] = {9, 16, 24};
@@ -163,8 +128,7 @@ void LoadStartUpAssets(TStartUpAssets stage)
             gBackgroundMain = loadImage(embedded + "Inc/bg_main.jpg");
         gBackgroundStable = loadImage(embedded + "Inc/bg_stable.png");
         gColourPickImage = loadImage("Media/Interface/ColourPick.png");
-        gColourPickPixmap = FileExists("Media/Interface/ColourPick.png") ? LoadPixmap("Media/Interface/ColourPick.png")
-                                                                         : nullptr;
+        gColourPickPixmap = LoadMyPixmap("Media/Interface/ColourPick.png");
         const char* icons[5] = {"tbl_Inj.png", "tbl_Red.png", "tbl_Yel.png", "tbl_Int.png", "tbl_Star.png"};
         for (size_t icon = 0; icon < 5; ++icon)
             gTableIcons[icon] = loadImage(std::string("Skin/Graphics/Buttons/") + icons[icon]);
