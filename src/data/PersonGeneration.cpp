@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "career/MainGameFunctions.h"
 #include "data/DateTime.h"
 #include "data/LoadSave.h"
 #include "data/Log.h"
@@ -18,6 +19,7 @@
 #include "data/PreparedStatements.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
+#include "data/TempTables.h"
 #include "platform/Random.h"
 #include "shell/Localisation.h"
 #include "shell/MoneyHelpers.h"
@@ -135,21 +137,6 @@ void RunBatch(const std::vector<std::string>& statements)
 {
     gDB.Query("BEGIN;");
     for (const std::string& sql : statements) gDB.Query(sql);
-    gDB.Query("COMMIT;");
-}
-
-// The narrow copy of the simulated persons that squad counts read.
-void RebuildTemplateSquads()
-{
-    gDB.Query("BEGIN;");
-    gDB.Query("DROP TABLE tempperson");
-    gDB.Query("CREATE TEMPORARY TABLE tempperson (id INTEGER PRIMARY KEY, classification INTEGER, club INTEGER, "
-              "nationality INTEGER, favouriteclub INTEGER, contractstartyear INTEGER, position INTEGER, "
-              "secondposition INTEGER, side INTEGER, ego INTEGER, intelligence INTEGER, flamboyance INTEGER, "
-              "preferredformation INTEGER, staminaF FLOAT, globalrankF FLOAT, simulate INTEGER)");
-    gDB.Query("INSERT INTO tempperson SELECT id, classification, club, nationality, favouriteclub, "
-              "contractstartyear, position, secondposition, side, ego, intelligence, flamboyance, "
-              "preferredformation, staminaF, globalrankF, simulate FROM person WHERE simulate = 1");
     gDB.Query("COMMIT;");
 }
 
@@ -323,7 +310,7 @@ int GeneratePlayerAbilities(TPerson& p, int rating)
     }
     ClampInt(r, 1, 100);
 
-    const int age = PersonStartYear() - p.m_DateOfBirth.Year;
+    const int age = gStartYear - p.m_DateOfBirth.Year;
     float w = (p.m_Weight - 60) * 2.5f, h = (p.m_Height - 160) * 2.5f;
     Clamp(w);
     Clamp(h);
@@ -461,7 +448,7 @@ int GeneratePersonTraits(TPerson& p, int rating)
 int CheckPlayerGenerationAll(int showProgress)
 {
     WriteLog("CheckPlayerGenerationAll");
-    RebuildTemplateSquads();
+    CreateTempPersonTable(1);
     std::vector<int> clubs;
     sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT id FROM club WHERE simulate = 1");
     while (gDB.StepQuery(stmt) == CSQL_ROW) clubs.push_back(gDB.PInt(stmt, "id"));
@@ -469,7 +456,7 @@ int CheckPlayerGenerationAll(int showProgress)
     if (gMyClubId > 0 && std::find(clubs.begin(), clubs.end(), gMyClubId) == clubs.end()) clubs.push_back(gMyClubId);
 
     const std::string caption = GetLocaleText("Generating players", "");
-    if (showProgress) ShowPersonProgress(2, caption);
+    if (showProgress) UpdateLoadingScreen(2, caption);
     int shown = 0;
     int count = 0;
     for (int club : clubs) {
@@ -479,11 +466,11 @@ int CheckPlayerGenerationAll(int showProgress)
         const int progress = static_cast<int>(static_cast<long long>(count) * 100 / static_cast<long long>(clubs.size()));
         if (progress > shown) {
             shown = progress;
-            if (showProgress) ShowPersonProgress(progress, caption);
+            if (showProgress) UpdateLoadingScreen(progress, caption);
         }
     }
     CreatePersonDataAll();
-    ShowPersonProgress(100, GetLocaleText("Please Wait", ""));
+    UpdateLoadingScreen(100, GetLocaleText("Please Wait", ""));
     return 0;
 }
 
@@ -569,7 +556,7 @@ int CreatePersonDataAll()
 {
     WriteLog("CreatePersonDataAll");
     UpdateTopGlobalRank();
-    ShowPersonProgress(1, GetLocaleText("Please Wait", ""));
+    UpdateLoadingScreen(1, GetLocaleText("Please Wait", ""));
     std::vector<TPersonCreator> creators;
     sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT id, dobyear, club FROM person WHERE modified = 0 AND simulate = 1");
     while (gDB.StepQuery(stmt) == CSQL_ROW) {
@@ -593,7 +580,7 @@ int CreatePersonDataAll()
         const int id = creator.id;
         const double confidence = Rand(51, 100);
         double gambling = 0, alcohol = 0, drugs = 0;
-        if (id != gMyPersonId && creator.dobyear <= PersonStartYear() - 18) {
+        if (id != gMyPersonId && creator.dobyear <= gStartYear - 18) {
             gambling = Rand(1, 10) <= 2 ? Rand(1, 100) : 0;
             alcohol = Rand(1, 10) <= 2 ? Rand(1, 100) : 0;
             drugs = Rand(1, 100) <= 2 ? Rand(1, 100) : 0;
@@ -612,7 +599,7 @@ int CreatePersonDataAll()
         const int progress = static_cast<int>(static_cast<long long>(count) * 100 / estimate);
         if (progress > shown) {
             shown = progress;
-            ShowPersonProgress(progress, caption);
+            UpdateLoadingScreen(progress, caption);
         }
     }
     gDB.Query("COMMIT;");

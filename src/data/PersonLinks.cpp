@@ -1,5 +1,5 @@
-// What the people of the world ask of the rest of the game. Until the news, the loading screen, the
-// message boxes, the achievements, the match engine, the nation list and contract offers join in here,
+// What the people of the world ask of the rest of the game. Until the message boxes, the achievements,
+// the match engine, the nation list and contract offers join in here,
 // each answers neutrally and leaves a log line where it would have acted.
 #include "data/PersonLinks.h"
 
@@ -7,21 +7,6 @@
 #include "data/Person.h"
 #include "data/SQLFunctions.h"
 #include "shell/MoneyHelpers.h"
-
-int PersonStartYear() { return 2008; }
-
-void PostPersonNews(int type, const std::string& key, int personId, int clubId, float, int)
-{
-    WriteLog("CreateNewsItem:" + key + " type " + std::to_string(type) + " person " + std::to_string(personId) +
-             " club " + std::to_string(clubId));
-}
-
-void RefreshPersonNews() {}
-
-void ShowPersonProgress(int percent, const std::string& caption)
-{
-    WriteLog("Loading " + std::to_string(percent) + "%: " + caption);
-}
 
 void ShowPersonMessage(const std::string& key, const std::string& item) { WriteLog("Message: " + key + " " + item); }
 
@@ -50,8 +35,6 @@ std::string PersonContractInsert(int personId, int)
     // The minimum wage of a first contract, no bonuses, no clauses, not listed.
     return "INSERT INTO personcontract VALUES(" + std::to_string(personId) + ", 250, 0, 0, 0, 0, 0, 0, 0, 0)";
 }
-
-std::string PersonMoneyText(int amount) { return InsertThousandsSeparators(std::to_string(amount)); }
 
 int PersonMatchStatus() { return 0; }
 int PersonMatchStatType() { return 0; }

@@ -1,20 +1,8 @@
-// What the people of the world ask of the rest of the game: news, the loading screen, message boxes,
-// achievements, the running match, nations, clubs, first contracts and money texts. Each is one small
+// What the people of the world ask of the rest of the game that is not built yet: message boxes,
+// achievements, the running match, nations, clubs and first contracts. Each is one small
 // function here, so the owners' own services join in at one place.
 #pragma once
 #include <string>
-
-// The year of the career's first season; it never changes.
-int PersonStartYear();
-
-// Posts a news item of the type (2 transfers and other clubs, 3 ability changes) with the person, club and
-// value filled in; refresh non-zero rebuilds the home screen's news list.
-void PostPersonNews(int type, const std::string& key, int personId, int clubId, float value, int refresh);
-// Rebuilds the personal news list of the home screen.
-void RefreshPersonNews();
-
-// The loading screen's bar at the percent with its caption.
-void ShowPersonProgress(int percent, const std::string& caption);
 
 // The modal message of a key with the item text; the answer is not used.
 void ShowPersonMessage(const std::string& key, const std::string& item);
@@ -32,8 +20,6 @@ bool FindNationSkinColours(int nationId, int& predominant, int& secondary);
 std::string PersonClubShortName(int clubId);
 // The statement that creates the first contract row of a new person at the club.
 std::string PersonContractInsert(int personId, int clubId);
-// An amount of the base currency as a short text in the current display currency.
-std::string PersonMoneyText(int amount);
 
 // The running match: 0 when no match is played; the statistics kind of its competition; the play status
 // of its active ball when last kicked (1 in play, 4 corner, 5 free kick, 6 penalty, 7 kick-off, 10

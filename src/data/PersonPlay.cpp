@@ -2,6 +2,7 @@
 // match and the news of those that rose, the clamping and names of abilities, and the match rating.
 #include <cstdint>
 
+#include "career/NewsItem.h"
 #include "data/LoadSave.h"
 #include "data/Log.h"
 #include "data/Person.h"
@@ -124,11 +125,11 @@ int TPerson::ComparePreMatchAbilities()
         const int after = static_cast<int>(Ability(n));
         if (after <= before) continue;
         const char* key = (m_Position == 1 && n <= 7) ? kKeeperKeys[n - 1] : kKeys[n - 1];
-        PostPersonNews(3, key, 0, 0, static_cast<float>(after - before), 1);
+        TNewsItem::Create(3, key, 0, 0, 0, 0, std::nullopt, 0, 0, 0, 0, static_cast<float>(after - before), "", 1);
     }
     const int before = static_cast<int>(m_PreMatchAggression);
     if (m_AbAggression > before)
-        PostPersonNews(3, "CNEWS_ABILITY_AGGRESSION", 0, 0, static_cast<float>(m_AbAggression - before), 1);
+        TNewsItem::Create(3, "CNEWS_ABILITY_AGGRESSION", 0, 0, 0, 0, std::nullopt, 0, 0, 0, 0, static_cast<float>(m_AbAggression - before), "", 1);
     return 0;
 }
 

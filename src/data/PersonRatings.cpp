@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "career/Currency.h"
 #include "data/DateTime.h"
 #include "data/ListSort.h"
 #include "data/LoadSave.h"
@@ -244,7 +245,7 @@ int TPerson::GetAge() const { return GetAgeAtGameDate(m_DateOfBirth); }
 
 std::string TPerson::GetStringPlayerValue() const
 {
-    return PersonMoneyText(GetBandedAmount(static_cast<int>(m_GlobalRankF)));
+    return TCurrency::GetStringShort(gCurrencyCode, static_cast<float>(GetBandedAmount(static_cast<int>(m_GlobalRankF))));
 }
 
 std::string TPerson::GetStringTransferStatus() const

@@ -66,7 +66,7 @@ int UpdateGlobalRankAll(int inOwnBatch)
         const int goals = GetDbInt("goals", "personstatscareer", gMyPersonId);
         const int passes = GetDbInt("passes", "personstatscareer", gMyPersonId);
         const int tackles = GetDbInt("tackles", "personstatscareer", gMyPersonId);
-        int seasons = gGameDate.Year - PersonStartYear() + 1;
+        int seasons = gGameDate.Year - gStartYear + 1;
         // A date before the first season would otherwise divide by zero.
         if (seasons < 1) seasons = 1;
         const int g = goals / seasons, p = passes / seasons, t = tackles / seasons;

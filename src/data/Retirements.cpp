@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "career/NewsItem.h"
 #include "data/DateTime.h"
 #include "data/LoadSave.h"
 #include "data/Log.h"
@@ -56,7 +57,7 @@ void MakeManager(int id, int club, int intelligence)
                "/4)+(intelligence/4))";
     }
     gDB.Query(sql + where);
-    PostPersonNews(2, "CNEWS_PLAYERTOMANAGER", id, club, 0.0f, 1);
+    TNewsItem::Create(2, "CNEWS_PLAYERTOMANAGER", id, club, 0, 0, std::nullopt, 0, 0, 0, 0, 0.0f, "", 1);
 }
 
 } // namespace
@@ -65,7 +66,7 @@ int ProcessRetirements()
 {
     const int year = gGameDate.Year;
     // No one retires in the first season.
-    if (year == PersonStartYear()) return 0;
+    if (year == gStartYear) return 0;
     gPersonCountEstimate = GetNextPersonId();
 
     std::vector<int> leaving;
@@ -81,8 +82,7 @@ int ProcessRetirements()
         const int intelligence = GetDbInt("intelligence", "person", id);
         if (classification == 2 || intelligence < 80) {
             // The news names him, so it goes out while his row is still there.
-            PostPersonNews(2, classification == 2 ? "CNEWS_MANAGERRETIREMENT" : "CNEWS_PLAYERRETIREMENT", id, club,
-                           0.0f, 0);
+            TNewsItem::Create(2, classification == 2 ? "CNEWS_MANAGERRETIREMENT" : "CNEWS_PLAYERRETIREMENT", id, club, 0, 0, std::nullopt, 0, 0, 0, 0, 0.0f, "", 0);
             RemovePerson(id);
         } else {
             MakeManager(id, club, intelligence);
@@ -103,12 +103,12 @@ int ProcessRetirements()
         else if (classification == 2 && age > 62 && Rand(1, 5) == 1) news = "CNEWS_MANAGERRETIREMENT_ANNOUNCEMENT";
         if (!news) continue;
         statements.push_back("UPDATE personcontract SET transferlisted = 4 WHERE id = " + std::to_string(id));
-        PostPersonNews(2, news, id, club, 0.0f, 0);
+        TNewsItem::Create(2, news, id, club, 0, 0, std::nullopt, 0, 0, 0, 0, 0.0f, "", 0);
     }
     gDB.FinalizeQuery(stmt);
     gDB.Query("BEGIN;");
     for (const std::string& sql : statements) gDB.Query(sql);
     gDB.Query("COMMIT;");
-    RefreshPersonNews();
+    TNewsItem::ListNewsItems(0);
     return 0;
 }

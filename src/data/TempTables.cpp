@@ -54,8 +54,9 @@ void CreateTempPersonTable(int simulatedOnly)
     std::string insert = std::string("INSERT INTO tempperson SELECT ") + kTempPersonColumns + " FROM person";
     if (simulatedOnly) insert += " WHERE simulate = 1";
     gDB.Query(insert);
-    // Squads and national pools are read by club and by nationality.
-    gDB.Query("CREATE INDEX tempperson_club ON tempperson(club, classification)");
+    // Squads and national pools are read by club and by nationality. The club index holds the club alone, so
+    // a club's rows still come in id order, as the queries that take "the first row" expect.
+    gDB.Query("CREATE INDEX tempperson_club ON tempperson(club)");
     gDB.Query("CREATE INDEX tempperson_nationality ON tempperson(nationality)");
     gDB.Query("COMMIT;");
 }

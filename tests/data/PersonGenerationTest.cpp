@@ -158,7 +158,8 @@ TEST_F(PersonGenerationTest, ACombinedSideCountsForEachSideItIncludes)
     gDB.Query("UPDATE club SET simulate = 0 WHERE id <> 1001");
     CheckPlayerGenerationAll(0);
     EXPECT_EQ(Value("SELECT count(*) AS v FROM person WHERE club = 1001 AND classification = 0"), "16");
-    EXPECT_EQ(Value("SELECT group_concat(club) AS v FROM person WHERE classification IN (1, 2, 3) ORDER BY id"),
+    EXPECT_EQ(Value("SELECT group_concat(club) AS v FROM (SELECT club FROM person WHERE classification IN (1, 2, 3) "
+                    "ORDER BY id)"),
               "1001,0,1001");
 }
 

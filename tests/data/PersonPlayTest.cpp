@@ -100,7 +100,7 @@ TEST_F(PersonPlayTest, RisenAbilitiesAreAnnouncedAfterTheMatch)
     SetLogFilePath(folder / "persons.log");
     std::vector<std::string> news;
     SetLogging(1, [&news](const std::string& line) {
-        if (line.rfind("CreateNewsItem:", 0) == 0) news.push_back(line.substr(15, line.find(' ') - 15));
+        if (line.rfind("CreateNewsItem:", 0) == 0) news.push_back(line.substr(15, line.find_first_of(" \r\n", 15) - 15));
     });
     auto keeper = User();
     keeper->m_Position = 1;
