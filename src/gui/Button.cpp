@@ -84,9 +84,9 @@ int vex_TButton::UpdateMouseRelease(int x, int y)
 {
     vex_TGadget::UpdateMouseRelease(x, y);
     PostGuiEvent(EVENT_GADGETSELECT, Self());
-    if (gLink) {
-        vex_GUI::SetScreen(gLink);
-        PostGuiEvent(EVENT_SETSCREEN, Self(), 0, 0, 0, vex_TObject(gLink));
+    if (vex_TScreenPtr link = GetLink()) {
+        vex_GUI::SetScreen(link);
+        PostGuiEvent(EVENT_SETSCREEN, Self(), 0, 0, 0, vex_TObject(link));
     }
     return 0;
 }

@@ -17,7 +17,8 @@ public:
     int gRadius = 0;
     TImagePtr gButtonImage;
     int gBackground = 1;  // draw the button skin
-    vex_TScreenPtr gLink;  // made current when the button is let go
+    // Made current when the button is let go; weak, because the screen already holds the button's panel.
+    std::weak_ptr<vex_TScreen> gLink;
     std::string gTip;
 
     int Render(float x, float y) override;
@@ -33,6 +34,7 @@ public:
     virtual int SetImage(const TImagePtr& image);
     virtual int LoadImage(const std::string& path);
     virtual int SetLink(const vex_TScreenPtr& screen);
+    vex_TScreenPtr GetLink() const { return gLink.lock(); }
     virtual int SetNameLink(const std::string& name);
     virtual int SetBackground(int flag);
 
