@@ -74,18 +74,18 @@ TPicture Box(int size, int radius, int outline, int inner, int fill, int top, in
     TPicture picture(size, size);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-            // Distance into the box from its nearest edge, with the corners rounded.
+            // How far the pixel lies inside the box (the outermost row is 1), with the corners rounded.
             const int ex = std::min(x, size - 1 - x), ey = std::min(y, size - 1 - y);
-            double depth = std::min(ex, ey);
+            double depth = std::min(ex, ey) + 1;
             if (ex < radius && ey < radius) {
                 const double dx = radius - ex - 0.5, dy = radius - ey - 0.5;
-                depth = radius - std::sqrt(dx * dx + dy * dy);
+                depth = radius - std::sqrt(dx * dx + dy * dy) + 0.5;
             }
-            if (depth < 0) continue;
+            if (depth <= 0) continue;
             const int alpha = depth < 1 ? int(255 * depth) : 255;
             int level = fill;
-            if (depth < 1.5) level = outline;
-            else if (depth < 2.5) level = inner;
+            if (depth < 2) level = outline;
+            else if (depth < 3) level = inner;
             else if (y < size / 3) level = fill + (top - fill) * (size / 3 - y) / (size / 3);
             else if (y > size - 1 - size / 3) level = fill + (bottom - fill) * (y - (size - 1 - size / 3)) / (size / 3);
             picture.Set(x, y, Grey(level, alpha));
