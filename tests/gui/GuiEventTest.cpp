@@ -67,7 +67,7 @@ TEST_F(GuiEventTest, OnlyAParentThatCollectsKeepsItsChildrensEvents)
 TEST_F(GuiEventTest, SettingAScreenByNamePostsSetScreenEvenWhenNoneMatches)
 {
     vex_TScreenPtr home = CreateScreen("homescreen", "career");
-    SetGuiScreen(std::string("HomeScreen"), 1);
+    SetGuiScreen("HomeScreen", 1);
     EXPECT_EQ(CurrentScreenName(), "homescreen");
     EXPECT_EQ(CurrentScreenFamily(), "career");
     ASSERT_EQ(PollGuiEvent(), EVENT_SETSCREEN);
