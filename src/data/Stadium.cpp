@@ -8,6 +8,7 @@
 #include "data/Nation.h"
 #include "data/SQLiter.h"
 #include "gui/Gadget.h"
+#include "gui/Label.h"
 #include "gui/GuiManager.h"
 #include "platform/Scene3D.h"
 #include "shell/Draw.h"
@@ -62,7 +63,7 @@ void CreateFromRow(sqlite3_stmt* stmt)
 
 void SetGadgetText(const std::string& path, const std::string& text)
 {
-    if (const vex_TGadgetPtr gadget = GetGadgetByPath(path)) gadget->SetText(text);
+    if (const auto label = std::dynamic_pointer_cast<vex_TLabel>(GetGadgetByPath(path))) label->SetText(text);
 }
 
 } // namespace
@@ -177,7 +178,7 @@ int TStadium::PositionStadiumPanel()
             const std::string nationLine = GetLocaleText("Nation") + ": " + m_NationName;
             const std::string capacityLine =
                 GetLocaleText("Capacity") + ": " + InsertThousandsSeparators(std::to_string(m_Capacity));
-            const vex_TGadgetPtr capacityLabel = GetGadgetByPath("globestadium/lbl_capacity");
+            const auto capacityLabel = std::dynamic_pointer_cast<vex_TLabel>(GetGadgetByPath("globestadium/lbl_capacity"));
             if (!m_ClubName.empty()) {
                 SetGadgetText("globestadium/lbl_clubname", GetLocaleText("Club") + ": " + m_ClubName);
                 SetGadgetText("globestadium/lbl_clubnat", nationLine);

@@ -2,6 +2,8 @@
 #include "shell/KRV_Setup.h"
 
 #include "data/Log.h"
+#include "gui/GuiManager.h"
+#include "gui/LayoutLoader.h"
 #include "match/TGameObject.h"
 #include "platform/Audio.h"
 #include "platform/Graphics.h"
@@ -23,6 +25,15 @@ int RunSettingsWindow()
     LoadLocaleFile("Languages/KRV2010.blf");
     SetLocale(LoadVariableStringQuiet(settings, "language"));
     gDebug = int(LoadVariable(settings, "debug", 0, 1));
+    // The gadget kit as the settings window sets it up: its kinds, the skin, the four fonts and the layouts.
+    WriteLog("Load Skin");
+    RegisterGadgetTypes();
+    LoadGuiSkin("Skin");
+    AddGuiFont("Default", "trebucbd.ttf", 11);
+    AddGuiFont("Small", "trebucbd.ttf", 9);
+    AddGuiFont("Medium", "trebucbd.ttf", 16);
+    AddGuiFont("Large", "trebucbd.ttf", 24);
+    LoadGuiLayouts();
     return 1;
 }
 

@@ -12,7 +12,7 @@
 #include "data/Log.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
-#include "gui/GuiEvents.h"
+#include "gui/GuiEvent.h"
 #include "gui/GuiManager.h"
 #include "platform/Clock.h"
 #include "platform/Embedded.h"

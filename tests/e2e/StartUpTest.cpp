@@ -8,6 +8,7 @@
 #include "TestSupport.h"
 #include "data/Log.h"
 #include "gui/GuiManager.h"
+#include "gui/Screen.h"
 #include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/Draw2D.h"
@@ -174,7 +175,8 @@ TEST_F(StartUpTest, DebugSettingsLogTheStartUpAndPlaceTheLayoutsInABiggerWindow)
 TEST_F(StartUpTest, EscapeOnAnotherScreenDoesNotEndTheProgram)
 {
     ASSERT_TRUE(StartUp());
-    SetGuiScreen("homescreen");
+    SetGuiScreen(CreateScreen("homescreen", "career"));
+    ASSERT_EQ(CurrentScreenName(), "homescreen");
     Key(KEY_ESCAPE, true);
     EXPECT_TRUE(MainLoopPass());
     EXPECT_TRUE(MainLoopPass());
