@@ -10,8 +10,6 @@
 
 void ShowPersonMessage(const std::string& key, const std::string& item) { WriteLog("Message: " + key + " " + item); }
 
-void CheckPersonAchievement(int achievement) { WriteLog("CheckAchievement: " + std::to_string(achievement)); }
-
 void ChoosePersonSecondPosition() { WriteLog("SecondPosition"); }
 
 void ShowAbilityGainMessage(const std::string& text, int) { WriteLog(text); }

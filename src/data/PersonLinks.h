@@ -1,13 +1,11 @@
-// What the people of the world ask of the rest of the game that is not built yet: message boxes,
-// achievements, the running match, nations, clubs and first contracts. Each is one small
-// function here, so the owners' own services join in at one place.
+// What the people of the world ask of the rest of the game that is not built yet: message boxes, the
+// running match, nations, clubs and first contracts. Each is one small function here, so the owners' own
+// services join in at one place.
 #pragma once
 #include <string>
 
 // The modal message of a key with the item text; the answer is not used.
 void ShowPersonMessage(const std::string& key, const std::string& item);
-// Awards the achievement of the number when it is not held yet.
-void CheckPersonAchievement(int achievement);
 // Lets the user pick a second position for his player.
 void ChoosePersonSecondPosition();
 // A short timed text at the screen's right edge, and the ability-gain sound.

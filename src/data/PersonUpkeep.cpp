@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "career/Achievement.h"
 #include "data/DateTime.h"
 #include "data/LoadSave.h"
 #include "data/Log.h"
@@ -311,17 +312,17 @@ int UpdateMyPlayerCondition()
         else if (side == 2 && foot == 0) newSide = 4;
         else if (side == 2 && foot == 1) newSide = 5;
         SetDbInt("person", "side", newSide, me);
-        CheckPersonAchievement(49);
+        TAchievement::CheckAchievement(49);
     } else if (side >= 3 && side <= 5 && weakFoot > 90.0f) {
         SetDbInt("person", "side", 6, me);
-        CheckPersonAchievement(50);
+        TAchievement::CheckAchievement(50);
     }
 
     if (GetDbInt("secondposition", "person", me) != 0) {
-        CheckPersonAchievement(48);
+        TAchievement::CheckAchievement(48);
     } else if (GetDbInt("position", "person", me) > 1 && GetDbFloat("positioningF", "person", me) > 90.0f) {
         ChoosePersonSecondPosition();
-        CheckPersonAchievement(48);
+        TAchievement::CheckAchievement(48);
     }
     return 0;
 }

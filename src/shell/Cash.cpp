@@ -4,27 +4,19 @@
 #include <climits>
 #include <cstdint>
 
+#include "career/Achievement.h"
 #include "data/LoadSave.h"
 #include "data/Log.h"
 #include "data/SQLFunctions.h"
+#include "shell/MessageBox.h"
 
 namespace {
 
 const int kMillionaireCash = 1000000;
 const int kMillionaireAchievement = 54;
 
-// The message box, the cash header and the achievements hook in at these three points.
-void ShowNoFundsMessage()
-{
-    WriteLog("CMESSAGE_NOFUNDS");
-}
-
+// The cash header hooks in here.
 void RefreshCashDisplay() {}
-
-void CheckCashAchievement(int achievement)
-{
-    WriteLog("CheckAchievement:" + std::to_string(achievement));
-}
 
 } // namespace
 
@@ -37,7 +29,7 @@ int ChangeCash(int amount, int refuseOverdraft)
 {
     int64_t cash = static_cast<int64_t>(GetCash()) + amount;
     if (amount < 0 && refuseOverdraft == 1 && cash < 0) {
-        ShowNoFundsMessage();
+        ShowMessage("CMESSAGE_NOFUNDS");
         return 0;
     }
     if (cash < 0) cash = 0;
@@ -45,6 +37,6 @@ int ChangeCash(int amount, int refuseOverdraft)
     // Id 0 would write every row; without a player there is no cash to change.
     if (gMyPersonId > 0) SetDbInt("finances", "cash", static_cast<int>(cash), gMyPersonId);
     RefreshCashDisplay();
-    if (cash >= kMillionaireCash) CheckCashAchievement(kMillionaireAchievement);
+    if (cash >= kMillionaireCash) TAchievement::CheckAchievement(kMillionaireAchievement);
     return 1;
 }
