@@ -19,6 +19,7 @@
 #include "platform/Embedded.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
+#include "screens/NewspaperScreen.h"
 #include "shell/AssetLoaders.h"
 #include "shell/Draw.h"
 #include "shell/Localisation.h"
@@ -556,6 +557,36 @@ TEST_F(MatchReportTest, SummaryRunsOnAsOneParagraph)
     report->JustifySummary();
     EXPECT_NE(std::find(report->l_Summary.begin(), report->l_Summary.end(), longWord), report->l_Summary.end());
     EXPECT_EQ(report->l_Summary.back(), "end");
+}
+
+TEST_F(MatchReportTest, NewspaperPageShowsTheLastMatchOnceAndThrowsItAway)
+{
+    auto report = TMatchReport::CreateMatchReport(kHome, kAway);
+    report->AddEvent(CEVENT_FULLTIME, 90, 0, 2, 0, 0, 0, 0, 0, 0);
+    report->FinalizeReport(nullptr, 0, kHome, kAway, 0, 2, 0, 0, std::vector<int>(26, 1), 0);
+    ASSERT_TRUE(FileExists(TMatchReport::ReportPath()));
+    const std::string picture = gSaveLoc + "Images/Temp/MatchPix" + std::to_string(kMe) + ".png";
+    ASSERT_TRUE(WriteFileBytes(picture, "png"));
+
+    gGameFonts[1] = m_Font;
+    gGameFonts[2] = m_Font;
+    SetUpScreen_Newspaper("");
+    ASSERT_TRUE(gNewspaperReport);
+    EXPECT_EQ(gNewspaperReport->m_WinningClubName, "Ridge");
+    EXPECT_FALSE(gNewspaperReport->m_HeadLine.empty());
+    EXPECT_FALSE(gNewspaperReport->l_Summary.empty());
+    DrawNewspaperPage();
+    FreeNewspaper();
+    gGameFonts = {};
+    EXPECT_FALSE(gNewspaperReport);
+    EXPECT_FALSE(FileExists(TMatchReport::ReportPath()));
+    EXPECT_FALSE(FileExists(picture));
+
+    // With the report read, the page opens empty.
+    SetUpScreen_Newspaper("");
+    EXPECT_FALSE(gNewspaperReport);
+    DrawNewspaperPage();
+    FreeNewspaper();
 }
 
 } // namespace
