@@ -1,8 +1,10 @@
 // The match report of the user's own match: its file, and its write-up as a newspaper story.
 #include "career/MatchReport.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <sqlite3.h>
 
 #include "data/ClubQueries.h"

@@ -83,7 +83,8 @@ public:
     // the man of the match, and with a person his match figures and age; then saves the file. Returns 0.
     int FinalizeReport(const TPerson* me, int matchLevel, int homeId, int awayId, int score1, int score2,
                        int pens1, int pens2, const std::vector<int>& statistics, int manOfTheMatch);
-    // Writes the file; 0 also when it cannot be created. Returns 1 when written.
+    // Writes the file, replacing an earlier one: 1 when written, 0 when it cannot be created (the match then
+    // goes on without a report).
     int SaveMatchReport();
 
     // Headline and justified summary rows from the templates; nothing without an event list. Returns 0.
