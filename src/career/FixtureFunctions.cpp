@@ -7,6 +7,7 @@
 #include "data/ClubQueries.h"
 #include "data/Competition.h"
 #include "data/DateTime.h"
+#include "data/FixtureData.h"
 #include "data/Log.h"
 #include "data/PromotionPlace.h"
 #include "data/SQLFunctions.h"
@@ -161,6 +162,34 @@ int IsRunOnceComp(int competitionId)
 {
     for (const std::string& entry : listRunOnceComps) {
         if (LeadingInt(entry) == competitionId) return 1;
+    }
+    return 0;
+}
+
+int GetFirstLegResult(const TFixture& secondLeg, int& score1, int& score2)
+{
+    sqlite3_stmt* stmt = gDB.PrepareQuery(
+        "SELECT id, result, score1, score2 FROM fixtures" + std::to_string(secondLeg.m_CompetitionId) +
+        " WHERE leg = 1 and hometeam = " + std::to_string(secondLeg.m_AwayTeam) +
+        " AND awayteam = " + std::to_string(secondLeg.m_HomeTeam) + " AND round = " + std::to_string(secondLeg.m_Round));
+    int id = 0, result = 0;
+    bool found = false;
+    while (stmt && gDB.StepQuery(stmt) == CSQL_ROW) {
+        found = true;
+        id = gDB.PInt(stmt, "id");
+        result = gDB.PInt(stmt, "result");
+        score1 = gDB.PInt(stmt, "score1");
+        score2 = gDB.PInt(stmt, "score2");
+    }
+    gDB.FinalizeQuery(stmt);
+    // A first leg played earlier the same match day is written back only at the end of its competition's day.
+    if (found && result == 0) {
+        for (const auto& fixture : gFixtureList) {
+            if (fixture->m_Id != id || fixture->m_CompetitionId != secondLeg.m_CompetitionId) continue;
+            score1 = fixture->m_Score1;
+            score2 = fixture->m_Score2;
+            break;
+        }
     }
     return 0;
 }

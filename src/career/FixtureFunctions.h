@@ -1,5 +1,6 @@
 // Season links of the career: the promotion places selected by parent or by target, the number of teams
-// a competition receives from its feeders, and the competitions that run in a career's first season only.
+// a competition receives from its feeders, the competitions that run in a career's first season only, and
+// the first leg of a two-legged tie.
 #pragma once
 #include <string>
 #include <vector>
@@ -13,6 +14,13 @@ int SelectPromotionPlacesByPromotionToId(int promotionToId);
 // The number of teams the competition receives; fill not 0 also leaves its feeding places in
 // gPromotionPlaceList, fill 0 gives the teams left after its own rounds.
 int GetNoofTeamsInRound(int competitionId, int fill);
+
+class TFixture;
+
+// The scores of the first leg of the second leg's tie, in the first leg's own orientation (score1 the goals
+// of the first leg's home team); a first leg not yet written back is read from gFixtureList. The outputs stay
+// as they were when no first leg is found. Returns 0.
+int GetFirstLegResult(const TFixture& secondLeg, int& score1, int& score2);
 
 // One competition id per line of Settings/RunOnceComps.ini.
 extern std::vector<std::string> listRunOnceComps;

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 #include "data/DateTime.h"
+#include "data/FixtureData.h"
+#include "data/SQLiter.h"
 #include "shell/Localisation.h"
 #include "shell/TextHelpers.h"
 
@@ -168,4 +171,66 @@ TEST(TextHelpers, TransferWindowsOpenInJanuaryAndInTheSummerMonths)
         EXPECT_EQ(IsTransferWindowMonth(), expected) << "month " << month;
     }
     gGameDate = saved;
+}
+
+TEST(TextHelpers, ScoreLinesPutAggregatesOutsideAndTheMarkerBesideTheWinner)
+{
+    gDB.Open(":memory:", 1);
+    gDB.Query("CREATE TABLE fixtures7 (id INTEGER, leg INTEGER, hometeam INTEGER, awayteam INTEGER, round INTEGER, "
+              "result INTEGER, score1 INTEGER, score2 INTEGER)");
+    // First leg: club 20 at home beat club 10 2-1.
+    gDB.Query("INSERT INTO fixtures7 VALUES(1, 1, 20, 10, 1, 1, 2, 1)");
+    TFixture fixture;
+    fixture.m_CompetitionId = 7;
+    fixture.m_HomeTeam = 10;
+    fixture.m_AwayTeam = 20;
+    fixture.m_Round = 1;
+    fixture.m_Result = 1;
+
+    struct Case { int leg, score1, score2, pens1, pens2, resultType, reversed; std::string expected; };
+    const std::string et = GetLocaleText("sla_extratime"), pens = GetLocaleText("sla_penalties"),
+                      away = GetLocaleText("sla_awaygoals");
+    const std::vector<Case> cases = {
+        {0, 3, 1, 0, 0, 1, 0, "3-1"},
+        {0, 3, 1, 0, 0, 1, 1, "1-3"},
+        {0, 2, 1, 0, 0, 2, 0, et + " 2-1"},
+        {0, 1, 2, 0, 0, 2, 1, et + " 2-1"},
+        {0, 1, 1, 4, 5, 3, 0, "1-1 " + pens},
+        // Second leg 1-0: aggregate 2-2, home (club 10) through on the away goal scored in the first leg.
+        {2, 1, 0, 0, 0, 4, 0, away + " (2) 1-0 (2)"},
+        {2, 3, 1, 0, 0, 5, 0, "(4) 3-1 (3)"},
+    };
+    for (const Case& c : cases) {
+        fixture.m_Leg = c.leg;
+        fixture.m_Score1 = c.score1;
+        fixture.m_Score2 = c.score2;
+        fixture.m_Pens1 = c.pens1;
+        fixture.m_Pens2 = c.pens2;
+        fixture.m_ResultType = c.resultType;
+        EXPECT_EQ(GetScoreLineText(fixture, c.reversed), c.expected) << c.expected;
+    }
+    fixture.m_Result = 0;
+    fixture.m_Leg = 2;
+    EXPECT_EQ(GetScoreLineText(fixture, 0), "(1) - (2)");
+    fixture.m_Leg = 0;
+    EXPECT_EQ(GetScoreLineText(fixture, 0), GetLocaleText("sla_versus"));
+    gDB.Close();
+}
+
+TEST(TextHelpers, LegTextsNameTheLegTheReplayOrTheGroup)
+{
+    TFixture fixture;
+    struct Case { int matchType, leg, groups, group; std::string expected; };
+    const std::vector<Case> cases = {
+        {4, 1, 0, 0, GetLocaleText("Leg") + " 1"}, {5, 2, 0, 0, GetLocaleText("Leg") + " 2"},
+        {2, 3, 0, 0, GetLocaleText("Replay")},     {0, 0, 4, 3, GetLocaleText("Group") + " 3"},
+        {1, 0, 0, 0, ""},
+    };
+    for (const Case& c : cases) {
+        fixture.m_MatchType = c.matchType;
+        fixture.m_Leg = c.leg;
+        fixture.m_NoofGroups = c.groups;
+        fixture.m_GroupNo = c.group;
+        EXPECT_EQ(GetFixtureLegText(fixture), c.expected);
+    }
 }
