@@ -8,3 +8,21 @@ int TSponsor::CheckSponsorRelationship()
     WriteLog("CheckSponsorRelationship");
     return 0;
 }
+
+std::string TSponsor::GetSponsorTypeString(int id)
+{
+    WriteLog("GetSponsorTypeString:" + std::to_string(id));
+    return "";
+}
+
+int TSponsor::NewSponsorRelation()
+{
+    WriteLog("NewSponsorRelation");
+    return 0;
+}
+
+int TSponsor::CheckAchievementSponsors()
+{
+    WriteLog("CheckAchievementSponsors");
+    return 0;
+}

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "data/DateTime.h"
+#include "data/Log.h"
 #include "shell/Localisation.h"
 
 namespace {
@@ -219,4 +220,12 @@ int IsTransferWindowMonth()
 {
     const int month = gGameDate.Month;
     return (month == 1 || month == 6 || month == 7 || month == 8) ? 1 : 0;
+}
+
+void ReplaceMessageTokens(std::string& text, int upper)
+{
+    // The placeholders are filled once the message helpers are built; the text stays as it is.
+    (void)text;
+    (void)upper;
+    WriteLog("ReplaceMessageTokens");
 }

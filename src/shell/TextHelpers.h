@@ -42,3 +42,7 @@ std::string FloatToText(float value, int decimals);
 
 // 1 when the game date falls in a transfer window month: January, June, July or August.
 int IsTransferWindowMonth();
+
+// Fills the general $ placeholders of a message or news text with the user's data, in place; with upper 1
+// the whole text ends in capitals.
+void ReplaceMessageTokens(std::string& text, int upper);
