@@ -725,6 +725,12 @@ TEST_F(IncidentTest, TheGameIncidentFilesAllParseAndUseOnlyKnownTypes)
         effectTypes.insert("sponsortype" + std::to_string(t));
         effectTypes.insert("sponsortype" + std::to_string(t) + "_length");
     }
+    // Only the first amount between two "£" signs of a text is shown as money.
+    const auto moneyPairs = [](const std::string& text) {
+        size_t signs = 0;
+        for (size_t at = text.find("£"); at != std::string::npos; at = text.find("£", at + 1)) ++signs;
+        return signs;
+    };
     std::set<std::string> requirementsSeen, effectsSeen, incidentTypes;
     std::set<int> ids;
     for (const auto* list : {&gIncidentList, &gGirlfriendIncidentList}) {
@@ -733,6 +739,7 @@ TEST_F(IncidentTest, TheGameIncidentFilesAllParseAndUseOnlyKnownTypes)
             EXPECT_TRUE(ids.insert(incident->m_Id).second);
             incidentTypes.insert(incident->m_Type);
             EXPECT_FALSE(incident->m_Description.empty());
+            EXPECT_TRUE(moneyPairs(incident->m_Description) == 0 || moneyPairs(incident->m_Description) == 2);
             EXPECT_GE(incident->m_ChoiceList.size(), 1u);
             EXPECT_LE(incident->m_ChoiceList.size(), 4u);
             for (const TIncidentRequirement& requirement : incident->m_RequirementList) {
@@ -749,6 +756,8 @@ TEST_F(IncidentTest, TheGameIncidentFilesAllParseAndUseOnlyKnownTypes)
                 EXPECT_GE(choice.m_OutComeList.size(), 1u);
                 for (const TIncidentOutcome& outcome : choice.m_OutComeList) {
                     EXPECT_FALSE(outcome.m_OutCome.empty());
+                    EXPECT_TRUE(moneyPairs(outcome.m_OutCome) == 0 || moneyPairs(outcome.m_OutCome) == 2)
+                        << outcome.m_OutCome;
                     for (const TIncidentEffect& effect : outcome.m_EffectList) {
                         EXPECT_TRUE(effectTypes.count(effect.m_Type)) << effect.m_Type;
                         EXPECT_NE(effect.m_Effect, 0) << effect.m_Type;
