@@ -396,7 +396,8 @@ bool ApplyEffect(const TIncidentEffect& effect, const TIncidentOutcome& outcome)
         if (auto offer = TContractOffer::CreateContractOffer(gMyPersonId, gMyClubId, 0)) offer->InsertOfferIntoDb();
         TContractOffer::CheckContractButton();
     } else if (type == "injurydays") {
-        AddToFloat("personhealth", "injurylength", v, -1e9f, 1e9f);
+        SetDbFloat("personhealth", "injurylength", GetDbFloat("injurylength", "personhealth", gMyPersonId) + v,
+                   gMyPersonId);
     } else if (type == "banleague") {
         AddToInt("personstatsleague", "currentban", v);
     } else if (type == "bancontinent") {
