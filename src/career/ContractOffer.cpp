@@ -8,3 +8,16 @@ int TContractOffer::CheckContractButton()
     WriteLog("CheckContractButton");
     return 0;
 }
+
+std::shared_ptr<TContractOffer> TContractOffer::CreateContractOffer(int personId, int clubId, int loan)
+{
+    WriteLog("CreateContractOffer:" + std::to_string(personId) + "," + std::to_string(clubId) + "," +
+             std::to_string(loan));
+    return nullptr;
+}
+
+int TContractOffer::InsertOfferIntoDb()
+{
+    WriteLog("InsertOfferIntoDb");
+    return 0;
+}

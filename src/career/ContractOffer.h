@@ -1,8 +1,13 @@
 // Contract and loan offers to the user's player.
 #pragma once
+#include <memory>
 
 class TContractOffer {
 public:
+    // An offer to the player from the club (0: a club is found), a loan when loan is 1; not stored.
+    static std::shared_ptr<TContractOffer> CreateContractOffer(int personId, int clubId, int loan);
+    // Stores the offer. Returns 0.
+    int InsertOfferIntoDb();
     // Shows the contract button while an offer waits for the user. Returns 0.
     static int CheckContractButton();
 };

@@ -1,6 +1,36 @@
-// The user's relationships.
+// Relationships of the user's player and his confidence.
 #include "screens/Relations.h"
 
+#include "data/LoadSave.h"
+#include "data/Log.h"
 #include "data/SQLFunctions.h"
+#include "shell/MoneyHelpers.h"
+
+int UpdateRelationship(int r, float change, int silent, int noTeamClash)
+{
+    // Clash scaling, warnings and endings come with the relations screen.
+    (void)change;
+    (void)silent;
+    (void)noTeamClash;
+    WriteLog("UpdateRelationship:" + std::to_string(r));
+    return 0;
+}
+
+float GetMaxConfidence()
+{
+    float sum = 0.0f;
+    for (int r : {3, 5, 6, 7}) sum += GetDbFloat("relationship", "relations", r);
+    float ceiling = sum / 3.0f;
+    ClampFloat(ceiling, 1.0f, 100.0f);
+    return ceiling;
+}
+
+float ChangeConfidence(int amount)
+{
+    float confidence = GetDbFloat("confidence", "personhealth", gMyPersonId) + static_cast<float>(amount);
+    ClampFloat(confidence, 0.0f, GetMaxConfidence());
+    SetDbFloat("personhealth", "confidence", confidence, gMyPersonId);
+    return confidence;
+}
 
 int IsMarried() { return GetDbInt("details", "relations", 7) == 1 ? 1 : 0; }

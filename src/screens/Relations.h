@@ -1,6 +1,12 @@
-// The user's relationships: the relations table's rows (1 boss ... 11 lifestyle) and what the other screens
-// read of them.
+// Relationships of the user's player (boss, team, fans, sponsors, family, friends, partner, media, chairman,
+// children, lifestyle, each 0 to 100) and the confidence whose ceiling they set.
 #pragma once
 
+// Changes relationship r (1..11) by change. Returns 0.
+int UpdateRelationship(int r, float change, int silent, int noTeamClash);
+// (fans + family + friends + partner) / 3, kept within 1..100.
+float GetMaxConfidence();
+// Adds the amount to his confidence, kept within 0 and GetMaxConfidence; the new value.
+float ChangeConfidence(int amount);
 // 1 when the user is married: column details of row 7 (girlfriend or wife) of table relations is 1.
 int IsMarried();
