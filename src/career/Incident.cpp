@@ -33,10 +33,11 @@
 #include "shell/Cash.h"
 #include "shell/Localisation.h"
 #include "shell/MoneyHelpers.h"
-#include "shell/ScreenSwitching.h"
 #include "shell/MessageTokens.h"
+#include "shell/ScreenSwitching.h"
 #include "shell/TextHelpers.h"
 #include "shell/WindowHome.h"
+#include "shell/XmlDocument.h"
 
 std::vector<TIncidentPtr> gIncidentList;
 std::vector<TIncidentPtr> gGirlfriendIncidentList;
@@ -104,40 +105,6 @@ float Relationship(int row) { return GetDbFloat("relationship", "relations", row
 std::string Id(int id) { return std::to_string(id); }
 
 // ---- the incident files ----
-
-bool IsElement(xmlNodePtr node, const char* name)
-{
-    return node->type == XML_ELEMENT_NODE && xmlStrcmp(node->name, reinterpret_cast<const xmlChar*>(name)) == 0;
-}
-
-// The element's text and that of its child elements; entity references are never expanded.
-void AppendText(xmlNodePtr node, std::string& text)
-{
-    for (xmlNodePtr child = node->children; child; child = child->next) {
-        if (child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE) {
-            if (child->content) text += reinterpret_cast<const char*>(child->content);
-        } else if (child->type == XML_ELEMENT_NODE) {
-            AppendText(child, text);
-        }
-    }
-}
-
-std::string ElementText(xmlNodePtr node)
-{
-    std::string text;
-    AppendText(node, text);
-    return text;
-}
-
-std::string Attribute(xmlNodePtr node, const char* name)
-{
-    std::string text;
-    xmlAttrPtr attribute = xmlHasProp(node, reinterpret_cast<const xmlChar*>(name));
-    if (!attribute || attribute->type != XML_ATTRIBUTE_NODE) return text;
-    for (xmlNodePtr child = attribute->children; child; child = child->next)
-        if (child->type == XML_TEXT_NODE && child->content) text += reinterpret_cast<const char*>(child->content);
-    return text;
-}
 
 // An optional sign and the leading digits; 0 when there are none.
 int WholeNumber(const std::string& text)
@@ -485,8 +452,7 @@ int TIncident::ParseIncidentsFile(const std::string& path)
         WriteLog("Incidents file cannot be read: " + path, LOG_ERROR);
         return 0;
     }
-    xmlDocPtr document = xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), path.c_str(), nullptr,
-                                       XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    xmlDocPtr document = ParseXml(bytes, path);
     xmlNodePtr root = document ? xmlDocGetRootElement(document) : nullptr;
     if (!root) {
         WriteLog("Incidents file is not well-formed XML, skipped: " + path, LOG_ERROR);

@@ -12,6 +12,7 @@
 #include "platform/Embedded.h"
 #include "platform/Files.h"
 #include "platform/RuntimeError.h"
+#include "shell/XmlDocument.h"
 
 namespace {
 
@@ -38,50 +39,6 @@ TLocaleState& State()
         state.languageList = TLanguages::loadLanguages();
     }
     return state;
-}
-
-// No network, and no entity substitution: entity references stay references and their text is left out.
-constexpr int kXmlOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
-
-xmlDocPtr ParseXml(const std::string_view& bytes, const std::string& name)
-{
-    if (bytes.size() > static_cast<size_t>(INT_MAX)) return nullptr;
-    return xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), name.c_str(), nullptr, kXmlOptions);
-}
-
-bool IsElement(xmlNodePtr node, const char* name)
-{
-    return node->type == XML_ELEMENT_NODE && xmlStrcmp(node->name, reinterpret_cast<const xmlChar*>(name)) == 0;
-}
-
-// Only the attribute's own text: an entity reference in it is left out rather than expanded.
-std::string Attribute(xmlNodePtr node, const char* name)
-{
-    xmlAttrPtr attribute = xmlHasProp(node, reinterpret_cast<const xmlChar*>(name));
-    std::string text;
-    if (!attribute || attribute->type != XML_ATTRIBUTE_NODE) return text;
-    for (xmlNodePtr child = attribute->children; child; child = child->next) {
-        if (child->type == XML_TEXT_NODE && child->content) text += reinterpret_cast<const char*>(child->content);
-    }
-    return text;
-}
-
-void AppendText(xmlNodePtr node, std::string& text)
-{
-    for (xmlNodePtr child = node->children; child; child = child->next) {
-        if (child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE) {
-            if (child->content) text += reinterpret_cast<const char*>(child->content);
-        } else if (child->type == XML_ELEMENT_NODE) {
-            AppendText(child, text);
-        }
-    }
-}
-
-std::string ElementText(xmlNodePtr node)
-{
-    std::string text;
-    AppendText(node, text);
-    return text;
 }
 
 // The whole number at the start of the text (after blanks); 0 when there is none.
