@@ -87,6 +87,10 @@ protected:
         for (int n = 1; n <= kAbilityCount; ++n) p->Ability(n) = level;
         p->m_EnergyF = 100;
         p->m_Confidence = 60;
+        p->m_Alcohol = 0;
+        p->m_InjuryLength = 0;
+        p->m_AbConsistency = p->m_AbAggression = p->m_AbDetermination = 50;
+        p->m_Ego = p->m_Intelligence = p->m_Flamboyance = 50;
         return p;
     }
     // A club with the default 4-4-2 grid and the given squad.
