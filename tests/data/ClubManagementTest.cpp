@@ -207,11 +207,15 @@ TEST_F(ClubManagementTest, AnAttackerDropsIntoASentOffDefendersPlace)
     club->CheckComManagement(0, 0, 50, 50);
     const bool attackerPlace = defender->m_SelectionNo >= 8 && defender->m_SelectionNo <= 10;
     EXPECT_TRUE(attackerPlace) << defender->m_SelectionNo;
-    if (attackerPlace) EXPECT_EQ(attackers[defender->m_SelectionNo]->m_SelectionNo, 3);
+    if (attackerPlace) {
+        EXPECT_EQ(attackers[defender->m_SelectionNo]->m_SelectionNo, 3);
+    }
     EXPECT_EQ(club->CountSubs(), 5);  // nobody from the bench is brought into the line
     EndMatch(*club);
 }
 
+// The formations of the world: ids 1 to 11 with their tactics files.
+#ifdef KORVANE_SMALL_WORLD
 TEST_F(ClubManagementTest, FormationChangesFollowScoreMinuteAndPossession)
 {
     struct Case {
@@ -258,6 +262,8 @@ TEST_F(ClubManagementTest, NoSecondChangeWithinTwentyFiveMinutes)
         EXPECT_EQ(club->CheckComTacticalChange(0, 2, 30, 45), 0);
     }
 }
+
+#endif
 
 TEST_F(ClubManagementTest, TheMostNeededPositionComesFirst)
 {
