@@ -77,6 +77,25 @@ void PickMatchDay(benchmark::State& state, int quick)
     state.counters["clubs/s"] = benchmark::Counter(static_cast<double>(clubs), benchmark::Counter::kIsRate);
 }
 
+// The computer's line-up alone, squads already loaded: what the team pick costs beside the database.
+void BM_ComPickTeamOnly(benchmark::State& state)
+{
+    if (!OpenFullWorld()) {
+        state.SkipWithError(("the full world " + kWorld + " is missing").c_str());
+        return;
+    }
+    std::vector<TClubPtr> clubs;
+    for (size_t i = 0; i < gTopDivisionClubs.size() && i < 200; ++i) clubs.push_back(SelectClub(gTopDivisionClubs[i], 0, 1));
+    int64_t picks = 0;
+    for (auto _ : state) {
+        for (const TClubPtr& club : clubs) club->ComPickTeam(0);
+        picks += static_cast<int64_t>(clubs.size());
+    }
+    gClubList.clear();
+    gPersonList.clear();
+    state.counters["teams/s"] = benchmark::Counter(static_cast<double>(picks), benchmark::Counter::kIsRate);
+}
+
 void BM_MatchDayTeamsFull(benchmark::State& state) { PickMatchDay(state, 0); }
 void BM_MatchDayTeamsQuick(benchmark::State& state) { PickMatchDay(state, 1); }
 
@@ -84,4 +103,5 @@ void BM_MatchDayTeamsQuick(benchmark::State& state) { PickMatchDay(state, 1); }
 
 BENCHMARK(BM_MatchDayTeamsFull)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MatchDayTeamsQuick)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComPickTeamOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

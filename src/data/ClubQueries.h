@@ -1,5 +1,5 @@
-// Club selection queries: filling the shared club list with the clubs of a division, a nation, a
-// continental competition or a qualification rule, club names, stadium positions, the counts that size a
+// Club selection queries: one club or national team loaded whole; filling the shared club list with the
+// clubs of a division, a nation, a continental competition or a qualification rule, club names, stadium positions, the counts that size a
 // qualifying round and the regional split of a nation's clubs.
 #pragma once
 #include <memory>

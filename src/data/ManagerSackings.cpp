@@ -51,9 +51,8 @@ int CheckManagerSackings()
         for (int club : clubs) {
             if (Rand(1, 50000) != 1) continue;
             if (club == gMyClubId && gMyClassification != 0) continue;
-            const int id = LastId(ManagerQuery(club));
-            if (id == 0) continue;
-            manager = id;
+            // A later hit replaces an earlier one, even at a club without a manager.
+            manager = LastId(ManagerQuery(club));
             managerClub = club;
         }
         if (manager == 0) continue;

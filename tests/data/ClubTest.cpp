@@ -194,4 +194,41 @@ TEST_F(ClubTest, RandomContinentalPickEntersTheLeague)
     EXPECT_EQ(GetDbInt("division", "club", gClubList.front()->m_Id), league);
 }
 
+
+TEST_F(ClubTest, TheUserPlaysForHisNationOnlyAfterThirtyStarts)
+{
+    const int best = Scalar("SELECT id FROM person WHERE nationality = 1 AND classification = 0 "
+                            "ORDER BY globalrankF DESC LIMIT 1");
+    gMyPersonId = best;
+    struct Case {
+        int starts, debug;
+        bool picked;
+    };
+    for (const Case c : {Case{29, 0, false}, Case{30, 0, true}, Case{0, 1, true}}) {
+        gDB.Query("DELETE FROM personstatscareer");
+        gDB.Query("INSERT INTO personstatscareer (id, started) VALUES(" + std::to_string(best) + ", " +
+                  std::to_string(c.starts) + ")");
+        gDebug = c.debug;
+        const TClubPtr team = SelectNationalTeam(1, 0, 0);
+        ASSERT_TRUE(team);
+        EXPECT_EQ(team->SelectPersonFromSquadById(best) != nullptr, c.picked) << c.starts << " starts";
+    }
+    gDebug = 0;
+}
+
+TEST_F(ClubTest, AverageRankCountsWholeRanksOfPlayersOnly)
+{
+    const auto setRank = [](const std::string& where, const std::string& rank) {
+        gDB.Query("UPDATE person SET globalrankF = " + rank + " WHERE " + where);
+    };
+    gDB.Query("UPDATE person SET club = 0 WHERE club = 1006 AND classification = 0 AND id NOT IN (SELECT id FROM "
+              "person WHERE club = 1006 AND classification = 0 ORDER BY id LIMIT 2)");
+    const int first = Scalar("SELECT min(id) FROM person WHERE club = 1006 AND classification = 0");
+    setRank("club = 1006 AND classification = 0", "71.2");
+    setRank("id = " + std::to_string(first), "70.9");
+    setRank("club = 1006 AND classification = 2", "10.0");
+    EXPECT_FLOAT_EQ(GetClubAverageRank(1006), 70.5f);
+    EXPECT_FLOAT_EQ(GetClubAverageRank(424242), 0.0f);
+}
+
 #endif
