@@ -9,6 +9,7 @@
 #include "data/Log.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
+#include "platform/Random.h"
 #include "shell/Localisation.h"
 
 namespace {
@@ -259,4 +260,207 @@ int SetUpRegionsByStadiumLocation(int competitionId)
     }
     gDB.Query("COMMIT;");
     return 0;
+}
+
+// ---- Whole teams ----------------------------------------------------------------------------------------
+
+namespace {
+
+// The last value of the column over the statement's rows, 0 when none.
+int LastInt(const std::string& sql, const char* column)
+{
+    sqlite3_stmt* stmt = gDB.PrepareQuery(sql);
+    int value = 0;
+    while (gDB.StepQuery(stmt) == CSQL_ROW) value = gDB.PInt(stmt, column);
+    gDB.FinalizeQuery(stmt);
+    return value;
+}
+
+TKit ReadKit(sqlite3_stmt* stmt, const std::string& kit)
+{
+    return TKit(gDB.PInt(stmt, kit + "kittype"), gDB.PInt(stmt, kit + "kitshirtcol1"),
+                gDB.PInt(stmt, kit + "kitshirtcol2"), gDB.PInt(stmt, kit + "kitshortscol"),
+                gDB.PInt(stmt, kit + "kitsockscol"));
+}
+
+std::array<TKit, 4> ReadKits(sqlite3_stmt* stmt)
+{
+    return {ReadKit(stmt, "home"), ReadKit(stmt, "away"), ReadKit(stmt, "third"), ReadKit(stmt, "keeper")};
+}
+
+std::shared_ptr<TClub> FirstListedClub(int squadMode)
+{
+    if (gClubList.empty()) return nullptr;
+    std::shared_ptr<TClub> club = gClubList.front();
+    if (squadMode == 1) club->ComPickTeam(1);
+    return club;
+}
+
+// Walks the ids of the statement, stopping at a row whose 1-in-3 draw hits; the last row's id otherwise.
+int PickStrongerLikelier(const std::string& sql)
+{
+    sqlite3_stmt* stmt = gDB.PrepareQuery(sql);
+    int club = 0;
+    while (gDB.StepQuery(stmt) == CSQL_ROW) {
+        club = gDB.PInt(stmt, "id");
+        if (Rand(1, 3) == 1) break;
+    }
+    gDB.FinalizeQuery(stmt);
+    return club;
+}
+
+} // namespace
+
+std::shared_ptr<TClub> SelectClub(int clubId, int squadMode, int quick)
+{
+    WriteLog("SelectClub");
+    gClubList.clear();
+    const std::string id = std::to_string(clubId);
+    const std::string managers = " FROM person WHERE club=" + id + " AND (classification=1 OR classification=2)";
+    const int manager = LastInt("SELECT id" + managers, "id");
+    const int formation = LastInt("SELECT preferredformation" + managers, "preferredformation");
+    sqlite3_stmt* stmt = gDB.PrepareQuery(std::string("SELECT ") + (quick ? "id, strength" : "*") +
+                                          " FROM club WHERE id=" + id);
+    while (gDB.StepQuery(stmt) == CSQL_ROW) {
+        if (quick) {
+            TClub::CreateQuick(gDB.PInt(stmt, "id"), gDB.PInt(stmt, "strength"), squadMode, 1, 0);
+            continue;
+        }
+        TClubValues v;
+        v.id = gDB.PInt(stmt, "id");
+        v.name = gDB.P(stmt, "name");
+        v.shortName = gDB.P(stmt, "shortname");
+        v.sixLetterName = gDB.P(stmt, "sixlettername");
+        v.nickname = gDB.P(stmt, "nickname");
+        v.nation = gDB.PInt(stmt, "nation");
+        v.strength = gDB.PInt(stmt, "strength");
+        v.stadium = gDB.PInt(stmt, "stadium");
+        v.rivals = {gDB.PInt(stmt, "rivalclub1"), gDB.PInt(stmt, "rivalclub2"), gDB.PInt(stmt, "rivalclub3")};
+        v.financialStatus = gDB.PInt(stmt, "financialstatus");
+        v.fanLoyalty = gDB.PInt(stmt, "fanloyalty");
+        v.competitions = {gDB.PInt(stmt, "division"), gDB.PInt(stmt, "continentalcompetition1"),
+                          gDB.PInt(stmt, "continentalcompetition2")};
+        v.kits = ReadKits(stmt);
+        v.bTeamOf = gDB.PInt(stmt, "bteamof");
+        v.region = gDB.PInt(stmt, "region");
+        v.squadMode = squadMode;
+        v.managerId = manager;
+        v.formationId = formation;
+        v.nationalTeam = 0;
+        TClub::Create(v);
+    }
+    gDB.FinalizeQuery(stmt);
+    return FirstListedClub(squadMode);
+}
+
+std::shared_ptr<TClub> SelectNationalTeam(int nationId, int squadMode, int quick)
+{
+    WriteLog("SelectNationalTeam:" + std::to_string(nationId));
+    gClubList.clear();
+    const std::string id = std::to_string(nationId);
+    const int manager = LastInt("SELECT id FROM person WHERE club=" + id + " AND classification=3", "id");
+    const int formation =
+        LastInt("SELECT preferredformation FROM person WHERE id = " + std::to_string(manager), "preferredformation");
+    sqlite3_stmt* stmt = gDB.PrepareQuery(std::string("SELECT ") + (quick ? "id, strength" : "*") +
+                                          " FROM nation WHERE id=" + id);
+    while (gDB.StepQuery(stmt) == CSQL_ROW) {
+        if (quick) {
+            TClub::CreateQuick(gDB.PInt(stmt, "id"), gDB.PInt(stmt, "strength"), squadMode, 1, 1);
+            continue;
+        }
+        TClubValues v;
+        v.id = gDB.PInt(stmt, "id");
+        v.name = gDB.P(stmt, "name");
+        v.shortName = gDB.P(stmt, "shortname");
+        v.sixLetterName = gDB.P(stmt, "tla");
+        v.nation = v.id;
+        v.strength = gDB.PInt(stmt, "strength");
+        v.stadium = gDB.PInt(stmt, "stadium");
+        v.rivals = {gDB.PInt(stmt, "rivalnation1"), gDB.PInt(stmt, "rivalnation2"), gDB.PInt(stmt, "rivalnation3")};
+        v.kits = ReadKits(stmt);
+        v.squadMode = squadMode;
+        v.managerId = manager;
+        v.formationId = formation;
+        v.nationalTeam = 1;
+        TClub::Create(v);
+    }
+    gDB.FinalizeQuery(stmt);
+    return FirstListedClub(squadMode);
+}
+
+int SelectRandomClubForContinentalComp(int divisionId, int clear)
+{
+    WriteLog("SelectRandomClubForContinentalComp");
+    ClearClubs(clear);
+    const std::string division = std::to_string(divisionId);
+    const int club = PickStrongerLikelier("SELECT id FROM club WHERE division = " + division +
+                                          " AND continentalcompetition2 = 0 ORDER BY strength DESC");
+    if (club != 0)
+        AddQuickClubs("SELECT id, strength FROM club WHERE division=" + division + " AND id=" + std::to_string(club));
+    return 0;
+}
+
+int SelectRandomClubForContinentalCompFromLeague(int leagueId, int clear)
+{
+    WriteLog("SelectRandomClubForContinentalComp from league:" + std::to_string(leagueId));
+    ClearClubs(clear);
+    const int nation = GetDbInt("based", "competition", leagueId);
+    const int club = PickStrongerLikelier("SELECT id, name FROM club WHERE nation = " + std::to_string(nation) +
+                                          " AND continentalcompetition1 = 0 ORDER BY strength DESC");
+    if (club == 0) return 0;
+    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT strength, name FROM club WHERE id=" + std::to_string(club));
+    while (gDB.StepQuery(stmt) == CSQL_ROW) {
+        WriteLog(gDB.P(stmt, "name"));
+        TClub::CreateQuick(club, gDB.PInt(stmt, "strength"), -1, 1, 0);
+        SetDbInt("club", "continentalcompetition1", leagueId, club);
+    }
+    gDB.FinalizeQuery(stmt);
+    return 0;
+}
+
+std::shared_ptr<TFixture> GetLastPlayedFixture(int clubId)
+{
+    SelectClubFixtures(clubId);
+    if (gFixtureList.empty()) {
+        WriteLog("No list");
+        return nullptr;
+    }
+    gFixtureSortMode = 4;
+    SortFixtureList(gFixtureList);
+    std::shared_ptr<TFixture> last;
+    for (const auto& fixture : gFixtureList) {
+        if (fixture->m_Result == 1) last = fixture;
+    }
+    return last;
+}
+
+std::string GetClubRivalNames(int clubId)
+{
+    std::string names;
+    for (const char* column : {"rival1", "rival2", "rival3"}) {
+        const int rival = FirstInt(std::string("SELECT ") + column + " FROM club WHERE id=" + std::to_string(clubId),
+                                   column);
+        if (rival != 0) names += GetClubName(rival, 0);
+    }
+    return names;
+}
+
+int NationHasSimulatedClub(int nationId, int simulatedOnly)
+{
+    std::string sql = "SELECT id FROM tempclub WHERE nation=" + std::to_string(nationId);
+    if (simulatedOnly) sql += " AND simulate = 1";
+    return FirstInt(sql, "id") > 0 ? 1 : 0;
+}
+
+float GetClubAverageRank(int clubId)
+{
+    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT globalrankF FROM person WHERE club = " + std::to_string(clubId) +
+                                          " AND classification = 0");
+    int sum = 0, count = 0;
+    while (gDB.StepQuery(stmt) == CSQL_ROW) {
+        sum += gDB.PInt(stmt, "globalrankF");
+        ++count;
+    }
+    gDB.FinalizeQuery(stmt);
+    return count == 0 ? 0.0f : static_cast<float>(sum) / static_cast<float>(count);
 }

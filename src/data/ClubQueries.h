@@ -1,11 +1,21 @@
-// Club selection queries: filling the shared club list with the clubs of a division, a nation, a
-// continental competition or a qualification rule, club names, stadium positions, the counts that size a
+// Club selection queries: one club or national team loaded whole; filling the shared club list with the
+// clubs of a division, a nation, a continental competition or a qualification rule, club names, stadium positions, the counts that size a
 // qualifying round and the regional split of a nation's clubs.
 #pragma once
 #include <memory>
 #include <string>
 
+class TClub;
 class TFixture;
+
+// One team loaded whole: manager, formation and squad (squad mode 1 also picks the computer's team and
+// writes it). gClubList holds only that team afterwards. Null when there is no such row.
+std::shared_ptr<TClub> SelectClub(int clubId, int squadMode, int quick);
+std::shared_ptr<TClub> SelectNationalTeam(int nationId, int squadMode, int quick);
+// One club of the division without a second continental entry, the stronger likelier.
+int SelectRandomClubForContinentalComp(int divisionId, int clear);
+// One club of the league's nation without a continental entry, the stronger likelier, entered in the league.
+int SelectRandomClubForContinentalCompFromLeague(int leagueId, int clear);
 
 // Each filler appends quick club records to gClubList, emptied first when clear is not 0. Returns 0.
 int SelectClubsByDivision(int divisionId, int clear, int unused = 0);
@@ -21,7 +31,15 @@ int SelectClubsByLeaguePlace(int competitionId, int place, int clear);
 std::string GetClubName(int clubId, int shortName);
 // The club's next unplayed fixture, null when none.
 std::shared_ptr<TFixture> GetNextFixture(int clubId);
+// The club's last played fixture, null when none.
+std::shared_ptr<TFixture> GetLastPlayedFixture(int clubId);
+// The display names of the club's rivals, joined without separator.
+std::string GetClubRivalNames(int clubId);
+// 1 when the nation has a club (a simulated one when asked).
+int NationHasSimulatedClub(int nationId, int simulatedOnly);
 int GetNextClubId();
+// Mean whole-number global rank of the club's players; 0 without players.
+float GetClubAverageRank(int clubId);
 float GetClubLatitude(int clubId);
 float GetClubLongitude(int clubId);
 

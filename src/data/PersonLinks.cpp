@@ -6,6 +6,7 @@
 #include "data/Log.h"
 #include "data/Person.h"
 #include "data/SQLFunctions.h"
+#include "players/TPlayer.h"
 #include "shell/MoneyHelpers.h"
 
 void ShowPersonMessage(const std::string& key, const std::string& item) { WriteLog("Message: " + key + " " + item); }
@@ -38,6 +39,6 @@ int PersonMatchStatus() { return 0; }
 int PersonMatchStatType() { return 0; }
 int PersonBallPlayStatus() { return 1; }
 int PersonMatchGivesNoGrowth() { return 0; }
-int PersonQuickPassing(const TPerson&) { return 0; }
+int PersonQuickPassing(const TPerson& person) { return person.m_Player ? person.m_Player->m_iQuickPassing : 0; }
 int PersonFormationPlaceType(const TPerson&) { return 0; }
-int PersonMatchTeam(const TPerson&) { return 0; }
+int PersonMatchTeam(const TPerson& person) { return person.m_Player ? person.m_Player->m_team : 0; }

@@ -74,7 +74,9 @@ void CreateTempPersonTable2()
               "cornerorder INTEGER, penaltyorder INTEGER, nationality INTEGER, preferredformation INTEGER)");
     gDB.Query(std::string("INSERT INTO tempperson2 SELECT ") + kTempPerson2Columns + " FROM person");
     // A club's squad is its own players and those on loan to it.
-    gDB.Query("CREATE INDEX tempperson2_club ON tempperson2(club)");
+    // Club and loan together: with the club alone the planner takes the loan index for "onloanto = 0",
+    // which holds nearly every row.
+    gDB.Query("CREATE INDEX tempperson2_club ON tempperson2(club, onloanto)");
     gDB.Query("CREATE INDEX tempperson2_onloanto ON tempperson2(onloanto)");
 }
 

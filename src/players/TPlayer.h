@@ -1,0 +1,24 @@
+// The 3D match player of a squad member: the fields the clubs and persons read while a match runs, and the
+// calls they make on it.
+#pragma once
+#include <memory>
+
+class TPerson;
+class TClub;
+
+class TPlayer {
+public:
+    std::shared_ptr<TPerson> m_Person;  // the person's m_Player links back; ClearSquadList cuts both
+    int m_team = 0;                      // 1 home, 2 away
+    int m_SubMeRequest = 0;              // set when the player asks to be replaced
+    int m_iQuickPassing = 0;
+    int m_state = 0;                     // 15: sent off
+
+    // The match player of the person (its pre-match abilities set up), linked both ways.
+    static std::shared_ptr<TPlayer> Create(const std::shared_ptr<TPerson>& person, int flag);
+    // The club whose squad the player belongs to; null until the match keeps its clubs.
+    std::shared_ptr<TClub> GetClub() const;
+};
+
+// Creates or checks the person's match player before a match. Returns 0.
+int CheckPersonGameObject(const std::shared_ptr<TPerson>& person, int flag);
