@@ -339,6 +339,12 @@ protected:
 
 TEST_F(PersonUpkeepPassTest, TheHealthPassEqualsItsElevenSteps)
 {
+    // Rows on the edges of what the day changes: fit at full energy, injured at full energy, fit just below
+    // it, a negative injury length, a type without length, drugs below 0.
+    for (const char* row : {"1001, 100, 100, 50, 0, 0, 0, 0, 0", "1002, 100, 100, 50, 0, 0, 0, 2, 3",
+                            "1003, 99.5, 100, 50, 0, 0, 0, 0, 0", "1004, 100, 100, 50, 0, 0, 0, 0, -1",
+                            "1005, 100, 100, 50, 0, 0, 0, 1, 0", "1006, 100, 100, 50, 0, 0, -3, 0, 0"})
+        gDB.Query(std::string("INSERT INTO personhealth VALUES(") + row + ")");
     Snapshot("personhealth");
     UpdatePersonHealthAll();
     const std::string raised = Value("SELECT confidence AS v FROM personhealth WHERE id IN (SELECT id FROM expected "
