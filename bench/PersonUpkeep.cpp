@@ -1,5 +1,6 @@
 // The people's upkeep at the world's size: one game day of the daily person upkeep over some 30,000
-// generated persons and over the full master world, and the generation of one club's whole squad.
+// generated persons, over the full master world and over what a career of five nations keeps of it, and
+// the generation of one club's whole squad.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -23,7 +24,7 @@ const int kClubs = 1700;  // 18 persons a club once generated: about 30,600 pers
 const int kEmptyClub = 9999;
 
 // Which world gDB holds: the benchmarks of one world run together, each world is built once.
-enum class TWorld { None, Generated, Full };
+enum class TWorld { None, Generated, Full, FiveNations };
 TWorld gWorld = TWorld::None;
 
 // A generated world: every club filled by the generator, the user's own player among them.
@@ -152,11 +153,11 @@ const int kFullEmptyClub = 99999;
 // The master world copied into memory with the persons' part of a new career over every nation: the
 // user's player at the first club, values clamped, side tables, squads and managers filled, ranks made.
 // False when the master is missing.
-bool BuildFullWorld()
+bool BuildFullWorld(TWorld world = TWorld::Full)
 {
-    if (gWorld == TWorld::Full) return true;
+    if (gWorld == world) return true;
     if (!FileExists(kFullWorld)) return false;
-    gWorld = TWorld::Full;
+    gWorld = world;
     SeedRnd(2008);
     gDB.Open(":memory:", 1);
     sqlite3* source = nullptr;
@@ -167,6 +168,16 @@ bool BuildFullWorld()
     sqlite3_close(source);
     gGameDate.Set_DateSerial(gStartYear, gStartMonth, gStartDay);
     SetDifficulty(3);
+    if (world == TWorld::FiveNations) {
+        // What choosing England, France, Germany, Italy and Spain leaves of the people: their clubs' persons
+        // simulated, the others gone but for those who play for their nation.
+        const std::string chosen = "(SELECT id FROM club WHERE nation IN (1, 6, 7, 8, 9))";
+        gDB.Query("BEGIN;");
+        gDB.Query("UPDATE club SET simulate = CASE WHEN nation IN (1, 6, 7, 8, 9) THEN 1 ELSE 0 END");
+        gDB.Query("UPDATE person SET simulate = CASE WHEN club IN " + chosen + " THEN 1 ELSE 0 END");
+        gDB.Query("DELETE FROM person WHERE club NOT IN " + chosen + " AND internationalstatus = 0");
+        gDB.Query("COMMIT;");
+    }
     CreateTempTables();
     gMyPersonId = GetNextPersonId();
     gMyClubId = 1001;
@@ -207,6 +218,21 @@ void BM_FullWorldDailyPersonUpkeep(benchmark::State& state)
     state.counters["persons"] = personfixture::Number("SELECT count(*) AS v FROM person");
 }
 BENCHMARK(BM_FullWorldDailyPersonUpkeep)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The same over the people a career of five big nations keeps.
+void BM_FiveNationCareerDailyPersonUpkeep(benchmark::State& state)
+{
+    if (!BuildFullWorld(TWorld::FiveNations)) {
+        state.SkipWithError(("full world missing: " + kFullWorld).c_str());
+        return;
+    }
+    for (auto _ : state) {
+        gGameDate = TDateTime::Add("D", 1, gGameDate);
+        RunPersonDay();
+    }
+    state.counters["persons"] = personfixture::Number("SELECT count(*) AS v FROM person");
+    state.counters["simulated"] = personfixture::Number("SELECT count(*) AS v FROM person WHERE simulate = 1");
+}
 
 // Each kind of day alone: potential (0), a skill's growth (1), a rank day (8), loyalty (18).
 void BM_FullWorldDailyPersonUpkeepByCycleDay(benchmark::State& state)
@@ -269,6 +295,7 @@ void BM_FullWorldGenerateWholeSquad(benchmark::State& state)
                                                       std::to_string(kFullEmptyClub));
 }
 BENCHMARK(BM_FullWorldGenerateWholeSquad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FiveNationCareerDailyPersonUpkeep)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 
