@@ -29,6 +29,7 @@ class PersonUpkeepRunTest : public ::testing::Test {
 protected:
     TTempFolder logFolder;
     std::vector<std::string> yearlyDays;
+    int previousDifficulty = 0;
 
     void SetUp() override
     {
@@ -42,6 +43,7 @@ protected:
         sqlite3_close(source);
 
         SeedRnd(2008);
+        previousDifficulty = gDifficulty;
         SetDifficulty(2);
         gGameDate.Set_DateSerial(gStartYear, gStartMonth, gStartDay);
         const std::string nation = std::to_string(kUnsimulatedNation);
@@ -74,7 +76,8 @@ protected:
         gPersonList.clear();
         gMyPersonId = gMyClubId = 0;
         gGameDate = TDateTime();
-        SetDifficulty(2);
+        gMyPerson.reset();
+        SetDifficulty(previousDifficulty);
     }
 
     static std::string Value(const std::string& sql)

@@ -33,11 +33,18 @@ protected:
     TTempFolder user;
     std::string previousDir;
     std::string previousUserFolder;
+    std::string previousCol1, previousCurrency;
+    float previousAlpha = 0;
+    int previousDifficulty = 0;
 
     void SetUp() override
     {
         previousDir = CurrentDir();
         previousUserFolder = gUserFolder;
+        previousCol1 = Col1;
+        previousCurrency = gCurrencyCode;
+        previousAlpha = gPanelAlpha;
+        previousDifficulty = gDifficulty;
         ASSERT_TRUE(CreateDir(program / "Database"));
         ASSERT_TRUE(CreateDir(user / "Save"));
         ASSERT_TRUE(CopyFile(KORVANE_SMALL_WORLD, program / "Database/KRV4.db"));
@@ -57,11 +64,13 @@ protected:
         gPersonList.clear();
         gNationList.clear();
         gCompetitionList.clear();
+        gContinentList.clear();
         gMyPersonId = gMyClubId = gMyClassification = 0;
         gGameDate = TDateTime();
-        gCurrencyCode = "GBP";
-        gPanelAlpha = 0.75f;
-        Col1 = "919EF5";
+        gCurrencyCode = previousCurrency;
+        gPanelAlpha = previousAlpha;
+        Col1 = previousCol1;
+        SetDifficulty(previousDifficulty);
     }
 
     std::string Save(const std::string& file) const { return user / ("Save/" + file); }
