@@ -286,6 +286,26 @@ TEST_F(PersonUpkeepTest, VicesTouchOnlyFlamboyantSimulatedPersonsAndNeverTheUser
     EXPECT_EQ(Value("SELECT count(*) AS v FROM personhealth WHERE gambling > 100"), "0");
 }
 
+// The day's draw finds the flamboyant through an index, while the passes over every simulated person keep
+// reading the table in order (an index led by simulate would send them through it row by row).
+TEST_F(PersonUpkeepTest, TheVicesDrawUsesAnIndexThatTheDailyPassesLeaveAlone)
+{
+    UpdatePersonVicesAll();
+    auto plan = [](const std::string& sql) {
+        sqlite3_stmt* stmt = gDB.PrepareQuery("EXPLAIN QUERY PLAN " + sql);
+        std::string details;
+        while (gDB.StepQuery(stmt) == CSQL_ROW) details += gDB.P(stmt, "detail") + ";";
+        gDB.FinalizeQuery(stmt);
+        return details;
+    };
+    EXPECT_NE(plan("SELECT id FROM person WHERE flamboyance > 50 AND simulate = 1 ORDER BY RANDOM() LIMIT 50")
+                  .find("person_flamboyance"),
+              std::string::npos);
+    for (const char* pass : {"UPDATE person SET loyalty = loyalty + 1 WHERE simulate = 1 AND loyalty < 100",
+                             "UPDATE person SET tacklingF = 1 WHERE simulate = 1 AND tacklingF < 1"})
+        EXPECT_EQ(plan(pass), "SCAN person;") << pass;
+}
+
 } // namespace
 
 namespace {
