@@ -162,7 +162,8 @@ int CreateNewPlayerInDatabase(const TNewPlayerForm& form)
     gMyClassification = 0;
     gMyClubId = choices.m_ClubId;
 
-    // The user starts as a forward on the right, rated by his club, simulated like everyone else.
+    // Generated as a central forward rated by his club's strength and simulated like everyone else; the
+    // wizard's choices replace his looks, position and abilities below.
     const std::string insert = TPerson::GeneratePlayer(
         gMyPersonId, choices.m_ClubId, choices.m_ClubStrength, nation, 7, 2, form.m_FirstName, form.m_LastName,
         form.m_KnownName, 0, choices.m_DobYear, choices.m_DobMonth, choices.m_DobDay, choices.m_FavouriteClub,
@@ -175,7 +176,8 @@ int CreateNewPlayerInDatabase(const TNewPlayerForm& form)
     CreateCareerTables();
 
     gMyPerson = SelectPerson(gMyPersonId, 0, 0);
-    // The user's club record: loaded here once full club records can be read from the club table.
+    // Least step: gMyClub (the user's full club record) is loaded here once club records can be read; until
+    // then the career knows his club by gMyClubId alone.
     WriteLog("CreateNewPlayerInDatabase: the user's club " + std::to_string(gMyClubId) + " is not loaded yet");
     if (!gMyPerson) {
         WriteLog("CreateNewPlayerInDatabase: the user's person " + std::to_string(gMyPersonId) + " was not created",
