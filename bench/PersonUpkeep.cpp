@@ -1,6 +1,8 @@
 // The people's upkeep at the world's size: one game day of the daily person upkeep over some 30,000
-// generated persons, and the generation of one club's whole squad.
+// generated persons, over the full master world and over what a career of five nations keeps of it, and
+// the generation of one club's whole squad.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <string>
 
@@ -8,8 +10,11 @@
 #include "data/DateTime.h"
 #include "data/LoadSave.h"
 #include "data/PersonGeneration.h"
+#include "data/PersonQueries.h"
 #include "data/PersonUpkeep.h"
 #include "data/SQLiter.h"
+#include "data/TempTables.h"
+#include "platform/Files.h"
 #include "platform/Random.h"
 #include "screens/Options.h"
 
@@ -18,12 +23,15 @@ namespace {
 const int kClubs = 1700;  // 18 persons a club once generated: about 30,600 persons
 const int kEmptyClub = 9999;
 
+// Which world gDB holds: the benchmarks of one world run together, each world is built once.
+enum class TWorld { None, Generated, Full, FiveNations };
+TWorld gWorld = TWorld::None;
+
 // A generated world: every club filled by the generator, the user's own player among them.
 void BuildWorld()
 {
-    static bool built = false;
-    if (built) return;
-    built = true;
+    if (gWorld == TWorld::Generated) return;
+    gWorld = TWorld::Generated;
     SeedRnd(2008);
     personfixture::OpenPersonWorld();
     gGameDate.Set_DateSerial(2008, 6, 1);
@@ -136,6 +144,158 @@ void BM_PersonTableWritePass(benchmark::State& state)
     for (auto _ : state) gDB.Query("UPDATE person SET tacklingF = tacklingF + 0.001 WHERE simulate = 1");
 }
 BENCHMARK(BM_PersonTableWritePass)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// ---- The full master world ---------------------------------------------------------------------------
+
+const std::string kFullWorld = std::string(KORVANE_SOURCE_DIR) + "/game/Database/KRV4.db";
+const int kFullEmptyClub = 99999;
+
+// The master world copied into memory with the persons' part of a new career over every nation: the
+// user's player at the first club, values clamped, side tables, squads and managers filled, ranks made.
+// False when the master is missing.
+bool BuildFullWorld(TWorld world = TWorld::Full)
+{
+    if (gWorld == world) return true;
+    if (!FileExists(kFullWorld)) return false;
+    gWorld = world;
+    SeedRnd(2008);
+    gDB.Open(":memory:", 1);
+    sqlite3* source = nullptr;
+    sqlite3_open_v2(kFullWorld.c_str(), &source, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_backup* backup = sqlite3_backup_init(gDB.db, "main", source, "main");
+    sqlite3_backup_step(backup, -1);
+    sqlite3_backup_finish(backup);
+    sqlite3_close(source);
+    gGameDate.Set_DateSerial(gStartYear, gStartMonth, gStartDay);
+    SetDifficulty(3);
+    if (world == TWorld::FiveNations) {
+        // What choosing England, France, Germany, Italy and Spain leaves of the people: their clubs' persons
+        // simulated, the others gone but for those who play for their nation.
+        const std::string chosen = "(SELECT id FROM club WHERE nation IN (1, 6, 7, 8, 9))";
+        gDB.Query("BEGIN;");
+        gDB.Query("UPDATE club SET simulate = CASE WHEN nation IN (1, 6, 7, 8, 9) THEN 1 ELSE 0 END");
+        gDB.Query("UPDATE person SET simulate = CASE WHEN club IN " + chosen + " THEN 1 ELSE 0 END");
+        gDB.Query("DELETE FROM person WHERE club NOT IN " + chosen + " AND internationalstatus = 0");
+        gDB.Query("COMMIT;");
+    }
+    CreateTempTables();
+    gMyPersonId = GetNextPersonId();
+    gMyClubId = 1001;
+    gDB.Query(TPerson::GeneratePlayer(gMyPersonId, gMyClubId, 80, 1, 7, 2, "Ewan", "Tarrant", "Tarrant", 0, 1991, 3,
+                                      12, 0, 0, "Kelso", 0, 1));
+    ValidateSkillsAll();
+    CreatePersonTables();
+    CheckPlayerGenerationAll(0);
+    UpdateTopGlobalRank();
+    // A simulated club without anyone, for the generation of a whole squad.
+    gDB.Query("INSERT INTO club (id, name, shortname, nation, strength, simulate, division) SELECT " +
+              std::to_string(kFullEmptyClub) + ", 'Empty', 'Empty', nation, strength, 1, division FROM club "
+              "WHERE id = 1001");
+    return true;
+}
+
+void RunPersonDay()
+{
+    UpdatePersonVicesAll();
+    UpdateMyPlayerCondition();
+    gDB.Query("BEGIN;");
+    UpdatePersonHealthAll();
+    UpdateSkillDevelopmentAll();
+    gDB.Query("END;");
+}
+
+// Twenty consecutive days: the mean is one day of the 20-day cycle on average.
+void BM_FullWorldDailyPersonUpkeep(benchmark::State& state)
+{
+    if (!BuildFullWorld()) {
+        state.SkipWithError(("full world missing: " + kFullWorld).c_str());
+        return;
+    }
+    for (auto _ : state) {
+        gGameDate = TDateTime::Add("D", 1, gGameDate);
+        RunPersonDay();
+    }
+    state.counters["persons"] = personfixture::Number("SELECT count(*) AS v FROM person");
+}
+BENCHMARK(BM_FullWorldDailyPersonUpkeep)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The same over the people a career of five big nations keeps.
+void BM_FiveNationCareerDailyPersonUpkeep(benchmark::State& state)
+{
+    if (!BuildFullWorld(TWorld::FiveNations)) {
+        state.SkipWithError(("full world missing: " + kFullWorld).c_str());
+        return;
+    }
+    for (auto _ : state) {
+        gGameDate = TDateTime::Add("D", 1, gGameDate);
+        RunPersonDay();
+    }
+    state.counters["persons"] = personfixture::Number("SELECT count(*) AS v FROM person");
+    state.counters["simulated"] = personfixture::Number("SELECT count(*) AS v FROM person WHERE simulate = 1");
+}
+
+// Each kind of day alone: potential (0), a skill's growth (1), a rank day (8), loyalty (18).
+void BM_FullWorldDailyPersonUpkeepByCycleDay(benchmark::State& state)
+{
+    if (!BuildFullWorld()) {
+        state.SkipWithError(("full world missing: " + kFullWorld).c_str());
+        return;
+    }
+    const int cycleDay = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        personfixture::SetGameDayOfCycle(cycleDay, 2009, 3);
+        state.ResumeTiming();
+        RunPersonDay();
+    }
+}
+BENCHMARK(BM_FullWorldDailyPersonUpkeepByCycleDay)->Arg(0)->Arg(1)->Arg(8)->Arg(18)->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+
+// The day's routines one by one on the full world.
+void BM_FullWorldPersonRoutine(benchmark::State& state)
+{
+    if (!BuildFullWorld()) {
+        state.SkipWithError(("full world missing: " + kFullWorld).c_str());
+        return;
+    }
+    const int routine = static_cast<int>(state.range(0));
+    static const char* const kNames[5] = {"vices", "my condition", "health", "skill growth", "top rank"};
+    state.SetLabel(kNames[routine]);
+    for (auto _ : state) {
+        switch (routine) {
+        case 0: UpdatePersonVicesAll(); break;
+        case 1: UpdateMyPlayerCondition(); break;
+        case 2: UpdatePersonHealthAll(); break;
+        case 3:
+            state.PauseTiming();
+            personfixture::SetGameDayOfCycle(1, 2009, 3);
+            state.ResumeTiming();
+            UpdateSkillDevelopmentAll();
+            break;
+        default: UpdateTopGlobalRank(); break;
+        }
+    }
+}
+BENCHMARK(BM_FullWorldPersonRoutine)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_FullWorldGenerateWholeSquad(benchmark::State& state)
+{
+    if (!BuildFullWorld()) {
+        state.SkipWithError(("full world missing: " + kFullWorld).c_str());
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        gDB.Query("DELETE FROM person WHERE club = " + std::to_string(kFullEmptyClub));
+        state.ResumeTiming();
+        CheckPlayerGeneration(kFullEmptyClub, 0);
+    }
+    state.counters["players"] = personfixture::Number("SELECT count(*) AS v FROM person WHERE club = " +
+                                                      std::to_string(kFullEmptyClub));
+}
+BENCHMARK(BM_FullWorldGenerateWholeSquad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FiveNationCareerDailyPersonUpkeep)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 

@@ -1,14 +1,20 @@
 // The new career's own tables and the user's choices from the wizard.
 #include "data/NewCareerDatabase.h"
 
+#include <algorithm>
+
 #include "career/MainGameFunctions.h"
 #include "data/DateTime.h"
 #include "data/LoadSave.h"
 #include "data/Log.h"
+#include "data/Nation.h"
+#include "data/Person.h"
+#include "data/PersonGeneration.h"
 #include "data/PersonQueries.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "leisure/RaceEngine.h"
+#include "screens/Options.h"
 #include "shell/WindowHome.h"
 #include "shell/StatCheckSum.h"
 
@@ -70,6 +76,50 @@ void CreateCareerTables()
 
 } // namespace
 
+void ApplyNewPlayerChoices(TPerson& person, const TNewPlayerForm& form, const TNewPlayerChoices& choices)
+{
+    // A new career has no contract or club history yet.
+    for (TDateTime* date : {&person.m_JoinedClubDate, &person.m_ContractStart, &person.m_ContractExpires}) {
+        date->Year = 0;
+        date->Month = 0;
+        date->Day = 0;
+    }
+    person.m_Foot = choices.m_Foot;
+    person.m_Side = choices.m_Side;
+    person.m_SquadNumber = choices.m_SquadNumber;
+    person.m_PreferredSquadNumber = choices.m_SquadNumber;
+    if (choices.m_Position >= 0) person.m_Position = choices.m_Position;
+    person.m_HairCol = choices.m_HairCol;
+    person.m_HairStyle = choices.m_HairStyle;
+    person.m_SkinCol = choices.m_SkinCol;
+    person.m_EyeCol = choices.m_EyeCol;
+    person.m_Height = choices.m_Height;
+    person.m_Weight = choices.m_Weight;
+    person.m_BootCol = choices.m_BootCol;
+
+    if (person.m_Classification == 0) {
+        float* const bars[16] = {&person.m_AbPaceF,     &person.m_AbAccelerationF, &person.m_AbStrengthF,
+                                 &person.m_AbStaminaF,  &person.m_AbPositioningF,  &person.m_AbVisionF,
+                                 &person.m_AbFlairF,    &person.m_AbWeakFootF,     &person.m_AbPassingF,
+                                 &person.m_AbShootingF, &person.m_AbDribblingF,    &person.m_AbCrossingF,
+                                 &person.m_AbHeadingF,  &person.m_AbControlF,      &person.m_AbSetPieceF,
+                                 &person.m_AbTacklingF};
+        for (size_t n = 0; n < form.m_Abilities.size(); ++n) *bars[n] = form.m_Abilities[n];
+        person.m_AbAggression = 1;
+        person.m_AbConsistency = 50;
+        person.m_AbDetermination = 50;
+        person.m_AbPotentialF = 100;
+    } else if (person.m_Classification == 1) {
+        const int h = form.m_HeightSlider, w = form.m_WeightSlider;
+        person.m_AbPaceF = std::min(person.m_AbPaceF, static_cast<float>(GetMaxPace(h, w)));
+        person.m_AbAccelerationF = std::min(person.m_AbAccelerationF, static_cast<float>(GetMaxAcceleration(h, w)));
+        person.m_AbStrengthF = std::min(person.m_AbStrengthF, static_cast<float>(GetMaxStrength(h, w)));
+    }
+    if (choices.m_Ego >= 0) person.m_Ego = choices.m_Ego;
+    if (choices.m_Intelligence >= 0) person.m_Intelligence = choices.m_Intelligence;
+    if (choices.m_Flamboyance >= 0) person.m_Flamboyance = choices.m_Flamboyance;
+}
+
 TNewPlayerChoices GetNewPlayerChoices(const TNewPlayerForm& form)
 {
     TNewPlayerChoices choices;
@@ -107,15 +157,35 @@ int CreateNewPlayerInDatabase(const TNewPlayerForm& form)
 {
     WriteLog("CreateNewPlayerInDatabase");
     gMyPersonId = GetNextPersonId();
+    const int nation = TNation::GetNationIdFromNationality(form.m_Nationality);
     const TNewPlayerChoices choices = GetNewPlayerChoices(form);
     gMyClassification = 0;
     gMyClubId = choices.m_ClubId;
-    // The user's person row: TPerson.GeneratePlayer with these choices, between "BEGIN;" and "COMMIT;".
+
+    // Generated as a central forward rated by his club's strength and simulated like everyone else; the
+    // wizard's choices replace his looks, position and abilities below.
+    const std::string insert = TPerson::GeneratePlayer(
+        gMyPersonId, choices.m_ClubId, choices.m_ClubStrength, nation, 7, 2, form.m_FirstName, form.m_LastName,
+        form.m_KnownName, 0, choices.m_DobYear, choices.m_DobMonth, choices.m_DobDay, choices.m_FavouriteClub,
+        choices.m_DislikedClub, form.m_BirthPlace, 0, 1);
+    gDB.Query("BEGIN;");
+    gDB.Query(insert);
+    gDB.Query("COMMIT;");
 
     CreateOptionsTables();
     CreateCareerTables();
-    // Then gMyPerson and gMyClub are loaded, take the wizard's looks, build, abilities and personality
-    // from the choices and the form, and are written back with TPerson.UpdateDatabase (1).
+
+    gMyPerson = SelectPerson(gMyPersonId, 0, 0);
+    // Least step: gMyClub (the user's full club record) is loaded here once club records can be read; until
+    // then the career knows his club by gMyClubId alone.
+    WriteLog("CreateNewPlayerInDatabase: the user's club " + std::to_string(gMyClubId) + " is not loaded yet");
+    if (!gMyPerson) {
+        WriteLog("CreateNewPlayerInDatabase: the user's person " + std::to_string(gMyPersonId) + " was not created",
+                 LOG_ERROR);
+        return 0;
+    }
+    ApplyNewPlayerChoices(*gMyPerson, form, choices);
+    gMyPerson->UpdateDatabase(1);
     return 0;
 }
 

@@ -71,10 +71,15 @@ struct TNewPlayerChoices {
     int m_Flamboyance = -1;
 };
 
+class TPerson;
+
 // Turns the wizard's indexes into person values (clubs, birth date, looks, build, personality).
 TNewPlayerChoices GetNewPlayerChoices(const TNewPlayerForm& form);
-// Creates the user's career in the working database: his ids, the career tables and the option tables.
-// Returns 0.
+// Gives the user's loaded person the wizard's dates, looks, build, abilities (a player) or their body caps
+// (a player-manager) and personality.
+void ApplyNewPlayerChoices(TPerson& person, const TNewPlayerForm& form, const TNewPlayerChoices& choices);
+// Creates the user's career in the working database: his ids and generated person row with the wizard's
+// choices (loaded into gMyPerson), the career tables and the option tables. Returns 0.
 int CreateNewPlayerInDatabase(const TNewPlayerForm& form);
 // Creates gameoptions, matchoptions and challengescores with their rows.
 void CreateOptionsTables();

@@ -13,6 +13,7 @@
 
 float gTopGlobalRank = 0.0f;
 TPersonList gPersonList;
+TPersonPtr gMyPerson;
 int gPersonSortMode = 0;
 int gPersonSortSide = 0;
 

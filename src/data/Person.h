@@ -220,6 +220,8 @@ using TPersonList = std::vector<TPersonPtr>;
 
 // The persons loaded by the last person query.
 extern TPersonList gPersonList;
+// The user's own person as last loaded; null while no career is open.
+extern TPersonPtr gMyPerson;
 // The key of TPerson::Compare; modes 11 to 18 also name the position type of the selection rating.
 extern int gPersonSortMode;
 // The side kind of the selection rating: 20 left, 21 centre, 22 right, other values none.

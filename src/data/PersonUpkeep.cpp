@@ -196,6 +196,9 @@ int UpdateCoachingStatsForAllPlayers()
 
 int UpdatePersonVicesAll()
 {
+    // The day's draw reads two columns of every person; an index on them spares a pass over the wide rows.
+    // Flamboyance leads, so that the passes over all simulated persons keep reading the table in order.
+    gDB.Query("CREATE INDEX IF NOT EXISTS person_flamboyance ON person (flamboyance, simulate)");
     std::vector<std::string> first, second;
     sqlite3_stmt* stmt =
         gDB.PrepareQuery("SELECT id FROM person WHERE flamboyance > 50 AND simulate = 1 ORDER BY RANDOM() LIMIT 50");
@@ -240,9 +243,11 @@ int UpdatePersonHealthAll()
         "energy = min(max(" + energy1 + ", 1), 100), injurylength = " + length + ", "
         "injurytype = CASE WHEN injurytype > 0 AND " + length + " = 0 THEN 0 ELSE injurytype END, "
         "confidence = CASE WHEN confidence < 5 THEN ?1 ELSE confidence END "
-        // Only the rows these steps change: a fit, sober person at full energy stays as he is.
-        "WHERE gambling > 0 OR alcohol > 0 OR alcohol < 0 OR drugs <> 0 OR injurylength > 0 OR injurytype > 0 OR "
-        "confidence < 5 OR energy < 1 OR energy > 100 OR (injurylength < 1 AND energy < 100)",
+        // Only the rows these steps change: a fit, sober person at full energy stays as he is. Seven tests, the
+        // fewest that find them, since every row of the world is tested every day: a fit person's energy
+        // changes unless it is exactly 100, an injured one is taken for his injury anyway.
+        "WHERE gambling > 0 OR alcohol <> 0 OR drugs <> 0 OR injurylength > 0 OR injurytype > 0 OR confidence < 5 OR "
+        "energy <> 100",
         {confidence});
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "data/DateTime.h"
 #include "data/LoadSave.h"
 #include "data/NewCareerDatabase.h"
+#include "data/Person.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "leisure/RaceEngine.h"
@@ -145,6 +146,40 @@ TEST_F(NewCareerDatabaseTest, AQuickMatchGetsTheOptionTablesAlone)
     EXPECT_EQ(Value("SELECT COUNT(*) AS v FROM challengescores"), "12");
     EXPECT_EQ(Value("SELECT COUNT(*) AS v FROM sqlite_master WHERE name IN ('gamedata', 'finances', 'relations')"),
               "0");
+}
+
+// A player takes the wizard's bars; a player-manager keeps his abilities, only held to what his build allows.
+TEST_F(NewCareerDatabaseTest, APlayerTakesTheBarsAndAPlayerManagerIsHeldToHisBuild)
+{
+    TNewPlayerForm form = Form();
+    form.m_HeightSlider = 50;
+    form.m_WeightSlider = 25;
+    form.m_Abilities.fill(40.0f);
+    form.m_Abilities[0] = 90.0f;
+    const TNewPlayerChoices choices = GetNewPlayerChoices(form);
+
+    TPerson player;
+    player.m_Classification = 0;
+    player.m_AbPaceF = player.m_AbTacklingF = 10.0f;
+    ApplyNewPlayerChoices(player, form, choices);
+    EXPECT_FLOAT_EQ(player.m_AbPaceF, 90.0f);
+    EXPECT_FLOAT_EQ(player.m_AbTacklingF, 40.0f);
+    EXPECT_FLOAT_EQ(player.m_AbPotentialF, 100.0f);
+    EXPECT_EQ(player.m_AbAggression, 1);
+
+    // Sliders 50 and 25 allow pace 113, acceleration 107 and strength 68.
+    TPerson manager;
+    manager.m_Classification = 1;
+    manager.m_AbPaceF = 120.0f;
+    manager.m_AbAccelerationF = 100.0f;
+    manager.m_AbStrengthF = 90.0f;
+    manager.m_AbTacklingF = 10.0f;
+    ApplyNewPlayerChoices(manager, form, choices);
+    EXPECT_FLOAT_EQ(manager.m_AbPaceF, 113.0f);
+    EXPECT_FLOAT_EQ(manager.m_AbAccelerationF, 100.0f);
+    EXPECT_FLOAT_EQ(manager.m_AbStrengthF, 68.0f);
+    EXPECT_FLOAT_EQ(manager.m_AbTacklingF, 10.0f);
+    EXPECT_EQ(manager.m_Height, 180);
 }
 
 } // namespace

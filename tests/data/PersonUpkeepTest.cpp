@@ -286,6 +286,26 @@ TEST_F(PersonUpkeepTest, VicesTouchOnlyFlamboyantSimulatedPersonsAndNeverTheUser
     EXPECT_EQ(Value("SELECT count(*) AS v FROM personhealth WHERE gambling > 100"), "0");
 }
 
+// The day's draw finds the flamboyant through an index, while the passes over every simulated person keep
+// reading the table in order (an index led by simulate would send them through it row by row).
+TEST_F(PersonUpkeepTest, TheVicesDrawUsesAnIndexThatTheDailyPassesLeaveAlone)
+{
+    UpdatePersonVicesAll();
+    auto plan = [](const std::string& sql) {
+        sqlite3_stmt* stmt = gDB.PrepareQuery("EXPLAIN QUERY PLAN " + sql);
+        std::string details;
+        while (gDB.StepQuery(stmt) == CSQL_ROW) details += gDB.P(stmt, "detail") + ";";
+        gDB.FinalizeQuery(stmt);
+        return details;
+    };
+    EXPECT_NE(plan("SELECT id FROM person WHERE flamboyance > 50 AND simulate = 1 ORDER BY RANDOM() LIMIT 50")
+                  .find("person_flamboyance"),
+              std::string::npos);
+    for (const char* pass : {"UPDATE person SET loyalty = loyalty + 1 WHERE simulate = 1 AND loyalty < 100",
+                             "UPDATE person SET tacklingF = 1 WHERE simulate = 1 AND tacklingF < 1"})
+        EXPECT_EQ(plan(pass), "SCAN person;") << pass;
+}
+
 } // namespace
 
 namespace {
@@ -339,6 +359,12 @@ protected:
 
 TEST_F(PersonUpkeepPassTest, TheHealthPassEqualsItsElevenSteps)
 {
+    // Rows on the edges of what the day changes: fit at full energy, injured at full energy, fit just below
+    // it, a negative injury length, a type without length, drugs below 0.
+    for (const char* row : {"1001, 100, 100, 50, 0, 0, 0, 0, 0", "1002, 100, 100, 50, 0, 0, 0, 2, 3",
+                            "1003, 99.5, 100, 50, 0, 0, 0, 0, 0", "1004, 100, 100, 50, 0, 0, 0, 0, -1",
+                            "1005, 100, 100, 50, 0, 0, 0, 1, 0", "1006, 100, 100, 50, 0, 0, -3, 0, 0"})
+        gDB.Query(std::string("INSERT INTO personhealth VALUES(") + row + ")");
     Snapshot("personhealth");
     UpdatePersonHealthAll();
     const std::string raised = Value("SELECT confidence AS v FROM personhealth WHERE id IN (SELECT id FROM expected "
