@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "career/MainGameFunctions.h"
+#include "data/Club.h"
+#include "data/ClubQueries.h"
 #include "data/DateTime.h"
 #include "data/LoadSave.h"
 #include "data/Log.h"
@@ -176,9 +178,7 @@ int CreateNewPlayerInDatabase(const TNewPlayerForm& form)
     CreateCareerTables();
 
     gMyPerson = SelectPerson(gMyPersonId, 0, 0);
-    // Least step: gMyClub (the user's full club record) is loaded here once club records can be read; until
-    // then the career knows his club by gMyClubId alone.
-    WriteLog("CreateNewPlayerInDatabase: the user's club " + std::to_string(gMyClubId) + " is not loaded yet");
+    gMyClub = SelectClub(gMyClubId, 0, 0);
     if (!gMyPerson) {
         WriteLog("CreateNewPlayerInDatabase: the user's person " + std::to_string(gMyPersonId) + " was not created",
                  LOG_ERROR);

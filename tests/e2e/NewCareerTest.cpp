@@ -10,6 +10,7 @@
 #include "career/MainGameFunctions.h"
 #include "data/Competition.h"
 #include "data/DateTime.h"
+#include "data/Club.h"
 #include "data/LoadSave.h"
 #include "data/Nation.h"
 #include "data/NewCareerDatabase.h"
@@ -148,6 +149,8 @@ TEST_F(NewCareerTest, ANewCareerIsCreatedSavedTwiceAndLoadedBack)
     const std::string id = std::to_string(me);
     EXPECT_EQ(me, persons + 1);
     EXPECT_EQ(gMyClubId, 1003);
+    ASSERT_NE(gMyClub, nullptr);
+    EXPECT_EQ(gMyClub->m_Id, 1003);
     EXPECT_EQ(gMyClassification, 0);
     EXPECT_EQ(TDateTime::Get_String(gGameDate, "DD-MM-YYYY"), "01-06-2008");
 
@@ -215,6 +218,8 @@ TEST_F(NewCareerTest, ANewCareerIsCreatedSavedTwiceAndLoadedBack)
     EXPECT_EQ(TDateTime::Get_String(gGameDate, "DD-MM-YYYY"), "20-09-2008");
     EXPECT_EQ(gMyPersonId, me);
     EXPECT_EQ(gMyClubId, 1003);
+    ASSERT_NE(gMyClub, nullptr);
+    EXPECT_EQ(gMyClub->m_Id, 1003);
     EXPECT_EQ(gCurrencyCode, "EUR");
     EXPECT_FLOAT_EQ(gPanelAlpha, 0.5f);
     EXPECT_EQ(Col1, "112233");

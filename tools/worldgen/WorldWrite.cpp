@@ -246,6 +246,8 @@ bool WriteTables(sqlite3* db, const TWorld& w, std::string& error)
     const char* const indexes[] = {
         "CREATE INDEX person_club ON person (club)",
         "CREATE INDEX person_nationality ON person (nationality)",
+        // Squads also take in the players loaned to the club.
+        "CREATE INDEX person_onloanto ON person (onloanto)",
         "CREATE INDEX club_division ON club (division)",
         "CREATE INDEX club_nation ON club (nation)",
         "CREATE INDEX firstname_nationality ON firstname (nationality)",
