@@ -244,7 +244,8 @@ bool WriteTables(sqlite3* db, const TWorld& w, std::string& error)
     }
     // The game looks squads, pools and names up by these columns thousands of times a season.
     const char* const indexes[] = {
-        "CREATE INDEX person_club ON person (club)",
+        // A club's own players are those of the club not out on loan.
+        "CREATE INDEX person_club ON person (club, onloanto)",
         "CREATE INDEX person_nationality ON person (nationality)",
         // Squads also take in the players loaned to the club.
         "CREATE INDEX person_onloanto ON person (onloanto)",
