@@ -102,8 +102,10 @@ int vex_TSlider::GetValue() { return gValue; }
 int vex_TSlider::SetPosition(int p)
 {
     if (gUnit > 0) {
-        // The nearest step; exactly half a step goes down.
-        int steps = int(float(p) / gUnit);
+        // The nearest step; exactly half a step goes down. Far beyond the track the count is held to one
+        // step past either end, so a tiny step cannot overflow it.
+        const int most = (gEndVal - gStartVal) / gInc + 1;
+        int steps = int(std::clamp(float(p) / gUnit, float(-most), float(most)));
         if (float(p) - float(steps) * gUnit > gUnit / 2) ++steps;
         if (gAlign == HORIZ_ALIGN) SetValue(gStartVal + steps * gInc);
         else SetValue(gEndVal - steps * gInc);

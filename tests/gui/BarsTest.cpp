@@ -268,4 +268,16 @@ TEST_F(BarsTest, ASliderWithoutRangeOrStepStaysAtItsStart)
     EXPECT_EQ(CreateSlider("", 0, 0, 100, 0, 0, 10, 1, panel), nullptr);
 }
 
+TEST_F(BarsTest, ASliderOverAHugeRangeReachesItsEndWhenDraggedPastIt)
+{
+    vex_TSliderPtr slider = CreateSlider("sld_money", 10, 100, 114, 1, 0, 2000000000, 1, panel);
+    Press(120, 155);
+    Frame();
+    MoveTo(700, 155);
+    Frame();
+    Release(700, 155);
+    Frame();
+    EXPECT_EQ(slider->GetValue(), 2000000000);
+}
+
 }  // namespace

@@ -178,4 +178,34 @@ TEST_F(ImageCanvasTest, TheLayoutMakesEachKindFromItsElement)
     EXPECT_FLOAT_EQ(slider->gUnit, 10.0f);
 }
 
+TEST_F(ImageCanvasTest, BarsAndBoxesWithoutTheirSkinPicturesDrawNothingAndStillWork)
+{
+    // This skin has none of the bar, box and progress pictures; a thumb picture too small is no better.
+    WriteSkinPicture(skin + "/graphics/vscrollbar.png", 15, 5, 0, 0, 0);
+    WriteSkinPicture(skin + "/graphics/checkbox.png", 15, 15, 0, 0, 0);
+    LoadGuiSkin(skin);
+    for (const TImagePtr& piece : vex_TScrollBar::Thumb()) EXPECT_EQ(piece, nullptr);
+    EXPECT_EQ(vex_TCheckBox::BoxImage(), nullptr);
+    vex_TScrollBarPtr bar = CreateScrollBar("sb_list", 10, 10, 130, 0, 1000, 100, panel);
+    vex_TSliderPtr slider = CreateSlider("sld_volume", 10, 200, 114, 1, 0, 10, 1, panel);
+    vex_TProgressBarPtr progress = CreateProgressBar("prg_load", "Half", 100, 10, 200, 20, panel);
+    vex_TCheckBoxPtr box = CreateCheckBox("chk_tips", "Tips", 100, 100, 0, panel);
+    progress->SetValue(50);
+    Drain();
+    Frame();
+    for (const TDrawCommand& command : DrawCommands()) {
+        if (command.m_Kind == TDrawCommand::TEXT) {
+            EXPECT_TRUE(command.m_Text == "Half" || command.m_Text == "Tips") << command.m_Text;
+        }
+    }
+    Press(115, 180);  // the scroll bar's down arrow
+    Frame();
+    Release(115, 180);
+    Frame();
+    EXPECT_EQ(bar->GetValue(), 1);
+    EXPECT_EQ(box->gH, 0.0f);
+    EXPECT_EQ(box->gCapX, 105);
+    EXPECT_EQ(slider->GetValue(), 0);
+}
+
 }  // namespace
