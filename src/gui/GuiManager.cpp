@@ -7,10 +7,14 @@
 
 #include "data/Log.h"
 #include "gui/Button.h"
+#include "gui/CheckBox.h"
 #include "gui/GuiEvent.h"
 #include "gui/Panel.h"
+#include "gui/ProgressBar.h"
 #include "gui/Screen.h"
+#include "gui/ScrollBar.h"
 #include "gui/Skin.h"
+#include "gui/Slider.h"
 #include "platform/Embedded.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
@@ -205,6 +209,10 @@ int vex_GUI::LoadSkin(const std::string& folder)
     vex_TButton::RefreshSkin();
     // The other gadget kinds cut their skins here, in this order: combo box, combo menu, progress bar,
     // check box, scroll bar, text field, date gadget, date panel, search box, search panel, slider.
+    vex_TProgressBar::RefreshSkin();
+    vex_TCheckBox::RefreshSkin();
+    vex_TScrollBar::RefreshSkin();
+    vex_TSlider::RefreshSkin();
     LoadCursors();
     return 0;
 }

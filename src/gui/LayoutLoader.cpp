@@ -8,10 +8,16 @@
 
 #include "data/Log.h"
 #include "gui/Button.h"
+#include "gui/Canvas.h"
+#include "gui/CheckBox.h"
 #include "gui/GuiManager.h"
+#include "gui/Image.h"
 #include "gui/Label.h"
 #include "gui/Panel.h"
+#include "gui/ProgressBar.h"
 #include "gui/Screen.h"
+#include "gui/ScrollBar.h"
+#include "gui/Slider.h"
 #include "platform/Files.h"
 #include "shell/Localisation.h"
 
@@ -220,9 +226,15 @@ void RegisterGadgetTypes()
     RegisterGadgetType("button", CreateButtonElement);
     RegisterGadgetType("imagebutton", CreateImageButtonElement);
     // textfield and scrollbar come here, from their own files.
+    RegisterGadgetType("scrollbar", CreateScrollBarElement);
     RegisterGadgetType("label", CreateLabelElement);
     // Then checkbox, progressbar, combobox, comboitem, image, table, tablecolumn, searchbox, canvas, date,
     // slider and group, in this order, from their own files.
+    RegisterGadgetType("checkbox", CreateCheckBoxElement);
+    RegisterGadgetType("progressbar", CreateProgressBarElement);
+    RegisterGadgetType("image", CreateImageElement);
+    RegisterGadgetType("canvas", CreateCanvasElement);
+    RegisterGadgetType("slider", CreateSliderElement);
 }
 
 void RegisterGadgetType(const std::string& name, const vex_TGadgetCreator& creator)
