@@ -8,10 +8,12 @@
 
 #include "data/Log.h"
 #include "gui/Button.h"
+#include "gui/Group.h"
 #include "gui/GuiManager.h"
 #include "gui/Label.h"
 #include "gui/Panel.h"
 #include "gui/Screen.h"
+#include "gui/Table.h"
 #include "platform/Files.h"
 #include "shell/Localisation.h"
 
@@ -223,6 +225,9 @@ void RegisterGadgetTypes()
     RegisterGadgetType("label", CreateLabelElement);
     // Then checkbox, progressbar, combobox, comboitem, image, table, tablecolumn, searchbox, canvas, date,
     // slider and group, in this order, from their own files.
+    RegisterGadgetType("table", CreateTableElement);
+    RegisterGadgetType("tablecolumn", CreateTableColumnElement);
+    RegisterGadgetType("group", CreateGroupElement);
 }
 
 void RegisterGadgetType(const std::string& name, const vex_TGadgetCreator& creator)
