@@ -133,6 +133,14 @@ TEST_F(GroupTest, SpansMeetTheViewportFromEitherSide)
     ResetDrawState();
 }
 
+TEST_F(GroupTest, APointerExactlyTheRadiusAwayIsOutsideTheCircle)
+{
+    MoveTo(103, 104);
+    Frame();
+    EXPECT_EQ(MouseInCircle(100, 100, 5), 0);
+    EXPECT_EQ(MouseInCircle(100, 100, 6), 1);
+}
+
 TEST_F(GroupTest, ListElementsByIndexAndTheFrameCounter)
 {
     const std::list<int> list = {4, 5, 6};
