@@ -28,7 +28,8 @@ protected:
     }
     static void AddRows(const vex_TTablePtr& table, int count)
     {
-        for (int i = 0; i < count; ++i) table->AddItem({"Player " + std::to_string(i), std::to_string(20 + i)}, 100 + i);
+        for (int i = 0; i < count; ++i)
+            table->AddItem({"Player " + std::to_string(i), std::to_string(20 + i)}, 100 + i);
     }
     static void Click(int x, int y)
     {
@@ -213,7 +214,8 @@ TEST_F(TableTest, CellBackgroundsFollowTheColumnTheSelectionAndTheRowColours)
 
     auto colourAt = [](float x, float y) {
         auto rects = RectsAt(x, y);
-        return rects.empty() ? std::vector<int>{-1} : std::vector<int>{rects[0].m_Red, rects[0].m_Green, rects[0].m_Blue};
+        if (rects.empty()) return std::vector<int>{-1};
+        return std::vector<int>{rects[0].m_Red, rects[0].m_Green, rects[0].m_Blue};
     };
     const float column1 = 110 + 103;
     EXPECT_EQ(colourAt(110, 82), (std::vector<int>{10, 20, 30}));
@@ -344,7 +346,8 @@ TEST_F(TableTest, LayoutElementsMakeATableWithItsColumnsAndSkipAStrayColumn)
     const std::string skin = skinFolder / "Skin";
     WriteTextFile(skin + "/Panels/squad.xml", R"(<?xml version="1.0"?>
 <panel name="pan_squad" x="0" y="0" w="400" h="300">
-  <table name="tbl_players" x="10" y="10" w="120" h="200" ih="18" heading="Name" selectcolour="FF0000" headbackground="0">
+  <table name="tbl_players" x="10" y="10" w="120" h="200" ih="18" heading="Name"
+         selectcolour="FF0000" headbackground="0">
     <tablecolumn w="40" heading="Age" centre="1" colour="00FF00" headtext="0000FF"/>
   </table>
   <tablecolumn w="40" heading="Stray"/>
