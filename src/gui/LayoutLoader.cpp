@@ -10,6 +10,7 @@
 #include "gui/Button.h"
 #include "gui/Canvas.h"
 #include "gui/CheckBox.h"
+#include "gui/Group.h"
 #include "gui/GuiManager.h"
 #include "gui/Image.h"
 #include "gui/Label.h"
@@ -18,6 +19,7 @@
 #include "gui/Screen.h"
 #include "gui/ScrollBar.h"
 #include "gui/Slider.h"
+#include "gui/Table.h"
 #include "platform/Files.h"
 #include "shell/Localisation.h"
 
@@ -233,8 +235,11 @@ void RegisterGadgetTypes()
     RegisterGadgetType("checkbox", CreateCheckBoxElement);
     RegisterGadgetType("progressbar", CreateProgressBarElement);
     RegisterGadgetType("image", CreateImageElement);
+    RegisterGadgetType("table", CreateTableElement);
+    RegisterGadgetType("tablecolumn", CreateTableColumnElement);
     RegisterGadgetType("canvas", CreateCanvasElement);
     RegisterGadgetType("slider", CreateSliderElement);
+    RegisterGadgetType("group", CreateGroupElement);
 }
 
 void RegisterGadgetType(const std::string& name, const vex_TGadgetCreator& creator)
