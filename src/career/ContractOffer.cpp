@@ -21,3 +21,10 @@ int TContractOffer::InsertOfferIntoDb()
     WriteLog("InsertOfferIntoDb");
     return 0;
 }
+
+// Until offers are made the career needs no table for them.
+int TContractOffer::SetUpContractOfferDatabase()
+{
+    WriteLog("SetUpContractOfferDatabase");
+    return 0;
+}

@@ -10,4 +10,6 @@ public:
     int InsertOfferIntoDb();
     // Shows the contract button while an offer waits for the user. Returns 0.
     static int CheckContractButton();
+    // Creates table contractoffer afresh, with no offer in it. Returns 0.
+    static int SetUpContractOfferDatabase();
 };
