@@ -12,6 +12,7 @@
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "platform/Random.h"
+#include "screens/Fixtures.h"
 
 TFixtureList gFixtureList;
 int gFixtureSortMode = 0;
@@ -431,6 +432,14 @@ int CompetitionHasFixtureOnDate(const TDateTime& date, int result, int competiti
     std::string sql = "SELECT id FROM fixtures" + Str(competitionId) + DateCondition(date);
     if (result != 99) sql += " AND result = " + Str(result);
     return HasRow(sql);
+}
+
+int AnyFixturesOnDate(const TDateTime& date, int result, int scope)
+{
+    int found = 0;
+    for (const auto& competition : BuildCompetitionLists(scope))
+        if (CompetitionHasFixtureOnDate(date, result, competition->m_Id)) found = 1;
+    return found;
 }
 
 int GetLastRound(int competitionId)

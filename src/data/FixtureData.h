@@ -100,6 +100,9 @@ int SelectFixturesQuick(int competitionId, int clear, int result);
 int SelectClubFixtures(int clubId);
 
 int CompetitionHasFixtureOnDate(const TDateTime& date, int result, int competitionId);
+// 1 when a competition of BuildCompetitionLists (scope) has a fixture on the date with that result (99: any);
+// every competition of the list is asked.
+int AnyFixturesOnDate(const TDateTime& date, int result, int scope);
 int GetLastRound(int competitionId);
 int AllFixturesPlayed(int competitionId);
 int IsTeamInFixtures(int competitionId, int team);
