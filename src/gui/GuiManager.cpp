@@ -11,6 +11,7 @@
 #include "gui/Panel.h"
 #include "gui/Screen.h"
 #include "gui/Skin.h"
+#include "gui/TextField.h"
 #include "platform/Embedded.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
@@ -205,6 +206,7 @@ int vex_GUI::LoadSkin(const std::string& folder)
     vex_TButton::RefreshSkin();
     // The other gadget kinds cut their skins here, in this order: combo box, combo menu, progress bar,
     // check box, scroll bar, text field, date gadget, date panel, search box, search panel, slider.
+    vex_TTextField::RefreshSkin();
     LoadCursors();
     return 0;
 }

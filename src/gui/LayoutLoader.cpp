@@ -12,6 +12,7 @@
 #include "gui/Label.h"
 #include "gui/Panel.h"
 #include "gui/Screen.h"
+#include "gui/TextField.h"
 #include "platform/Files.h"
 #include "shell/Localisation.h"
 
@@ -220,6 +221,7 @@ void RegisterGadgetTypes()
     RegisterGadgetType("button", CreateButtonElement);
     RegisterGadgetType("imagebutton", CreateImageButtonElement);
     // textfield and scrollbar come here, from their own files.
+    RegisterGadgetType("textfield", CreateTextFieldElement);
     RegisterGadgetType("label", CreateLabelElement);
     // Then checkbox, progressbar, combobox, comboitem, image, table, tablecolumn, searchbox, canvas, date,
     // slider and group, in this order, from their own files.
