@@ -10,6 +10,7 @@
 #include "gui/GuiEvent.h"
 #include "gui/Panel.h"
 #include "gui/Screen.h"
+#include "gui/SearchPanel.h"
 #include "gui/Skin.h"
 #include "gui/TextField.h"
 #include "platform/Embedded.h"
@@ -207,6 +208,8 @@ int vex_GUI::LoadSkin(const std::string& folder)
     // The other gadget kinds cut their skins here, in this order: combo box, combo menu, progress bar,
     // check box, scroll bar, text field, date gadget, date panel, search box, search panel, slider.
     vex_TTextField::RefreshSkin();
+    vex_TSearchBox::RefreshSkin();
+    vex_TSearchPanel::RefreshSkin();
     LoadCursors();
     return 0;
 }

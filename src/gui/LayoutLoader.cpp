@@ -12,6 +12,7 @@
 #include "gui/Label.h"
 #include "gui/Panel.h"
 #include "gui/Screen.h"
+#include "gui/SearchPanel.h"
 #include "gui/TextField.h"
 #include "platform/Files.h"
 #include "shell/Localisation.h"
@@ -225,6 +226,7 @@ void RegisterGadgetTypes()
     RegisterGadgetType("label", CreateLabelElement);
     // Then checkbox, progressbar, combobox, comboitem, image, table, tablecolumn, searchbox, canvas, date,
     // slider and group, in this order, from their own files.
+    RegisterGadgetType("searchbox", CreateSearchBoxElement);
 }
 
 void RegisterGadgetType(const std::string& name, const vex_TGadgetCreator& creator)

@@ -6,6 +6,7 @@
 
 #include "gui/GuiEvent.h"
 #include "gui/GuiManager.h"
+#include "gui/SearchPanel.h"
 #include "platform/Clock.h"
 #include "platform/Draw2D.h"
 #include "platform/Input.h"
@@ -238,6 +239,11 @@ int vex_TTextField::Deactivate()
     vex_GUI::ClearActiveGadget();
     gState = IDLE_STATE;
     gMode = IDLE_MODE;
+    // The search line of a search panel hands its text to the game's search instead of reporting it.
+    if (auto panel = std::dynamic_pointer_cast<vex_TSearchPanel>(GetParent())) {
+        if (vex_TSearchBoxPtr box = panel->GetSearchBox()) box->Search(gText);
+        return 0;
+    }
     PostGuiEvent(EVENT_GADGETACTION, Self(), 0, 0, 0, vex_TObject(gText));
     FlushMouse();
     FlushKeys();
