@@ -77,7 +77,8 @@ int vex_TTextField::Render(float x, float y)
     vex_State::Push();
     ::SetColour(gTextColour[0], gTextColour[1], gTextColour[2]);
     if (gSearch) {
-        if (TextFieldSkin().searchIcon) DrawImage(TextFieldSkin().searchIcon, float(bx) + w - 16, float(by) + (h - 2) / 2 - 4);
+        if (const TImagePtr& icon = TextFieldSkin().searchIcon)
+            DrawImage(icon, float(bx) + w - 16, float(by) + (h - 2) / 2 - 4);
         SetClippedViewport(bx + 2, by + 2, int(w - 20), int(h - 4));
     } else {
         SetClippedViewport(bx + 2, by + 2, int(w - 4), int(h - 4));
