@@ -7,6 +7,7 @@
 
 #include "data/Log.h"
 #include "gui/Button.h"
+#include "gui/ComboBox.h"
 #include "gui/GuiEvent.h"
 #include "gui/Panel.h"
 #include "gui/Screen.h"
@@ -207,6 +208,8 @@ int vex_GUI::LoadSkin(const std::string& folder)
     vex_TButton::RefreshSkin();
     // The other gadget kinds cut their skins here, in this order: combo box, combo menu, progress bar,
     // check box, scroll bar, text field, date gadget, date panel, search box, search panel, slider.
+    vex_TComboBox::RefreshSkin();
+    vex_TComboMenu::RefreshSkin();
     vex_TTextField::RefreshSkin();
     vex_TSearchBox::RefreshSkin();
     vex_TSearchPanel::RefreshSkin();

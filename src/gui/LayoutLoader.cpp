@@ -8,6 +8,7 @@
 
 #include "data/Log.h"
 #include "gui/Button.h"
+#include "gui/ComboBox.h"
 #include "gui/GuiManager.h"
 #include "gui/Label.h"
 #include "gui/Panel.h"
@@ -226,6 +227,8 @@ void RegisterGadgetTypes()
     RegisterGadgetType("label", CreateLabelElement);
     // Then checkbox, progressbar, combobox, comboitem, image, table, tablecolumn, searchbox, canvas, date,
     // slider and group, in this order, from their own files.
+    RegisterGadgetType("combobox", CreateComboBoxElement);
+    RegisterGadgetType("comboitem", CreateComboItemElement);
     RegisterGadgetType("searchbox", CreateSearchBoxElement);
 }
 

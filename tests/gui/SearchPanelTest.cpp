@@ -172,4 +172,38 @@ TEST_F(SearchPanelTest, TheLayoutElementTakesItsPanelSizeNullDatumAndIconWidth)
     EXPECT_EQ(found->gSearchPanel->gH, 150);
 }
 
+#if __has_include("gui/Table.h")
+TEST_F(SearchPanelTest, TheHookFillsTheResultsAndAClickedResultIsChosen)
+{
+    box->SetSearch([](const vex_TSearchBoxPtr& from, const std::string& text) {
+        from->ClearItems();
+        from->AddItem(text + " Town", 4, nullptr);
+        from->AddItem(text + " City", 9, nullptr);
+        return 0;
+    });
+    Click(120, 65);
+    Click(200, 92);
+    for (char c : std::string("York")) {
+        TWindowEvent event;
+        event.m_Kind = TWindowEvent::CHARACTER;
+        event.m_Code = c;
+        PostWindowEvent(event);
+    }
+    Frame();
+    Key(KEY_ENTER);
+    Frame();
+    Drain();
+    Click(150, 112 + 22 + 10);  // the second result; the list starts at 110 + 5, 82 + 30
+    std::vector<TEventSeen> seen;
+    for (const TEventSeen& event : Drain())
+        if (event.first != EVENT_GADGETACTION) seen.push_back(event);
+    EXPECT_EQ(seen, (std::vector<TEventSeen>{{EVENT_GADGETSELECT, "srch_club:Panel:Results"},
+                                             {EVENT_GADGETCLOSE, "srch_club"},
+                                             {EVENT_HIDE, "srch_club:Panel"},
+                                             {EVENT_GADGETSELECT, "srch_club"}}));
+    EXPECT_EQ(box->GetText(), "York City");
+    EXPECT_EQ(box->GetData(), 9);
+}
+#endif
+
 }  // namespace
