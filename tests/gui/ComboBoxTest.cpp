@@ -26,9 +26,11 @@ protected:
         screen->AddPanel(panel);
         SetGuiScreen(screen, 0);
         combo = CreateComboBox("cmb_position", "Choose", 10, 10, 150, 20, 0, 0, 0, panel);  // box at 110, 60
-        for (int i = 0; i < 3; ++i)
-            combo->AddItem(std::string("Item ") + char('A' + i), 10 * (i + 1), vex_TObject(std::string("x") + char('A' + i)),
+        for (int i = 0; i < 3; ++i) {
+            const char letter = char('A' + i);
+            combo->AddItem(std::string("Item ") + letter, 10 * (i + 1), vex_TObject(std::string("x") + letter),
                            nullptr);
+        }
         Drain();
     }
     static void Click(int x, int y)
