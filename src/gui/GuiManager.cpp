@@ -8,6 +8,7 @@
 #include "data/Log.h"
 #include "gui/Button.h"
 #include "gui/ComboBox.h"
+#include "gui/DatePanel.h"
 #include "gui/GuiEvent.h"
 #include "gui/Panel.h"
 #include "gui/Screen.h"
@@ -211,6 +212,8 @@ int vex_GUI::LoadSkin(const std::string& folder)
     vex_TComboBox::RefreshSkin();
     vex_TComboMenu::RefreshSkin();
     vex_TTextField::RefreshSkin();
+    vex_TDate::RefreshSkin();
+    vex_TDatePanel::RefreshSkin();
     vex_TSearchBox::RefreshSkin();
     vex_TSearchPanel::RefreshSkin();
     LoadCursors();

@@ -9,6 +9,7 @@
 #include "data/Log.h"
 #include "gui/Button.h"
 #include "gui/ComboBox.h"
+#include "gui/DatePanel.h"
 #include "gui/GuiManager.h"
 #include "gui/Label.h"
 #include "gui/Panel.h"
@@ -230,6 +231,7 @@ void RegisterGadgetTypes()
     RegisterGadgetType("combobox", CreateComboBoxElement);
     RegisterGadgetType("comboitem", CreateComboItemElement);
     RegisterGadgetType("searchbox", CreateSearchBoxElement);
+    RegisterGadgetType("date", CreateDateElement);
 }
 
 void RegisterGadgetType(const std::string& name, const vex_TGadgetCreator& creator)
