@@ -8,13 +8,17 @@
 #include "data/Log.h"
 #include "gui/Button.h"
 #include "gui/CheckBox.h"
+#include "gui/ComboBox.h"
+#include "gui/DatePanel.h"
 #include "gui/GuiEvent.h"
 #include "gui/Panel.h"
 #include "gui/ProgressBar.h"
 #include "gui/Screen.h"
 #include "gui/ScrollBar.h"
+#include "gui/SearchPanel.h"
 #include "gui/Skin.h"
 #include "gui/Slider.h"
+#include "gui/TextField.h"
 #include "platform/Embedded.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
@@ -213,6 +217,13 @@ int vex_GUI::LoadSkin(const std::string& folder)
     vex_TCheckBox::RefreshSkin();
     vex_TScrollBar::RefreshSkin();
     vex_TSlider::RefreshSkin();
+    vex_TComboBox::RefreshSkin();
+    vex_TComboMenu::RefreshSkin();
+    vex_TTextField::RefreshSkin();
+    vex_TDate::RefreshSkin();
+    vex_TDatePanel::RefreshSkin();
+    vex_TSearchBox::RefreshSkin();
+    vex_TSearchPanel::RefreshSkin();
     LoadCursors();
     return 0;
 }

@@ -10,6 +10,8 @@
 #include "gui/Button.h"
 #include "gui/Canvas.h"
 #include "gui/CheckBox.h"
+#include "gui/ComboBox.h"
+#include "gui/DatePanel.h"
 #include "gui/Group.h"
 #include "gui/GuiManager.h"
 #include "gui/Image.h"
@@ -18,8 +20,10 @@
 #include "gui/ProgressBar.h"
 #include "gui/Screen.h"
 #include "gui/ScrollBar.h"
+#include "gui/SearchPanel.h"
 #include "gui/Slider.h"
 #include "gui/Table.h"
+#include "gui/TextField.h"
 #include "platform/Files.h"
 #include "shell/Localisation.h"
 
@@ -227,17 +231,19 @@ void RegisterGadgetTypes()
     RegisterGadgetType("panel", CreatePanelElement);
     RegisterGadgetType("button", CreateButtonElement);
     RegisterGadgetType("imagebutton", CreateImageButtonElement);
-    // textfield and scrollbar come here, from their own files.
+    RegisterGadgetType("textfield", CreateTextFieldElement);
     RegisterGadgetType("scrollbar", CreateScrollBarElement);
     RegisterGadgetType("label", CreateLabelElement);
-    // Then checkbox, progressbar, combobox, comboitem, image, table, tablecolumn, searchbox, canvas, date,
-    // slider and group, in this order, from their own files.
     RegisterGadgetType("checkbox", CreateCheckBoxElement);
     RegisterGadgetType("progressbar", CreateProgressBarElement);
+    RegisterGadgetType("combobox", CreateComboBoxElement);
+    RegisterGadgetType("comboitem", CreateComboItemElement);
     RegisterGadgetType("image", CreateImageElement);
     RegisterGadgetType("table", CreateTableElement);
     RegisterGadgetType("tablecolumn", CreateTableColumnElement);
+    RegisterGadgetType("searchbox", CreateSearchBoxElement);
     RegisterGadgetType("canvas", CreateCanvasElement);
+    RegisterGadgetType("date", CreateDateElement);
     RegisterGadgetType("slider", CreateSliderElement);
     RegisterGadgetType("group", CreateGroupElement);
 }

@@ -1,0 +1,301 @@
+// Search boxes and their panels: drawing, opening below or above the box, the "None" choice, a chosen
+// result, the search line handing its text to the game's hook, and a press outside that closes the panel.
+#include "gui/SearchPanel.h"
+
+#include "gui/GuiEvent.h"
+#include "gui/GuiManager.h"
+#include "gui/Table.h"
+#include "platform/Draw2D.h"
+#include "platform/Input.h"
+
+namespace {
+
+const int kTile = 5;
+const char* const kNoChoice = "[None]";
+
+struct TSearchSkins {
+    vex_TSkinTiles box;
+    TImagePtr icon;
+    vex_TSkinTiles panel;
+};
+
+TSearchSkins& SearchSkins()
+{
+    static TSearchSkins skins;
+    return skins;
+}
+
+}  // namespace
+
+int vex_TSearchBox::Render(float x, float y)
+{
+    if (gHidden) return 0;
+    const int bx = int(x + gX), by = int(y + gY);
+    ::SetColour(gColour[0], gColour[1], gColour[2]);
+    ::SetAlpha(gAlpha);
+    SetImageFont(gFont);
+    DrawNineSlice(SearchSkins().box, kTile, float(bx), float(by), gW, gH);
+    int textX = bx + 5;
+    if (gIconWidth > 0) {
+        ::SetColour(255, 255, 255);
+        ::SetAlpha(1);
+        if (gIcon) DrawImage(gIcon, float(bx + 3), float(by + gIconY));
+        textX = bx + 5 + gIconWidth + 3;
+    }
+    ::SetColour(gTextColour[0], gTextColour[1], gTextColour[2]);
+    DrawText(gText, float(textX), float(by + 3));
+    if (SearchSkins().icon) DrawImage(SearchSkins().icon, float(bx) + gW - 16, float(by) + (gH - 2) / 2 - 4);
+    return vex_TGadget::Render(x, y);
+}
+
+int vex_TSearchBox::UpdateMouseOver(int x, int y)
+{
+    vex_GUI::SetCursor(CURSOR_MOUSEOVER);
+    return vex_TGadget::UpdateMouseOver(x, y);
+}
+
+int vex_TSearchBox::UpdateMouseDown(int x, int y)
+{
+    vex_GUI::SetCursor(CURSOR_MOUSEDOWN);
+    return vex_TGadget::UpdateMouseDown(x, y);
+}
+
+int vex_TSearchBox::UpdateMouseRelease(int x, int y)
+{
+    const int bx = int(float(x) + gX), by = int(float(y) + gY);
+    int my = int(float(by) + gH + 2);
+    const float panelHeight = gSearchPanel ? gSearchPanel->gH : 0;
+    // Near the bottom of the screen the panel opens above the box.
+    if (float(my) + panelHeight > float(vex_GUI::ScreenHeight())) my = int(float(by) - 2 - panelHeight);
+    Open(bx, my);
+    return vex_TGadget::UpdateMouseRelease(x, y);
+}
+
+int vex_TSearchBox::SetIconWidth(int w)
+{
+    if (w < 0) return 0;
+    if (gSearchPanel && gSearchPanel->gResults) gSearchPanel->gResults->SetImageWidth(0, w);
+    gIconWidth = w;
+    return 0;
+}
+
+int vex_TSearchBox::SetText(const std::string& text)
+{
+    gText = text;
+    return 0;
+}
+
+std::string vex_TSearchBox::GetText() const { return gText; }
+
+int vex_TSearchBox::SetData(int d)
+{
+    gData = d;
+    return 0;
+}
+
+int vex_TSearchBox::GetData() const { return gData; }
+
+int vex_TSearchBox::SetIcon(const TImagePtr& image)
+{
+    TImagePtr icon = image;
+    if (icon) {
+        gIconY = int((gH - float(ImageHeight(icon))) / 2);
+        if (ImageWidth(icon) > gIconWidth || float(ImageHeight(icon)) > gH - 2) icon = nullptr;
+    }
+    gIcon = icon;
+    return 0;
+}
+
+int vex_TSearchBox::ClearItems()
+{
+    if (gSearchPanel && gSearchPanel->gResults) gSearchPanel->gResults->ClearItems();
+    return 0;
+}
+
+int vex_TSearchBox::AddItem([[maybe_unused]] const std::string& text, [[maybe_unused]] int data,
+                            [[maybe_unused]] const TImagePtr& icon)
+{
+    if (gSearchPanel && gSearchPanel->gResults) gSearchPanel->gResults->AddItem({text}, data, {}, {icon});
+    return 0;
+}
+
+int vex_TSearchBox::SetAll(const std::string& text, int data, const TImagePtr& icon)
+{
+    std::string shown = text;
+    TImagePtr image = icon;
+    if (shown.empty()) {
+        shown = kNoChoice;
+        data = gNull;
+        image = nullptr;
+    }
+    SetText(shown);
+    SetData(data);
+    SetIcon(image);
+    PostGuiEvent(EVENT_GADGETSELECT, Self(), gData, 0, 0, vex_TObject(gText));
+    return 0;
+}
+
+int vex_TSearchBox::SetSearch(const vex_TSearchHook& hook)
+{
+    fSearch = hook;
+    return 0;
+}
+
+int vex_TSearchBox::Search(const std::string& text)
+{
+    if (fSearch) fSearch(std::static_pointer_cast<vex_TSearchBox>(Self()), text);
+    return 0;
+}
+
+int vex_TSearchBox::Open(int x, int y)
+{
+    if (!gSearchPanel) return 0;
+    gSearchPanel->Activate(x, y);
+    PostGuiEvent(EVENT_GADGETOPEN, Self(), 1, 0, 0, vex_TObject(vex_TGadgetPtr(gSearchPanel)));
+    return 0;
+}
+
+int vex_TSearchBox::Close()
+{
+    if (!gSearchPanel) return 0;
+    gSearchPanel->Hide();
+    return gSearchPanel->Deactivate();
+}
+
+vex_TSearchBoxPtr vex_TSearchBox::Create(const std::string& name, int x, int y, int w, int h, int pw, int ph,
+                                         int ih, int nullData, const vex_TGadgetPtr& parent)
+{
+    auto box = std::make_shared<vex_TSearchBox>();
+    box->PopulateGadget(name, x, y, w, h, parent);
+    box->gSearchPanel = CreateSearchPanel(name + ":Panel", pw, ph, ih, box);
+    box->gNull = nullData;
+    box->SetAll("", 0, nullptr);
+    return box;
+}
+
+int vex_TSearchBox::RefreshSkin()
+{
+    SearchSkins().box = CutSkinTiles(SkinPath("/graphics/combobox.png"), kTile);
+    SearchSkins().icon = LoadSkinImage(SkinPath("/graphics/search.png"));
+    return 0;
+}
+
+const vex_TSkinTiles& vex_TSearchBox::Skin() { return SearchSkins().box; }
+
+int vex_TSearchPanel::Render(float x, float y)
+{
+    if (gHidden) return 0;
+    ::SetColour(gColour[0], gColour[1], gColour[2]);
+    ::SetAlpha(gAlpha);
+    DrawNineSlice(SearchSkins().panel, kTile, float(int(x + gX)), float(int(y + gY)), gW, gH);
+    return vex_TGadget::Render(x, y);
+}
+
+int vex_TSearchPanel::Update(int x, int y)
+{
+    vex_TGadget::Update(x, y);
+    ProcessEvents();
+    // A press that no child took closes the panel without a choice.
+    if (vex_GUI::ActiveGadget(this) && MouseDown(MOUSE_LEFT) && !gHidden) UpdateMouseDown(x, y);
+    return 0;
+}
+
+int vex_TSearchPanel::UpdateMouseDown(int x, int y)
+{
+    vex_TGadget::UpdateMouseDown(x, y);
+    // Held on, the press comes back every frame; only the first one closes the panel.
+    if (gHidden) return 0;
+    PostGuiEvent(EVENT_GADGETCLOSE, Self(), 0, 0, 0, vex_TObject(Self()));
+    return Hide();
+}
+
+int vex_TSearchPanel::ProcessEvents()
+{
+    const std::vector<vex_TEventPtr> events = gChildEvents;
+    for (const vex_TEventPtr& event : events) {
+        if (event->gID != EVENT_GADGETSELECT || !event->gSource) continue;
+        if (gNull && event->gSource == gNull) {
+            Deactivate();
+            SelectItem("", 0, nullptr);
+            Hide();
+        }
+        else if (gResults && event->gSource == gResults) {
+            Deactivate();
+            Hide();
+            const std::string* text = std::any_cast<std::string>(&event->gExtra);
+            SelectItem(text ? *text : "", event->gData, gResults->GetImage(-2, 0));
+        }
+    }
+    return 0;
+}
+
+int vex_TSearchPanel::Activate(int x, int y)
+{
+    gX = float(x);
+    gY = float(y);
+    Show();
+    vex_GUI::SetActiveGadget(Self());
+    PostGuiEvent(EVENT_GADGETOPEN, Self(), 1, 0, 0);
+    return 0;
+}
+
+int vex_TSearchPanel::Deactivate()
+{
+    vex_GUI::ClearActiveGadget();
+    gState = IDLE_STATE;
+    PostGuiEvent(EVENT_GADGETCLOSE, GetSearchBox(), 0, 0, 0);
+    return 0;
+}
+
+int vex_TSearchPanel::SelectItem(const std::string& text, int data, const TImagePtr& icon)
+{
+    if (vex_TSearchBoxPtr box = GetSearchBox()) box->SetAll(text, data, icon);
+    return 0;
+}
+
+vex_TSearchPanelPtr vex_TSearchPanel::Create(const std::string& name, int w, int h, [[maybe_unused]] int ih,
+                                             const vex_TSearchBoxPtr& box)
+{
+    if (w == 0 && box) w = int(box->gW);
+    if (h == 0) h = 200;
+    auto panel = std::make_shared<vex_TSearchPanel>();
+    panel->PopulateGadget(name, 0, 0, w, h, nullptr);
+    vex_GUI::AddExtra(panel);
+    panel->gNull = CreateButton(name + ":Null", "None", 5, 5, 40, 20, panel);
+    panel->gSearch = CreateTextField(name + ":Search", "", 50, 5, w - 55, 20, 1, panel);
+    panel->gResults = CreateTable(name + ":Results", 5, 30, h - 35, "", w - 10, {}, 0, ih == 0 ? 20 : ih, 0, panel);
+    panel->gSearchBox = box;
+    panel->SetChildEvents(1);
+    panel->Hide();
+    return panel;
+}
+
+int vex_TSearchPanel::RefreshSkin()
+{
+    SearchSkins().panel = CutSkinTiles(SkinPath("/graphics/menu.png"), kTile);
+    return 0;
+}
+
+const vex_TSkinTiles& vex_TSearchPanel::Skin() { return SearchSkins().panel; }
+
+vex_TSearchBoxPtr CreateSearchBox(const std::string& name, int x, int y, int w, int h, int pw, int ph, int ih,
+                                  int nullData, const vex_TGadgetPtr& parent)
+{
+    if (name.empty()) return nullptr;
+    return vex_TSearchBox::Create(name, x, y, w, h, pw, ph, ih, nullData, parent);
+}
+
+vex_TSearchPanelPtr CreateSearchPanel(const std::string& name, int w, int h, int ih, const vex_TSearchBoxPtr& box)
+{
+    if (name.empty()) return nullptr;
+    return vex_TSearchPanel::Create(name, w, h, ih, box);
+}
+
+vex_TGadgetPtr CreateSearchBoxElement(const std::string& name, int x, int y, int w, int h, const std::string&,
+                                      const vex_TGadgetPtr& parent, TLayoutReader& element)
+{
+    vex_TSearchBoxPtr box = CreateSearchBox(name, x, y, w, h, element.IntAttribute("pw"), element.IntAttribute("ph"),
+                                            element.IntAttribute("ih"), element.IntAttribute("null"), parent);
+    if (box && !element.Attribute("iconwidth").empty()) box->SetIconWidth(element.IntAttribute("iconwidth"));
+    return box;
+}
