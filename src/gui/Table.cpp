@@ -9,54 +9,9 @@
 #include "gui/KitRoutines.h"
 #include "gui/KitUtils.h"
 #include "gui/LayoutLoader.h"
+#include "gui/ScrollBar.h"
 #include "platform/Input.h"
 #include "shell/Localisation.h"
-
-// The table's own vertical scrolling: the value window of a scroll bar (first visible pixel, visible amount,
-// extent, step sizes) and whether it is shown. It keeps the scroll bar's rules for limits and steps and is
-// placed where the bar would stand, but draws nothing and takes no mouse input of its own.
-class vex_TTable::TTableScroll {
-public:
-    float gX = 0.0f;
-    float gY = 0.0f;
-    float gH = 0.0f;
-    int gHidden = 0;
-    int gValue = 0;
-    int gMax = 1;
-    int gRange = 1;
-    int gInc = 1;
-    int gBig = 10;
-
-    int SetValue(int v)
-    {
-        gValue = std::max(0, std::min(v, gMax - gRange));
-        return 0;
-    }
-    int GetValue() const { return gValue; }
-    int SetRange(int r)
-    {
-        gRange = std::max(r, 1);
-        return SetValue(gValue);
-    }
-    int SetMax(int m)
-    {
-        gMax = std::max(m, 1);
-        return SetValue(gValue);
-    }
-    int GetRange() const { return gRange; }
-    int GetMax() const { return gMax; }
-    void PositionGadget(int x, int y)
-    {
-        gX = float(x);
-        gY = float(y);
-    }
-    void SetLength(int length) { gH = float(length); }
-    void Hide() { gHidden = 1; }
-    void Show() { gHidden = 0; }
-    // One step up or down, as a click on an arrow.
-    void StepUp() { SetValue(gValue - gInc); }
-    void StepDown() { SetValue(gValue + gInc); }
-};
 
 namespace {
 
@@ -225,7 +180,7 @@ int vex_TTableItem::Refresh(int ih, const std::vector<vex_TTableColumnPtr>& colu
 
 // ---- the table ----
 
-vex_TTable::vex_TTable() : gScroll(std::make_shared<TTableScroll>()) {}
+vex_TTable::vex_TTable() = default;
 vex_TTable::~vex_TTable() = default;
 
 int vex_TTable::ColumnStart(int j) const
@@ -387,8 +342,9 @@ int vex_TTable::UpdateMouseOver(int x, int y)
     const int wheel = MouseZ();
     if (wheel != gOZ) {
         // One step per change of the wheel, however far it turned.
-        if (wheel > gOZ) gScroll->StepUp();
-        else gScroll->StepDown();
+        // The bar steps through its own release, so it posts its action as a click on an arrow would.
+        gScroll->gPart = wheel > gOZ ? vex_TScrollBar::DEC_PART : vex_TScrollBar::INC_PART;
+        gScroll->UpdateMouseRelease(0, 0);
         gOZ = wheel;
     }
     return 0;
@@ -704,12 +660,10 @@ std::shared_ptr<vex_TTable> vex_TTable::Create(const std::string& name, int x, i
     table->gIH = ih == 0 ? 20 : ih;
     table->gHeader = header;
     const int length = h - (table->gIH + 3);
-    table->gScroll->PositionGadget(x + 2, y + table->gIH + 3);
-    table->gScroll->SetLength(length);
-    table->gScroll->SetMax(0);
-    table->gScroll->SetRange(length);
-    table->gScroll->gInc = table->gIH + 2;
-    table->gScroll->gBig = (table->gIH + 2) * 10;
+    table->gScroll = CreateScrollBar(name + ":Scroll", x + 2, y + table->gIH + 3, length, vex_TScrollBar::VERT_ALIGN,
+                                     0, length, parent);
+    table->gScroll->SetInc(table->gIH + 2);
+    table->gScroll->SetBigInc((table->gIH + 2) * 10);
     table->AddColumn(width, heading, image, imagewidth, 0);
     table->Refresh();
     return table;

@@ -12,6 +12,7 @@
 #include "platform/Draw2D.h"
 
 class TLayoutReader;
+class vex_TScrollBar;
 
 // One column: its heading, width, image and its own colours by row kind (0 normal, 1 selected, 2 heading).
 class vex_TTableColumn {
@@ -78,14 +79,12 @@ using vex_TTableItemPtr = std::shared_ptr<vex_TTableItem>;
 
 class vex_TTable : public vex_TGadget {
 public:
-    class TTableScroll;  // the table's own vertical scrolling: value, extent and visibility, not drawn
-
     std::vector<vex_TTableColumnPtr> gColumns;
     std::vector<vex_TTableItemPtr> gItems;  // in the order the game added them; never sorted
     int gIH = 0;
     int gHeader = 0;
     int gHighlight = 1;
-    std::shared_ptr<TTableScroll> gScroll;
+    std::shared_ptr<vex_TScrollBar> gScroll;  // a sibling under the same parent
     int gSelected = -1;
     vex_TTableItemPtr gSelectedItem;
     int gOY = 0;

@@ -43,7 +43,10 @@ protected:
 TEST_F(SearchPanelTest, ANewBoxShowsNoneAndAnEmptyChoiceReportsTheNullDatum)
 {
     vex_TSearchBoxPtr fresh = CreateSearchBox("srch_person", 0, 0, 150, 20, 0, 0, 0, -1, panel);
-    EXPECT_EQ(Drain(), (std::vector<TEventSeen>{{EVENT_HIDE, "srch_person:Panel"},
+    // The results table hides its scroll bar at each refresh while the rows fit.
+    EXPECT_EQ(Drain(), (std::vector<TEventSeen>{{EVENT_HIDE, "srch_person:Panel:Results:Scroll"},
+                                                {EVENT_HIDE, "srch_person:Panel:Results:Scroll"},
+                                                {EVENT_HIDE, "srch_person:Panel"},
                                                 {EVENT_GADGETSELECT, "srch_person"}}));
     EXPECT_EQ(GuiEventData(), -1);
     EXPECT_EQ(ExtraText(GuiEventExtra()), "[None]");

@@ -4,6 +4,7 @@
 
 #include "gui/Panel.h"
 #include "gui/Screen.h"
+#include "gui/ScrollBar.h"
 #include "gui/Table.h"
 #include "shell/Localisation.h"
 
@@ -310,6 +311,51 @@ TEST_F(TableTest, TheWheelAndShowItemScrollTheRows)
     PostWindowEvent(wheel);
     Frame();
     EXPECT_EQ(table->ScrollValue(), 0);
+}
+
+TEST_F(TableTest, TheScrollBarBesideTheRowsIsDraggedAndReportsItsValue)
+{
+    vex_TTablePtr table = MakeTable(100);
+    AddRows(table, 10);
+    table->Refresh();
+    auto bar = std::dynamic_pointer_cast<vex_TScrollBar>(GetGadgetByPath("squadpanel/tbl_squad:Scroll"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar, table->gScroll);
+    // Inside the table's right edge, below the heading row: panel (100, 50), table (10, 10), 100 wide.
+    EXPECT_EQ((std::vector<float>{bar->gX, bar->gY, bar->gW, bar->gH}), (std::vector<float>{95, 33, 15, 77}));
+    EXPECT_EQ(bar->gInc, 22);
+    EXPECT_EQ(bar->gBig, 220);
+
+    // The thumb starts at y 50 + 33 + 15; dragging it 20 pixels down scrolls the rows with it.
+    MoveTo(202, 100);
+    Frame();
+    Drain();
+    Press(202, 100);
+    Frame();
+    MoveTo(202, 120);
+    Frame();
+    Release(202, 120);
+    Frame();
+    Frame();
+    EXPECT_GT(table->ScrollValue(), 0);
+    EXPECT_EQ(table->gOY, -table->ScrollValue());
+    bool acted = false;
+    for (const TEventSeen& seen : Drain()) acted |= seen == TEventSeen{EVENT_GADGETACTION, "tbl_squad:Scroll"};
+    EXPECT_TRUE(acted);
+
+    // The wheel over the rows moves the bar, which posts its action with the new value.
+    table->ShowItem(0);
+    Drain();
+    MoveTo(120, 100);
+    Frame();
+    Frame();
+    TWindowEvent wheel;
+    wheel.m_Kind = TWindowEvent::MOUSEWHEEL;
+    wheel.m_Wheel = -1;
+    PostWindowEvent(wheel);
+    Frame();
+    EXPECT_EQ(Drain(), (std::vector<TEventSeen>{{EVENT_GADGETACTION, "tbl_squad:Scroll"}}));
+    EXPECT_EQ(GuiEventData(), 22);
 }
 
 TEST_F(TableTest, AHiddenTableDrawsNothingAndShowingItShowsItsScrollBar)
