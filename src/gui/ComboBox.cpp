@@ -52,19 +52,7 @@ int vex_TComboBox::Render(float x, float y)
 {
     if (gHidden) return 0;
     const int bx = int(x + gX), by = int(y + gY);
-    ::SetColour(gColour[0], gColour[1], gColour[2]);
-    ::SetAlpha(gAlpha);
-    SetImageFont(gFont);
-    DrawNineSlice(ComboSkins().box, kTile, float(bx), float(by), gW, gH);
-    int textX = bx + 5;
-    if (gIconWidth > 0) {
-        ::SetColour(255, 255, 255);
-        ::SetAlpha(1);
-        if (gIcon) DrawImage(gIcon, float(bx + 3), float(by + gIconY));
-        textX = bx + 5 + gIconWidth + 3;
-    }
-    ::SetColour(gTextColour[0], gTextColour[1], gTextColour[2]);
-    DrawText(gText, float(textX), float(by + 3));
+    DrawDropDownBox(*this, ComboSkins().box, kTile, bx, by, gIcon, gIconWidth, gIconY, gText);
     if (ComboSkins().arrow) DrawImage(ComboSkins().arrow, float(bx) + gW - 12, float(by) + gH - 10);
     return vex_TGadget::Render(x, y);
 }
@@ -84,11 +72,7 @@ int vex_TComboBox::UpdateMouseDown(int x, int y)
 int vex_TComboBox::UpdateMouseRelease(int x, int y)
 {
     const int bx = int(float(x) + gX), by = int(float(y) + gY);
-    int my = int(float(by) + gH + 2);
-    const float menuHeight = gMenu ? gMenu->gH : 0;
-    // Near the bottom of the screen the menu opens above the box.
-    if (float(my) + menuHeight > float(vex_GUI::ScreenHeight())) my = int(float(by) - 2 - menuHeight);
-    Open(bx, my);
+    Open(bx, DropDownY(by, gH, gMenu ? gMenu->gH : 0));
     return vex_TGadget::UpdateMouseRelease(x, y);
 }
 

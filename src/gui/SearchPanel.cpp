@@ -31,19 +31,7 @@ int vex_TSearchBox::Render(float x, float y)
 {
     if (gHidden) return 0;
     const int bx = int(x + gX), by = int(y + gY);
-    ::SetColour(gColour[0], gColour[1], gColour[2]);
-    ::SetAlpha(gAlpha);
-    SetImageFont(gFont);
-    DrawNineSlice(SearchSkins().box, kTile, float(bx), float(by), gW, gH);
-    int textX = bx + 5;
-    if (gIconWidth > 0) {
-        ::SetColour(255, 255, 255);
-        ::SetAlpha(1);
-        if (gIcon) DrawImage(gIcon, float(bx + 3), float(by + gIconY));
-        textX = bx + 5 + gIconWidth + 3;
-    }
-    ::SetColour(gTextColour[0], gTextColour[1], gTextColour[2]);
-    DrawText(gText, float(textX), float(by + 3));
+    DrawDropDownBox(*this, SearchSkins().box, kTile, bx, by, gIcon, gIconWidth, gIconY, gText);
     if (SearchSkins().icon) DrawImage(SearchSkins().icon, float(bx) + gW - 16, float(by) + (gH - 2) / 2 - 4);
     return vex_TGadget::Render(x, y);
 }
@@ -63,11 +51,7 @@ int vex_TSearchBox::UpdateMouseDown(int x, int y)
 int vex_TSearchBox::UpdateMouseRelease(int x, int y)
 {
     const int bx = int(float(x) + gX), by = int(float(y) + gY);
-    int my = int(float(by) + gH + 2);
-    const float panelHeight = gSearchPanel ? gSearchPanel->gH : 0;
-    // Near the bottom of the screen the panel opens above the box.
-    if (float(my) + panelHeight > float(vex_GUI::ScreenHeight())) my = int(float(by) - 2 - panelHeight);
-    Open(bx, my);
+    Open(bx, DropDownY(by, gH, gSearchPanel ? gSearchPanel->gH : 0));
     return vex_TGadget::UpdateMouseRelease(x, y);
 }
 

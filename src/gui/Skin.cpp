@@ -2,6 +2,7 @@
 #include "gui/Skin.h"
 
 #include "data/Log.h"
+#include "gui/Gadget.h"
 #include "gui/GuiManager.h"
 #include "platform/Files.h"
 
@@ -47,4 +48,29 @@ void DrawNineSlice(const vex_TSkinTiles& tiles, int tile, float x, float y, floa
         if (column != 1 && row != 1) DrawImage(image, xs[column], ys[row]);
         else DrawImageRect(image, xs[column], ys[row], ws[column], hs[row]);
     }
+}
+
+void DrawDropDownBox(const vex_TGadget& box, const vex_TSkinTiles& tiles, int tile, int bx, int by,
+                     const TImagePtr& icon, int iconWidth, int iconY, const std::string& text)
+{
+    ::SetColour(box.gColour[0], box.gColour[1], box.gColour[2]);
+    ::SetAlpha(box.gAlpha);
+    SetImageFont(box.gFont);
+    DrawNineSlice(tiles, tile, float(bx), float(by), box.gW, box.gH);
+    int textX = bx + 5;
+    if (iconWidth > 0) {
+        ::SetColour(255, 255, 255);
+        ::SetAlpha(1);
+        if (icon) DrawImage(icon, float(bx + 3), float(by + iconY));
+        textX = bx + 5 + iconWidth + 3;
+    }
+    ::SetColour(box.gTextColour[0], box.gTextColour[1], box.gTextColour[2]);
+    DrawText(text, float(textX), float(by + 3));
+}
+
+int DropDownY(int by, float boxHeight, float popupHeight)
+{
+    const int below = int(float(by) + boxHeight + 2);
+    if (float(below) + popupHeight > float(vex_GUI::ScreenHeight())) return int(float(by) - 2 - popupHeight);
+    return below;
 }

@@ -22,3 +22,12 @@ TImagePtr LoadSkinImage(const std::string& path);
 
 // Corners unscaled, edges stretched to w - 2 * tile or h - 2 * tile, the centre stretched between them.
 void DrawNineSlice(const vex_TSkinTiles& tiles, int tile, float x, float y, float w, float h);
+
+class vex_TGadget;
+
+// The closed box of a drop-down gadget (combo box, search box) at (bx, by): its nine-sliced skin in the
+// gadget's colour, alpha and font, an optional icon in the kept icon width, and its text.
+void DrawDropDownBox(const vex_TGadget& box, const vex_TSkinTiles& tiles, int tile, int bx, int by,
+                     const TImagePtr& icon, int iconWidth, int iconY, const std::string& text);
+// Where a drop-down's pop-up opens: just below the box, or above it when it would run off the screen.
+int DropDownY(int by, float boxHeight, float popupHeight);
