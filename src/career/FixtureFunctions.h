@@ -28,3 +28,13 @@ extern std::vector<std::string> listRunOnceComps;
 int SetUpRunOnceComps(const std::string& fileName = "Settings/RunOnceComps.ini");
 // 1 when the id is on the run-once list.
 int IsRunOnceComp(int competitionId);
+
+// Continental entries of each nation (ids as text) whose domestic competitions have all finished. Returns 0.
+int CheckLeagueCompleted(const std::vector<std::string>& nationIds);
+// Continental entries of the continent's unsimulated nations; also drops the run-once competitions after the
+// first season. Returns 0.
+int DoContinentalPromotionsForNonSimulatedNations(int continentId);
+// The number of clubs already entered into the competition.
+int CountPreQualifiedEntries(int competitionId);
+// Marks past unplayed fixtures of simulated competitions as played. Returns 0.
+int CloseOverdueFixtures();

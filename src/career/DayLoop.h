@@ -1,0 +1,7 @@
+// The day loop: Continue moves the career on day by day until something needs the user.
+#pragma once
+
+// Advances the days (firstDay 1 from the new-career wizard). Returns 0.
+int ContinueGame(int firstDay);
+// The daily world and career updates. Returns 1 when a step reported an event.
+int DoDailyUpdates();
