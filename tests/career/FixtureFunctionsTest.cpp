@@ -8,13 +8,13 @@
 
 namespace {
 
-class ContinentalEntriesTest : public SeasonWorld {
+class FixtureFunctionsTest : public SeasonWorld {
 protected:
     int Entry(int club) { return GetDbInt("continentalcompetition1", "club", club); }
     int Result(int comp, int id) { return GetDbInt("result", "fixtures" + std::to_string(comp), id); }
 };
 
-TEST_F(ContinentalEntriesTest, AFinishedNationHandsOutItsPlacesLeaguesFirst)
+TEST_F(FixtureFunctionsTest, AFinishedNationHandsOutItsPlacesLeaguesFirst)
 {
     AddCompetition(2005, {{"competitiontype", "1"}, {"status", "0"}});
     AddCompetition(2011);
@@ -51,7 +51,7 @@ TEST_F(ContinentalEntriesTest, AFinishedNationHandsOutItsPlacesLeaguesFirst)
     EXPECT_EQ(Entry(3001), 161);
 }
 
-TEST_F(ContinentalEntriesTest, UnsimulatedNationsGetFreshEntriesFromTheThirdSeason)
+TEST_F(FixtureFunctionsTest, UnsimulatedNationsGetFreshEntriesFromTheThirdSeason)
 {
     AddNation(10, 6, 70);
     AddNation(20, 6, 60);
@@ -78,7 +78,7 @@ TEST_F(ContinentalEntriesTest, UnsimulatedNationsGetFreshEntriesFromTheThirdSeas
     EXPECT_EQ(Entry(1001), 161);
 }
 
-TEST_F(ContinentalEntriesTest, RunOnceCompetitionsAreDeletedInTheSecondSeason)
+TEST_F(FixtureFunctionsTest, RunOnceCompetitionsAreDeletedInTheSecondSeason)
 {
     TTempFolder folder;
     const std::string file = folder / "RunOnceComps.ini";
@@ -105,7 +105,7 @@ TEST_F(ContinentalEntriesTest, RunOnceCompetitionsAreDeletedInTheSecondSeason)
     EXPECT_EQ(Count("SELECT id FROM promotionplaces"), 1);
 }
 
-TEST_F(ContinentalEntriesTest, OverdueFixturesOfSimulatedCompetitionsAreClosed)
+TEST_F(FixtureFunctionsTest, OverdueFixturesOfSimulatedCompetitionsAreClosed)
 {
     AddCompetition(2010);  // simulated, but without fixtures yet
     AddCompetition(2011);
