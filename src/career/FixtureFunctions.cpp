@@ -8,7 +8,9 @@
 #include "data/Competition.h"
 #include "data/DateTime.h"
 #include "data/FixtureData.h"
+#include "data/LoadSave.h"
 #include "data/Log.h"
+#include "data/Nation.h"
 #include "data/PromotionPlace.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
@@ -152,7 +154,17 @@ int SetUpRunOnceComps(const std::string& fileName)
     std::string line;
     while (std::getline(file, line)) {
         WriteLog(line);
-        listRunOnceComps.push_back(line);
+        // Each line is one id; only its number is kept.
+        const size_t start = line.find_first_not_of(" \t");
+        const size_t digits = start == std::string::npos ? std::string::npos
+                              : (line[start] == '-' || line[start] == '+') ? start + 1 : start;
+        if (digits >= line.size() || line[digits] < '0' || line[digits] > '9') {
+            if (line.find_first_not_of(" \t\r") != std::string::npos) {
+                WriteLog("RunOnceComps.ini: no competition id in line: " + line, LOG_ERROR);
+            }
+            continue;
+        }
+        listRunOnceComps.push_back(std::to_string(LeadingInt(line.substr(start))));
     }
     WriteLog("Set Up listRunOnceComps:" + Str(static_cast<int>(listRunOnceComps.size())));
     return 0;
@@ -191,5 +203,90 @@ int GetFirstLegResult(const TFixture& secondLeg, int& score1, int& score2)
             break;
         }
     }
+    return 0;
+}
+
+int CheckLeagueCompleted(const std::vector<std::string>& nationIds)
+{
+    for (const std::string& text : nationIds) {
+        const int nation = static_cast<int>(LeadingInt(text));
+        TCompetitionList domestic;
+        bool finished = true;
+        for (const auto& comp : gCompetitionList) {
+            if (comp->m_Simulate == 0 || comp->m_Locale != 0 || comp->m_Level != 0 || comp->m_Based != nation) continue;
+            domestic.push_back(comp);
+            if (AllFixturesPlayed(comp->m_Id) == 0) {
+                finished = false;
+                break;
+            }
+        }
+        if (!finished || domestic.empty()) continue;
+
+        WriteLog("CheckLeagueCompleted:" + Str(nation));
+        gDB.Query("BEGIN;");
+        gDB.Query("UPDATE club SET continentalcompetition1 = 0 WHERE nation = " + Str(nation));
+        // Leagues hand out their places before the cups.
+        gCompetitionSortMode = 45;
+        SortCompetitionList(domestic);
+        for (const auto& comp : domestic) {
+            SelectPromotionPlacesByParentId(comp->m_Id, 1);
+            TPromotionPlace::DoContinentalPromotionsAll();
+        }
+        gDB.Query("COMMIT;");
+    }
+    return 0;
+}
+
+int DoContinentalPromotionsForNonSimulatedNations(int continentId)
+{
+    WriteLog("DoContinentalPromotionsForNonSimulatedNations");
+    // The first season's one-off competitions go at the start of the second.
+    if (gGameDate.Year == gStartYear + 1) {
+        gDB.Query("BEGIN;");
+        for (const std::string& entry : listRunOnceComps) {
+            const std::string id = std::to_string(LeadingInt(entry));
+            gDB.Query("DELETE FROM promotionplaces WHERE parentid = " + id);
+            gDB.Query("DELETE FROM competition WHERE id = " + id);
+        }
+        gDB.Query("COMMIT;");
+    }
+    if (gGameDate.Year < gStartYear + 2) return 0;
+
+    gDB.Query("BEGIN;");
+    TNation::SelectNationsByContinent(continentId);
+    for (const auto& nation : gSelectedNationList) {
+        if (nation->m_Simulate == 0) {
+            gDB.Query("UPDATE club SET continentalcompetition1 = 0 WHERE nation = " + Str(nation->m_Id));
+        }
+    }
+    for (const auto& comp : TCompetition::GetClubCompetitionsByContinentId(continentId)) {
+        SelectPromotionPlacesByPromotionToId(comp->m_Id);
+        const auto places = gPromotionPlaceList;
+        for (const auto& place : places) place->FakeContinentalPromotion();
+    }
+    gDB.Query("COMMIT;");
+    return 0;
+}
+
+int CountPreQualifiedEntries(int competitionId)
+{
+    WriteLog("CountPreQualifiedEntries:" + Str(competitionId));
+    const int count = CountRows("SELECT id FROM club WHERE continentalcompetition2 = " + Str(competitionId));
+    WriteLog("CountPreQualifiedEntries=" + Str(count));
+    return count;
+}
+
+int CloseOverdueFixtures()
+{
+    const std::string y = Str(gGameDate.Year);
+    const std::string m = Str(gGameDate.Month);
+    const std::string d = Str(gGameDate.Day);
+    gDB.Query("BEGIN;");
+    for (const auto& comp : gCompetitionList) {
+        if (comp->m_Simulate == 0) continue;
+        gDB.Query("UPDATE fixtures" + Str(comp->m_Id) + " SET result = 1 WHERE result = 0 AND (dateYY < " + y +
+                  " OR (dateYY = " + y + " AND (dateMM < " + m + " OR (dateMM = " + m + " AND dateDD < " + d + "))))");
+    }
+    gDB.Query("COMMIT;");
     return 0;
 }
