@@ -288,9 +288,12 @@ int PlayGuiSound(int sound)
     case 6: which = SOUND_NEWSACHIEVEMENT; break;
     default: return 0;
     }
+    // Before start-up has made the channel and loaded the sounds there is nothing to play.
+    const std::shared_ptr<TSound>& effect = gInterfaceSounds[static_cast<size_t>(which)];
+    if (!gInterfaceChannel || !effect) return 0;
     // A click or an opening does not cut into a sound that is still playing.
     if (sound <= 1 && ChannelPlaying(gInterfaceChannel)) return 0;
-    gInterfaceChannel = PlaySound(gInterfaceSounds[static_cast<size_t>(which)], gInterfaceChannel);
+    PlaySound(effect, gInterfaceChannel);
     return 0;
 }
 
