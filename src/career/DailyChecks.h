@@ -1,5 +1,5 @@
-// Daily career checks: the newspaper button after the user's match, and the interface sounds that news
-// and boxes play.
+// Daily career checks: the newspaper button after the user's match, the transfer window's news, national
+// squads around their tournaments, the yearly player awards, and the interface sounds that news and boxes play.
 #pragma once
 #include <string>
 #include <utility>

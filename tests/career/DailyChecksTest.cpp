@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "shell/Localisation.h"
+#include "shell/Newspaper.h"
 #include "shell/SettingsFiles.h"
 #include "shell/WindowHome.h"
 
@@ -249,8 +251,8 @@ TEST_F(DailyChecksTest, NationalSquadsAreCalledUpTwoWeeksAheadAndReleasedAfterTh
     // Two weeks before the first fixture: the squads of every drawn team, until the knockout's end.
     SetDate(2010, 5, 29);
     SetUpIntCompSquads();
-    EXPECT_TRUE(LogCount("Do Squad Selection for comp:310") == 1);
-    EXPECT_TRUE(LogCount("End date: 11-07-10") >= 1);
+    EXPECT_EQ(LogCount("Do Squad Selection for comp:310"), 1);
+    EXPECT_GE(LogCount("End date: 11-07-10"), 1);
     for (int nation : {1, 7, 9, 180}) EXPECT_GE(selected(nation, endDay), 11) << nation;
     for (int nation : {2, 178, 181, 186}) EXPECT_EQ(selected(nation, endDay), 0) << nation;
     const int calledUp = Count("SELECT COUNT(*) FROM personstatsinternational WHERE selected = " +
@@ -355,6 +357,33 @@ TEST_F(DailyChecksTest, ThePlayerOfTheYearIsTheBestSeasonAndTheHigherRankOnATie)
     EXPECT_EQ(News().front(), GetPersonName(second, 0) + " of " +
                                   GetDbString("name", "club", GetDbInt("club", "person", second)) +
                                   " has been named " + nationality + " Player of the Year.");
+}
+
+TEST_F(DailyChecksTest, TheDeliveredNewspaperNamesServeTheirNationAndTheSharedListTheRest)
+{
+    // Every delivered list holds names only: an empty line would be drawn as a nameless paper.
+    int lists = 0;
+    for (const std::string& file : ReadDir("Media/Newspapers")) {
+        std::string bytes;
+        ASSERT_TRUE(ReadFileBytes("Media/Newspapers/" + file, bytes)) << file;
+        EXPECT_EQ(bytes.find("\r\n\r\n"), std::string::npos) << file;
+        EXPECT_NE(bytes.substr(0, 2), "\r\n") << file;
+        ++lists;
+    }
+    EXPECT_GE(lists, 30);
+    const auto drawn = [](int nation) {
+        std::set<std::string> names;
+        for (int draw = 0; draw < 60; ++draw) names.insert(GetNewspaperName(nation));
+        return names;
+    };
+    std::string english;
+    ASSERT_TRUE(ReadFileBytes("Media/Newspapers/NewspaperNames_1.txt", english));
+    for (const std::string& name : drawn(1)) EXPECT_NE(english.find(name + "\r\n"), std::string::npos) << name;
+    std::string shared;
+    ASSERT_TRUE(ReadFileBytes("Media/Newspapers/NewspaperNames.txt", shared));
+    const std::set<std::string> others = drawn(199);
+    EXPECT_GT(others.size(), 1u);
+    for (const std::string& name : others) EXPECT_NE(shared.find(name + "\r\n"), std::string::npos) << name;
 }
 
 } // namespace
