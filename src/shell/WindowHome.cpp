@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "career/Currency.h"
+#include "career/DailyChecks.h"
 #include "career/FixtureFunctions.h"
 #include "career/MainGameFunctions.h"
 #include "data/LoadSave.h"
@@ -326,6 +327,8 @@ bool StartUp()
     gCreditLines.clear();
     LoadCredits();
     SetUpRunOnceComps();
+    // The day loop reads the tournament list every day: a missing file ends the program here, before a career.
+    CheckIntCompsFile();
     EnableMinimiseBox();
 
     SetUpStartUpWiring();

@@ -214,6 +214,7 @@ TEST_F(StartUpTest, SaveLocNamesTheUserFolderWithItsBlanksTrimmed)
     ASSERT_TRUE(CreateDir(program / "Settings"));
     ASSERT_TRUE(CreateDir(program / "Languages"));
     ASSERT_TRUE(WriteFileBytes(program / "Settings/Engine.ini", engine));
+    ASSERT_TRUE(CopyFile(SourcePath("game/Settings/IntComps.ini"), program / "Settings/IntComps.ini"));
     ASSERT_TRUE(CopyFile(SourcePath("game/Languages/KRV2010.blf"), program / "Languages/KRV2010.blf"));
     ASSERT_TRUE(ChangeDir(program.Path()));
 
