@@ -201,9 +201,14 @@ private:
         ClampFloat(p.m_Confidence, 1, 100);
         ClampFloat(p.m_EnergyF, 0, 100);
         p.UpdateHealth(0);
-        p.UpdateStats(0, m_Set);
-        // Kind 0 writes every table, the career row with them.
-        if (m_Career && m_Set != 0) p.UpdateStats(0, kCareer);
+        // Kind 0 writes every row, the career row with them. A cup match's bans are kept in the league row,
+        // so it writes every row too.
+        if (m_Set == 0 || m_Set == 1) {
+            p.UpdateStats(0, 0);
+        } else {
+            p.UpdateStats(0, m_Set);
+            if (m_Career) p.UpdateStats(0, kCareer);
+        }
         p.UpdateConsistencyAggression(0);
         // For a player the column holds the day of his last match day.
         p.m_PreferredFormation = TDateTime::Conv_Date2Julian(gGameDate);

@@ -456,11 +456,11 @@ int CalculateResult(TFixture& fixture, const TDateTime& date, int startMinute, s
         WriteLog("CalculateResult: live match played out alone from minute " + std::to_string(startMinute));
     } else {
         // Every member is read whole, not only the match squad: the commit writes each one back, and the
-        // reserves serve their bans.
+        // reserves serve their bans. A cup match also reads the league row, where its bans are kept.
         for (const TClubPtr& club : {club1, club2}) {
             for (const TPersonPtr& person : *club->l_Squad) {
                 person->SelectPersonHealth();
-                person->SelectPersonStats(statSet);
+                person->SelectPersonStats(statSet == 1 ? 0 : statSet);
             }
         }
     }
