@@ -19,6 +19,7 @@
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "data/TempTables.h"
+#include "platform/Files.h"
 #include "platform/Random.h"
 #include "shell/SettingsFiles.h"
 #include "shell/WindowHome.h"
@@ -134,6 +135,34 @@ TEST_F(SimulatedMatchTest, PoorPlayersAreTakenOffAfterTheHourAndNeverMoreThanThr
     // from minute 61, about six tries a club in the last half hour, so nearly every club makes all three.
     const TMatchTotals t = PlayMany(200, 10);
     EXPECT_GT(t.subs / (2.0 * t.matches), 2.7);
+}
+
+TEST_F(SimulatedMatchTest, PlayersInTheUsersPositionMakeWayWhileHeWaitsOnTheBench)
+{
+    // The user is the home side's forward on the bench: each forward on the pitch goes off with 1 chance in
+    // 25 a minute from minute 61, so 71 in 100 of them make way; the away forwards go off only when hurt.
+    ASSERT_EQ(gDB.Open(":memory:", 1), 0);
+    ASSERT_EQ(gDB.Query("CREATE TABLE person (id INTEGER PRIMARY KEY, position INTEGER)"), 0);
+    gDB.Query("INSERT INTO person VALUES (15, 7)");
+    gMyPersonId = 15;
+    gMyClubId = 501;
+    const int matches = 100;
+    int forwardsOff[2] = {0, 0};
+    for (int i = 0; i < matches; ++i) {
+        const TClubPtr home = MatchClub(501, MatchSquad(1));
+        const TClubPtr away = MatchClub(502, MatchSquad(101));
+        TFixture fixture = League();
+        PlaySimulatedMinutes(fixture, *home, *away, -1, 0);
+        int side = 0;
+        for (const TClubPtr& club : {home, away}) {
+            for (const TPersonPtr& p : *club->l_Squad) {
+                if (p->m_Position == 7 && p->m_MatchSubbedOff >= 0 && !p->m_MatchInjured) ++forwardsOff[side];
+            }
+            ++side;
+        }
+    }
+    EXPECT_GT(forwardsOff[0] / static_cast<double>(matches), 1.2);
+    EXPECT_EQ(forwardsOff[1], 0);
 }
 
 TEST_F(SimulatedMatchTest, AttacksThinOutWhenAheadAndGrowLateInAGoallessMatch)
@@ -254,7 +283,10 @@ TEST_F(SimulatedMatchTest, TheManOfTheMatchHasTheBestScoreAboveZero)
 
 TEST_F(SimulatedMatchTest, TheRatesAreReadFromTheSettingsAndClamped)
 {
-    LoadSimulatedMatchTuning(SourcePath("game/Settings/Engine.ini"));
+    const std::string previousDir = CurrentDir();
+    ASSERT_TRUE(ChangeDir(SourcePath("game")));
+    LoadSimulatedMatchTuning("Settings/Engine.ini");
+    ASSERT_TRUE(ChangeDir(previousDir));
     EXPECT_EQ(cChancelow, 800);
     EXPECT_EQ(cChancemed, 400);
     EXPECT_EQ(cChancehigh, 150);
