@@ -9,6 +9,7 @@
 #include "career/DailyChecks.h"
 #include "career/FixtureFunctions.h"
 #include "career/MainGameFunctions.h"
+#include "career/SimulatedMatch.h"
 #include "data/LoadSave.h"
 #include "data/Log.h"
 #include "data/SQLFunctions.h"
@@ -283,6 +284,7 @@ bool StartUp()
     cGameSpeed = LoadVariable(kEngineIni, "cGameSpeed", 10, 100);
     listRunOnceComps.clear();
     cYellowCardFreq = LoadVariable(kEngineIni, "cYellowCardFreq", 100, 1000);
+    LoadSimulatedMatchTuning(kEngineIni);
     cTimeSpend = LoadVariable(kEngineIni, "cTimeSpend", 10, 100);
 
     gGameDate.Set_DateTimeSerial(gStartYear, gStartMonth, gStartDay, 12, 0, 0);
