@@ -298,4 +298,47 @@ TEST_F(SeasonTest, TheSameSeedPlaysTheSameSeason)
     EXPECT_EQ(TDateTime::Get_String(gGameDate, "DD-MM-YYYY"), firstDate);
 }
 
+// His birthday and Christmas Day (a Thursday in 2008) stop the days and bring their news.
+TEST_F(SeasonTest, PersonalDaysStopTheDaysWithTheirNews)
+{
+    gOnlyCheckFixtures = 0;
+    StartCareer(2008);
+    gFixtureSwitch = 0;
+    const std::string me = std::to_string(gMyPersonId);
+    const auto pressUntil = [&](const TDateTime& day) {
+        std::vector<int> stops;
+        for (int i = 0; i < kMaxPresses && Day(gGameDate) < Day(day); ++i) {
+            ContinueGame(0);
+            stops.push_back(Day(gGameDate));
+        }
+        return stops;
+    };
+    const auto newsCount = [&]() { return Int("SELECT count() FROM news WHERE type = 1"); };
+
+    // His birthday on the coming Wednesday after a Monday.
+    TDateTime monday = TDateTime::Add("D", (8 - TDateTime::WeekDay(gGameDate)) % 7 + 7, gGameDate);
+    pressUntil(monday);
+    while (bFixturesToday) ContinueGame(0);
+    const TDateTime wednesday = TDateTime::Add("D", 2, monday);
+    gDB.Query("UPDATE person SET dobmonth = " + std::to_string(wednesday.Month) + ", dobday = " +
+              std::to_string(wednesday.Day) + " WHERE id = " + me);
+    const int before = newsCount();
+    const std::vector<int> stops = pressUntil(wednesday);
+    ASSERT_FALSE(stops.empty());
+    EXPECT_EQ(stops.back(), Day(wednesday));
+    EXPECT_GT(newsCount(), before);
+    EXPECT_EQ(Int("SELECT count() FROM news WHERE content LIKE '%CNEWS_HAPPYBIRTHDAY%' OR content LIKE '%birthday%'"),
+              1);
+
+    // Christmas Day stops the days too, whatever day of the week it falls on.
+    TDateTime christmas;
+    christmas.Set_DateSerial(2008, 12, 25);
+    const std::vector<int> toChristmas = pressUntil(christmas);
+    ASSERT_FALSE(toChristmas.empty());
+    EXPECT_EQ(toChristmas.back(), Day(christmas));
+    EXPECT_EQ(Int("SELECT count() FROM news WHERE content LIKE '%CNEWS_MERRYCHRISTMAS%' OR content LIKE "
+                  "'%Christmas%'"),
+              1);
+}
+
 } // namespace
