@@ -132,7 +132,7 @@ int ContinueGame(int firstDay)
     CloseOverdueFixtures();
     if (played != 0) GoToFixtureScreen();
     else GoToHomeScreen();
-    const vex_TGadgetPtr newsButton = GetGadgetByPath("btn_News");
+    const vex_TGadgetPtr newsButton = GetGadgetByPath("navpanel/btn_News");
     if (newsButton && newsButton->gHidden == 0) TMessageTip::DoTip("CMESSAGETIP_NEWSPAPER");
     return 0;
 }

@@ -1,5 +1,5 @@
 // The home and fixture screens as the day loop reaches them: the date panel, the switch to either screen
-// and the squad-number choice. Until the career screens exist these only log and switch when they can.
+// and the squad-number choice. Until the career screens exist the switches only log and switch when they can.
 #pragma once
 
 // Writes the game date on the date panel. Returns 0.
