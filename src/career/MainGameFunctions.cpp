@@ -1,21 +1,66 @@
 // The day loop's shared switches, the loading screen and the refresh of the user's objects.
 #include "career/MainGameFunctions.h"
 
+#include <memory>
+
+#include "data/ClubQueries.h"
 #include "data/Log.h"
+#include "data/LoadSave.h"
+#include "data/Club.h"
+#include "data/Person.h"
+#include "data/PersonQueries.h"
+#include "data/Stadium.h"
+#include "gui/Gadget.h"
+#include "gui/GuiManager.h"
+#include "gui/ProgressBar.h"
+#include "match/TGameObject.h"
+#include "platform/Graphics.h"
+#include "screens/ScreenServices.h"
+#include "shell/Draw.h"
+#include "shell/KRVGlobe.h"
+#include "shell/Localisation.h"
 
 int gFixtureSwitch = 1;
 int bFixturesToday = 0;
 
-// Until the screens exist the loading screen is only a log line.
+namespace {
+
+// The screen that was showing when the loading screen came up.
+std::string sScreenBeforeLoading;
+
+} // namespace
+
+// Without a loading screen (no skin, or no window at all) only the bar and the frame are looked after.
 int UpdateLoadingScreen(int percent, const std::string& caption)
 {
-    WriteLog("UpdateLoadingScreen: " + std::to_string(percent) + " " + caption);
+    const bool haveLoadingScreen = vex_GUI::GetScreen("loadingscreen") != nullptr;
+    if (haveLoadingScreen && CurrentScreenName() != "loadingscreen") {
+        sScreenBeforeLoading = CurrentScreenName();
+        SetGuiScreen(std::string("loadingscreen"));
+        HideGuiPanel("globestadium");
+        if (!gStadiumList.empty() && GetEngineStatus() == 0 && gGlobe && gGlobe->active)
+            ShowGuiPanel("globestadium");
+    }
+
+    const std::string text = caption == "Please Wait" ? GetLocaleText("Please Wait") : caption;
+    if (const auto bar = std::dynamic_pointer_cast<vex_TProgressBar>(GetGadgetByPath("loadingpanel/prg_progress"))) {
+        bar->SetAlpha(percent > 1 ? 1.0f : 0.0f);
+        bar->SetText(text);
+        bar->SetValue(percent);
+    }
+
+    if (GraphicsOpen()) RenderFrame(1);
+
+    if ((percent == 0 || percent > 99) && haveLoadingScreen && CurrentScreenName() == "loadingscreen" &&
+        !sScreenBeforeLoading.empty())
+        SetGuiScreen(sScreenBeforeLoading);
     return 0;
 }
 
-// The user's TPerson and TClub are not loaded objects yet: nothing to refresh.
 int RefreshCurrentPersonAndClub()
 {
-    WriteLog("RefreshCurrentPersonAndClub");
+    if (gMyPersonId > 0) gMyPerson = SelectPerson(gMyPersonId, 0, 0);
+    if (gMyClubId > 0) gMyClub = SelectClub(gMyClubId, 0, 0);
+    UpdateNationComboList();
     return 0;
 }

@@ -6,3 +6,10 @@ int CheckSeasonStart(int firstDay);
 int SetUpInternationals();
 int SetUpContinentals();
 int SetUpNationals();
+// First-day steps of a new career: to just before the user's club's first fixture, with everything before
+// it played. Return 0.
+int PositionNewCareerStart();
+int GoToSeasonStart();
+
+// The potential a new user of the age (in 2008) starts with; -1 keeps his own.
+int GetStartingPotential(int age);

@@ -9,3 +9,11 @@ int THorse::SetUpHorseDatabase()
     WriteLog("SetUpHorseDatabase");
     return 0;
 }
+
+int THorse::DoDailyUpdate() { return 0; }
+
+int THorse::SetUpHorsesForSale()
+{
+    WriteLog("SetUpHorsesForSale");
+    return 0;
+}

@@ -1,0 +1,194 @@
+// The day loop: one game day after another, each with its season set-ups, daily updates and fixtures.
+#include "career/DayLoop.h"
+
+#include <set>
+#include <string>
+
+#include "career/ContractOffer.h"
+#include "career/DailyChecks.h"
+#include "career/FixtureFunctions.h"
+#include "career/Incident.h"
+#include "career/MainGameFunctions.h"
+#include "career/MatchDay.h"
+#include "career/NewsItem.h"
+#include "career/SeasonSetUp.h"
+#include "career/Sponsor.h"
+#include "career/Transfers.h"
+#include "data/Competition.h"
+#include "data/DateTime.h"
+#include "data/FixtureData.h"
+#include "data/ListSort.h"
+#include "data/LoadSave.h"
+#include "data/Log.h"
+#include "data/ManagerSackings.h"
+#include "data/PersonUpkeep.h"
+#include "data/SQLFunctions.h"
+#include "data/SQLiter.h"
+#include "gui/Gadget.h"
+#include "gui/GuiManager.h"
+#include "leisure/THorse.h"
+#include "platform/Graphics.h"
+#include "screens/IncidentScreen.h"
+#include "screens/ScreenServices.h"
+#include "shell/Draw.h"
+#include "shell/HomeScreen.h"
+#include "shell/MessageTip.h"
+#include "shell/WindowHome.h"
+
+int gOverdueFixturesAtClose = 0;
+
+namespace {
+
+void RenderDay()
+{
+    if (GraphicsOpen()) RenderFrame(1);
+}
+
+// Without a fixture screen (no skin loaded, or no window) a press on a waiting fixture day plays it.
+bool FixtureScreenShowing()
+{
+    return !vex_GUI::GetScreen("fixturescreen") || CurrentScreenName() == "fixturescreen";
+}
+
+void MyNews(const std::string& key, int sound)
+{
+    TNewsItem::Create(1, key, 0, 0, 0, 0, std::nullopt, 0, 0, 0, sound, 0.0f, "", 1);
+}
+
+} // namespace
+
+int CountOverdueFixtures()
+{
+    std::set<std::string> tables;
+    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT name FROM sqlite_master WHERE type = 'table' AND name LIKE 'fixtures%'");
+    while (gDB.StepQuery(stmt) == CSQL_ROW) tables.insert(gDB.P(stmt, "name"));
+    gDB.FinalizeQuery(stmt);
+
+    const std::string today =
+        std::to_string(gGameDate.Year * 10000 + gGameDate.Month * 100 + gGameDate.Day);
+    int overdue = 0;
+    for (const auto& comp : gCompetitionList) {
+        const std::string table = "fixtures" + std::to_string(comp->m_Id);
+        if (comp->m_Simulate == 0 || !tables.count(table)) continue;
+        stmt = gDB.PrepareQuery("SELECT count() AS n FROM " + table + " WHERE result = 0 AND dateYY > 0 AND "
+                                "dateYY * 10000 + dateMM * 100 + dateDD < " + today);
+        if (gDB.StepQuery(stmt) == CSQL_ROW) overdue += gDB.PInt(stmt, "n");
+        gDB.FinalizeQuery(stmt);
+    }
+    return overdue;
+}
+
+int ContinueGame(int firstDay)
+{
+    int played = 0;
+    int event = 0;
+    // The wizard's call starts on the career's first day itself; every later day moves the date on.
+    bool advance = firstDay == 0;
+    bool positionNewCareer = firstDay != 0;
+    while (true) {
+        const int waiting = bFixturesToday;
+        if (bFixturesToday == 0) {
+            UpdateLoadingScreen(1, "Please Wait");
+            if (advance) gGameDate = TDateTime::Add("D", 1, gGameDate);
+            advance = true;
+            UpdatePanel_Date();
+            TCompetition::SelectCompetitionsAll();
+            gCompetitionSortMode = 3;
+            SortCompetitionList(gCompetitionList, true);
+            CheckSeasonStart(positionNewCareer ? 1 : 0);
+            positionNewCareer = false;
+            if (DoDailyUpdates() != 0) event = 1;
+            bFixturesToday = AnyFixturesOnDate(gGameDate, 0, gFixtureSwitch);
+            WriteLog("bFixturesToday:" + std::to_string(bFixturesToday));
+            if (bFixturesToday != 0) {
+                if (firstDay) GoToHomeScreen();
+                else GoToFixtureScreen();
+                return 0;
+            }
+            if (!firstDay && !gOnlyCheckFixtures && TIncident::CheckForIncident() != 0) {
+                SetUpScreen_Incident();
+                return 0;
+            }
+        } else {
+            WriteLog("Fixtures Today");
+            if (!FixtureScreenShowing()) {
+                GoToFixtureScreen();
+                return 0;
+            }
+        }
+
+        RenderDay();
+        if (AnyFixturesOnDate(gGameDate, 0, 1)) {
+            played = PlayMatches(gGameDate);
+            if (waiting == 0) played = 0;
+        }
+        bFixturesToday = 0;
+        if (played == 1 || event == 1) break;
+    }
+
+    gOverdueFixturesAtClose = CountOverdueFixtures();
+    if (gOverdueFixturesAtClose > 0)
+        WriteLog("ContinueGame: " + std::to_string(gOverdueFixturesAtClose) + " overdue fixtures to close");
+    CloseOverdueFixtures();
+    if (played != 0) GoToFixtureScreen();
+    else GoToHomeScreen();
+    const vex_TGadgetPtr newsButton = GetGadgetByPath("navpanel/btn_News");
+    if (newsButton && newsButton->gHidden == 0) TMessageTip::DoTip("CMESSAGETIP_NEWSPAPER");
+    return 0;
+}
+
+int DoDailyUpdates()
+{
+    if (gOnlyCheckFixtures) return 0;
+    int event = 0;
+    CheckManagerSackings();
+    UpdateLoadingScreen(10, "Please Wait");
+    UpdatePersonVicesAll();
+    UpdateLoadingScreen(30, "Please Wait");
+    UpdateMyPlayerCondition();
+
+    const int injuryBefore = GetDbInt("injurylength", "personhealth", gMyPersonId);
+    gDB.Query("BEGIN;");
+    UpdatePersonHealthAll();
+    UpdateLoadingScreen(50, "Please Wait");
+    UpdateSkillDevelopmentAll();
+    UpdateLoadingScreen(70, "Please Wait");
+    gDB.Query("END;");
+    if (injuryBefore > 0 && GetDbInt("injurylength", "personhealth", gMyPersonId) < 1)
+        MyNews("CNEWS_INJURYRECOVERY", 4);
+
+    CheckLoanEnds();
+    event = THorse::DoDailyUpdate();
+    const int weekDay = TDateTime::WeekDay(gGameDate);
+    if (weekDay == 5) {
+        DoWeeklyFinances();
+        event = 1;
+    }
+    if (weekDay == 1) {
+        ResetWeeklyFreeTime();
+        event = 1;
+    }
+    if (gGameDate.Month == GetDbInt("dobmonth", "person", gMyPersonId) &&
+        gGameDate.Day == GetDbInt("dobday", "person", gMyPersonId)) {
+        MyNews("CNEWS_HAPPYBIRTHDAY", 3);
+        event = 1;
+    }
+    if (gGameDate.Month == 12 && gGameDate.Day == 25) {
+        MyNews("CNEWS_MERRYCHRISTMAS", 3);
+        event = 1;
+    }
+    if (DoTransferWindowNews() == 1) event = 1;
+
+    UpdateLoadingScreen(90, "Please Wait");
+    UpdateContracts();
+    if (TContractOffer::CheckForOffers() == 1) event = 1;
+    TSponsor::CheckSponsorExpiry();
+    TContractOffer::UpdateDelay();
+    TContractOffer::CheckContractButton();
+    if (CheckNewspaperButton() == 1) event = 1;
+    SetUpIntCompSquads();
+    if (CheckPlayerAwards() != 0) event = 1;
+    DoLifestyleRelationEffects();
+    UpdateLoadingScreen(99, "Please Wait");
+    return event;
+}
