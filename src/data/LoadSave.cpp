@@ -289,6 +289,7 @@ int LoadGame()
         gMyPersonId = gDB.PInt(stmt, "playerid");
         gGameDate.Set_DateSerial(gDB.PInt(stmt, "year"), gDB.PInt(stmt, "month"), gDB.PInt(stmt, "day"));
         gFixtureSwitch = gDB.PInt(stmt, "gFixtureSwitch");
+        bFixturesToday = gDB.PInt(stmt, "bFixturesToday");
         storedVersion = gDB.P(stmt, "version");
         haveVersion = true;
     }

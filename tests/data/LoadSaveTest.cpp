@@ -155,6 +155,7 @@ TEST_F(LoadSaveTest, ALoadedCareerComesBackWithItsDateStateAndOptions)
     ASSERT_EQ(SetCareerSaveName("Comeback"), 1);
     gGameDate.Set_DateSerial(2009, 2, 14);
     gFixtureSwitch = 0;
+    bFixturesToday = 1;
     gMusicVolume = 20;
     gEffectsVolume = 80;
     Col1 = "112233";
@@ -178,6 +179,7 @@ TEST_F(LoadSaveTest, ALoadedCareerComesBackWithItsDateStateAndOptions)
     // Another state entirely before the load.
     gGameDate.Set_DateSerial(2012, 1, 1);
     gFixtureSwitch = 1;
+    bFixturesToday = 0;
     gMusicVolume = gEffectsVolume = 50;
     Col1 = Col4 = "000000";
     gPanelAlpha = 1.0f;
@@ -193,6 +195,9 @@ TEST_F(LoadSaveTest, ALoadedCareerComesBackWithItsDateStateAndOptions)
     EXPECT_EQ(gMyPersonId, person);
     EXPECT_EQ(gMyClubId, 2);
     EXPECT_EQ(gFixtureSwitch, 0);
+    // A career saved with the day's fixtures waiting resumes with them waiting.
+    EXPECT_EQ(bFixturesToday, 1);
+    bFixturesToday = 0;
     EXPECT_EQ(gMusicVolume, 20);
     EXPECT_EQ(gEffectsVolume, 80);
     EXPECT_EQ(Col1, "112233");

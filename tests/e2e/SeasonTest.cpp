@@ -70,6 +70,7 @@ protected:
         ASSERT_TRUE(CopyFile(KORVANE_SMALL_WORLD, program / "Database/KRV4.db"));
         // The continents' set-up months.
         ASSERT_TRUE(CopyFile(SourcePath("game/Settings/Engine.ini"), program / "Settings/Engine.ini"));
+        ASSERT_TRUE(CopyFile(SourcePath("game/Settings/IntComps.ini"), program / "Settings/IntComps.ini"));
         ASSERT_TRUE(ChangeDir(program.Path()));
         gUserFolder = user.Path() + "/";
     }
