@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "career/MatchDay.h"
+#include "career/QuickResult.h"
 #include "data/Competition.h"
 #include "data/DateTime.h"
 #include "data/FixtureData.h"
@@ -123,6 +124,51 @@ void BM_FullWorldBusyMatchDay(benchmark::State& state)
     state.counters["competitions"] = static_cast<double>(gCompetitionList.size());
 }
 BENCHMARK(BM_FullWorldBusyMatchDay)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The parts of the day: 0 the temporary tables rebuilt, 1 the invented figures of every fixture queued,
+// 2 the queued statements committed.
+void BM_FullWorldMatchDayParts(benchmark::State& state)
+{
+    if (!BuildWorld()) {
+        state.SkipWithError(("full world missing: " + kFullWorld).c_str());
+        return;
+    }
+    std::vector<std::shared_ptr<TFixture>> fixtures;
+    for (int league : gLeagues) {
+        SelectFixtures(league, 0, 2008, 9, 6, 1, -1);
+        for (const auto& fixture : gFixtureList) fixtures.push_back(fixture);
+    }
+    CreateTempPersonTable2();
+    SetUpTempPersonTableForQuickResult();
+    size_t statements = 0;
+    for (auto _ : state) {
+        switch (state.range(0)) {
+        case 0:
+            CreateTempPersonTable2();
+            SetUpTempPersonTableForQuickResult();
+            break;
+        case 1:
+            TPersonMatchStats::SetUpStatLists();
+            for (const auto& fixture : fixtures) {
+                fixture->m_Score1 = 2;
+                fixture->m_Score2 = 1;
+                DoPlayerStats(*fixture);
+            }
+            break;
+        default:
+            state.PauseTiming();
+            TPersonMatchStats::SetUpStatLists();
+            for (const auto& fixture : fixtures) DoPlayerStats(*fixture);
+            state.ResumeTiming();
+            TPersonMatchStats::CommitQueries();
+            break;
+        }
+        statements = TPersonMatchStats::l_StatQueries.size();
+    }
+    TPersonMatchStats::SetUpStatLists();
+    state.counters["statements"] = static_cast<double>(statements);
+}
+BENCHMARK(BM_FullWorldMatchDayParts)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

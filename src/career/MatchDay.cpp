@@ -129,6 +129,114 @@ TShapeCache& Shapes()
     return cache;
 }
 
+// The records behind the queued statements: where each record's statements lie in l_StatQueries. At commit
+// a record's statements of one table run as one update of the row.
+struct TQueuedRecord {
+    size_t first = 0;
+    size_t count = 0;
+    TPersonMatchStats record;
+};
+std::vector<TQueuedRecord> gQueuedRecords;
+
+// True when the queued records still describe l_StatQueries: in order, inside it, not overlapping.
+bool QueuedRecordsMatch()
+{
+    size_t next = 0;
+    for (const TQueuedRecord& queued : gQueuedRecords) {
+        if (queued.first < next || queued.first + queued.count > TPersonMatchStats::l_StatQueries.size()) return false;
+        next = queued.first + queued.count;
+    }
+    return true;
+}
+
+class TRecordStatements {
+public:
+    ~TRecordStatements() { Clear(); }
+
+    // The record's statements, one update per table: the same changes, each row written once.
+    void Run(const TPersonMatchStats& r)
+    {
+        if (m_Db != gDB.db) {
+            Clear();
+            m_Db = gDB.db;
+        }
+        if (!m_Db) return;
+        if (sqlite3_stmt* stmt = Get(4)) {
+            sqlite3_bind_int(stmt, 1, r.id);
+            // The value as the statement writes it.
+            sqlite3_bind_double(stmt, 2, std::strtod(FloatToSQL(r.energy).c_str(), nullptr));
+            Step(stmt);
+        }
+        if (r.stattype < 0 || r.stattype > 3) return;
+        for (int pass = 0; pass < 2; ++pass) {
+            if (pass == 1 && r.stattype == 3) break;
+            sqlite3_stmt* stmt = Get(pass == 0 ? r.stattype : 5);
+            if (!stmt) continue;
+            const int values[] = {r.id, r.started == 1 ? 1 : 0, r.started == 1 ? 0 : 1, r.goals, r.hattricks,
+                                  r.tackles, r.passes, r.shots, r.assists, r.motm, r.rating};
+            for (int i = 0; i < 11; ++i) {
+                // Only positive figures are counted, as in the single statements; the rating always is.
+                const int value = (i >= 3 && i <= 9 && values[i] < 0) ? 0 : values[i];
+                sqlite3_bind_int(stmt, i + 1, value);
+            }
+            Step(stmt);
+        }
+    }
+
+private:
+    // 0 to 3 the table of the set, 4 personhealth, 5 personstatscareer.
+    sqlite3_stmt* Get(int kind)
+    {
+        if (m_Statements[kind]) return m_Statements[kind];
+        std::string sql;
+        if (kind == 4) {
+            sql = "UPDATE personhealth SET energy = ?2 WHERE id = ?1";
+        } else {
+            sql = std::string("UPDATE ") + (kind == 5 ? "personstatscareer" : kStatTables[kind]) +
+                  " SET started = started + ?2, sub = sub + ?3, goals = goals + ?4, hattricks = hattricks + ?5, "
+                  "tackles = tackles + ?6, passes = passes + ?7, shots = shots + ?8, assists = assists + ?9, "
+                  "motm = motm + ?10, averagerating = averagerating + ?11, form0 = form1, form1 = form2, "
+                  "form2 = form3, form3 = form4, form4 = ?11 WHERE id = ?1";
+        }
+        // A table missing is tried again next time.
+        m_Statements[kind] = gDB.PrepareQuery(sql);
+        return m_Statements[kind];
+    }
+
+    static void Step(sqlite3_stmt* stmt)
+    {
+        sqlite3_step(stmt);
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+    }
+
+    void Clear()
+    {
+        for (sqlite3_stmt*& stmt : m_Statements) {
+            sqlite3_finalize(stmt);
+            stmt = nullptr;
+        }
+        m_Db = nullptr;
+    }
+
+    sqlite3* m_Db = nullptr;
+    sqlite3_stmt* m_Statements[6] = {};
+};
+
+TRecordStatements& RecordStatements()
+{
+    static TRecordStatements statements;
+    return statements;
+}
+
+void RunQueued(size_t from, size_t to)
+{
+    for (size_t i = from; i < to; ++i) {
+        const std::string& sql = TPersonMatchStats::l_StatQueries[i];
+        if (!Shapes().Run(sql)) gDB.Query(sql);
+    }
+}
+
 int DayNumber(const TDateTime& date) { return TDateTime::Conv_Date2Julian(date); }
 
 // The unplayed fixtures of the date in every competition: the day's share of the progress bar.
@@ -183,6 +291,7 @@ int TPersonMatchStats::SetUpStatLists()
     l_Team1Stats.clear();
     l_Team2Stats.clear();
     l_StatQueries.clear();
+    gQueuedRecords.clear();
     return 0;
 }
 
@@ -195,9 +304,17 @@ int TPersonMatchStats::CreateQueriesAll()
 
 int TPersonMatchStats::CreateQueries()
 {
+    const size_t first = l_StatQueries.size();
+    AppendQueries();
+    gQueuedRecords.push_back({first, l_StatQueries.size() - first, *this});
+    return 0;
+}
+
+void TPersonMatchStats::AppendQueries() const
+{
     const std::string where = " WHERE id = " + std::to_string(id);
     l_StatQueries.push_back("UPDATE personhealth SET energy = " + FloatToSQL(energy) + where);
-    if (stattype < 0 || stattype > 3) return 0;
+    if (stattype < 0 || stattype > 3) return;
     for (int pass = 0; pass < 2; ++pass) {
         if (pass == 1 && stattype == 3) break;
         const std::string update = std::string("UPDATE ") + (pass == 0 ? kStatTables[stattype] : "personstatscareer");
@@ -218,7 +335,6 @@ int TPersonMatchStats::CreateQueries()
         l_StatQueries.push_back(update + " SET form3 = form4" + where);
         l_StatQueries.push_back(update + " SET form4 = " + std::to_string(rating) + where);
     }
-    return 0;
 }
 
 int TPersonMatchStats::CommitQueries()
@@ -226,9 +342,14 @@ int TPersonMatchStats::CommitQueries()
     WriteLog("CommitQueries");
     const int64_t start = MilliSecs();
     gDB.Query("BEGIN;");
-    for (const std::string& sql : l_StatQueries) {
-        if (!Shapes().Run(sql)) gDB.Query(sql);
+    if (!QueuedRecordsMatch()) gQueuedRecords.clear();
+    size_t next = 0;
+    for (const TQueuedRecord& queued : gQueuedRecords) {
+        RunQueued(next, queued.first);
+        RecordStatements().Run(queued.record);
+        next = queued.first + queued.count;
     }
+    RunQueued(next, l_StatQueries.size());
     gDB.Query("COMMIT;");
     WriteLog("Time Taken: " + std::to_string(MilliSecs() - start));
     return 0;

@@ -40,6 +40,9 @@ public:
     int CreateQueries();
     // Runs the queued statements in one transaction. Returns 0.
     static int CommitQueries();
+
+private:
+    void AppendQueries() const;
 };
 
 // Plays the fixtures due on date (a date before the game date plays every overdue fixture). Returns 1 when

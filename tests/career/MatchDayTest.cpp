@@ -18,6 +18,7 @@
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "platform/Random.h"
+#include "shell/StatCheckSum.h"
 #include "shell/WindowHome.h"
 
 namespace {
@@ -322,8 +323,12 @@ TEST_F(MatchDayTest, StatementsOfARecordAreQueuedAndCommitted)
                       ", 1, 1, 1, 1, 1, 1, 1, 1, 0, 10, 1, 2, 3, 4, 5)");
         }
     }
+    gDB.Query("INSERT INTO personstatsleague (id, goals, averagerating) VALUES(30, 1, 0.5)");
     TPersonMatchStats::SetUpStatLists();
+    // A statement queued by hand runs in its place among the records' own.
+    TPersonMatchStats::l_StatQueries.push_back("UPDATE personstatsleague SET goals = goals + 4 WHERE id = 30");
     league.CreateQueries();
+    TPersonMatchStats::l_StatQueries.push_back("UPDATE personstatsleague SET averagerating = averagerating * 3 WHERE id = 30");
     international.CreateQueries();
     std::vector<std::string> plain;
     for (const std::string& sql : TPersonMatchStats::l_StatQueries) {
@@ -332,6 +337,7 @@ TEST_F(MatchDayTest, StatementsOfARecordAreQueuedAndCommitted)
         plain.push_back(copy);
     }
     TPersonMatchStats::CommitQueries();
+    EXPECT_EQ(Value("SELECT goals || ',' || averagerating AS v FROM personstatsleague WHERE id = 30"), "5,1.5");
     for (const std::string& sql : plain) gDB.Query(sql);
     EXPECT_EQ(Value("SELECT energy AS v FROM personhealth WHERE id = 5"), "20.0");
     EXPECT_EQ(Value("SELECT started || ',' || goals || ',' || averagerating || ',' || form0 || form1 || form2 || "
@@ -357,6 +363,18 @@ TEST_F(MatchDayTest, StatementsOfARecordAreQueuedAndCommitted)
             EXPECT_EQ(a, b) << table << " " << person;
         }
     }
+}
+
+TEST_F(MatchDayTest, AMismatchedStatisticsCheckLeavesTheCareerUnchecked)
+{
+    gDB.Query("CREATE TABLE gamedata (id INTEGER, resting INTEGER, spare1 INTEGER)");
+    gDB.Query("INSERT INTO gamedata VALUES(1, 0, 0)");
+    EXPECT_EQ(CheckStatCheckSum(), 0);
+    UpdateStatCheckSum();
+    EXPECT_EQ(Number("SELECT spare1 AS v FROM gamedata"), 0);  // unchecked stays unchecked
+    gDB.Query("UPDATE gamedata SET spare1 = " + std::to_string(GetStatCheckSum(1) + 17));
+    EXPECT_EQ(CheckStatCheckSum(), 0);
+    EXPECT_EQ(Number("SELECT spare1 AS v FROM gamedata"), 0);
 }
 
 // ---- The match day ---------------------------------------------------------------------------------------
@@ -442,6 +460,27 @@ TEST_F(PlayMatchesTest, ADayBeforeTheGameDatePlaysEveryOverdueFixture)
     EXPECT_EQ(Number("SELECT sum(played) AS v FROM league900"), 8);
     // No match of the user's in the catch-up: his resting flag stays.
     EXPECT_EQ(Number("SELECT resting AS v FROM gamedata"), 1);
+}
+
+TEST_F(PlayMatchesTest, ATwoLeggedTieMovesOnOnlyAfterItsSecondLeg)
+{
+    AddCompetition(901, {{"competitiontype", "1"}, {"nooflegs", "2"}});
+    CreateFixturesTable(901);
+    gCompetitionList.clear();
+    gCompetitionList.push_back(TCompetition::SelectCompetition(901));
+    const int a = m_Clubs[0], b = m_Clubs[1], c = m_Clubs[2], d = m_Clubs[3];
+    AddFixture(901, 1, 2008, 8, 30, 1, 1, c, d, 1, 2, 0);
+    AddFixture(901, 2, 2008, 9, 6, 1, 1, a, b);
+    AddFixture(901, 3, 2008, 9, 6, 1, 2, d, c);
+    gDB.Query("UPDATE fixtures901 SET matchtype = 5 WHERE leg = 2");
+    KeepLog();
+    EXPECT_EQ(PlayMatches(gGameDate), 1);
+    int progress = 0;
+    for (const auto& line : m_Log) progress += line.find("DoCupTeamProgress") != std::string::npos;
+    EXPECT_EQ(progress, 1);
+    EXPECT_TRUE(Logged("CheckFullClubCupClashes"));
+    EXPECT_EQ(Number("SELECT count(*) AS v FROM fixtures901 WHERE result = 1"), 3);
+    EXPECT_EQ(Number("SELECT resulttype AS v FROM fixtures901 WHERE id = 3") >= 2, true);
 }
 
 }  // namespace
