@@ -38,8 +38,12 @@ public:
     static int CreateQueriesAll();
     // Appends this record's update statements to l_StatQueries. Returns 0.
     int CreateQueries();
-    // Runs the queued statements in one transaction. Returns 0.
+    // Runs the queued statements in one transaction; each record's statements of one table are written as a
+    // single update of its row. Returns 0.
     static int CommitQueries();
+
+private:
+    void AppendQueries() const;
 };
 
 // Plays the fixtures due on date (a date before the game date plays every overdue fixture). Returns 1 when

@@ -1,0 +1,515 @@
+// A match day of the whole world, the statistics queue of quick results and the random player picks.
+#include "career/MatchDay.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <string>
+#include <unordered_map>
+
+#include "career/CupProgress.h"
+#include "career/FixtureClashes.h"
+#include "career/FixtureFunctions.h"
+#include "career/MainGameFunctions.h"
+#include "career/Promotion.h"
+#include "career/QuickResult.h"
+#include "career/SimulatedMatch.h"
+#include "career/WinnerAnnouncements.h"
+#include "data/Club.h"
+#include "data/Competition.h"
+#include "data/DateTime.h"
+#include "data/FixtureData.h"
+#include "data/LoadSave.h"
+#include "data/Log.h"
+#include "data/Person.h"
+#include "data/PersonQueries.h"
+#include "data/SQLFunctions.h"
+#include "data/SQLiter.h"
+#include "data/TempTables.h"
+#include "match/MatchScreen.h"
+#include "platform/Clock.h"
+#include "shell/StatCheckSum.h"
+#include "shell/WindowHome.h"
+
+std::vector<std::shared_ptr<TPersonMatchStats>> TPersonMatchStats::l_Team1Stats;
+std::vector<std::shared_ptr<TPersonMatchStats>> TPersonMatchStats::l_Team2Stats;
+std::vector<std::string> TPersonMatchStats::l_StatQueries;
+
+namespace {
+
+const char* const kStatTables[4] = {"personstatsleague", "personstatscup", "personstatscontinent",
+                                    "personstatsinternational"};
+
+// The queued statements differ only in their numbers: each shape is prepared once per working database and
+// run with the numbers bound.
+class TShapeCache {
+public:
+    ~TShapeCache() { Clear(); }
+
+    // Runs the statement through its prepared shape; false when it has no shape that can be prepared.
+    bool Run(const std::string& sql)
+    {
+        if (m_Db != gDB.db) {
+            Clear();
+            m_Db = gDB.db;
+        }
+        if (!m_Db || !MakeShape(sql)) return false;
+        sqlite3_stmt* stmt = nullptr;
+        auto found = m_Statements.find(m_Shape);
+        if (found != m_Statements.end()) {
+            stmt = found->second;
+        } else {
+            if (sqlite3_prepare_v2(m_Db, m_Shape.c_str(), -1, &stmt, nullptr) != SQLITE_OK || !stmt) {
+                sqlite3_finalize(stmt);
+                return false;
+            }
+            m_Statements.emplace(m_Shape, stmt);
+        }
+        for (size_t i = 0; i < m_Numbers.size(); ++i) {
+            const std::string number = sql.substr(m_Numbers[i].first, m_Numbers[i].second);
+            if (number.find('.') != std::string::npos) {
+                sqlite3_bind_double(stmt, static_cast<int>(i) + 1, std::strtod(number.c_str(), nullptr));
+            } else {
+                sqlite3_bind_int64(stmt, static_cast<int>(i) + 1, std::strtoll(number.c_str(), nullptr, 10));
+            }
+        }
+        sqlite3_step(stmt);
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+        return true;
+    }
+
+private:
+    // The statement with every number literal made a parameter; false for text with quotes or odd numbers.
+    bool MakeShape(const std::string& sql)
+    {
+        m_Shape.clear();
+        m_Numbers.clear();
+        for (size_t i = 0; i < sql.size();) {
+            const unsigned char c = static_cast<unsigned char>(sql[i]);
+            if (c == '\'' || c == '"' || c == '?') return false;
+            const bool wordBefore = i > 0 && (std::isalnum(static_cast<unsigned char>(sql[i - 1])) || sql[i - 1] == '_');
+            if (!std::isdigit(c) || wordBefore) {
+                m_Shape += static_cast<char>(c);
+                ++i;
+                continue;
+            }
+            size_t end = i;
+            while (end < sql.size() && std::isdigit(static_cast<unsigned char>(sql[end]))) ++end;
+            if (end < sql.size() && sql[end] == '.') {
+                ++end;
+                while (end < sql.size() && std::isdigit(static_cast<unsigned char>(sql[end]))) ++end;
+            }
+            if (end < sql.size() && (std::isalpha(static_cast<unsigned char>(sql[end])) || sql[end] == '_')) return false;
+            m_Numbers.emplace_back(i, end - i);
+            m_Shape += "?" + std::to_string(m_Numbers.size());
+            i = end;
+        }
+        return true;
+    }
+
+    void Clear()
+    {
+        for (auto& entry : m_Statements) sqlite3_finalize(entry.second);
+        m_Statements.clear();
+        m_Db = nullptr;
+    }
+
+    sqlite3* m_Db = nullptr;
+    std::unordered_map<std::string, sqlite3_stmt*> m_Statements;
+    std::string m_Shape;
+    std::vector<std::pair<size_t, size_t>> m_Numbers;
+};
+
+TShapeCache& Shapes()
+{
+    static TShapeCache cache;
+    return cache;
+}
+
+// The records behind the queued statements: where each record's statements lie in l_StatQueries. At commit
+// a record's statements of one table run as one update of the row.
+struct TQueuedRecord {
+    size_t first = 0;
+    size_t count = 0;
+    TPersonMatchStats record;
+};
+std::vector<TQueuedRecord> gQueuedRecords;
+
+// True when the queued records still describe l_StatQueries: in order, inside it, not overlapping.
+bool QueuedRecordsMatch()
+{
+    size_t next = 0;
+    for (const TQueuedRecord& queued : gQueuedRecords) {
+        if (queued.first < next || queued.first + queued.count > TPersonMatchStats::l_StatQueries.size()) return false;
+        next = queued.first + queued.count;
+    }
+    return true;
+}
+
+class TRecordStatements {
+public:
+    ~TRecordStatements() { Clear(); }
+
+    // The record's statements, one update per table: the same changes, each row written once.
+    void Run(const TPersonMatchStats& r)
+    {
+        if (m_Db != gDB.db) {
+            Clear();
+            m_Db = gDB.db;
+        }
+        if (!m_Db) return;
+        if (sqlite3_stmt* stmt = Get(4)) {
+            sqlite3_bind_int(stmt, 1, r.id);
+            // The value as the statement writes it.
+            sqlite3_bind_double(stmt, 2, std::strtod(FloatToSQL(r.energy).c_str(), nullptr));
+            Step(stmt);
+        }
+        if (r.stattype < 0 || r.stattype > 3) return;
+        for (int pass = 0; pass < 2; ++pass) {
+            if (pass == 1 && r.stattype == 3) break;
+            sqlite3_stmt* stmt = Get(pass == 0 ? r.stattype : 5);
+            if (!stmt) continue;
+            const int values[] = {r.id, r.started == 1 ? 1 : 0, r.started == 1 ? 0 : 1, r.goals, r.hattricks,
+                                  r.tackles, r.passes, r.shots, r.assists, r.motm, r.rating};
+            for (int i = 0; i < 11; ++i) {
+                // Only positive figures are counted, as in the single statements; the rating always is.
+                const int value = (i >= 3 && i <= 9 && values[i] < 0) ? 0 : values[i];
+                sqlite3_bind_int(stmt, i + 1, value);
+            }
+            Step(stmt);
+        }
+    }
+
+private:
+    // 0 to 3 the table of the set, 4 personhealth, 5 personstatscareer.
+    sqlite3_stmt* Get(int kind)
+    {
+        if (m_Statements[kind]) return m_Statements[kind];
+        std::string sql;
+        if (kind == 4) {
+            sql = "UPDATE personhealth SET energy = ?2 WHERE id = ?1";
+        } else {
+            sql = std::string("UPDATE ") + (kind == 5 ? "personstatscareer" : kStatTables[kind]) +
+                  " SET started = started + ?2, sub = sub + ?3, goals = goals + ?4, hattricks = hattricks + ?5, "
+                  "tackles = tackles + ?6, passes = passes + ?7, shots = shots + ?8, assists = assists + ?9, "
+                  "motm = motm + ?10, averagerating = averagerating + ?11, form0 = form1, form1 = form2, "
+                  "form2 = form3, form3 = form4, form4 = ?11 WHERE id = ?1";
+        }
+        // A table missing is tried again next time.
+        m_Statements[kind] = gDB.PrepareQuery(sql);
+        return m_Statements[kind];
+    }
+
+    static void Step(sqlite3_stmt* stmt)
+    {
+        sqlite3_step(stmt);
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+    }
+
+    void Clear()
+    {
+        for (sqlite3_stmt*& stmt : m_Statements) {
+            sqlite3_finalize(stmt);
+            stmt = nullptr;
+        }
+        m_Db = nullptr;
+    }
+
+    sqlite3* m_Db = nullptr;
+    sqlite3_stmt* m_Statements[6] = {};
+};
+
+TRecordStatements& RecordStatements()
+{
+    static TRecordStatements statements;
+    return statements;
+}
+
+void RunQueued(size_t from, size_t to)
+{
+    for (size_t i = from; i < to; ++i) {
+        const std::string& sql = TPersonMatchStats::l_StatQueries[i];
+        if (!Shapes().Run(sql)) gDB.Query(sql);
+    }
+}
+
+int DayNumber(const TDateTime& date) { return TDateTime::Conv_Date2Julian(date); }
+
+// The unplayed fixtures of the date in every competition: the day's share of the progress bar.
+int CountUnplayedFixtures(const TDateTime& date)
+{
+    int count = 0;
+    for (const auto& comp : gCompetitionList) {
+        sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT count(*) AS n FROM fixtures" + std::to_string(comp->m_Id) +
+                                              " WHERE dateYY = " + std::to_string(date.Year) + " AND dateMM = " +
+                                              std::to_string(date.Month) + " AND dateDD = " +
+                                              std::to_string(date.Day) + " AND result = 0");
+        if (stmt && gDB.StepQuery(stmt) == CSQL_ROW) count += gDB.PInt(stmt, "n");
+        gDB.FinalizeQuery(stmt);
+    }
+    return count;
+}
+
+bool IsMyFixture(const TFixture& fixture, int myClub, int myNation)
+{
+    if (DayNumber(fixture.m_FixtureDate) != DayNumber(gGameDate) || fixture.m_Result != 0) return false;
+    int mine = 0;
+    if (fixture.m_Level == 0) mine = myClub;
+    else if (fixture.m_Level == 1) mine = myNation;
+    else return false;
+    if (mine < 1 || (fixture.m_HomeTeam != mine && fixture.m_AwayTeam != mine)) return false;
+    return !gOnlyCheckFixtures && fixture.m_HomeTeam >= 1 && fixture.m_AwayTeam >= 1 &&
+           fixture.m_HomeTeam != fixture.m_AwayTeam;
+}
+
+void AddResult(TLeague& row, int own, int against)
+{
+    ++row.m_Played;
+    if (own > against) {
+        ++row.m_Won;
+        row.m_Points += 3;
+    } else if (own == against) {
+        ++row.m_Drawn;
+        row.m_Points += 1;
+    } else {
+        ++row.m_Lost;
+    }
+    row.m_For += own;
+    row.m_Against += against;
+}
+
+} // namespace
+
+// ---- Statistics queue ----------------------------------------------------------------------------------
+
+int TPersonMatchStats::SetUpStatLists()
+{
+    l_Team1Stats.clear();
+    l_Team2Stats.clear();
+    l_StatQueries.clear();
+    gQueuedRecords.clear();
+    return 0;
+}
+
+int TPersonMatchStats::CreateQueriesAll()
+{
+    for (const auto& record : l_Team1Stats) record->CreateQueries();
+    for (const auto& record : l_Team2Stats) record->CreateQueries();
+    return 0;
+}
+
+int TPersonMatchStats::CreateQueries()
+{
+    const size_t first = l_StatQueries.size();
+    AppendQueries();
+    gQueuedRecords.push_back({first, l_StatQueries.size() - first, *this});
+    return 0;
+}
+
+void TPersonMatchStats::AppendQueries() const
+{
+    const std::string where = " WHERE id = " + std::to_string(id);
+    l_StatQueries.push_back("UPDATE personhealth SET energy = " + FloatToSQL(energy) + where);
+    if (stattype < 0 || stattype > 3) return;
+    for (int pass = 0; pass < 2; ++pass) {
+        if (pass == 1 && stattype == 3) break;
+        const std::string update = std::string("UPDATE ") + (pass == 0 ? kStatTables[stattype] : "personstatscareer");
+        l_StatQueries.push_back(update + (started == 1 ? " SET started = started + 1" : " SET sub = sub + 1") + where);
+        const std::pair<const char*, int> figures[] = {
+            {" SET goals = goals + ", goals},     {" SET hattricks = hattricks + ", hattricks},
+            {" SET tackles = tackles + ", tackles}, {" SET passes = passes + ", passes},
+            {" SET shots = shots + ", shots},     {" SET assists = assists + ", assists},
+            {" SET motm = motm + ", motm},
+        };
+        for (const auto& figure : figures) {
+            if (figure.second > 0) l_StatQueries.push_back(update + figure.first + std::to_string(figure.second) + where);
+        }
+        l_StatQueries.push_back(update + " SET averagerating = averagerating + " + std::to_string(rating) + where);
+        l_StatQueries.push_back(update + " SET form0 = form1" + where);
+        l_StatQueries.push_back(update + " SET form1 = form2" + where);
+        l_StatQueries.push_back(update + " SET form2 = form3" + where);
+        l_StatQueries.push_back(update + " SET form3 = form4" + where);
+        l_StatQueries.push_back(update + " SET form4 = " + std::to_string(rating) + where);
+    }
+}
+
+int TPersonMatchStats::CommitQueries()
+{
+    WriteLog("CommitQueries");
+    const int64_t start = MilliSecs();
+    gDB.Query("BEGIN;");
+    if (!QueuedRecordsMatch()) gQueuedRecords.clear();
+    size_t next = 0;
+    for (const TQueuedRecord& queued : gQueuedRecords) {
+        RunQueued(next, queued.first);
+        RecordStatements().Run(queued.record);
+        next = queued.first + queued.count;
+    }
+    RunQueued(next, l_StatQueries.size());
+    gDB.Query("COMMIT;");
+    WriteLog("Time Taken: " + std::to_string(MilliSecs() - start));
+    return 0;
+}
+
+// ---- Random player picks -------------------------------------------------------------------------------
+
+int GetRandomTeamMateId(int personId, TClub& club)
+{
+    WriteLog("GetRandomTeamMateId");
+    gPersonSortMode = 5;
+    SortPersonList(*club.l_Squad);
+    for (const auto& person : *club.l_Squad) {
+        if (person->m_SelectionNo >= 1 && person->m_SelectionNo <= 10 && person->m_Id != personId) return person->m_Id;
+    }
+    return personId;
+}
+
+int GetRandomOpponentId(TClub& club)
+{
+    WriteLog("GetRandomOpponentId");
+    gPersonSortMode = 5;
+    SortPersonList(*club.l_Squad);
+    for (const auto& person : *club.l_Squad) {
+        if (person->m_SelectionNo >= 1 && person->m_SelectionNo <= 10) return person->m_Id;
+    }
+    return 0;
+}
+
+// ---- The match day -------------------------------------------------------------------------------------
+
+int PlayMatches(const TDateTime& date)
+{
+    WriteLog("PlayMatches:" + date.mGet_String("DDMMYYYY"));
+    CreateTempPersonTable2();
+    SetUpTempPersonTableForQuickResult();
+    CheckStatCheckSum();
+
+    int result = 0;
+    int myFixtureId = 0;
+    int myCompetitionId = 0;
+    TCompetitionList progressedCups;
+    std::vector<std::string> finishedNations;
+    int counted = 0;
+    int shown = 0;
+    const int myClub = GetMyCurrentClub();
+    const int myNation = GetDbInt("nationality", "person", gMyPersonId);
+    const int dayFixtures = std::max(1, CountUnplayedFixtures(date));
+    const bool today = DayNumber(date) == DayNumber(gGameDate);
+    const int gameDay = DayNumber(gGameDate);
+
+    if (!gCompetitionList.empty()) {
+        gCompetitionSortMode = 3;
+        SortCompetitionList(gCompetitionList);
+        UpdateLoadingScreen(0, "Please Wait");
+        // The season steps below may reload the global list: walk a copy.
+        const TCompetitionList competitions = gCompetitionList;
+        for (const auto& comp : competitions) {
+            const int compId = comp->m_Id;
+            TPersonMatchStats::SetUpStatLists();
+            bool cupProgress = false;
+
+            // The user's own match.
+            SelectFixtures(compId, 0, date.Year, date.Month, date.Day, 1, 0);
+            SelectLeagueTable(compId, 0, 1);
+            for (size_t i = 0; i < gFixtureList.size(); ++i) {
+                const auto fixture = gFixtureList[i];
+                if (!IsMyFixture(*fixture, myClub, myNation)) continue;
+                if (gDebug) SaveGame();
+                StartMatchScreen(*fixture, 0, 0, 0);
+                myFixtureId = fixture->m_Id;
+                myCompetitionId = compId;
+                fixture->UpdateFixtureInDb(1);
+                SetDbInt("gamedata", "resting", 0, 1);
+                UpdateLoadingScreen(shown, comp->m_Name);
+            }
+
+            // Reload.
+            const std::optional<TDateTime> lastDate = GetLastFixtureDate(compId, 1);
+            if (!today) {
+                WriteLog("Select All Fixures");
+                SelectFixtures(compId, 0, 9999, 99, 99, 1, -1);
+            } else {
+                WriteLog("Select Todays Fixures:" + date.mGet_String("YYYY-MM-DD"));
+                SelectFixtures(compId, 0, date.Year, date.Month, date.Day, 1, 0);
+                if (myFixtureId > 0 && myCompetitionId == compId) {
+                    const auto mine = TFixture::SelectFixture(myFixtureId, myCompetitionId);
+                    if (mine && mine->m_Id == myFixtureId) gFixtureList.push_back(mine);
+                }
+            }
+            SelectLeagueTable(compId, 0, 1);
+            std::unordered_map<int, TLeague*> rows;
+            for (const auto& row : gLeagueList) rows.emplace(row->m_ClubId, row.get());
+
+            // Play. Cup progress may append replays to the list: walk it by index.
+            bool processed = false;
+            bool overdue = false;
+            for (size_t i = 0; i < gFixtureList.size(); ++i) {
+                const auto fixture = gFixtureList[i];
+                const int day = DayNumber(fixture->m_FixtureDate);
+                const bool mine = myFixtureId > 0 && fixture->m_Id == myFixtureId && compId == myCompetitionId;
+                if (!((fixture->m_Result == 0 && day <= gameDay) || mine)) continue;
+                if (fixture->m_Result == 0 && day < gameDay) overdue = true;
+                processed = true;
+                if (!mine) {
+                    if (compId == myCompetitionId && !overdue) CalculateResult(*fixture, date, -1, nullptr, nullptr);
+                    else GetQuickResult(*fixture);
+                    ++counted;
+                    const int percent = static_cast<int>(counted * (100.0 / dayFixtures));
+                    if (percent > shown) {
+                        shown = percent;
+                        UpdateLoadingScreen(shown, comp->m_Name);
+                    }
+                }
+                if (!gLeagueList.empty()) {
+                    WriteLog("This Fix: " + std::to_string(fixture->m_Id));
+                    const auto home = rows.find(fixture->m_HomeTeam);
+                    if (home != rows.end()) AddResult(*home->second, fixture->m_Score1, fixture->m_Score2);
+                    const auto away = rows.find(fixture->m_AwayTeam);
+                    if (away != rows.end()) AddResult(*away->second, fixture->m_Score2, fixture->m_Score1);
+                }
+                if (comp->m_CompetitionType == CCOMPTYPE_KO && (fixture->m_Leg > 1 || comp->m_NoofLegs < 2)) {
+                    DoCupTeamProgress(compId, *fixture);
+                    cupProgress = true;
+                }
+            }
+
+            // Write back.
+            if (processed) {
+                gDB.Query("BEGIN;");
+                UpdateLeagueTable(compId, 0);
+                TFixture::UpdateAllFixtures(0);
+                gDB.Query("COMMIT;");
+                result = 1;
+                if (cupProgress) progressedCups.push_back(comp);
+            }
+
+            // Finish the competition.
+            if (processed && AllFixturesPlayed(compId) && lastDate &&
+                (DayNumber(*lastDate) == gameDay || (overdue && DayNumber(*lastDate) < gameDay))) {
+                const int seasonEnd = (comp->m_CompetitionType == 0 || comp->m_CompetitionType == 4) &&
+                                      comp->m_Level == 0 && comp->m_Locale == 0;
+                DoPromotionPlaces(compId, seasonEnd, 0);
+                CheckLeagueAnnouncements(*comp);
+                if (comp->m_Level == 0 && comp->m_Locale == 0) {
+                    const std::string nation = std::to_string(comp->m_Based);
+                    if (std::find(finishedNations.begin(), finishedNations.end(), nation) == finishedNations.end())
+                        finishedNations.push_back(nation);
+                }
+            }
+            TPersonMatchStats::CommitQueries();
+        }
+    }
+
+    if (!progressedCups.empty()) CheckFullClubCupClashes(&progressedCups);
+    if (!finishedNations.empty()) CheckLeagueCompleted(finishedNations);
+    if (myFixtureId > 0) {
+        UpdateStatCheckSum();
+        SaveGame();
+    }
+    UpdateLoadingScreen(0, "Please Wait");
+    return result;
+}
