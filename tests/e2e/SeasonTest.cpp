@@ -258,7 +258,6 @@ TEST_F(SeasonTest, ContinueStopsOnEveryMondayAndFridayAndTheTablesAddUp)
 
 TEST_F(SeasonTest, EveryLeagueFixtureIsPlayedOnceAndNoneIsLeftOverdue)
 {
-    GTEST_SKIP() << "needs the match day's PlayMatches; the day loop only calls it";
     gOnlyCheckFixtures = 0;
     StartCareer(2008);
     PlaySeason();
