@@ -288,7 +288,8 @@ int TContractOffer::CheckForOffers()
 {
     WriteLog("CheckForOffers");
     const int desired = GetDbInt("desiredclub", "person", gMyPersonId);
-    if (desired == GetDbInt("club", "person", gMyPersonId) || desired == GetDbInt("onloanto", "person", gMyPersonId))
+    if (desired != 0 &&
+        (desired == GetDbInt("club", "person", gMyPersonId) || desired == GetDbInt("onloanto", "person", gMyPersonId)))
         SetDbInt("person", "desiredclub", 0, gMyPersonId);
     const int listed = GetDbInt("transferlisted", "personcontract", gMyPersonId);
     int result = 0;
@@ -418,6 +419,7 @@ int TContractOffer::UpdateDelay()
 
 int TContractOffer::ContractTimeOut()
 {
+    const auto self = weak_from_this().lock();
     const std::string key =
         m_Loan ? "CNEWS_TRANSFER_LOANCONTRACTTIMEOUT" : "CNEWS_TRANSFER_CONTRACTTIMEOUT";
     const int type = m_PlayerId == gMyPersonId ? CNEWSTYPE_PERSONAL : CNEWSTYPE_TRANSFERS;
@@ -440,12 +442,7 @@ int TContractOffer::DeleteContractOffer()
 int TContractOffer::AcceptOffer()
 {
     WriteLog("AcceptOffer");
-    // The list may hold the last reference to this offer.
-    const TContractOfferPtr keep = [this]() -> TContractOfferPtr {
-        for (const auto& offer : gContractOfferList)
-            if (offer.get() == this) return offer;
-        return nullptr;
-    }();
+    const auto self = weak_from_this().lock(); // the list may hold the last reference
     SignContract();
     SetUpContractOfferDatabase();
     gContractOfferList.clear();
@@ -467,6 +464,7 @@ int TContractOffer::CheckContractButton()
 
 int TContractOffer::Negotiate()
 {
+    const auto self = weak_from_this().lock(); // the screen's reject may drop the last reference
     m_OfferCount += 1;
     if (m_OfferCount > Rand(1, 3) + 2) {
         ClubCancelNegotiations();
@@ -493,6 +491,7 @@ int TContractOffer::Negotiate()
 
 int TContractOffer::ClubCancelNegotiations()
 {
+    const auto self = weak_from_this().lock();
     const std::string newspaper = MyNewspaperName();
     TNewsItem::Create(CNEWSTYPE_TRANSFERS, "CNEWS_TRANSFER_CONTRACTCANCELBYCLUB", m_PlayerId, m_ClubId, 0, 0,
                       std::nullopt, 0, 0, 0, 0, 0.0f, newspaper, 1);

@@ -14,7 +14,8 @@ extern int gLastProspectiveClubId;
 // The sort mode Compare reads: 33 orders by id.
 extern int gOfferSortMode;
 
-class TContractOffer {
+// Held by shared pointers; an offer deleting itself from gContractOfferList stays alive until its method ends.
+class TContractOffer : public std::enable_shared_from_this<TContractOffer> {
 public:
     int m_Loan = 0;      // 0 a contract, 1 a loan
     int m_Id = 0;        // row id; 0 while not stored

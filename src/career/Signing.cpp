@@ -44,6 +44,7 @@ int TContractOffer::SignContract()
 {
     if (m_Loan != 0) return SignLoanContract();
     WriteLog("SignContract");
+    const auto self = weak_from_this().lock(); // DeleteContractOffer may drop the list's reference
     const bool isUser = m_PlayerId == gMyPersonId;
     const bool isMove = GetDbInt("club", "person", m_PlayerId) != m_ClubId;
     int squadNo = 0;
@@ -121,6 +122,7 @@ int TContractOffer::SignContract()
 int TContractOffer::SignLoanContract()
 {
     WriteLog("SignLoanContract");
+    const auto self = weak_from_this().lock(); // DeleteContractOffer may drop the list's reference
     if (m_PlayerId == gMyPersonId) {
         LeaveMyClub(0);
         gMyClubId = m_ClubId;

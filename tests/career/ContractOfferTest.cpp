@@ -385,8 +385,11 @@ TEST_F(ContractOfferTest, AcceptingMovesTheManagingUserToTheNewClub)
 TEST_F(ContractOfferTest, LoanSigningKeepsHisClubAndSetsTheLoanEnd)
 {
     gDB.Query("UPDATE person SET classification=2 WHERE id=7");
-    auto offer = StoredOffer(kMidClub, 1);
-    offer->SignContract(); // the loan way, also through SignContract
+    StoredOffer(kMidClub, 1);
+    // Signed from the list, which holds the only reference: the loan way, also through SignContract.
+    ASSERT_EQ(TContractOffer::SelectContracts(0, 1), 1);
+    gContractOfferList.at(0)->SignContract();
+    EXPECT_TRUE(gContractOfferList.empty());
     EXPECT_EQ(gMyClubId, kMidClub);
     EXPECT_EQ(Person("club"), kMyClub);
     EXPECT_EQ(Person("onloanto"), kMidClub);
