@@ -146,7 +146,7 @@ std::shared_ptr<TContractOffer> TContractOffer::CreateContractOffer(int personId
     }
     offer->m_Wage = static_cast<int>(wage);
     RoundMoney(offer->m_Wage);
-    const auto bonus = [wage](float divisor) { return divisor > 0.0f ? static_cast<int>(wage / divisor) : 0; };
+    const auto bonus = [wage](float divisor) { return static_cast<int>(wage / divisor); };
     switch (position) {
     case 1: case 2: case 3: offer->m_Bonus_CleanSheet = bonus(10); break;
     case 4:

@@ -1,9 +1,11 @@
 // Contract offers: their terms from the player's standing, the daily offer check, ageing to time-out and
 // withdrawal, negotiation rounds, and signing contracts and loans for the user and for simulated players.
+#include <algorithm>
 #include <set>
 
 #include "CareerTables.h"
 #include "career/ContractOffer.h"
+#include "data/ListSort.h"
 #include "data/PersonQueries.h"
 #include "screens/ContractScreen.h"
 #include "shell/Cash.h"
@@ -199,6 +201,29 @@ TEST_F(ContractOfferTest, ProspectiveClubIsAnotherClubOrNone)
 
     gDB.Query("DELETE FROM club WHERE id <> " + std::to_string(kMidClub));
     EXPECT_EQ(TContractOffer::CreateContractOffer(kOther, 0, 0), nullptr);
+}
+
+TEST_F(ContractOfferTest, ListingCountsClublessRowsAndStepsThroughIds)
+{
+    const int first = StoredOffer(kMidClub)->m_Id;
+    StoredOffer(0);
+    const int last = StoredOffer(kBigClub, 0, 2)->m_Id;
+    EXPECT_EQ(TContractOffer::SelectContracts(1, 1), 3);
+    ASSERT_EQ(gContractOfferList.size(), 2u);
+    EXPECT_EQ(TContractOffer::SelectContracts(0, 1), 2); // the considered offer is not due
+    EXPECT_EQ(TContractOffer::GetNextContractId(first), first + 1);
+    EXPECT_EQ(TContractOffer::GetNextContractId(last), first);
+    EXPECT_EQ(TContractOffer::CheckContractsForOffer(kMe, kBigClub), 1);
+    EXPECT_EQ(TContractOffer::CheckContractsForOffer(kOther, kBigClub), 0);
+
+    TContractOffer::SelectContracts(1, 1);
+    std::reverse(gContractOfferList.begin(), gContractOfferList.end());
+    gOfferSortMode = 33;
+    SortList(gContractOfferList, [](const TContractOfferPtr& a, const TContractOfferPtr& b) { return a->Compare(*b); });
+    EXPECT_EQ(gContractOfferList.front()->m_Id, first);
+    EXPECT_EQ(gContractOfferList.back()->m_Id, last);
+    TContractOffer::SetUpContractOfferDatabase();
+    EXPECT_EQ(TContractOffer::GetNextContractId(first), 0);
 }
 
 TEST_F(ContractOfferTest, DailyCheckRatesInAndOutOfTheWindow)
