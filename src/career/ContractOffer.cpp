@@ -304,8 +304,7 @@ int TContractOffer::CheckForOffers()
         // Once a shortlisting club is found already offering, the clubs after it wait for another day.
         bool offering = false;
         for (int clubId : clubs) {
-            if (ClubHasOffer(clubId))
-                offering = true;
+            if (ClubHasOffer(clubId)) offering = true;
             if (!offering && Rand(1, 5) == 1) result |= MakeStoredOffer(clubId, 0);
         }
         if (!result) {
@@ -474,7 +473,7 @@ int TContractOffer::Negotiate()
     if (m_NegWage >= 0 && m_NegWage != m_Wage) {
         if (m_NegWage < m_Wage) {
             m_Wage = m_NegWage;
-        } else if (Rand(1, 4) <= 3) {
+        } else if (Chance(3, 4)) {
             const float percent = GetDbInt("financialstatus", "club", m_ClubId) > 85 ? RndF(10.0f, 20.0f)
                                                                                         : RndF(5.0f, 10.0f);
             float wage = static_cast<float>(m_Wage);
