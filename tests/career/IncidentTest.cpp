@@ -593,7 +593,7 @@ TEST_F(IncidentTest, EveryEffectTypeChangesItsPartOfTheCareer)
         {{"sponsors", 5}, "UpdateRelationship:4"}, {{"media", 5}, "UpdateRelationship:8"},
         {{"family", 5}, "UpdateRelationship:5"}, {{"friends", 5}, "UpdateRelationship:6"},
         {{"girlfriend", 5}, "UpdateRelationship:7"},
-        {{"renewcontract", 0}, "CreateContractOffer:7,30,0"},
+        {{"renewcontract", 0}, "CreateContractOffer:7   Club:30"},
     };
     for (const auto& [effect, line] : calls) {
         m_Log.clear();
