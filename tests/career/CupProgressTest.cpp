@@ -183,6 +183,27 @@ TEST_F(CupProgressTest, ReplaysOfBothTiesWaitInTheFinalAndEachWinnerTakesItsSide
     EXPECT_EQ(Count("SELECT id FROM fixtures" + std::to_string(kCup)), 5);
 }
 
+// Fixture ids and nation ids share their numbers: a replay named in a place is no team of its own, so the
+// nation of the same number drawn beside it stays there.
+TEST_F(CupProgressTest, ANationDrawnBesideAReplayOfTheSameNumberKeepsItsPlace)
+{
+    AddCup(kCup, {{"level", "1"}});
+    Load(kCup);
+    gGameDate.Set_DateSerial(2008, 10, 1);
+    AddFixture(kCup, 1, 2008, 10, 1, 1, 1, 7, 8);
+    AddFixture(kCup, 2, 2008, 10, 1, 1, 1, 4, 9);
+    AddFixture(kCup, 3, 2008, 10, 15, 2, 1, -1, -2);
+    SelectFixtures(kCup, 0, 9999, 99, 99, 1, -1);
+
+    Play(1, 1, 1);  // replay 4
+    Play(2, 1, 0);  // nation 4
+    EXPECT_EQ(TeamsOfRound(2), (std::multiset<int>{4, 4}));
+    const int result = Column("result", kCup, 3);
+    EXPECT_TRUE(result == -1 || result == -2) << result;
+    EXPECT_EQ(Listed(3).m_HomeTeam, 4);
+    EXPECT_EQ(Listed(3).m_AwayTeam, 4);
+}
+
 // A second leg decides the tie with the first leg's score; the first leg may have been played earlier the
 // same match day and be known only to the fixture list.
 TEST_F(CupProgressTest, ATwoLeggedTieGoesThroughOnAggregateThenAwayGoals)
