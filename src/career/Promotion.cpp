@@ -139,7 +139,7 @@ int PromoteTieOutcomes(int parentId, int lastRound, const TPromotionPlace& place
         const TReturnLeg leg = ReadReturnLeg(parentId, lastRound, *fixture);
         const int replayId = ReadReplayId(parentId, lastRound, *fixture);
         const int qualifier = replayId != 0 ? replayId : TieOutcome(winners, *fixture, leg);
-        if (replayId == 0 && (qualifier == CNO_WINNER || qualifier < 1)) {
+        if (replayId == 0 && qualifier < 1) {
             WriteLog("DoPromotionPlaces: tie " + Str(fixture->m_Id) + " has no team to send on");
             continue;
         }
@@ -330,11 +330,12 @@ int DoPromotionPlaces(int competitionId, int seasonEnd, int unused)
                 WriteLog("Default");
                 int winner = CNO_WINNER;
                 int loser = CNO_WINNER;
-                if (!FinalTieOutcome(lastRound, winner, loser) || winner == 0 || winner == CNO_WINNER) return 0;
+                // No winner yet, or a final between empty places: nobody to send on.
+                if (!FinalTieOutcome(lastRound, winner, loser) || winner < 1) return 0;
                 const TLeague noRecord;
                 result = PromoteClub(winner, targetId, target.type, &noRecord, -1, -1, -1, 0);
                 if (place->m_Place == CQUAL_ALL_TEAMS) {
-                    if (loser == 0 || loser == CNO_WINNER) return 0;
+                    if (loser < 1) return 0;
                     result = PromoteClub(loser, targetId, target.type, &noRecord, -1, -1, -1, 0);
                 }
             }

@@ -206,6 +206,42 @@ TEST_F(PromotionTest, AFinalStillWaitingForItsReplayMovesItsTeamsOnceTheReplayIs
     EXPECT_EQ(GetDbInt("result", "fixtures3005", 1), 0);
 }
 
+// A knockout's other places send on its winner, and code 100 its beaten finalist too; a final without a
+// winner sends nobody and stops the places after it.
+TEST_F(PromotionTest, ACupsWinnerAndFinalistGoOnUnlessTheFinalIsUndecided)
+{
+    const struct {
+        const char* name;
+        int score1, score2;
+        std::multiset<int> entered;
+    } cases[] = {{"home win", 2, 0, {1301, 1301, 1302}}, {"away win", 0, 1, {1302, 1302, 1301}},
+                 {"no winner", 1, 1, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        AddKnockout(2015);
+        AddKnockout(3005);
+        AddKnockout(3006);
+        AddPlace(1, 2015, 106, 3005);
+        AddPlace(2, 2015, 100, 3006);
+        Load(2015);
+        AddFixture(2015, 1, 2009, 5, 2, 1, 1, 1301, 1303, 1, 3, 0);
+        AddFixture(2015, 2, 2009, 5, 16, 2, 1, 1301, 1302, 1, c.score1, c.score2);
+        AddFixture(3005, 1, 2009, 8, 5, 1, 1, -1, -2);
+        for (int tie = 1; tie <= 2; ++tie) AddFixture(3006, tie, 2009, 8, 5, 1, 1, -(2 * tie - 1), -(2 * tie));
+
+        DoPromotionPlaces(2015, 0, 0);
+        std::multiset<int> entered;
+        for (int comp : {3005, 3006}) {
+            for (int team : Teams(comp)) {
+                if (team > 0) entered.insert(team);
+            }
+        }
+        EXPECT_EQ(entered, c.entered);
+    }
+}
+
 // A grouped target takes each entry into the first group with fewer clubs than the one before it.
 TEST_F(PromotionTest, AnEntryGoesToTheGroupWithRoomAndFillsOnePlaceThere)
 {
