@@ -466,4 +466,36 @@ TEST_F(SmallWorldSeasonTest, DivisionsChangeAsThePlacesSayAndThePlayOffSendsItsW
     EXPECT_EQ(TableClubs(kTop), expected);
 }
 
+// The small world's world cup: the qualifying tables of Europe (three places) and South America (one) fill
+// the finals' group of placeholders, and the finals' top two fill the knockout.
+TEST_F(SmallWorldSeasonTest, QualifiersFillTheFinalsAndTheFinalsFillTheKnockout)
+{
+    const int kEurope = 306, kSouthAmerica = 304, kFinals = 310, kKnockout = 311;
+    LoadSmallWorld();
+    TNation::SelectNationsAll();
+    TCompetition::SelectCompetitionsAll();
+    for (int id : {kEurope, kSouthAmerica, kFinals, kKnockout}) Load(id)->CreateFixtures();
+    ASSERT_TRUE(TableClubs(kFinals).empty());
+
+    PlayLeague(kEurope);
+    PlayLeague(kSouthAmerica);
+    const std::vector<int> europe = Standings(kEurope);
+    const std::vector<int> southAmerica = Standings(kSouthAmerica);
+    ASSERT_GE(europe.size(), 3u);
+    ASSERT_GE(southAmerica.size(), 1u);
+    DoPromotionPlaces(kEurope, 0, 0);
+    DoPromotionPlaces(kSouthAmerica, 0, 0);
+
+    const std::set<int> qualified = {europe[0], europe[1], europe[2], southAmerica[0]};
+    EXPECT_EQ(TableClubs(kFinals), qualified);
+    const std::multiset<int> finals = Teams(kFinals);
+    EXPECT_EQ(std::set<int>(finals.begin(), finals.end()), qualified);
+    for (int nation : qualified) EXPECT_EQ(finals.count(nation), 3u) << nation;  // a single round robin of four
+
+    PlayLeague(kFinals);
+    const std::vector<int> table = Standings(kFinals);
+    DoPromotionPlaces(kFinals, 0, 0);
+    EXPECT_EQ(Teams(kKnockout), (std::multiset<int>{table[0], table[1]}));
+}
+
 }  // namespace
