@@ -200,8 +200,9 @@ void FillReplayReferences(int targetId, int parentId, int replayId, int team, in
                 newResult = -1;
             }
         }
-        gDB.Query("UPDATE " + table + " SET result = '" + Str(newResult) + (home ? "', hometeam = '" : "', awayteam = '") +
-                  Str(team) + "' WHERE id = " + Str(ref.id));
+        const char* side = home ? "', hometeam = '" : "', awayteam = '";
+        gDB.Query("UPDATE " + table + " SET result = '" + Str(newResult) + side + Str(team) + "' WHERE id = " +
+                  Str(ref.id));
         if (TFixture* listed = ListedFixture(targetId, ref.id)) {
             listed->m_Result = newResult;
             (home ? listed->m_HomeTeam : listed->m_AwayTeam) = team;
@@ -226,7 +227,9 @@ void SettleReplay(int competitionId, const TFixture& replay, int winner, int los
     sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT place, promotiontoid FROM promotionplaces WHERE parentid = " +
                                           Str(competitionId) + " AND (place = " + Str(CQUAL_ALL_WINNING_TEAMS) +
                                           " OR place = " + Str(CQUAL_ALL_LOSING_TEAMS) + ")");
-    while (gDB.StepQuery(stmt) == CSQL_ROW) targets.push_back({gDB.PInt(stmt, "place"), gDB.PInt(stmt, "promotiontoid")});
+    while (gDB.StepQuery(stmt) == CSQL_ROW) {
+        targets.push_back({gDB.PInt(stmt, "place"), gDB.PInt(stmt, "promotiontoid")});
+    }
     gDB.FinalizeQuery(stmt);
     for (const TTarget& t : targets) {
         const bool winners = t.place == CQUAL_ALL_WINNING_TEAMS;
@@ -257,7 +260,8 @@ void DrawIntoNextRound(int competitionId, const TFixture& fixture, int winner, i
         int home, away, result;
     };
     std::vector<TRow> rows;
-    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT hometeam, awayteam, result FROM " + table + " WHERE round = " + round);
+    sqlite3_stmt* stmt =
+        gDB.PrepareQuery("SELECT hometeam, awayteam, result FROM " + table + " WHERE round = " + round);
     while (gDB.StepQuery(stmt) == CSQL_ROW) {
         rows.push_back({gDB.PInt(stmt, "hometeam"), gDB.PInt(stmt, "awayteam"), gDB.PInt(stmt, "result")});
     }

@@ -47,7 +47,10 @@ TCompetitionFacts ReadFacts(int competitionId)
     return facts;
 }
 
-bool IsTableOnly(int type) { return type == CCOMPTYPE_BESTPLACED || type == CCOMPTYPE_POOL || type == kGeographicTable; }
+bool IsTableOnly(int type)
+{
+    return type == CCOMPTYPE_BESTPLACED || type == CCOMPTYPE_POOL || type == kGeographicTable;
+}
 bool IsDomesticLeague(const TCompetitionFacts& facts)
 {
     return (facts.type == 0 || facts.type == CCOMPTYPE_LEAGUECONTINUATION) && facts.locale == 0;
@@ -222,7 +225,8 @@ int PromoteFromTable(int parentId, int seasonEnd, const TCompetitionFacts& paren
 {
     const int targetId = place.m_PromotionToId;
     const int code = place.m_Place;
-    const bool seasonMove = seasonEnd == 1 && parent.type == 0 && (target.type == 0 || target.type == CCOMPTYPE_LEAGUECONTINUATION);
+    const bool seasonMove =
+        seasonEnd == 1 && parent.type == 0 && (target.type == 0 || target.type == CCOMPTYPE_LEAGUECONTINUATION);
     for (int group = 1; group <= parent.groups; ++group) {
         SelectLeagueTable(parentId, group, 1);
         if (parent.type == CCOMPTYPE_BESTPLACED || parent.type == CCOMPTYPE_POOL) {
@@ -373,7 +377,9 @@ int PromoteClub(int clubId, int targetId, int targetType, const TLeague* leagueR
         if (targetType != CCOMPTYPE_KO) chosenGroup = ChooseGroup(targetId);
         // A single table's fixtures carry no group number: a group chosen by its rows names no fixture there.
         bool groupHasFixtures = false;
-        for (const auto& fixture : gFixtureList) groupHasFixtures = groupHasFixtures || fixture->m_GroupNo == chosenGroup;
+        for (const auto& fixture : gFixtureList) {
+            if (fixture->m_GroupNo == chosenGroup) groupHasFixtures = true;
+        }
         if (!groupHasFixtures) chosenGroup = -1;
 
         // The open places of the first round that has any.
@@ -450,7 +456,8 @@ int PromoteClub(int clubId, int targetId, int targetType, const TLeague* leagueR
     if (groupOrRound < 1) groupOrRound = 1;
     const TLeague noRecord;
     const TLeague& row = leagueRow != nullptr ? *leagueRow : noRecord;
-    const std::string values = "INSERT INTO league" + Str(targetId) + " VALUES(" + Str(clubId) + ", " + Str(groupOrRound) + ", ";
+    const std::string values =
+        "INSERT INTO league" + Str(targetId) + " VALUES(" + Str(clubId) + ", " + Str(groupOrRound) + ", ";
     const std::string record = Str(row.m_Played) + ", " + Str(row.m_Won) + ", " + Str(row.m_Drawn) + ", " +
                                Str(row.m_Lost) + ", " + Str(row.m_For) + ", " + Str(row.m_Against) + ", " +
                                Str(row.m_Points) + ")";

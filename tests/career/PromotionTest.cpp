@@ -49,7 +49,8 @@ protected:
     std::multiset<int> Teams(int comp, const std::string& where = "1")
     {
         std::multiset<int> teams;
-        sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT hometeam, awayteam FROM fixtures" + Str(comp) + " WHERE " + where);
+        sqlite3_stmt* stmt =
+            gDB.PrepareQuery("SELECT hometeam, awayteam FROM fixtures" + Str(comp) + " WHERE " + where);
         while (gDB.StepQuery(stmt) == CSQL_ROW) {
             teams.insert(gDB.PInt(stmt, "hometeam"));
             teams.insert(gDB.PInt(stmt, "awayteam"));
@@ -79,7 +80,8 @@ protected:
     }
     int GroupOf(int comp, int club)
     {
-        sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT groupno FROM league" + Str(comp) + " WHERE clubid = " + Str(club));
+        sqlite3_stmt* stmt =
+            gDB.PrepareQuery("SELECT groupno FROM league" + Str(comp) + " WHERE clubid = " + Str(club));
         const int group = gDB.StepQuery(stmt) == CSQL_ROW ? gDB.PInt(stmt, "groupno") : -1;
         gDB.FinalizeQuery(stmt);
         return group;
