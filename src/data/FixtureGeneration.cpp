@@ -682,7 +682,7 @@ int TCompetition::CreateFixturesInternational()
     const TGroupLayout layout = LayoutFor(qualifiers, m_Groups);
     const int credits = 4 * MonthsOutsideWindow(*this);
     const int rounds = (PaddedFirstGroup(layout) - 1) * m_Rounds;
-    const int gapWeeks = credits / (rounds / 2 + 1);
+    const int gapWeeks = credits / std::max(1, rounds / 2 + 1);  // no qualifiers known: no gap to share
     int lastRoundDay = 0;
     ScheduleGroups(*this, layout,
         [&](int round, int groupIndex, TDateTime& date) {
