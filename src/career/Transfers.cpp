@@ -193,8 +193,10 @@ int SetUpShortLists()
 {
     WriteLog("SetUpShortLists");
     CreateTempPersonTable(1);
-    // The candidates of a need lie in a narrow band of ranks.
-    gDB.Query("CREATE INDEX IF NOT EXISTS tempperson_rank ON tempperson(globalrankF)");
+    // The candidates of a need lie in a narrow band of ranks; the index holds every column the candidate
+    // query tests, so the band is read from the index alone.
+    gDB.Query("CREATE INDEX IF NOT EXISTS tempperson_rank ON tempperson(globalrankF, classification, simulate, "
+              "contractstartyear, position, secondposition, side, club, favouriteclub)");
     CreateShortListTable();
     const std::vector<int> clubs = SimulatedClubIds();
     UpdateLoadingScreen(1, "Please Wait");
