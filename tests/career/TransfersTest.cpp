@@ -370,6 +370,14 @@ TEST_F(ShortListTest, EachClubSeeksBetterPlayersOfOtherClubs)
         ++checked;
     }
     gDB.FinalizeQuery(stmt);
+
+    // The user among the big club's surplus is never listed.
+    gMyPersonId = Int("SELECT id FROM person WHERE classification = 0 AND club = " + std::to_string(big) +
+                      " ORDER BY globalrankF LIMIT 1");
+    gDB.Query("UPDATE personcontract SET transferlisted = 0");
+    UpdateTransferListings();
+    EXPECT_EQ(Int("SELECT count() FROM personcontract WHERE transferlisted = 1"), bigSquad - 31);
+    EXPECT_EQ(Int("SELECT transferlisted FROM personcontract WHERE id = " + std::to_string(gMyPersonId)), 0);
 }
 
 TEST_F(MarketTest, AClubWithoutForwardsSeeksForwards)
