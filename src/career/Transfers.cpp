@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "career/MainGameFunctions.h"
@@ -107,6 +108,54 @@ std::map<int, TSlotFigures> ReadSlotFigures(const int (&positions)[11], const in
     gDB.FinalizeQuery(stmt);
     return figures;
 }
+
+// The candidate queries of one shortlist set-up, prepared once for each position and side condition.
+class TCandidateStatements {
+public:
+    TCandidateStatements()
+    {
+        sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT id, nation, strength FROM club");
+        while (gDB.StepQuery(stmt) == CSQL_ROW)
+            m_Clubs[gDB.PInt(stmt, "id")] = {gDB.PInt(stmt, "nation"), gDB.PInt(stmt, "strength")};
+        gDB.FinalizeQuery(stmt);
+    }
+    TCandidateStatements(const TCandidateStatements&) = delete;
+    TCandidateStatements& operator=(const TCandidateStatements&) = delete;
+    ~TCandidateStatements()
+    {
+        for (auto& entry : m_Statements) gDB.FinalizeQuery(entry.second);
+    }
+    sqlite3_stmt* Get(const std::string& conditions)
+    {
+        sqlite3_stmt*& stmt = m_Statements[conditions];
+        if (!stmt) stmt = gDB.PrepareQuery(CandidateSQL(conditions));
+        else gDB.ResetQuery(stmt);
+        return stmt;
+    }
+    // ?1 the year, ?2 and ?3 the rank bounds, ?4 the buying club.
+    static std::string CandidateSQL(const std::string& conditions)
+    {
+        // The candidate's club nation comes with him; LIMIT picks the three before the nation test.
+        return "SELECT t.id AS id, t.club AS club, c.nation AS nation FROM tempperson t LEFT JOIN club c ON "
+               "c.id = t.club WHERE t.classification = 0 AND t.simulate = 1" + conditions +
+               " AND t.contractstartyear < ?1 AND t.globalrankF > ?2 AND t.globalrankF < ?3 AND t.club <> ?4 AND "
+               "t.club <> t.favouriteclub ORDER BY RANDOM() LIMIT 3";
+    }
+
+    // The club's nation and strength.
+    std::pair<int, int> Club(int clubId) const
+    {
+        const auto found = m_Clubs.find(clubId);
+        return found == m_Clubs.end() ? std::pair<int, int>(0, 0) : found->second;
+    }
+
+private:
+    std::map<std::string, sqlite3_stmt*> m_Statements;
+    std::map<int, std::pair<int, int>> m_Clubs;
+};
+
+// Set while a shortlist set-up runs.
+TCandidateStatements* gCandidateStatements = nullptr;
 
 } // namespace
 
@@ -218,6 +267,8 @@ int SetUpShortLists()
     const TSlotFigures noPlayers;
 
     TProgress progress(static_cast<int>(clubs.size()), "Updating shortlists");
+    TCandidateStatements candidateStatements;
+    gCandidateStatements = &candidateStatements;
     for (int club : clubs) {
         const auto players = playerCounts.find(club);
         const auto manager = managers.find(club);
@@ -252,6 +303,7 @@ int SetUpShortLists()
         }
         progress.Step();
     }
+    gCandidateStatements = nullptr;
     gTransferPriorityList.clear();
     RunBatch(statements);
     gDB.Query("BEGIN;");
@@ -271,20 +323,21 @@ int AddShortListCandidates(std::vector<std::string>& statements, int clubId, int
     if (!conditions.empty()) conditions = " AND " + conditions;
     conditions += GetShortListSideCondition(side);
     const std::string club = std::to_string(clubId);
-    // The candidate's club nation comes with him; LIMIT picks the three before the nation test.
-    sqlite3_stmt* stmt = gDB.PrepareQuery(
-        "SELECT t.id AS id, t.club AS club, c.nation AS nation FROM tempperson t LEFT JOIN club c ON c.id = t.club "
-        "WHERE t.classification = 0 AND t.simulate = 1" + conditions + " AND t.contractstartyear < " +
-        std::to_string(gGameDate.Year) + " AND t.globalrankF > " + FloatToSQL(clubAverageRank) +
-        " AND t.globalrankF < " + FloatToSQL(upper) + " AND t.club <> " + club +
-        " AND t.club <> t.favouriteclub ORDER BY RANDOM() LIMIT 3");
-    const int nation = GetDbInt("nation", "club", clubId);
-    const int strength = GetDbInt("strength", "club", clubId);
+    sqlite3_stmt* stmt = gCandidateStatements
+                             ? gCandidateStatements->Get(conditions)
+                             : gDB.PrepareQuery(TCandidateStatements::CandidateSQL(conditions));
+    gDB.Bind(stmt, 1, std::to_string(gGameDate.Year));
+    gDB.Bind(stmt, 2, FloatToSQL(clubAverageRank));
+    gDB.Bind(stmt, 3, FloatToSQL(upper));
+    gDB.Bind(stmt, 4, club);
+    const auto [nation, strength] = gCandidateStatements ? gCandidateStatements->Club(clubId)
+                                                         : std::pair<int, int>(GetDbInt("nation", "club", clubId),
+                                                                               GetDbInt("strength", "club", clubId));
     while (gDB.StepQuery(stmt) == CSQL_ROW) {
         if (gDB.PInt(stmt, "nation") != nation && strength <= 70) continue;
         statements.push_back("INSERT INTO shortlist2 VALUES(" + club + "," + gDB.P(stmt, "id") + ", " +
                              std::to_string(gDB.PInt(stmt, "club")) + ", 0, 0, 0)");
     }
-    gDB.FinalizeQuery(stmt);
+    if (!gCandidateStatements) gDB.FinalizeQuery(stmt);
     return 0;
 }
