@@ -1,0 +1,123 @@
+// The simulated clubs' market at the full world's size: the yearly shortlist set-up over every simulated
+// club, and one transfer-window day of negotiations, contract expiries and loan ends.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <string>
+
+#include "career/Transfers.h"
+#include "data/DateTime.h"
+#include "data/LoadSave.h"
+#include "data/Log.h"
+#include "data/PersonQueries.h"
+#include "data/PersonUpkeep.h"
+#include "data/SQLiter.h"
+#include "data/TempTables.h"
+#include "platform/Files.h"
+#include "platform/Random.h"
+
+namespace {
+
+const std::string kWorld = std::string(KORVANE_SOURCE_DIR) + "/game/Database/KRV4.db";
+
+int Count(const std::string& sql)
+{
+    sqlite3_stmt* stmt = gDB.PrepareQuery(sql);
+    int value = 0;
+    if (gDB.StepQuery(stmt) == CSQL_ROW) value = sqlite3_column_int(stmt, 0);
+    gDB.FinalizeQuery(stmt);
+    return value;
+}
+
+// The full master world in memory with the side tables of a new career, on its first day. False when the
+// world is missing.
+bool OpenFullWorld()
+{
+    static int state = 0;  // 0 not tried, 1 open, -1 missing
+    if (state != 0) return state == 1;
+    state = -1;
+    if (!FileExists(kWorld)) return false;
+    SetLogging(0);
+    if (gDB.Open(":memory:", 1) != 0) return false;
+    sqlite3* source = nullptr;
+    if (sqlite3_open_v2(kWorld.c_str(), &source, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(source);
+        return false;
+    }
+    sqlite3_backup* backup = sqlite3_backup_init(gDB.db, "main", source, "main");
+    if (backup) {
+        sqlite3_backup_step(backup, -1);
+        sqlite3_backup_finish(backup);
+    }
+    sqlite3_close(source);
+    SeedRnd(2008);
+    gGameDate.Set_DateSerial(gStartYear, gStartMonth, gStartDay);
+    gDB.Query("UPDATE club SET simulate = 1");
+    gDB.Query("UPDATE person SET simulate = 1");
+    CreateTempTables();
+    CreatePersonTables();
+    gDB.Query("INSERT INTO personcontract (id, transferlisted) SELECT id, 0 FROM person");
+    gDB.Query("INSERT INTO personhealth (id, confidence) SELECT id, 50 FROM person");
+    gDB.Query("INSERT INTO personstatscareer (id, started) SELECT id, 0 FROM person");
+    UpdateTopGlobalRank();
+    ConvertLoanLengthsToDates();
+    gMyPersonId = Count("SELECT max(id) FROM person");
+    gMyClubId = Count("SELECT club FROM person WHERE id = " + std::to_string(gMyPersonId));
+    state = 1;
+    return true;
+}
+
+void BM_SetUpShortLists(benchmark::State& state)
+{
+    if (!OpenFullWorld()) {
+        state.SkipWithError("The full world game/Database/KRV4.db is missing: build the project first.");
+        return;
+    }
+    for (auto _ : state) SetUpShortLists();
+    state.counters["clubs"] = Count("SELECT count() FROM club WHERE simulate = 1");
+    state.counters["persons"] = Count("SELECT count() FROM person");
+    state.counters["rows"] = Count("SELECT count() FROM shortlist");
+}
+BENCHMARK(BM_SetUpShortLists)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One day of the window, the shortlist moving on from day to day.
+void BM_TransferDay(benchmark::State& state)
+{
+    if (!OpenFullWorld()) {
+        state.SkipWithError("The full world game/Database/KRV4.db is missing: build the project first.");
+        return;
+    }
+    if (Count("SELECT count() FROM sqlite_master WHERE name = 'shortlist'") == 0) SetUpShortLists();
+    gGameDate.Set_DateSerial(2009, 7, 1);
+    for (auto _ : state) {
+        UpdateTransferNegotiations();
+        UpdateContracts();
+        CheckLoanEnds();
+        TDateTime::Conv_Julian2Date(TDateTime::Conv_Date2Julian(gGameDate) + 1, gGameDate);
+    }
+    state.counters["rows"] = Count("SELECT count() FROM shortlist");
+}
+BENCHMARK(BM_TransferDay)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The parts of the day alone.
+void BM_TransferDayPart(benchmark::State& state)
+{
+    if (!OpenFullWorld()) {
+        state.SkipWithError("The full world game/Database/KRV4.db is missing: build the project first.");
+        return;
+    }
+    if (Count("SELECT count() FROM sqlite_master WHERE name = 'shortlist'") == 0) SetUpShortLists();
+    static const char* const kNames[3] = {"negotiations", "contracts", "loan ends"};
+    const int part = static_cast<int>(state.range(0));
+    state.SetLabel(kNames[part]);
+    for (auto _ : state) {
+        if (part == 0) UpdateTransferNegotiations();
+        else if (part == 1) UpdateContracts();
+        else CheckLoanEnds();
+    }
+}
+BENCHMARK(BM_TransferDayPart)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace
+
+BENCHMARK_MAIN();
