@@ -26,6 +26,18 @@ const std::string kProgramFolder = std::string(KORVANE_SOURCE_DIR) + "/game";
 const std::vector<std::string> kNations = {"1", "9", "6", "8", "7", "180"};
 constexpr int kMaxPresses = 2000;
 
+// KORVANE_BENCH_ALL_NATIONS=1 simulates every nation of the world instead of the six.
+std::vector<std::string> Nations()
+{
+    const char* all = std::getenv("KORVANE_BENCH_ALL_NATIONS");
+    if (!all || std::string(all) != "1") return kNations;
+    std::vector<std::string> ids;
+    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT id FROM nation ORDER BY id");
+    while (gDB.StepQuery(stmt) == CSQL_ROW) ids.push_back(gDB.P(stmt, "id"));
+    gDB.FinalizeQuery(stmt);
+    return ids;
+}
+
 int FirstEnglishClub()
 {
     sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT min(id) AS id FROM club WHERE nation = 1");
@@ -121,7 +133,7 @@ public:
             return false;
         }
         CreateNewPlayerInDatabase(EnglishForward());
-        BuildNewGameWorld("Bench", kNations);
+        BuildNewGameWorld("Bench", Nations());
         bFixturesToday = 0;
         ContinueGame(1);
         return true;
