@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -85,7 +87,34 @@ struct TWriteUp {
     std::string home, away;
     int score1 = 0, score2 = 0, pens1 = 0, pens2 = 0, goalEvents = 0;
     std::vector<std::string> scorers;
+    std::string fileFault;  // empty when the report file reads as written
 };
+
+// The report file as stored: CR LF lines, ids, date and the 46 figures, then one line an event of ten
+// values each closed by a comma; the goals' lines carry the running score up to the final one.
+std::string CheckReportFile(const std::string& path, int home, int away, int score1, int score2)
+{
+    std::ifstream in(path, std::ios::binary);
+    const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < all.size();) {
+        const size_t end = all.find("\r\n", at);
+        if (end == std::string::npos) return "a line without CR LF at " + std::to_string(at);
+        lines.push_back(all.substr(at, end - at));
+        at = end + 2;
+    }
+    if (lines.size() < 50) return std::to_string(lines.size()) + " lines";
+    if (lines[0] != std::to_string(home) || lines[1] != std::to_string(away)) return "teams " + lines[0] + " " + lines[1];
+    if (lines[3] != std::to_string(score1) || lines[4] != std::to_string(score2)) return "score " + lines[3] + "-" + lines[4];
+    int closing = 0;
+    for (size_t i = 49; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (std::count(line.begin(), line.end(), ',') != 10 || line.back() != ',') return "event line " + line;
+        const int kind = std::stoi(line);
+        if (kind >= 1 && kind <= 5) ++closing;
+    }
+    return closing == 1 ? "" : std::to_string(closing) + " closing events";
+}
 
 struct TSeason {
     std::vector<TOffer> incidents;
@@ -320,6 +349,8 @@ protected:
                     ++writeUp.goalEvents;
                     writeUp.scorers.push_back(GetPersonName(event.m_PlayerId1, 1));
                 }
+        writeUp.fileFault = CheckReportFile(TMatchReport::ReportPath(), report->m_ClubId1, report->m_ClubId2,
+                                            report->m_matchscore1, report->m_matchscore2);
         SetUpScreen_Newspaper("");
         ASSERT_NE(gNewspaperReport, nullptr);
         writeUp.headline = gNewspaperReport->m_HeadLine;
@@ -452,6 +483,7 @@ TEST_F(LifeSeasonTest, TheNewspaperPrintsTheReportOfEachOfHisMatches)
     ASSERT_GE(season.writeUps.size(), 10u);
     int goalsReported = 0;
     for (const TWriteUp& w : season.writeUps) {
+        EXPECT_EQ(w.fileFault, "");
         ASSERT_FALSE(w.headline.empty());
         ASSERT_FALSE(w.rows.empty());
         // The paragraph as read: rows joined, the justifying blanks closed up.
