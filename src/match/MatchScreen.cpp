@@ -61,6 +61,11 @@ void AddClosingEvent(TMatchReport& report, const TFixture& fixture, int minute)
 
 void PlayCareerMatch(TFixture& fixture)
 {
+    // Only the fixtures are being checked: the quick result, without squads.
+    if (gOnlyCheckFixtures) {
+        CalculateResult(fixture, gGameDate, -1, nullptr, nullptr);
+        return;
+    }
     const std::shared_ptr<TClub> home = LoadMatchSide(fixture.m_HomeTeam, fixture.m_Level);
     const std::shared_ptr<TClub> away = LoadMatchSide(fixture.m_AwayTeam, fixture.m_Level);
     if (!home || !away) {
