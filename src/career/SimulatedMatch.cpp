@@ -8,10 +8,10 @@
 
 #include "career/FixtureFunctions.h"
 #include "career/MatchDay.h"
+#include "career/MatchReport.h"
 #include "career/MatchStats.h"
 #include "career/QuickResult.h"
 #include "career/SimulatedSubs.h"
-#include "career/MatchReport.h"
 #include "data/Club.h"
 #include "data/ClubQueries.h"
 #include "data/DateTime.h"
