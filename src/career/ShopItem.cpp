@@ -10,6 +10,7 @@
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "platform/Stream.h"
+#include "shell/Cash.h"
 #include "shell/Localisation.h"
 #include "shell/TextHelpers.h"
 
@@ -128,6 +129,18 @@ TShopItem* TShopItem::GetSelectedItemFromList(int row)
         if (std::to_string(item.m_Id) == id) return &item;
     }
     return nullptr;
+}
+
+int TShopItem::BuySelectedItem(int row)
+{
+    TShopItem* item = GetSelectedItemFromList(row);
+    if (!item) return 0;
+    // ChangeCash refuses what his cash does not cover, with its message.
+    if (ChangeCash(-item->m_Value, 1) == 0) return 0;
+    ++item->m_Owned;
+    item->UpdateOwnedInDatabase();
+    WriteLog("Bought: " + item->m_Name);
+    return 1;
 }
 
 int TShopItem::UpdateOwnedInDatabase() const

@@ -31,6 +31,9 @@ public:
     // The item of that row of the shop list (from 0); null when there is none. Points into gShopItemList
     // until the next SelectShopItems.
     static TShopItem* GetSelectedItemFromList(int row);
+    // The shop's buy button: one more of the item of that row of the shop list, paid from his cash. 1 when
+    // bought; 0 when there is no such row or his cash does not cover the price.
+    static int BuySelectedItem(int row);
     // Stores m_Owned in the item's row. Returns 0.
     int UpdateOwnedInDatabase() const;
     // How many items of the type he owns.

@@ -8,6 +8,7 @@
 
 #include "career/FixtureFunctions.h"
 #include "career/MatchDay.h"
+#include "career/MatchReport.h"
 #include "career/MatchStats.h"
 #include "career/QuickResult.h"
 #include "career/SimulatedSubs.h"
@@ -20,6 +21,7 @@
 #include "data/Log.h"
 #include "data/Person.h"
 #include "data/SQLFunctions.h"
+#include "match/MatchEngine.h"
 #include "platform/Random.h"
 #include "shell/MoneyHelpers.h"
 #include "shell/SettingsFiles.h"
@@ -83,7 +85,7 @@ int GetAssister(int scorerId, TClub& club)
     return 0;
 }
 
-int DoChance(TPerson& attacker, TPerson* keeper, TFixture& fixture, float rate, int side, TClub& club, int /*live*/,
+int DoChance(TPerson& attacker, TPerson* keeper, TFixture& fixture, float rate, int side, TClub& club, int live,
              int minute)
 {
     int& goals = side == 1 ? fixture.m_Score1 : fixture.m_Score2;
@@ -114,11 +116,22 @@ int DoChance(TPerson& attacker, TPerson* keeper, TFixture& fixture, float rate, 
         } else {
             ++keeper->m_MatchSaves;
             if (Chance(static_cast<int>(keeper->m_AbTacklingF), 150)) ++keeper->m_MatchTackles;
+            if (live && gMatchReport) {
+                const int passes = Rand(1, 6), kick = Rand(1, 3), power = Rand(30, 100), distance = Rand(10, 35);
+                gMatchReport->AddEvent(CEVENT_SAVE, minute, fixture.m_Score1, fixture.m_Score2, keeper->m_Id,
+                                       attacker.m_Id, passes, kick, power, distance);
+            }
         }
     }
     if (scored) {
         ++goals;
         ++attacker.m_MatchGoals;
+        if (live && gMatchReport) {
+            const int mate = GetRandomTeamMateId(attacker.m_Id, club);
+            const int passes = Rand(1, 6), kick = Rand(1, 3), power = Rand(30, 100), distance = Rand(5, 25);
+            gMatchReport->AddEvent(CEVENT_GOAL, minute, fixture.m_Score1, fixture.m_Score2, attacker.m_Id, mate,
+                                   passes, kick, power, distance);
+        }
     }
     return 0;
 }
@@ -195,21 +208,31 @@ void Injure(TPerson& p)
     p.m_MatchInjured = 1;
 }
 
-void Book(TPerson& p)
+// Cards; in the live form each reaches the running match's report with an opponent of the other club.
+void Book(TPerson& p, TClub& opponents, const TFixture& fixture, int minute, bool live)
 {
     const int odds = static_cast<int>(static_cast<float>((111 - p.m_AbAggression) / 2) * cYellowCardFreq);
+    int kind = 0;
     if (Rand(1, odds) == 1) {
         ++p.m_MatchYellows;
-        if (p.m_MatchYellows == 2) ++p.m_MatchReds;
+        kind = CEVENT_YELLOW;
+        if (p.m_MatchYellows == 2) {
+            ++p.m_MatchReds;
+            kind = CEVENT_SECONDYELLOW;
+        }
     } else if (Rand(1, 2 * odds) == 1) {
         ++p.m_MatchReds;
+        kind = CEVENT_RED;
     }
+    if (kind != 0 && live && gMatchReport)
+        gMatchReport->AddEvent(kind, minute, fixture.m_Score1, fixture.m_Score2, p.m_Id,
+                               GetRandomOpponentId(opponents), 0, 0, 0, 0);
 }
 
 class TSimulatedMatch {
 public:
-    TSimulatedMatch(TFixture& fixture, TClub& home, TClub& away, int statSet)
-        : m_Fixture(fixture), m_Clubs{&home, &away}, m_StatSet(statSet)
+    TSimulatedMatch(TFixture& fixture, TClub& home, TClub& away, int statSet, bool live)
+        : m_Fixture(fixture), m_Clubs{&home, &away}, m_StatSet(statSet), m_Live(live)
     {
     }
 
@@ -276,7 +299,9 @@ private:
         if (!club.l_Squad || club.l_Squad->empty()) return;
         const TFormation& formation = FormationOf(club);
         TPerson* opposingKeeper = m_Keeper[1 - side];
-        for (const TPersonPtr& person : *club.l_Squad) {
+        // The live report's random team-mate reorders the squad: the minute walks the order it began with.
+        const TPersonList squad = *club.l_Squad;
+        for (const TPersonPtr& person : squad) {
             TPerson& p = *person;
             if (!IsOnPitch(p)) continue;
             const int rating = p.m_MatchRating;
@@ -289,15 +314,15 @@ private:
             if (rates.tackleOdds > 0 && Chance(5 * rating, rates.tackleOdds)) ++p.m_MatchTackles;
             if (Chance(10 * rating, rates.passOdds)) ++p.m_MatchPasses;
             if (attacking && rates.attackRate > 0)
-                DoChance(p, opposingKeeper, m_Fixture, static_cast<float>(rates.attackRate), side + 1, club, 0,
-                         m_Minute);
+                DoChance(p, opposingKeeper, m_Fixture, static_cast<float>(rates.attackRate), side + 1, club,
+                         m_Live ? 1 : 0, m_Minute);
 
             if (p.m_SelectionNo > 0) {
                 if (Rand(1, 5000) == 1) {
                     Injure(p);
                     DoSub(p, club, m_Minute, 0, side + 1);
                 } else {
-                    Book(p);
+                    Book(p, *m_Clubs[1 - side], m_Fixture, m_Minute, m_Live);
                 }
             }
 
@@ -376,6 +401,7 @@ private:
     std::array<TPerson*, 2> m_Keeper{};  // known only when the ratings were made here
     std::array<float, 2> m_Average{};
     int m_StatSet = 0;
+    bool m_Live = false;
     int m_Minute = 0;
     int m_LastMinute = 90;
     int m_BenchPosition = 99;
@@ -383,19 +409,33 @@ private:
     int m_FirstLeg1 = 0, m_FirstLeg2 = 0;
 };
 
-std::shared_ptr<TClub> LoadSide(int teamId, int level)
+} // namespace
+
+std::shared_ptr<TClub> LoadMatchSide(int teamId, int level)
 {
     const int squadMode = teamId == gMyClubId && gMyClassification > 0 ? 0 : 1;
     return level == 1 ? SelectNationalTeam(teamId, squadMode, 1) : SelectClub(teamId, squadMode, 1);
 }
 
-} // namespace
+int ReadMatchSquads(TClub& club1, TClub& club2, int statSet)
+{
+    // Every member is read whole, not only the match squad: the commit writes each one back, and the
+    // reserves serve their bans. A cup match also reads the league row, where its bans are kept.
+    for (TClub* club : {&club1, &club2}) {
+        if (!club->l_Squad) continue;
+        for (const TPersonPtr& person : *club->l_Squad) {
+            person->SelectPersonHealth();
+            person->SelectPersonStats(statSet == 1 ? 0 : statSet);
+        }
+    }
+    return 0;
+}
 
-int PlaySimulatedMinutes(TFixture& fixture, TClub& home, TClub& away, int startMinute, int statSet)
+int PlaySimulatedMinutes(TFixture& fixture, TClub& home, TClub& away, int startMinute, int statSet, int live)
 {
     if (!home.l_Squad) home.l_Squad = std::make_shared<TPersonList>();
     if (!away.l_Squad) away.l_Squad = std::make_shared<TPersonList>();
-    TSimulatedMatch match(fixture, home, away, std::clamp(statSet, 0, 3));
+    TSimulatedMatch match(fixture, home, away, std::clamp(statSet, 0, 3), live != 0);
     return match.Play(startMinute);
 }
 
@@ -437,8 +477,8 @@ int CalculateResult(TFixture& fixture, const TDateTime& date, int startMinute, s
         return 0;
     }
 
-    if (!club1) club1 = LoadSide(fixture.m_HomeTeam, fixture.m_Level);
-    if (!club2) club2 = LoadSide(fixture.m_AwayTeam, fixture.m_Level);
+    if (!club1) club1 = LoadMatchSide(fixture.m_HomeTeam, fixture.m_Level);
+    if (!club2) club2 = LoadMatchSide(fixture.m_AwayTeam, fixture.m_Level);
     if (!club1 || !club2) {
         GetQuickResult(fixture);
         WriteLog("Null club: " + std::to_string(fixture.m_HomeTeam) + " v " + std::to_string(fixture.m_AwayTeam));
@@ -451,21 +491,14 @@ int CalculateResult(TFixture& fixture, const TDateTime& date, int startMinute, s
     }
 
     if (live) {
-        // The running match cannot take statistics or events back yet: the rest is played out here alone and
-        // the match ends, its figures left on the persons for the full-time work.
-        WriteLog("CalculateResult: live match played out alone from minute " + std::to_string(startMinute));
+        // The running match takes the events into its report but no statistics yet: the rest is played out
+        // here and the match ends, its figures left on the persons for the full-time work.
+        WriteLog("CalculateResult: live match played out from minute " + std::to_string(startMinute));
     } else {
-        // Every member is read whole, not only the match squad: the commit writes each one back, and the
-        // reserves serve their bans. A cup match also reads the league row, where its bans are kept.
-        for (const TClubPtr& club : {club1, club2}) {
-            for (const TPersonPtr& person : *club->l_Squad) {
-                person->SelectPersonHealth();
-                person->SelectPersonStats(statSet == 1 ? 0 : statSet);
-            }
-        }
+        ReadMatchSquads(*club1, *club2, statSet);
     }
 
-    const int lastMinute = PlaySimulatedMinutes(fixture, *club1, *club2, startMinute, statSet);
+    const int lastMinute = PlaySimulatedMinutes(fixture, *club1, *club2, startMinute, statSet, live ? 1 : 0);
     if (live) return lastMinute;
 
     CommitPlayerMatchStats(*club1, *club2, statSet, GetManOfTheMatch(*club1, *club2));

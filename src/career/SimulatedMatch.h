@@ -22,8 +22,14 @@ int CalculateResult(TFixture& fixture, const TDateTime& date, int startMinute, s
                     std::shared_ptr<TClub> club2);
 // Plays the minutes after startMinute on the two loaded squads for the statistics set: the pre-match
 // ratings when it starts before minute 10, extra time and penalties as the match type needs, the result and
-// the final match ratings. Nothing is written to the database. Returns the last minute played.
-int PlaySimulatedMinutes(TFixture& fixture, TClub& home, TClub& away, int startMinute, int statSet);
+// the final match ratings. Live (not 0), goals, saves and cards go to the running match's report
+// (gMatchReport). Nothing is written to the database. Returns the last minute played.
+int PlaySimulatedMinutes(TFixture& fixture, TClub& home, TClub& away, int startMinute, int statSet, int live = 0);
+// One side of a fixture loaded for a match: a club, or a national team at level 1; the user's own club with
+// its whole squad when he manages it.
+std::shared_ptr<TClub> LoadMatchSide(int teamId, int level);
+// Reads the health and the statistics of the set of every member of both squads. Returns 0.
+int ReadMatchSquads(TClub& club1, TClub& club2, int statSet);
 // The man of the match by ratings and figures, the first found on a tie; 0 when nobody scores above 0.
 int GetManOfTheMatch(const TClub& home, const TClub& away);
 // One attacking move of the attacker of side 1 or 2 at the chance rate: perhaps a shot, perhaps a goal

@@ -198,6 +198,8 @@ int BuildNewGameWorld(const std::string& saveName, const std::vector<std::string
     THorse::SetUpHorseDatabase();
     TShopItem::SetUpShopDatabase();
     TIncident::SetUpIncidentDatabase();
+    // A new career is played without being loaded first: its incidents are read here.
+    TIncident::SetUpIncidents();
     TNewsItem::SetUpNewsDatabase();
     TSponsor::SetUpSponsorDatabase();
     TAchievement::SetUpAchievementsDatabase();

@@ -13,3 +13,10 @@ struct TFormationTuning {
     float cWithoutBallFormationXShift = 1.0f;  // 1..5: the same without it
     float cFormationYShift = 1.0f;             // 1..5: pull towards the centre along the pitch
 };
+
+#include <memory>
+
+class TMatchReport;
+
+// The report of the user's match while it is played; null outside it.
+extern std::shared_ptr<TMatchReport> gMatchReport;

@@ -9,6 +9,7 @@
 
 #include "MatchSquads.h"
 #include "TestSupport.h"
+#include "career/MatchReport.h"
 #include "career/SimulatedMatch.h"
 #include "data/ClubQueries.h"
 #include "data/DateTime.h"
@@ -19,6 +20,7 @@
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "data/TempTables.h"
+#include "match/MatchEngine.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "shell/SettingsFiles.h"
@@ -256,6 +258,67 @@ TEST_F(SimulatedMatchTest, TheMatchTypeDecidesWhenAndHowAMatchEnds)
             EXPECT_LE(std::max(fixture.m_Pens1, fixture.m_Pens2), 6) << c.name;
         }
     }
+}
+
+// Live, every goal, save and card reaches the running match's report as it happens; alone, none does.
+TEST_F(SimulatedMatchTest, ALiveMatchReportsItsGoalsSavesAndCards)
+{
+    int goals = 0, cards = 0, saves = 0;
+    for (int i = 0; i < 30; ++i) {
+        for (int live : {0, 1}) {
+            const TClubPtr home = MatchClub(501, MatchSquad(1));
+            const TClubPtr away = MatchClub(502, MatchSquad(101));
+            TFixture fixture = League();
+            gMatchReport = TMatchReport::CreateMatchReport(501, 502);
+            PlaySimulatedMinutes(fixture, *home, *away, -1, 0, live);
+            const std::shared_ptr<TMatchReport> report = gMatchReport;
+            gMatchReport.reset();
+            ASSERT_TRUE(report->l_MatchReport);
+            if (!live) {
+                EXPECT_TRUE(report->l_MatchReport->empty());
+                continue;
+            }
+            int expectedCards = 0, expectedSaves = 0, cardEvents = 0, saveEvents = 0, goalEvents = 0;
+            for (const TClubPtr& club : {home, away})
+                for (const TPersonPtr& p : *club->l_Squad) {
+                    expectedCards += p->m_MatchYellows + p->m_MatchReds - (p->m_MatchYellows == 2 ? 1 : 0);
+                    if (p->m_MatchSaves > 0) expectedSaves += p->m_MatchSaves;
+                }
+            int lastMinute = 0;
+            for (const TMatchEvent& e : *report->l_MatchReport) {
+                EXPECT_GE(e.m_MatchTime, lastMinute);
+                lastMinute = e.m_MatchTime;
+                if (e.m_EventType == CEVENT_GOAL) {
+                    // The running score, the scorer's side taking the goal.
+                    ++goalEvents;
+                    EXPECT_EQ(e.m_Score1 + e.m_Score2, goalEvents);
+                    const bool homeGoal = home->SelectPersonFromSquadById(e.m_PlayerId1) != nullptr;
+                    const TClub& side = homeGoal ? *home : *away;
+                    EXPECT_NE(side.SelectPersonFromSquadById(e.m_PlayerId2), nullptr) << "a team-mate";
+                    EXPECT_TRUE(e.m_KickPower >= 30 && e.m_KickPower <= 100 && e.m_GoalDist >= 5 && e.m_GoalDist <= 25);
+                } else if (e.m_EventType == CEVENT_SAVE) {
+                    ++saveEvents;
+                    EXPECT_TRUE(e.m_GoalDist >= 10 && e.m_GoalDist <= 35);
+                } else if (e.m_EventType >= CEVENT_RED && e.m_EventType <= CEVENT_SECONDYELLOW) {
+                    ++cardEvents;
+                    // An opponent beside the booked player.
+                    const bool homeCard = home->SelectPersonFromSquadById(e.m_PlayerId1) != nullptr;
+                    EXPECT_NE((homeCard ? *away : *home).SelectPersonFromSquadById(e.m_PlayerId2), nullptr);
+                } else {
+                    ADD_FAILURE() << "event kind " << e.m_EventType;
+                }
+            }
+            EXPECT_EQ(goalEvents, fixture.m_Score1 + fixture.m_Score2);
+            EXPECT_EQ(saveEvents, expectedSaves);
+            EXPECT_EQ(cardEvents, expectedCards);
+            goals += goalEvents;
+            saves += saveEvents;
+            cards += cardEvents;
+        }
+    }
+    EXPECT_GT(goals, 0);
+    EXPECT_GT(saves, 0);
+    EXPECT_GT(cards, 0);
 }
 
 TEST_F(SimulatedMatchTest, TheManOfTheMatchHasTheBestScoreAboveZero)

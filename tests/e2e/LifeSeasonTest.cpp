@@ -1,0 +1,555 @@
+// A first season of a new career on the small world, played once for the whole suite with Continue pressed
+// as a player would and every incident answered through the incident screen's choice buttons: incidents at
+// their intervals with their effects, sponsorship offers and expiring deals, achievements, the winners'
+// news, the newspaper write-ups of the user's matches, the shop and the display currency.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TestSupport.h"
+#include "career/Currency.h"
+#include "career/DayLoop.h"
+#include "career/Incident.h"
+#include "career/MainGameFunctions.h"
+#include "career/MatchReport.h"
+#include "career/ShopItem.h"
+#include "career/Sponsor.h"
+#include "data/Club.h"
+#include "data/ClubQueries.h"
+#include "data/Competition.h"
+#include "data/DateTime.h"
+#include "data/FixtureData.h"
+#include "data/LoadSave.h"
+#include "data/Nation.h"
+#include "data/NewCareerDatabase.h"
+#include "data/NewCareerWorld.h"
+#include "data/Person.h"
+#include "data/PersonQueries.h"
+#include "data/SQLFunctions.h"
+#include "data/SQLiter.h"
+#include "platform/Embedded.h"
+#include "platform/Files.h"
+#include "platform/Font.h"
+#include "platform/Random.h"
+#include "screens/IncidentScreen.h"
+#include "screens/NewspaperScreen.h"
+#include "screens/Options.h"
+#include "shell/AssetLoaders.h"
+#include "shell/Cash.h"
+#include "shell/Localisation.h"
+#include "shell/SettingsFiles.h"
+#include "shell/TextHelpers.h"
+#include "shell/WindowHome.h"
+
+namespace {
+
+constexpr int kMyClub = 1003;  // Langgate Athletic, England Premier Division
+constexpr int kMaxPresses = 1500;
+constexpr int kExpiringType = 5;  // a deal he holds at the start, ending on kExpiry
+constexpr int kNewDealAchievement = 52;
+constexpr int kAllDealsAchievement = 53;
+constexpr int kFirstGoalAchievement = 1;
+
+std::string Value(const std::string& sql)
+{
+    sqlite3_stmt* stmt = gDB.PrepareQuery(sql);
+    std::string value = "<none>";
+    if (gDB.StepQuery(stmt) == CSQL_ROW) value = gDB.P(stmt, sqlite3_column_name(stmt, 0));
+    gDB.FinalizeQuery(stmt);
+    return value;
+}
+int Int(const std::string& sql) { return std::stoi(Value(sql)); }
+int Day(const TDateTime& date) { return TDateTime::Conv_Date2Julian(date); }
+std::string Me() { return std::to_string(gMyPersonId); }
+
+// One incident offered and how it was answered.
+struct TOffer {
+    int day = 0;
+    int id = 0;
+    std::string type;
+    int choice = 0;
+    int effectsChecked = 0;
+    std::vector<std::string> wrongEffects;
+};
+
+// A newspaper write-up of one of his matches as the page shows it.
+struct TWriteUp {
+    std::string headline;
+    std::vector<std::string> rows;
+    std::string home, away;
+    int score1 = 0, score2 = 0, pens1 = 0, pens2 = 0, goalEvents = 0;
+    std::vector<std::string> scorers;
+    std::string fileFault;  // empty when the report file reads as written
+};
+
+// The report file as stored: CR LF lines, ids, date and the 46 figures, then one line an event of ten
+// values each closed by a comma; the goals' lines carry the running score up to the final one.
+std::string CheckReportFile(const std::string& path, int home, int away, int score1, int score2)
+{
+    std::ifstream in(path, std::ios::binary);
+    const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < all.size();) {
+        const size_t end = all.find("\r\n", at);
+        if (end == std::string::npos) return "a line without CR LF at " + std::to_string(at);
+        lines.push_back(all.substr(at, end - at));
+        at = end + 2;
+    }
+    if (lines.size() < 50) return std::to_string(lines.size()) + " lines";
+    if (lines[0] != std::to_string(home) || lines[1] != std::to_string(away)) return "teams " + lines[0] + " " + lines[1];
+    if (lines[3] != std::to_string(score1) || lines[4] != std::to_string(score2)) return "score " + lines[3] + "-" + lines[4];
+    int closing = 0;
+    for (size_t i = 49; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (std::count(line.begin(), line.end(), ',') != 10 || line.back() != ',') return "event line " + line;
+        const int kind = std::stoi(line);
+        if (kind >= 1 && kind <= 5) ++closing;
+    }
+    return closing == 1 ? "" : std::to_string(closing) + " closing events";
+}
+
+struct TSeason {
+    std::vector<TOffer> incidents;
+    std::vector<TOffer> sponsorOffers;
+    std::vector<TWriteUp> writeUps;
+    // Every news item as it came: the feed keeps only the last month.
+    struct TNews {
+        int day;
+        std::string content;
+    };
+    std::vector<TNews> news;
+    int lastNewsId = 0;
+    int firstDealDay = 0;
+    int expiryDay = 0;
+    bool reachedEnd = false;
+};
+
+// What an effect changes, read before and after the choice; kinds it cannot read exactly are not checked.
+struct TEffectProbe {
+    std::string type;
+    float before = 0;
+    bool Readable() const { return !Read().empty(); }
+    std::string Read() const
+    {
+        if (type == "cash") return std::to_string(GetCash());
+        if (type == "ego" || type == "flamboyance" || type == "intelligence")
+            return Value("SELECT " + type + " FROM person WHERE id = " + Me());
+        if (type == "freetime" || type == "alcohol" || type == "gambling" || type == "drugs")
+            return Value("SELECT " + type + " FROM personhealth WHERE id = " + Me());
+        if (type == "banleague") return Value("SELECT currentban FROM personstatsleague WHERE id = " + Me());
+        if (type.rfind("sponsortype", 0) == 0 && type.find("_length") == std::string::npos)
+            return Value("SELECT amount FROM sponsor WHERE id = " + type.substr(11));
+        return "";
+    }
+    // Empty when the change matches the effect.
+    std::string Check(int effect) const
+    {
+        const float after = std::stof(Read());
+        float expected = before + static_cast<float>(effect);
+        if (type == "cash") expected = std::max(0.0f, expected);
+        else if (type == "ego" || type == "flamboyance" || type == "intelligence") expected = std::clamp(expected, 1.0f, 100.0f);
+        else if (type.rfind("sponsortype", 0) == 0) expected = static_cast<float>(effect);
+        else if (type != "banleague") expected = std::clamp(expected, 0.0f, 100.0f);
+        if (std::abs(after - expected) < 0.01f) return "";
+        return type + " " + std::to_string(effect) + ": " + std::to_string(before) + " -> " + std::to_string(after);
+    }
+};
+
+class LifeSeasonTest : public ::testing::Test {
+protected:
+    static inline std::unique_ptr<TTempFolder> program, user;
+    static inline std::string previousDir, previousUserFolder, previousLanguage, previousCurrency;
+    static inline TSeason season;
+
+    static void CopyTree(const std::string& from, const std::string& to)
+    {
+        std::filesystem::create_directories(to);
+        std::filesystem::copy(SourcePath(from), to, std::filesystem::copy_options::recursive);
+    }
+
+    static void SetUpTestSuite()
+    {
+        program = std::make_unique<TTempFolder>();
+        user = std::make_unique<TTempFolder>();
+        previousDir = CurrentDir();
+        previousUserFolder = gUserFolder;
+        previousLanguage = gLanguage;
+        previousCurrency = gCurrencyCode;
+        const TTempFolder& p = *program;
+        ASSERT_TRUE(CreateDir(p / "Database"));
+        ASSERT_TRUE(CreateDir(p / "Settings"));
+        ASSERT_TRUE(CreateDir(*user / "Save"));
+        ASSERT_TRUE(CreateDir(*user / "Images"));
+        ASSERT_TRUE(CreateDir(*user / "Images/Temp"));
+        ASSERT_TRUE(CopyFile(KORVANE_SMALL_WORLD, p / "Database/KRV4.db"));
+        ASSERT_TRUE(CopyFile(SourcePath("game/Settings/Engine.ini"), p / "Settings/Engine.ini"));
+        ASSERT_TRUE(CopyFile(SourcePath("game/Settings/IntComps.ini"), p / "Settings/IntComps.ini"));
+        CopyTree("game/Languages/en", p / "Languages/en");
+        CopyTree("game/Media/Spend", p / "Media/Spend");
+        ASSERT_TRUE(ChangeDir(p.Path()));
+        gUserFolder = user->Path() + "/";
+        LoadLocaleFile(SourcePath("game/Languages/KRV2010.blf"));
+        SetLocaleDefault("en");
+        SetLocale("en");
+        gLanguage = "en";
+        TCurrency::SetUpCurrencies();
+        gCurrencyCode = "GBP";
+        gGameFonts[1] = LoadMyFont(std::string(kEmbeddedPrefix) + "Inc/times.ttf", 14, FONT_SMOOTH);
+        gGameFonts[2] = LoadMyFont(std::string(kEmbeddedPrefix) + "Inc/trebucbd.ttf", 20, FONT_SMOOTH);
+        gOnlyCheckFixtures = 0;
+        StartCareer();
+        PlaySeason();
+    }
+
+    static void TearDownTestSuite()
+    {
+        FreeNewspaper();
+        gCurrentIncident = nullptr;
+        gIncidentList.clear();
+        gGirlfriendIncidentList.clear();
+        gDB.Close();
+        gMyPerson.reset();
+        gMyClub.reset();
+        gPersonList.clear();
+        gNationList.clear();
+        gCompetitionList.clear();
+        gContinentList.clear();
+        gMyPersonId = gMyClubId = gMyClassification = 0;
+        gGameDate = TDateTime();
+        gGameFonts[1].reset();
+        gGameFonts[2].reset();
+        ChangeDir(previousDir);
+        gUserFolder = previousUserFolder;
+        gLanguage = previousLanguage;
+        gCurrencyCode = previousCurrency;
+        program.reset();
+        user.reset();
+    }
+
+    // The wizard to its last step: an English midfielder of 17 at Langgate, England simulated.
+    static void StartCareer()
+    {
+        gSaveName = "KRV4.db";
+        gFixtureSwitch = 1;
+        bFixturesToday = 0;
+        SeedRnd(2010);
+        ASSERT_EQ(CreateNewSaveDatabase(0), 1);
+        TNewPlayerForm form;
+        form.m_FirstName = "Owen";
+        form.m_LastName = "Hadley";
+        form.m_KnownName = "Hadley";
+        form.m_Nationality = "English";
+        form.m_BirthPlace = "Hull";
+        form.m_DobDayIndex = 3;
+        form.m_DobMonthIndex = 4;
+        form.m_AgeIndex = 2;
+        form.m_ClubIds = {1001, kMyClub, 1005};
+        form.m_ClubIndex = 1;
+        form.m_FavClubIds = form.m_ClubIds;
+        form.m_FavClubIndex = 1;
+        form.m_HateClubIds = form.m_ClubIds;
+        form.m_HateClubIndex = 2;
+        form.m_FootIndex = 1;
+        form.m_SideIndex = 2;
+        form.m_SquadNoIndex = 7;
+        form.m_PositionIndex = 4;
+        form.m_HeightSlider = 40;
+        form.m_WeightSlider = 30;
+        form.m_Abilities = {55, 55, 45, 60, 50, 58, 52, 30, 60, 45, 50, 40, 35, 52, 40, 35};
+        ASSERT_EQ(CreateNewPlayerInDatabase(form), 0);
+        ASSERT_EQ(BuildNewGameWorld("LifeSeason", {"1"}), 0);
+        bFixturesToday = 0;
+        ContinueGame(1);
+        SaveGame();
+        ASSERT_FALSE(gIncidentList.empty()) << "the new career read no incident files";
+
+        // A player sponsors court: ranked at the top, rated 8 for club and country, loved by the media and
+        // living the life; one deal he already holds ends in the autumn.
+        gDB.Query("UPDATE person SET globalrankF = " + std::to_string(gTopGlobalRank) + " WHERE id = " + Me());
+        for (const char* table : {"personstatsleague", "personstatsinternational"})
+            gDB.Query(std::string("UPDATE ") + table + " SET started = 10, averagerating = 80 WHERE id = " + Me());
+        gDB.Query("UPDATE relations SET relationship = 90 WHERE id IN (8, 11)");
+        TDateTime expiry = TDateTime::Add("D", 40, gGameDate);
+        season.expiryDay = Day(expiry);
+        gDB.Query("UPDATE sponsor SET amount = 50000, exp_year = " + std::to_string(expiry.Year) + ", exp_month = " +
+                  std::to_string(expiry.Month) + ", exp_day = " + std::to_string(expiry.Day) +
+                  " WHERE id = " + std::to_string(kExpiringType));
+    }
+
+    // The incident screen's answer: the choice, then the effects of the outcome it applied checked.
+    static void AnswerIncident(int count)
+    {
+        const TIncidentPtr incident = gCurrentIncident;
+        TOffer offer;
+        offer.day = Day(gGameDate);
+        offer.id = incident->m_Id;
+        offer.type = incident->m_Type;
+        const int choices = static_cast<int>(incident->m_ChoiceList.size());
+        // Sponsorship offers are taken; other incidents get each of their choices in turn.
+        offer.choice = incident->m_Type == "newsponsor" || choices == 0 ? 1 : 1 + count % choices;
+        std::map<std::string, TEffectProbe> probes;
+        if (offer.choice <= choices)
+            for (const TIncidentOutcome& outcome : incident->m_ChoiceList[offer.choice - 1].m_OutComeList)
+                for (const TIncidentEffect& effect : outcome.m_EffectList) {
+                    TEffectProbe probe{effect.m_Type, 0};
+                    if (probe.Readable()) {
+                        probe.before = std::stof(probe.Read());
+                        probes[effect.m_Type] = probe;
+                    }
+                }
+        ClearCurrentIncident(offer.choice);
+        EXPECT_EQ(gCurrentIncident, nullptr);
+        // The outcome applied is the first of the shuffled list, but for a new girlfriend's first choice.
+        const bool known = offer.choice <= choices && !(incident->m_Type == "newgirlfriend" && offer.choice == 1);
+        if (known && !incident->m_ChoiceList[offer.choice - 1].m_OutComeList.empty()) {
+            std::map<std::string, int> totals, counts;
+            for (const TIncidentEffect& effect : incident->m_ChoiceList[offer.choice - 1].m_OutComeList[0].m_EffectList) {
+                totals[effect.m_Type] += effect.m_Effect;
+                ++counts[effect.m_Type];
+            }
+            for (const auto& [type, total] : totals) {
+                const auto probe = probes.find(type);
+                if (probe == probes.end() || counts[type] > 1) continue;
+                ++offer.effectsChecked;
+                const std::string wrong = probe->second.Check(total);
+                if (!wrong.empty()) offer.wrongEffects.push_back(wrong);
+            }
+        }
+        if (offer.type == "newsponsor") {
+            if (season.firstDealDay == 0) season.firstDealDay = offer.day;
+            season.sponsorOffers.push_back(offer);
+        } else {
+            season.incidents.push_back(offer);
+        }
+    }
+
+    // The newspaper page opened on his last match, as the newspaper button does, and closed again.
+    static void ReadNewspaper()
+    {
+        const auto report = TMatchReport::LoadMatchReport();
+        if (!report) return;
+        TWriteUp writeUp;
+        writeUp.home = report->GetShortTeamName(report->m_ClubId1, report->m_MatchLevel);
+        writeUp.away = report->GetShortTeamName(report->m_ClubId2, report->m_MatchLevel);
+        writeUp.score1 = report->m_matchscore1;
+        writeUp.score2 = report->m_matchscore2;
+        writeUp.pens1 = report->m_penscore1;
+        writeUp.pens2 = report->m_penscore2;
+        if (report->l_MatchReport)
+            for (const TMatchEvent& event : *report->l_MatchReport)
+                if (event.m_EventType == CEVENT_GOAL) {
+                    ++writeUp.goalEvents;
+                    writeUp.scorers.push_back(GetPersonName(event.m_PlayerId1, 1));
+                }
+        writeUp.fileFault = CheckReportFile(TMatchReport::ReportPath(), report->m_ClubId1, report->m_ClubId2,
+                                            report->m_matchscore1, report->m_matchscore2);
+        SetUpScreen_Newspaper("");
+        ASSERT_NE(gNewspaperReport, nullptr);
+        writeUp.headline = gNewspaperReport->m_HeadLine;
+        writeUp.rows = gNewspaperReport->l_Summary;
+        FreeNewspaper();
+        season.writeUps.push_back(writeUp);
+    }
+
+    static void KeepNews()
+    {
+        sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT id, date, content FROM news WHERE id > " +
+                                              std::to_string(season.lastNewsId) + " ORDER BY id");
+        while (gDB.StepQuery(stmt) == CSQL_ROW) {
+            season.lastNewsId = gDB.PInt(stmt, "id");
+            season.news.push_back({gDB.PInt(stmt, "date"), gDB.P(stmt, "content")});
+        }
+        gDB.FinalizeQuery(stmt);
+    }
+
+    static void PlaySeason()
+    {
+        TDateTime end;
+        end.Set_DateSerial(2009, 6, 1);
+        int answered = 0;
+        for (int i = 0; i < kMaxPresses && Day(gGameDate) < Day(end); ++i) {
+            ContinueGame(0);
+            if (gCurrentIncident) AnswerIncident(answered++);
+            if (FileExists(TMatchReport::ReportPath())) ReadNewspaper();
+            KeepNews();
+        }
+        season.reachedEnd = Day(gGameDate) >= Day(end);
+    }
+
+    // The news items of the season holding the text, of that day only when day is given.
+    static int NewsCount(const std::string& text, int day = 0)
+    {
+        int count = 0;
+        for (const auto& item : season.news)
+            if ((day == 0 || item.day == day) && item.content.find(text) != std::string::npos) ++count;
+        return count;
+    }
+};
+
+TEST_F(LifeSeasonTest, IncidentsComeAtTheirIntervalsAndTheirChoicesTakeEffect)
+{
+    ASSERT_TRUE(season.reachedEnd);
+    // About one every ten days or more over a season.
+    ASSERT_GE(season.incidents.size(), 10u);
+    int checked = 0;
+    std::map<int, int> lastShown;
+    for (size_t i = 0; i < season.incidents.size(); ++i) {
+        const TOffer& offer = season.incidents[i];
+        if (i > 0) EXPECT_GE(offer.day - season.incidents[i - 1].day, 10) << "incident " << offer.id;
+        // The same incident waits ninety days, but for a new girlfriend.
+        if (lastShown.count(offer.id) && offer.type != "newgirlfriend")
+            EXPECT_GE(offer.day - lastShown[offer.id], 90) << "incident " << offer.id;
+        lastShown[offer.id] = offer.day;
+        EXPECT_EQ(Int("SELECT count() FROM incidents WHERE id = " + std::to_string(offer.id)), 1);
+        checked += offer.effectsChecked;
+        for (const std::string& wrong : offer.wrongEffects)
+            ADD_FAILURE() << "incident " << offer.id << " choice " << offer.choice << ": " << wrong;
+    }
+    EXPECT_GT(checked, 0) << "no effect of an answered incident could be checked";
+}
+
+TEST_F(LifeSeasonTest, SponsorshipOffersArriveAndDealsEndWithNews)
+{
+    ASSERT_TRUE(season.reachedEnd);
+    ASSERT_FALSE(season.sponsorOffers.empty());
+    for (const TOffer& offer : season.sponsorOffers)
+        for (const std::string& wrong : offer.wrongEffects) ADD_FAILURE() << "sponsorship offer: " << wrong;
+    // Deals of one to three years taken this season still run; the one held at the start has ended.
+    EXPECT_GE(TSponsor::CountSponsors(), 1);
+    EXPECT_EQ(Int("SELECT amount FROM sponsor WHERE id = " + std::to_string(kExpiringType)) == 0 ||
+                  Int("SELECT exp_year FROM sponsor WHERE id = " + std::to_string(kExpiringType)) > 2009,
+              true);
+    const std::string name = TSponsor::GetSponsorTypeString(kExpiringType);
+    EXPECT_EQ(NewsCount("Your " + name + " sponsorship deal has come to an end.", season.expiryDay), 1);
+    EXPECT_GT(TSponsor::GetSponsorshipTotal(), 0);
+}
+
+TEST_F(LifeSeasonTest, AchievementsAreAwardedWhenEarned)
+{
+    ASSERT_TRUE(season.reachedEnd);
+    ASSERT_GT(season.firstDealDay, 0);
+    const auto awarded = [](int id) {
+        return Int("SELECT awarded FROM achievements WHERE id = " + std::to_string(id));
+    };
+    EXPECT_EQ(awarded(kNewDealAchievement), season.firstDealDay);
+    // All eleven deals at once is earned only with the last of them.
+    if (awarded(kAllDealsAchievement) > 0) {
+        EXPECT_GE(season.sponsorOffers.size(), 10u);
+        EXPECT_EQ(NewsCount("Hold all eleven sponsorship deals", awarded(kAllDealsAchievement)), 1);
+    }
+    const int goals = Int("SELECT goals FROM personstatscareer WHERE id = " + Me());
+    if (goals > 0) EXPECT_GT(awarded(kFirstGoalAchievement), 0);
+    else EXPECT_EQ(awarded(kFirstGoalAchievement), 0);
+    EXPECT_EQ(NewsCount("Sign a sponsorship deal", season.firstDealDay), 1);
+}
+
+TEST_F(LifeSeasonTest, ChampionsAndCupWinnersAreAnnounced)
+{
+    ASSERT_TRUE(season.reachedEnd);
+    int leagues = 0;
+    for (const auto& comp : gCompetitionList) {
+        if (comp->m_Simulate != 1 || comp->m_Level != 0) continue;
+        const std::string n = std::to_string(comp->m_Id);
+        if (Int("SELECT count() FROM sqlite_master WHERE name = 'fixtures" + n + "'") == 0) continue;
+        const std::string fixtures = "fixtures" + n;
+        if (Int("SELECT count() FROM " + fixtures + " WHERE result = 0") > 0 ||
+            Int("SELECT count() FROM " + fixtures + " WHERE result = 1") == 0)
+            continue;
+        if (comp->m_CompetitionType == 0 && comp->m_Locale == 0) {
+            ++leagues;
+            EXPECT_EQ(NewsCount(" are the " + comp->m_Name + " champions, ahead of "), 1) << comp->m_Name;
+        } else if (comp->m_CompetitionType == 1 &&
+                   Int("SELECT count() FROM " + fixtures + " WHERE hometeam < 0 OR awayteam < 0") == 0 &&
+                   Int("SELECT count() FROM promotionplaces p JOIN competition c ON c.id = p.promotiontoid WHERE "
+                       "p.parentid = " + n + " AND c.locale = " + std::to_string(comp->m_Locale)) == 0) {
+            // A knockout played to its final: no round left to fill, none of its own locale after it.
+            EXPECT_EQ(NewsCount(" have won the " + comp->m_Name + "."), 1) << comp->m_Name;
+        }
+    }
+    EXPECT_GT(leagues, 0);
+}
+
+TEST_F(LifeSeasonTest, TheNewspaperPrintsTheReportOfEachOfHisMatches)
+{
+    ASSERT_TRUE(season.reachedEnd);
+    ASSERT_GE(season.writeUps.size(), 10u);
+    int goalsReported = 0;
+    for (const TWriteUp& w : season.writeUps) {
+        EXPECT_EQ(w.fileFault, "");
+        ASSERT_FALSE(w.headline.empty());
+        ASSERT_FALSE(w.rows.empty());
+        // The paragraph as read: rows joined, the justifying blanks closed up.
+        std::string text = w.headline;
+        for (const std::string& row : w.rows) text += " " + row;
+        text.erase(std::unique(text.begin(), text.end(), [](char a, char b) { return a == ' ' && b == ' '; }),
+                   text.end());
+        EXPECT_EQ(text.find('$'), std::string::npos) << text;
+        EXPECT_EQ(text.find("CMESSAGE"), std::string::npos) << text;
+        EXPECT_EQ(text.find("Report_"), std::string::npos) << text;
+        EXPECT_EQ(w.headline, ToUpper(w.headline));
+        // A winner is named; a draw's lines may speak of both sides without naming them.
+        const bool homeWon = w.pens1 != w.pens2 ? w.pens1 > w.pens2 : w.score1 > w.score2;
+        const bool awayWon = w.pens1 != w.pens2 ? w.pens2 > w.pens1 : w.score2 > w.score1;
+        if (homeWon || awayWon)
+            EXPECT_NE(ToUpper(text).find(ToUpper(homeWon ? w.home : w.away)), std::string::npos) << text;
+        // Every goal has its event, and each scorer is named.
+        EXPECT_LE(w.goalEvents, w.score1 + w.score2);
+        for (const std::string& scorer : w.scorers) EXPECT_NE(text.find(scorer), std::string::npos) << text;
+        goalsReported += w.goalEvents;
+    }
+    EXPECT_GT(goalsReported, 0);
+    // The last write-up, as the newspaper prints it.
+    const TWriteUp& last = season.writeUps.back();
+    std::string page = last.home + " " + std::to_string(last.score1) + "-" + std::to_string(last.score2) + " " +
+                       last.away + "\n" + last.headline;
+    for (const std::string& row : last.rows) page += "\n" + row;
+    std::printf("%s\n", page.c_str());
+    // Read once: the page deleted the file.
+    EXPECT_FALSE(FileExists(TMatchReport::ReportPath()));
+}
+
+TEST_F(LifeSeasonTest, ItemsAreBoughtFromHisCashAndCounted)
+{
+    ASSERT_TRUE(season.reachedEnd);
+    const int owned = TShopItem::CountItemsOwned(CSHOPITEM_VEHICLE);
+    TShopItem::SelectShopItems(CSHOPITEM_VEHICLE);
+    ASSERT_GE(gShopItemList.size(), 2u);
+    const int price = gShopItemList[1].m_Value;
+    ChangeCash(2 * price - GetCash(), 0);
+    ASSERT_EQ(GetCash(), 2 * price);
+    EXPECT_EQ(TShopItem::BuySelectedItem(1), 1);
+    EXPECT_EQ(TShopItem::BuySelectedItem(1), 1);
+    EXPECT_EQ(GetCash(), 0);
+    // Nothing left to pay with: refused, nothing changes.
+    EXPECT_EQ(TShopItem::BuySelectedItem(1), 0);
+    EXPECT_EQ(TShopItem::BuySelectedItem(99), 0);
+    EXPECT_EQ(TShopItem::CountItemsOwned(CSHOPITEM_VEHICLE), owned + 2);
+    const int id = std::stoi(gShopItemIdList[1]);
+    EXPECT_EQ(Int("SELECT owned FROM shopitems WHERE id = " + std::to_string(id)), gShopItemList[1].m_Owned);
+    EXPECT_EQ(TShopItem::IsOwned(id), 1);
+}
+
+TEST_F(LifeSeasonTest, AmountsShowInTheChosenCurrency)
+{
+    ASSERT_TRUE(season.reachedEnd);
+    const int total = TSponsor::GetSponsorshipTotal();
+    ASSERT_GT(total, 0);
+    const TCurrency* euro = TCurrency::GetCurrency("EUR");
+    ASSERT_NE(euro, nullptr);
+    ASSERT_EQ(euro->m_sName, "EUR");
+    const int converted = static_cast<int>(static_cast<float>(total) * euro->m_fExchangeRate);
+    std::string digits = std::to_string(converted);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), ",");
+    EXPECT_EQ(TCurrency::GetString("EUR", static_cast<float>(total)), euro->m_sSymbol + digits);
+    EXPECT_NE(TCurrency::GetString("EUR", static_cast<float>(total)), TCurrency::GetString("GBP", static_cast<float>(total)));
+}
+
+} // namespace
