@@ -9,6 +9,7 @@
 
 #include "TestSupport.h"
 #include "data/SQLiter.h"
+#include "platform/Random.h"
 
 namespace {
 
@@ -370,3 +371,25 @@ TEST_F(SQLiterTest, PrintQueryShowsTheLastResultAsATable)
 }
 
 } // namespace
+
+// ORDER BY RANDOM() and random() draw from the game's generator: a seeded run picks the same rows again.
+TEST_F(SQLiterTest, SqlRandomFollowsTheGameSeed)
+{
+    ASSERT_EQ(gDB.Open(":memory:", 1), SQLITE_OK);
+    gDB.Query("CREATE TABLE t (id INTEGER)");
+    for (int i = 1; i <= 50; ++i) gDB.Query("INSERT INTO t VALUES(" + std::to_string(i) + ")");
+    const auto picks = [] {
+        std::string all;
+        sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT id, random() % 50 AS r FROM t ORDER BY RANDOM() LIMIT 5");
+        while (gDB.StepQuery(stmt) == CSQL_ROW) all += gDB.P(stmt, "id") + ":" + gDB.P(stmt, "r") + " ";
+        gDB.FinalizeQuery(stmt);
+        return all;
+    };
+    SeedRnd(11);
+    const std::string first = picks();
+    SeedRnd(11);
+    EXPECT_EQ(picks(), first);
+    SeedRnd(12);
+    EXPECT_NE(picks(), first);
+    gDB.Close();
+}
