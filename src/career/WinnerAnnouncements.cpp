@@ -7,6 +7,7 @@
 
 #include "career/Achievement.h"
 #include "career/FixtureFunctions.h"
+#include "career/MatchDay.h"
 #include "career/NewsItem.h"
 #include "data/ClubQueries.h"
 #include "data/Competition.h"
@@ -54,7 +55,7 @@ int LatestFixtureWinner(const TCompetition& competition)
     if (gFixtureList.empty()) return CNO_WINNER;
     gFixtureSortMode = 4;
     SortFixtureList(gFixtureList, false);
-    return gFixtureList.front()->GetWinningTeam();
+    return GetFixtureWinner(*gFixtureList.front());
 }
 
 // The first integer of the query's first row; 0 without a row.
