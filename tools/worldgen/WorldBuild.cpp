@@ -90,8 +90,8 @@ int SquadGroupOf(int position, int side)
 // Season calendars: a continent's leagues, cups and club competitions follow one of two patterns. Every
 // feeder ends after its targets: continental competitions end before the cups, cups before the leagues,
 // so a finished competition never hands clubs into a target that is still being played. Play-offs start
-// the week after the leagues end and finish in June, before the set-up that builds the next season in the
-// month before the leagues start (their two rounds lie four weeks apart).
+// on a Sunday in the last ten days of May, after the leagues' rescheduled last fixtures, and finish four
+// weeks later in June, before the set-up that builds the next season in the month before the leagues start.
 struct TCalendar {
     int m_LeagueMonth, m_LeagueWeek, m_LeagueDuration;
     int m_LeagueWeeks;  // rounds plus mid-season break: how long every league of the continent lasts
@@ -430,7 +430,8 @@ void TWorldBuilder::MakeDomesticCompetitions()
                 p.m_StartWeek = cal.m_PlayOffWeek;
                 p.m_Duration = 1;
                 p.m_Break = 11;
-                p.m_PrimaryMatchDay = kSaturday;
+                // Sundays: the day after the leagues' last Saturday at the earliest.
+                p.m_PrimaryMatchDay = kSunday;
                 p.m_SecondaryMatchDay = kWednesday;
                 p.m_Rounds = 2;
                 for (int k = direct + 1; k <= direct + 4; ++k) AddPlace(lower, k, id);
