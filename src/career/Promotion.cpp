@@ -34,6 +34,7 @@ struct TCompetitionFacts {
     int locale = 0;
     int region = 0;
     int groups = 1;
+    int level = 0;
 };
 
 TCompetitionFacts ReadFacts(int competitionId)
@@ -44,6 +45,7 @@ TCompetitionFacts ReadFacts(int competitionId)
     facts.region = GetDbInt("region", "competition", competitionId);
     facts.groups = GetDbInt("groups", "competition", competitionId);
     if (facts.groups < 1) facts.groups = 1;
+    facts.level = GetDbInt("level", "competition", competitionId);
     return facts;
 }
 
@@ -325,6 +327,12 @@ int DoPromotionPlaces(int competitionId, int seasonEnd, int unused)
     for (const auto& place : places) {
         const int targetId = place->m_PromotionToId;
         const TCompetitionFacts target = ReadFacts(targetId);
+        // A domestic competition's continental places are next season's entries, handed out once the
+        // nation's season is over; entering the club now would add it to this season's draw and table.
+        if (parent.level == 0 && parent.locale == 0 && target.level == 0 && target.locale == 1) {
+            WriteLog("DoPromotionPlaces: continental place " + Str(place->m_Id) + " left to the season's entries");
+            continue;
+        }
         if (parent.type == CCOMPTYPE_KO) {
             WriteLog("parentcomptype = CCOMPTYPE_KO");
             SelectFixtures(competitionId, 0, 9999, 99, 99, 1, -1);

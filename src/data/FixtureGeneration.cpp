@@ -429,21 +429,37 @@ int GetNoofKORounds(int n)
     return rounds;
 }
 
-int NumberKOPlaceholders()
+int KnockoutByes(int entrants, int rounds)
+{
+    if (rounds < 1 || rounds > 30) return 0;
+    const long long bracket = 1LL << rounds;
+    return entrants > bracket / 2 && entrants < bracket ? static_cast<int>(bracket - entrants) : 0;
+}
+
+int NumberKOPlaceholders(int byes)
 {
     gClubSortMode = 5;
     SortClubList(gClubList);
-    for (const auto& club : gClubList) {
-        int slot = 0;
+    const auto firstSlot = [](int round) {
         for (const auto& fixture : gFixtureList) {
-            if (fixture->m_Round != 1) continue;
-            if (fixture->m_HomeTeam < 0) slot = fixture->m_HomeTeam;
-            else if (fixture->m_AwayTeam < 0) slot = fixture->m_AwayTeam;
-            if (slot != 0) break;
+            if (fixture->m_Round != round) continue;
+            if (fixture->m_HomeTeam < 0) return fixture->m_HomeTeam;
+            if (fixture->m_AwayTeam < 0) return fixture->m_AwayTeam;
+        }
+        return 0;
+    };
+    for (const auto& club : gClubList) {
+        int round = 1;
+        int slot = firstSlot(round);
+        // Stand-ins never take a bye: their places are renumbered as first-round placeholders below.
+        if (slot == 0 && byes > 0 && club->m_Id > 0) {
+            round = 2;
+            slot = firstSlot(round);
+            --byes;
         }
         if (slot == 0) continue;  // the bracket is full
         for (const auto& fixture : gFixtureList) {
-            if (fixture->m_Round != 1) continue;
+            if (fixture->m_Round != round) continue;
             if (fixture->m_HomeTeam == slot) fixture->m_HomeTeam = club->m_Id;
             if (fixture->m_AwayTeam == slot) fixture->m_AwayTeam = club->m_Id;
         }
@@ -822,7 +838,9 @@ int TCompetition::CreateFixturesClubKO()
     int fixtureNo = 1;
     const int rounds = m_Rounds != 0 ? m_Rounds : GetNoofKORounds(qualifiers);
     const int legs = m_NoofLegs < 1 ? 1 : m_NoofLegs;
-    int teams = qualifiers;
+    // Clubs that wait in round 2 leave round 1 just the ties that make round 2 a full bracket.
+    const int byes = KnockoutByes(qualifiers, rounds);
+    int teams = qualifiers - byes;
 
     const auto dayFree = [this](const TDateTime& day) {
         return IsDateInMidBreak(day, *this) == 0 && InternationalClash(day, *this) == 0 &&
@@ -855,7 +873,7 @@ int TCompetition::CreateFixturesClubKO()
                 ++fixtureNo;
             }
         }
-        teams /= 2;
+        teams = round == 1 ? teams / 2 + byes : teams / 2;
         date = NextDay(date, 4);
     }
 
@@ -884,7 +902,7 @@ int TCompetition::CreateFixturesClubKO()
         WriteLog("Not enough qualifiers. Creating dummy clubs.");
         while (static_cast<int>(gClubList.size()) < qualifiers) TClub::CreateDummyClub(0);
     }
-    NumberKOPlaceholders();
+    NumberKOPlaceholders(byes);
     InsertFixtures(m_Id);
     return 0;
 }

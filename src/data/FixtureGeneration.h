@@ -23,5 +23,9 @@ int CheckNearbyFixtureClash(const TDateTime& date, const TCompetition& comp);
 // Knockout rounds for n entrants: the smallest r of at least 1 with 2 to the power r at least n.
 int GetNoofKORounds(int n);
 // Draws the clubs of gClubList into the first round of the bracket in gFixtureList and numbers the slots
-// left empty as placeholders. Returns 0.
-int NumberKOPlaceholders();
+// left empty as placeholders; once the first round is full, up to byes clubs go straight into round 2.
+// Returns 0.
+int NumberKOPlaceholders(int byes = 0);
+// The clubs of a knockout of the entrants and rounds that skip round 1: a field between two powers of two
+// plays just enough first-round ties to leave a full bracket for round 2.
+int KnockoutByes(int entrants, int rounds);

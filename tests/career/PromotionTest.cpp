@@ -168,6 +168,37 @@ TEST_F(PromotionTest, EveryClubOfATableTakesItsOwnPlaceInAKnockout)
     EXPECT_TRUE(TableClubs(3005).empty());  // a knockout takes no table rows
 }
 
+// A domestic season's continental places wait for the nation's entries of the next season: nobody joins
+// this season's continental draw or table, while the other places still run.
+TEST_F(PromotionTest, ContinentalPlacesOfADomesticSeasonEnterNobodyIntoThisSeasonsCompetition)
+{
+    AddLeague(2011, 1001, 6);
+    AddCompetition(2012, {{"status", "2"}});
+    CreateLeagueTable(2012);
+    AddCompetition(3100, {{"locale", "1"}, {"status", "0"}});
+    CreateLeagueTable(3100);
+    CreateFixturesTable(3100);
+    AddTableRow(3100, 5001, 1, 0, 0, 0, 0, 0, 0, 0);
+    AddFixture(3100, 1, 2009, 9, 16, 1, 0, 5001, -1);
+    AddKnockout(3105, {{"locale", "1"}});
+    AddFixture(3105, 1, 2009, 9, 17, 1, 1, -1, -2);
+    AddKnockout(2015);
+    AddFixture(2015, 1, 2009, 5, 2, 1, 0, 1003, 1004, 1, 2, 1);
+    AddPlace(1, 2011, 1, 3100);
+    AddPlace(2, 2011, 2, 3105);
+    AddPlace(3, 2011, 99, 2012);
+    AddPlace(4, 2015, 106, 3105);
+    Load(2011);
+
+    DoPromotionPlaces(2011, 1, 0);
+    DoPromotionPlaces(2015, 0, 0);
+    EXPECT_EQ(TableClubs(3100), (std::set<int>{5001}));
+    EXPECT_EQ(Teams(3100), (std::multiset<int>{5001, -1}));
+    EXPECT_EQ(Teams(3105), (std::multiset<int>{-1, -2}));
+    EXPECT_EQ(Count("SELECT id FROM club WHERE continentalcompetition1 <> 0"), 0);
+    EXPECT_EQ(Division(1006), 2012);
+}
+
 // A final drawn on the last day hands out its places while its replay is still to come: a division waits
 // for the replay, and a knockout target names the replay until it is played.
 TEST_F(PromotionTest, AFinalStillWaitingForItsReplayMovesItsTeamsOnceTheReplayIsPlayed)

@@ -460,6 +460,37 @@ TEST_F(FixtureGenerationTest, ACupDrawsItsClubsAndLeavesMissingPlacesAsPlacehold
     EXPECT_EQ(secondLegs, 8);
 }
 
+// 24 clubs between the brackets of 16 and 32: eight first-round ties, the other eight clubs straight into
+// round 2, whose eight open places take the first round's winners; every later round halves to the final.
+TEST_F(FixtureGenerationTest, ACupOfTwentyFourClubsGivesEightOfThemAByeToAFullSecondRound)
+{
+    AddCompetition(2011);
+    AddCompetition(2015, {{"competitiontype", "1"}, {"rounds", "0"}, {"status", "0"}, {"startmonth", "9"},
+                          {"duration", "6"}});
+    AddClubs(1001, 24, 2011);
+    AddPlace(1, 2011, 100, 2015);
+    Generate(2015);
+    std::map<int, int> ties;
+    std::map<int, std::set<int>> clubs;
+    int open = 0;
+    for (const TRow& row : Fixtures(2015)) {
+        ++ties[row.round];
+        for (const int team : {row.home, row.away}) {
+            if (team > 0) EXPECT_TRUE(clubs[row.round].insert(team).second) << team;
+            if (row.round == 2 && team < 0) ++open;
+        }
+    }
+    EXPECT_EQ(ties, (std::map<int, int>{{1, 8}, {2, 8}, {3, 4}, {4, 2}, {5, 1}}));
+    EXPECT_EQ(clubs[1].size(), 16u);
+    EXPECT_EQ(clubs[2].size(), 8u);
+    EXPECT_EQ(open, 8);
+    for (int id = 1001; id <= 1024; ++id) EXPECT_EQ(clubs[1].count(id) + clubs[2].count(id), 1u) << id;
+    EXPECT_EQ(KnockoutByes(16, 4), 0);
+    EXPECT_EQ(KnockoutByes(17, 5), 15);
+    EXPECT_EQ(KnockoutByes(12, 4), 4);
+    EXPECT_EQ(KnockoutByes(6, 4), 0);  // fewer than half a bracket: stand-ins, not byes
+}
+
 TEST_F(FixtureGenerationTest, AContinentalGroupStageFillsMissingEntrantsWithPlaceholders)
 {
     AddCompetition(161, {{"locale", "1"}, {"based", "6"}, {"groups", "2"}, {"startmonth", "9"}, {"duration", "3"}});

@@ -89,7 +89,9 @@ int SquadGroupOf(int position, int side)
 
 // Season calendars: a continent's leagues, cups and club competitions follow one of two patterns. Every
 // feeder ends after its targets: continental competitions end before the cups, cups before the leagues,
-// so a finished competition never hands clubs into a target that is still being played.
+// so a finished competition never hands clubs into a target that is still being played. Play-offs start
+// on a Sunday in the last ten days of May, after the leagues' rescheduled last fixtures, and finish four
+// weeks later in June, before the set-up that builds the next season in the month before the leagues start.
 struct TCalendar {
     int m_LeagueMonth, m_LeagueWeek, m_LeagueDuration;
     int m_LeagueWeeks;  // rounds plus mid-season break: how long every league of the continent lasts
@@ -100,7 +102,7 @@ struct TCalendar {
     int m_KnockoutYear, m_KnockoutMonth, m_KnockoutWeek, m_KnockoutDuration;
     int m_FedCupYear, m_FedCupMonth, m_FedCupWeek, m_FedCupDuration;
 };
-const TCalendar kAugustCalendar = {8, 2, 10, 40, 1, 2008, 9, 3, 6, 2009, 6, 3,
+const TCalendar kAugustCalendar = {8, 2, 10, 40, 1, 2008, 9, 3, 6, 2009, 5, 4,
                                    2008, 9, 3, 3, 2009, 2, 3, 3, 2008, 9, 4, 4};
 const TCalendar kFebruaryCalendar = {2, 3, 9, 36, 6, 2008, 6, 1, 4, 2008, 11, 4,
                                      2009, 3, 1, 3, 2009, 7, 1, 3, 2009, 3, 1, 4};
@@ -428,7 +430,8 @@ void TWorldBuilder::MakeDomesticCompetitions()
                 p.m_StartWeek = cal.m_PlayOffWeek;
                 p.m_Duration = 1;
                 p.m_Break = 11;
-                p.m_PrimaryMatchDay = kSaturday;
+                // Sundays: the day after the leagues' last Saturday at the earliest.
+                p.m_PrimaryMatchDay = kSunday;
                 p.m_SecondaryMatchDay = kWednesday;
                 p.m_Rounds = 2;
                 for (int k = direct + 1; k <= direct + 4; ++k) AddPlace(lower, k, id);
