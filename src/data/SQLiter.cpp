@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/Files.h"
+#include "platform/Random.h"
 #include "platform/Notify.h"
 
 namespace {
@@ -317,6 +318,15 @@ TSQLiter::~TSQLiter()
     if (db) sqlite3_close_v2(db);
 }
 
+namespace {
+
+void SeededSqlRandom(sqlite3_context* context, int, sqlite3_value**)
+{
+    sqlite3_result_int64(context, static_cast<sqlite3_int64>(SqlRandom().Next()));
+}
+
+} // namespace
+
 int TSQLiter::Open(const std::string& fileName, int quiet)
 {
     // Another Open on a connection still open would otherwise keep the old file locked for the whole run.
@@ -329,8 +339,12 @@ int TSQLiter::Open(const std::string& fileName, int quiet)
     }
     m_TransactionDepth = 0;
     // The game runs on one thread, so SQLite's own locking is left out.
-    return sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                           nullptr);
+    const int result = sqlite3_open_v2(path.c_str(), &db,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    // random() (the random row orders of the queries) draws from the seeded generator, not from SQLite's own.
+    if (result == SQLITE_OK)
+        sqlite3_create_function(db, "random", 0, SQLITE_UTF8, nullptr, SeededSqlRandom, nullptr, nullptr);
+    return result;
 }
 
 std::string TSQLiter::LastError() const

@@ -9,6 +9,7 @@
 
 #include "TestSupport.h"
 #include "data/SQLiter.h"
+#include "platform/Random.h"
 
 namespace {
 
@@ -367,6 +368,22 @@ TEST_F(SQLiterTest, PrintQueryShowsTheLastResultAsATable)
                                  "id|name|\n" +
                                  std::string(16, '-') + "\n1|r Town|\n2|United|\n";
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), expected);
+}
+
+// A seeded run repeats its random row orders, and they leave the game's own sequence as it was.
+TEST_F(SQLiterTest, RandomRowOrdersRepeatWithTheSeedAndLeaveTheGameSequenceAlone)
+{
+    db.Query("CREATE TABLE n (id INTEGER)");
+    for (int i = 1; i <= 40; ++i) db.Query("INSERT INTO n VALUES(" + std::to_string(i) + ")");
+    const auto order = [this]() { return Scalar("SELECT group_concat(id) FROM (SELECT id FROM n ORDER BY RANDOM())"); };
+    SeedRnd(7);
+    const std::string first = order();
+    const int next = Rand(1, 1000000);
+    SeedRnd(7);
+    EXPECT_EQ(order(), first);
+    EXPECT_EQ(Rand(1, 1000000), next);
+    SeedRnd(8);
+    EXPECT_NE(order(), first);
 }
 
 } // namespace
