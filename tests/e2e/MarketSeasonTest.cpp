@@ -108,7 +108,6 @@ std::string NewsWhere(const std::string& key, const std::string& english)
 
 struct TPress {
     int before = 0, after = 0;
-    int myClub = 0;
     int smallestSquad = 0;
     int shortlistRows = 0;
     int shortlistMoved = 0;  // rows past the bid, or refused at least once
@@ -124,10 +123,9 @@ struct TUserDeals {
     int negotiatedId = 0, negotiatedDay = 0;
     std::vector<int> before, asked, after;  // length, wage, delay
     int negotiatedDueAgainDay = 0;
-    int timeOutId = 0, timeOutClub = 0, timeOutFirstDue = 0, timeOutGoneDay = 0, timeOutNews = 0;
+    int timeOutId = 0, timeOutFirstDue = 0, timeOutGoneDay = 0, timeOutNews = 0;
     int acceptedId = 0, acceptedDay = 0, oldClub = 0, newClub = 0;
     int personClubAfter = 0, myClubIdAfter = 0, oldSquadHoldsHim = -1, newSquadHoldsHim = -1, offersLeft = -1;
-    int offersSeen = 0;
 };
 
 // A loan of the master world: the player, his club, the loan club and its length in months.
@@ -245,9 +243,9 @@ protected:
         bool ok = sqlite3_open(world.c_str(), &db) == SQLITE_OK;
         sqlite3_stmt* stmt = nullptr;
         ok = ok && sqlite3_prepare_v2(db,
-                                      "SELECT p.id, p.club, (SELECT max(o.id) FROM club o WHERE o.division = c.division "
-                                      "AND o.id <> c.id AND o.id <> 1003) FROM person p JOIN club c ON c.id = p.club "
-                                      "WHERE c.division = (SELECT division FROM club WHERE id = 1003) AND "
+                                      "SELECT p.id, p.club, (SELECT max(o.id) FROM club o WHERE o.division = "
+                                      "c.division AND o.id <> c.id AND o.id <> 1003) FROM person p JOIN club c ON "
+                                      "c.id = p.club WHERE c.division = (SELECT division FROM club WHERE id = 1003) AND "
                                       "p.classification = 0 AND p.club <> 1003 AND p.contractendyear >= 2010 ORDER BY "
                                       "p.club, p.id LIMIT 6 OFFSET 3",
                                       -1, &stmt, nullptr) == SQLITE_OK;
@@ -296,9 +294,8 @@ protected:
         const int today = Day(gGameDate);
         TContractOffer::SelectContracts(0, 1);
         const std::vector<TContractOfferPtr> due = gContractOfferList;
-        deals.offersSeen += static_cast<int>(due.size());
-        if (deals.negotiatedId != 0 && deals.negotiatedDueAgainDay == 0 && MyOfferRow(deals.negotiatedId, "delay") < 1 &&
-            MyOfferRow(deals.negotiatedId, "delay") != -999 && today > deals.negotiatedDay)
+        const int delay = deals.negotiatedId != 0 ? MyOfferRow(deals.negotiatedId, "delay") : -999;
+        if (deals.negotiatedDueAgainDay == 0 && delay < 1 && delay != -999 && today > deals.negotiatedDay)
             deals.negotiatedDueAgainDay = today;
         if (deals.timeOutId != 0 && deals.timeOutGoneDay == 0 && MyOfferRow(deals.timeOutId, "id") == -999) {
             deals.timeOutGoneDay = today;
@@ -324,7 +321,6 @@ protected:
             }
             if (deals.timeOutId == 0 && offer->m_Id != deals.negotiatedId) {
                 deals.timeOutId = offer->m_Id;
-                deals.timeOutClub = offer->m_ClubId;
                 deals.timeOutFirstDue = today;
                 return;
             }
@@ -364,8 +360,8 @@ protected:
         r.previousAlpha = gPanelAlpha;
         r.previousDifficulty = gDifficulty;
         r.previousOnlyCheck = gOnlyCheckFixtures;
-        const std::string smallSettings = std::string(KORVANE_SMALL_WORLD).substr(
-                                              0, std::string(KORVANE_SMALL_WORLD).rfind('/')) + "/Settings/IntComps.ini";
+        const std::string smallWorld = KORVANE_SMALL_WORLD;
+        const std::string smallSettings = smallWorld.substr(0, smallWorld.rfind('/')) + "/Settings/IntComps.ini";
         if (!CreateDir(r.program / "Database") || !CreateDir(r.program / "Settings") || !CreateDir(r.user / "Save") ||
             !CopyFile(KORVANE_SMALL_WORLD, r.program / "Database/KRV4.db") ||
             !CopyFile(SourcePath("game/Settings/Engine.ini"), r.program / "Settings/Engine.ini") ||
@@ -407,7 +403,6 @@ protected:
             press.shortlistRows = Int("SELECT count() FROM shortlist");
             press.shortlistMoved = Int("SELECT count() FROM shortlist WHERE stage >= 2 OR rejections > 0");
             press.playerAsked = Int("SELECT count() FROM shortlist WHERE stage >= 3");
-            press.myClub = gMyClubId;
             press.smallestSquad = SmallestSquad();
             for (const auto& [opening, closing] : r.intComps) {
                 const int first = FixtureDay(opening, "ORDER BY id LIMIT 1");
@@ -590,7 +585,8 @@ TEST_F(MarketSeasonTest, TheUserNegotiatesLetsAnOfferTimeOutAndSignsForAnotherCl
     EXPECT_EQ(mine[0].day, deals.acceptedDay);
     EXPECT_EQ(mine[0].oldClub, kMyClub);
     EXPECT_EQ(mine[0].newClub, deals.newClub);
-    EXPECT_GE(Int("SELECT count() FROM allnews WHERE type = 1 AND date = " + std::to_string(deals.acceptedDay) + " AND " +
+    EXPECT_GE(Int("SELECT count() FROM allnews WHERE type = 1 AND date = " + std::to_string(deals.acceptedDay) +
+                  " AND " +
                   NewsWhere("CNEWS_TRANSFER_CONTRACTAGREED", "has signed a")),
               1);
 }
