@@ -245,9 +245,9 @@ protected:
         ok = ok && sqlite3_prepare_v2(db,
                                       "SELECT p.id, p.club, (SELECT max(o.id) FROM club o WHERE o.division = "
                                       "c.division AND o.id <> c.id AND o.id <> 1003) FROM person p JOIN club c ON "
-                                      "c.id = p.club WHERE c.division = (SELECT division FROM club WHERE id = 1003) AND "
-                                      "p.classification = 0 AND p.club <> 1003 AND p.contractendyear >= 2010 ORDER BY "
-                                      "p.club, p.id LIMIT 6 OFFSET 3",
+                                      "c.id = p.club WHERE c.division = (SELECT division FROM club WHERE id = 1003) "
+                                      "AND p.classification = 0 AND p.club <> 1003 AND p.contractendyear >= 2010 "
+                                      "ORDER BY p.club, p.id LIMIT 6 OFFSET 3",
                                       -1, &stmt, nullptr) == SQLITE_OK;
         while (ok && sqlite3_step(stmt) == SQLITE_ROW) {
             const int months = static_cast<int>(loans.size()) + 3;
