@@ -1,10 +1,14 @@
 // The simulated clubs' market at the full world's size: the yearly shortlist set-up over every simulated
-// club, and one transfer-window day of negotiations, contract expiries and loan ends.
+// club, one transfer-window day of negotiations, contract expiries and loan ends, and the market's busiest
+// days of the year.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <string>
 
+#include "career/ContractOffer.h"
+#include "career/DailyChecks.h"
+#include "career/NewsItem.h"
 #include "career/Transfers.h"
 #include "data/DateTime.h"
 #include "data/LoadSave.h"
@@ -19,6 +23,16 @@
 namespace {
 
 const std::string kWorld = std::string(KORVANE_SOURCE_DIR) + "/game/Database/KRV4.db";
+// The world as it stood when it was opened, before any benchmark moved it on.
+sqlite3* gPristineWorld = nullptr;
+
+void CopyDatabase(sqlite3* from, sqlite3* to)
+{
+    sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
+    if (!backup) return;
+    sqlite3_backup_step(backup, -1);
+    sqlite3_backup_finish(backup);
+}
 
 int Count(const std::string& sql)
 {
@@ -63,6 +77,7 @@ bool OpenFullWorld()
     ConvertLoanLengthsToDates();
     gMyPersonId = Count("SELECT max(id) FROM person");
     gMyClubId = Count("SELECT club FROM person WHERE id = " + std::to_string(gMyPersonId));
+    if (sqlite3_open(":memory:", &gPristineWorld) == SQLITE_OK) CopyDatabase(gDB.db, gPristineWorld);
     state = 1;
     return true;
 }
@@ -117,6 +132,43 @@ void BM_TransferDayPart(benchmark::State& state)
     }
 }
 BENCHMARK(BM_TransferDayPart)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The market's busiest days, each on the world as it stood before the first benchmark: 1 June 2009, when the
+// window opens and every simulated club's shortlist is made afresh before the day's negotiations, and 30 June
+// 2009, when the year's contracts run out (every contract of the master world ends on a 30 June) with the
+// window open. A day runs the market's part of the day loop: loan ends, the window news with its shortlists
+// and negotiations, the contract expiries with a free agent, and the check for offers to the user.
+void BM_BusiestTransferDay(benchmark::State& state)
+{
+    if (!OpenFullWorld() || !gPristineWorld) {
+        state.SkipWithError("The full world game/Database/KRV4.db is missing: build the project first.");
+        return;
+    }
+    const int day = static_cast<int>(state.range(0));
+    int expiring = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CopyDatabase(gPristineWorld, gDB.db);
+        TNewsItem::SetUpNewsDatabase();
+        TContractOffer::SetUpContractOfferDatabase();
+        if (day != 1) SetUpShortLists();  // the lists of 1 June, with no negotiation day run on them yet
+        gGameDate.Set_DateSerial(2009, 6, day);
+        expiring = Count("SELECT count() FROM person WHERE club > 0 AND simulate = 1 AND contractendyear = 2009 AND "
+                         "contractendmonth = 6 AND contractendday <= " + std::to_string(day));
+        SeedRnd(2009);
+        state.ResumeTiming();
+        CheckLoanEnds();
+        DoTransferWindowNews();
+        UpdateContracts();
+        TContractOffer::CheckForOffers();
+    }
+    state.SetLabel(day == 1 ? "1 June: window opens" : "30 June: contracts end");
+    state.counters["expiring"] = expiring;
+    state.counters["released"] = Count("SELECT count() FROM person WHERE club = 0 AND classification = 0");
+    state.counters["shortlist"] = Count("SELECT count() FROM shortlist");
+    state.counters["news"] = Count("SELECT count() FROM news");
+}
+BENCHMARK(BM_BusiestTransferDay)->Arg(1)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "platform/Files.h"
-#include "platform/Random.h"
 #include "platform/Notify.h"
 
 namespace {
@@ -322,13 +321,12 @@ TSQLiter::~TSQLiter()
 
 namespace {
 
-// SQL's random() draws from the game's generator, so a seeded career repeats exactly.
-void GameRandomSql(sqlite3_context* context, int, sqlite3_value**)
+void SeededSqlRandom(sqlite3_context* context, int, sqlite3_value**)
 {
-    sqlite3_result_int64(context, static_cast<sqlite3_int64>(GameRandom().Next()));
+    sqlite3_result_int64(context, static_cast<sqlite3_int64>(SqlRandom().Next()));
 }
 
-}  // namespace
+} // namespace
 
 int TSQLiter::Open(const std::string& fileName, int quiet)
 {
@@ -344,8 +342,9 @@ int TSQLiter::Open(const std::string& fileName, int quiet)
     // The game runs on one thread, so SQLite's own locking is left out.
     const int result = sqlite3_open_v2(path.c_str(), &db,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    // random() (the random row orders of the queries) draws from the seeded generator, not from SQLite's own.
     if (result == SQLITE_OK)
-        sqlite3_create_function(db, "random", 0, SQLITE_UTF8, nullptr, GameRandomSql, nullptr, nullptr);
+        sqlite3_create_function(db, "random", 0, SQLITE_UTF8, nullptr, SeededSqlRandom, nullptr, nullptr);
     return result;
 }
 

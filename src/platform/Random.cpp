@@ -60,6 +60,16 @@ TRandom& GameRandom()
     return generator;
 }
 
-void SeedRnd(uint64_t seed) { GameRandom().Seed(seed); }
+TRandom& SqlRandom()
+{
+    static TRandom generator(0x53514C52414E4430ull);
+    return generator;
+}
+
+void SeedRnd(uint64_t seed)
+{
+    GameRandom().Seed(seed);
+    SqlRandom().Seed(seed ^ 0x53514C52414E4430ull);
+}
 int Rand(int a, int b) { return GameRandom().Rand(a, b); }
 double Rnd(double a, double b) { return GameRandom().Rnd(a, b); }

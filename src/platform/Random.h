@@ -19,6 +19,10 @@ private:
 
 // The game's generator.
 TRandom& GameRandom();
+// The generator behind the database's random(), seeded with the game's so that a seeded run also repeats
+// its random row orders, without drawing from the game's own sequence.
+TRandom& SqlRandom();
+// Seeds the game's generator and the database's.
 void SeedRnd(uint64_t seed);
 int Rand(int a, int b);
 // Rand(1, b) with an implicit lower bound of 1.

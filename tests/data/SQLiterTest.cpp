@@ -370,26 +370,20 @@ TEST_F(SQLiterTest, PrintQueryShowsTheLastResultAsATable)
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), expected);
 }
 
-} // namespace
-
-// ORDER BY RANDOM() and random() draw from the game's generator: a seeded run picks the same rows again.
-TEST_F(SQLiterTest, SqlRandomFollowsTheGameSeed)
+// A seeded run repeats its random row orders, and they leave the game's own sequence as it was.
+TEST_F(SQLiterTest, RandomRowOrdersRepeatWithTheSeedAndLeaveTheGameSequenceAlone)
 {
-    ASSERT_EQ(gDB.Open(":memory:", 1), SQLITE_OK);
-    gDB.Query("CREATE TABLE t (id INTEGER)");
-    for (int i = 1; i <= 50; ++i) gDB.Query("INSERT INTO t VALUES(" + std::to_string(i) + ")");
-    const auto picks = [] {
-        std::string all;
-        sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT id, random() % 50 AS r FROM t ORDER BY RANDOM() LIMIT 5");
-        while (gDB.StepQuery(stmt) == CSQL_ROW) all += gDB.P(stmt, "id") + ":" + gDB.P(stmt, "r") + " ";
-        gDB.FinalizeQuery(stmt);
-        return all;
-    };
-    SeedRnd(11);
-    const std::string first = picks();
-    SeedRnd(11);
-    EXPECT_EQ(picks(), first);
-    SeedRnd(12);
-    EXPECT_NE(picks(), first);
-    gDB.Close();
+    db.Query("CREATE TABLE n (id INTEGER)");
+    for (int i = 1; i <= 40; ++i) db.Query("INSERT INTO n VALUES(" + std::to_string(i) + ")");
+    const auto order = [this]() { return Scalar("SELECT group_concat(id) FROM (SELECT id FROM n ORDER BY RANDOM())"); };
+    SeedRnd(7);
+    const std::string first = order();
+    const int next = Rand(1, 1000000);
+    SeedRnd(7);
+    EXPECT_EQ(order(), first);
+    EXPECT_EQ(Rand(1, 1000000), next);
+    SeedRnd(8);
+    EXPECT_NE(order(), first);
 }
+
+} // namespace
