@@ -568,7 +568,8 @@ TEST_F(MarketSeasonTest, TheUserNegotiatesLetsAnOfferTimeOutAndSignsForAnotherCl
     // An offer left unanswered is withdrawn after a week, with his news.
     ASSERT_NE(deals.timeOutId, 0) << "no second offer reached the user";
     ASSERT_NE(deals.timeOutGoneDay, 0) << "the unanswered offer never timed out";
-    EXPECT_LE(deals.timeOutGoneDay - deals.timeOutFirstDue, 8);
+    // Seen at the end of the press that passed it; a press passes at most three days after the week.
+    EXPECT_LE(deals.timeOutGoneDay - deals.timeOutFirstDue, 7 + 3);
     EXPECT_GE(deals.timeOutNews, 1);
 
     // Another club's contract accepted: his club is the new one everywhere and no offer is left.
