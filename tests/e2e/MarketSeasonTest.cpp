@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "CareerFixture.h"
 #include "TestSupport.h"
 #include "career/ContractOffer.h"
 #include "career/Currency.h"
@@ -186,28 +187,7 @@ protected:
         Reset();
         SeedRnd(seed);
         if (CreateNewSaveDatabase(0) != 1) return false;
-        TNewPlayerForm form;
-        form.m_FirstName = "Owen";
-        form.m_LastName = "Hadley";
-        form.m_KnownName = "Hadley";
-        form.m_Nationality = "English";
-        form.m_BirthPlace = "Hull";
-        form.m_DobDayIndex = 3;
-        form.m_DobMonthIndex = 4;
-        form.m_AgeIndex = 2;
-        form.m_ClubIds = {1001, kMyClub, 1005};
-        form.m_ClubIndex = 1;
-        form.m_FavClubIds = form.m_ClubIds;
-        form.m_FavClubIndex = 1;
-        form.m_HateClubIds = form.m_ClubIds;
-        form.m_HateClubIndex = 2;
-        form.m_FootIndex = 1;
-        form.m_SideIndex = 2;
-        form.m_SquadNoIndex = 7;
-        form.m_PositionIndex = 4;
-        form.m_HeightSlider = 40;
-        form.m_WeightSlider = 30;
-        form.m_Abilities = {55, 55, 45, 60, 50, 58, 52, 30, 60, 45, 50, 40, 35, 52, 40, 35};
+        TNewPlayerForm form = YoungEnglishMidfielder(kMyClub);
         if (CreateNewPlayerInDatabase(form) != 0 || gMyClubId != kMyClub) return false;
         if (BuildNewGameWorld("Market", {"1"}) != 0) return false;
         bFixturesToday = 0;
