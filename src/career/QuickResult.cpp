@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <unordered_map>
 
 #include "career/FixtureFunctions.h"
 #include "career/MatchDay.h"
@@ -14,6 +13,7 @@
 #include "data/FixtureData.h"
 #include "data/Log.h"
 #include "data/LoadSave.h"
+#include "data/PreparedStatements.h"
 #include "data/SQLiter.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
@@ -22,51 +22,10 @@
 
 namespace {
 
-// Reads prepared once per working database and run again with new values.
-class TReadCache {
-public:
-    ~TReadCache() { Clear(); }
-
-    sqlite3_stmt* Get(const std::string& sql)
-    {
-        if (m_Db != gDB.db) {
-            Clear();
-            m_Db = gDB.db;
-        }
-        if (!m_Db) return nullptr;
-        auto found = m_Statements.find(sql);
-        if (found != m_Statements.end()) {
-            sqlite3_reset(found->second);
-            sqlite3_clear_bindings(found->second);
-            return found->second;
-        }
-        sqlite3_stmt* stmt = gDB.PrepareQuery(sql);
-        if (stmt) m_Statements.emplace(sql, stmt);
-        return stmt;
-    }
-
-private:
-    void Clear()
-    {
-        for (auto& entry : m_Statements) sqlite3_finalize(entry.second);
-        m_Statements.clear();
-        m_Db = nullptr;
-    }
-
-    sqlite3* m_Db = nullptr;
-    std::unordered_map<std::string, sqlite3_stmt*> m_Statements;
-};
-
-TReadCache& Reads()
-{
-    static TReadCache cache;
-    return cache;
-}
-
 int TeamStrength(int level, int team)
 {
     if ((level != 0 && level != 1) || team < 1) return 0;
-    sqlite3_stmt* stmt = Reads().Get(level == 0 ? "SELECT strength FROM club WHERE id = ?1"
+    sqlite3_stmt* stmt = personsql::Statements().Prepared(level == 0 ? "SELECT strength FROM club WHERE id = ?1"
                                                 : "SELECT strength FROM nation WHERE id = ?1");
     if (!stmt) return 0;
     sqlite3_bind_int(stmt, 1, team);
@@ -164,7 +123,7 @@ void PickSide(std::vector<std::shared_ptr<TPersonMatchStats>>& list, int stattyp
     const std::string select = stattype == 3 ? "SELECT id FROM tempperson3 WHERE nation = ?1"
                                              : "SELECT id FROM tempperson3 WHERE club = ?1";
     for (const TGroup& group : kGroups) {
-        sqlite3_stmt* stmt = Reads().Get(select + " AND id <> ?2" + group.condition +
+        sqlite3_stmt* stmt = personsql::Statements().Prepared(select + " AND id <> ?2" + group.condition +
                                          " ORDER BY globalrankF+(random() % 50) DESC LIMIT " +
                                          std::to_string(group.limit));
         if (!stmt) continue;

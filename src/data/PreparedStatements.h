@@ -35,6 +35,16 @@ public:
         sqlite3_clear_bindings(stmt);
     }
 
+    // The statement ready to be bound and stepped by the caller (rows to read); null when it cannot be prepared.
+    sqlite3_stmt* Prepared(const std::string& sql)
+    {
+        sqlite3_stmt* stmt = Get(sql);
+        if (!stmt) return nullptr;
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+        return stmt;
+    }
+
 private:
     sqlite3_stmt* Get(const std::string& sql)
     {
