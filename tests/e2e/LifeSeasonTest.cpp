@@ -424,8 +424,11 @@ TEST_F(LifeSeasonTest, SponsorshipOffersArriveAndDealsEndWithNews)
         for (const std::string& wrong : offer.wrongEffects) ADD_FAILURE() << "sponsorship offer: " << wrong;
     // Deals of one to three years taken this season still run; the one held at the start has ended.
     EXPECT_GE(TSponsor::CountSponsors(), 1);
-    EXPECT_EQ(Int("SELECT amount FROM sponsor WHERE id = " + std::to_string(kExpiringType)) == 0 ||
-                  Int("SELECT exp_year FROM sponsor WHERE id = " + std::to_string(kExpiringType)) > 2009,
+    // Its place is empty or holds a deal taken after it, one still running.
+    const std::string held = " FROM sponsor WHERE id = " + std::to_string(kExpiringType);
+    EXPECT_EQ(Int("SELECT amount" + held) == 0 ||
+                  Int("SELECT exp_year * 10000 + exp_month * 100 + exp_day" + held) >
+                      gGameDate.Year * 10000 + gGameDate.Month * 100 + gGameDate.Day,
               true);
     const std::string name = TSponsor::GetSponsorTypeString(kExpiringType);
     EXPECT_EQ(NewsCount("Your " + name + " sponsorship deal has come to an end.", season.expiryDay), 1);
