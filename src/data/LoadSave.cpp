@@ -174,6 +174,8 @@ void AdoptAsWorkingDatabase(TSQLiter& memory)
     gDB.file = ":memory:";
     memory.db = nullptr;
     SetFastPragmas(gDB);
+    // What the previous career remembered outside its database does not carry into this one.
+    gLastProspectiveClubId = 0;
 }
 
 } // namespace

@@ -187,18 +187,19 @@ protected:
         return ids;
     }
 
-    // Every fixtures and league table, row by row.
+    // Every fixtures, league and player statistics table, the offers and the news, row by row.
     static size_t Digest()
     {
         std::vector<std::string> tables;
         sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT name FROM sqlite_master WHERE type = 'table' AND (name LIKE "
-                                              "'fixtures%' OR name LIKE 'league%') ORDER BY name");
+                                              "'fixtures%' OR name LIKE 'league%' OR name LIKE 'personstats%' OR "
+                                              "name IN ('contractoffer', 'news')) ORDER BY name");
         while (gDB.StepQuery(stmt) == CSQL_ROW) tables.push_back(gDB.P(stmt, "name"));
         gDB.FinalizeQuery(stmt);
         std::string all;
         for (const std::string& table : tables) {
             all += table + ":";
-            stmt = gDB.PrepareQuery("SELECT * FROM " + table + " ORDER BY 1");
+            stmt = gDB.PrepareQuery("SELECT * FROM " + table + " ORDER BY 1, rowid");
             while (gDB.StepQuery(stmt) == CSQL_ROW) {
                 for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
                     const unsigned char* text = sqlite3_column_text(stmt, c);
@@ -282,9 +283,11 @@ TEST_F(SeasonTest, EveryLeagueFixtureIsPlayedOnceAndNoneIsLeftOverdue)
     ExpectTablesAddUp();
 }
 
+// The whole career: daily upkeep, offers, transfers and every match's figures. The second career starts in
+// the same process as the first, so whatever the first left behind outside its database shows here.
 TEST_F(SeasonTest, TheSameSeedPlaysTheSameSeason)
 {
-    gOnlyCheckFixtures = 1;
+    gOnlyCheckFixtures = 0;
     StartCareer(77);
     PlaySeason();
     const size_t first = Digest();
