@@ -25,6 +25,7 @@
 #include "data/SquadNumbers.h"
 #include "leisure/THorse.h"
 #include "shell/HomeScreen.h"
+#include "shell/SquadNumberBox.h"
 #include "shell/Localisation.h"
 #include "shell/SettingsFiles.h"
 #include "shell/WindowHome.h"

@@ -40,8 +40,3 @@ int GoToFixtureScreen() { return GoToScreen("fixturescreen", "CMESSAGETIP_FIXTUR
 
 int GoToHomeScreen() { return GoToScreen("homescreen", "CMESSAGETIP_HOME"); }
 
-int ChooseSquadNumber(int clubId, int flag)
-{
-    WriteLog("ChooseSquadNumber: club " + std::to_string(clubId) + " flag " + std::to_string(flag));
-    return GetDbInt("prefsquadno", "person", gMyPersonId);
-}

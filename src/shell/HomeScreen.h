@@ -7,5 +7,3 @@ int UpdatePanel_Date();
 // Switch to "fixturescreen" or "homescreen" and offer that screen's tip. Return 0.
 int GoToFixtureScreen();
 int GoToHomeScreen();
-// The squad number the user picks at the club (1 to 50, free there); without the box his preferred number.
-int ChooseSquadNumber(int clubId, int flag);

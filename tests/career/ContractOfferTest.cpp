@@ -377,7 +377,12 @@ TEST_F(ContractOfferTest, AcceptingMovesTheManagingUserToTheNewClub)
               20090310);
     EXPECT_EQ(Person("contractendyear") * 10000 + Person("contractendmonth") * 100 + Person("contractendday"),
               20120310);
-    EXPECT_EQ(Person("squadno"), 0); // the box chooses no number yet
+    // Without a preferred number he takes a number free at the new club.
+    EXPECT_GE(Person("squadno"), 1);
+    EXPECT_LE(Person("squadno"), 50);
+    EXPECT_EQ(Count("SELECT id FROM person WHERE club = " + std::to_string(kBigClub) +
+                    " AND squadno = " + std::to_string(Person("squadno"))),
+              1);
     EXPECT_EQ(Person("selectionno"), 99);
     EXPECT_EQ(GetDbInt("wage", "personcontract", kMe), 20000);
     EXPECT_EQ(GetDbInt("goalbonus", "personcontract", kMe), 700);
