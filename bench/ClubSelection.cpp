@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchWorld.h"
 #include "data/Club.h"
 #include "data/ClubQueries.h"
 #include "data/DateTime.h"
@@ -29,20 +30,7 @@ bool OpenFullWorld()
     static int state = 0;  // 0 not tried, 1 open, -1 missing
     if (state != 0) return state == 1;
     state = -1;
-    if (!FileExists(kWorld)) return false;
-    SetLogging(0);
-    if (gDB.Open(":memory:", 1) != 0) return false;
-    sqlite3* source = nullptr;
-    if (sqlite3_open_v2(kWorld.c_str(), &source, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close(source);
-        return false;
-    }
-    sqlite3_backup* backup = sqlite3_backup_init(gDB.db, "main", source, "main");
-    if (backup) {
-        sqlite3_backup_step(backup, -1);
-        sqlite3_backup_finish(backup);
-    }
-    sqlite3_close(source);
+    if (!CopyWorldIntoMemory(kWorld)) return false;
     CreatePersonTables();
     CreateTempPersonTable2();
     SeedRnd(2008);
