@@ -1,9 +1,22 @@
-// What the e2e careers share: the new-career wizard's form of their player.
+// What the e2e careers share: the new-career wizard's form of their player and the reset of the shared
+// career state between careers.
 #pragma once
+#include "career/ContractOffer.h"
+#include "career/DayLoop.h"
+#include "career/MainGameFunctions.h"
+#include "data/Club.h"
+#include "data/Competition.h"
+#include "data/DateTime.h"
+#include "data/LoadSave.h"
+#include "data/Nation.h"
 #include "data/NewCareerDatabase.h"
+#include "data/Person.h"
+#include "data/SQLiter.h"
+#include "screens/ContractScreen.h"
 
-// An English midfielder of 17, born in Hull, joining the middle one of three clubs offered (1001, club, 1005).
-inline TNewPlayerForm YoungEnglishMidfielder(int club)
+// An English midfielder (17 with age index 2), born in Hull, joining the middle one of three clubs offered
+// (1001, club, 1005).
+inline TNewPlayerForm YoungEnglishMidfielder(int club, int ageIndex = 2)
 {
     TNewPlayerForm form;
     form.m_FirstName = "Owen";
@@ -13,7 +26,7 @@ inline TNewPlayerForm YoungEnglishMidfielder(int club)
     form.m_BirthPlace = "Hull";
     form.m_DobDayIndex = 3;
     form.m_DobMonthIndex = 4;
-    form.m_AgeIndex = 2;
+    form.m_AgeIndex = ageIndex;
     form.m_ClubIds = {1001, club, 1005};
     form.m_ClubIndex = 1;
     form.m_FavClubIds = form.m_ClubIds;
@@ -28,4 +41,24 @@ inline TNewPlayerForm YoungEnglishMidfielder(int club)
     form.m_WeightSlider = 30;
     form.m_Abilities = {55, 55, 45, 60, 50, 58, 52, 30, 60, 45, 50, 40, 35, 52, 40, 35};
     return form;
+}
+
+// The working database closed and every shared list and id of a career emptied, as before a new career.
+inline void ResetCareerState()
+{
+    gDB.Close();
+    gSaveName = "KRV4.db";
+    gMyPerson.reset();
+    gMyClub.reset();
+    gPersonList.clear();
+    gNationList.clear();
+    gCompetitionList.clear();
+    gContinentList.clear();
+    gContractOfferList.clear();
+    gCurrentContractOffer.reset();
+    gMyPersonId = gMyClubId = gMyClassification = 0;
+    gGameDate = TDateTime();
+    bFixturesToday = 0;
+    gFixtureSwitch = 1;
+    gOverdueFixturesAtClose = 0;
 }

@@ -383,10 +383,13 @@ TEST_F(LifeSeasonTest, IncidentsComeAtTheirIntervalsAndTheirChoicesTakeEffect)
     std::map<int, int> lastShown;
     for (size_t i = 0; i < season.incidents.size(); ++i) {
         const TOffer& offer = season.incidents[i];
-        if (i > 0) EXPECT_GE(offer.day - season.incidents[i - 1].day, 10) << "incident " << offer.id;
+        if (i > 0) {
+            EXPECT_GE(offer.day - season.incidents[i - 1].day, 10) << "incident " << offer.id;
+        }
         // The same incident waits ninety days, but for a new girlfriend.
-        if (lastShown.count(offer.id) && offer.type != "newgirlfriend")
+        if (lastShown.count(offer.id) && offer.type != "newgirlfriend") {
             EXPECT_GE(offer.day - lastShown[offer.id], 90) << "incident " << offer.id;
+        }
         lastShown[offer.id] = offer.day;
         EXPECT_EQ(Int("SELECT count() FROM incidents WHERE id = " + std::to_string(offer.id)), 1);
         checked += offer.effectsChecked;
@@ -480,8 +483,9 @@ TEST_F(LifeSeasonTest, TheNewspaperPrintsTheReportOfEachOfHisMatches)
         // A winner is named; a draw's lines may speak of both sides without naming them.
         const bool homeWon = w.pens1 != w.pens2 ? w.pens1 > w.pens2 : w.score1 > w.score2;
         const bool awayWon = w.pens1 != w.pens2 ? w.pens2 > w.pens1 : w.score2 > w.score1;
-        if (homeWon || awayWon)
+        if (homeWon || awayWon) {
             EXPECT_NE(ToUpper(text).find(ToUpper(homeWon ? w.home : w.away)), std::string::npos) << text;
+        }
         // Every goal has its event, and each scorer is named.
         EXPECT_LE(w.goalEvents, w.score1 + w.score2);
         for (const std::string& scorer : w.scorers) EXPECT_NE(text.find(scorer), std::string::npos) << text;

@@ -162,29 +162,10 @@ class MarketSeasonTest : public ::testing::Test {
 protected:
     static inline std::unique_ptr<TRun> run;
 
-    static void Reset()
-    {
-        gDB.Close();
-        gSaveName = "KRV4.db";
-        gMyPerson.reset();
-        gMyClub.reset();
-        gPersonList.clear();
-        gNationList.clear();
-        gCompetitionList.clear();
-        gContinentList.clear();
-        gContractOfferList.clear();
-        gCurrentContractOffer.reset();
-        gMyPersonId = gMyClubId = gMyClassification = 0;
-        gGameDate = TDateTime();
-        bFixturesToday = 0;
-        gFixtureSwitch = 1;
-        gOverdueFixturesAtClose = 0;
-    }
-
     // The wizard to its last step: an English midfielder of 17 at Langgate, England simulated.
     static bool StartCareer(int seed)
     {
-        Reset();
+        ResetCareerState();
         SeedRnd(seed);
         if (CreateNewSaveDatabase(0) != 1) return false;
         TNewPlayerForm form = YoungEnglishMidfielder(kMyClub);
@@ -397,7 +378,7 @@ protected:
 
     static void TearDownTestSuite()
     {
-        Reset();
+        ResetCareerState();
         if (!run) return;
         ChangeDir(run->previousDir);
         gUserFolder = run->previousUserFolder;

@@ -78,7 +78,7 @@ protected:
 
     void TearDown() override
     {
-        Reset();
+        ResetCareerState();
         ChangeDir(previousDir);
         gUserFolder = previousUserFolder;
         gOnlyCheckFixtures = previousOnlyCheck;
@@ -88,28 +88,11 @@ protected:
         SetDifficulty(previousDifficulty);
     }
 
-    static void Reset()
-    {
-        gDB.Close();
-        gSaveName = "KRV4.db";
-        gMyPerson.reset();
-        gMyClub.reset();
-        gPersonList.clear();
-        gNationList.clear();
-        gCompetitionList.clear();
-        gContinentList.clear();
-        gMyPersonId = gMyClubId = gMyClassification = 0;
-        gGameDate = TDateTime();
-        bFixturesToday = 0;
-        gFixtureSwitch = 1;
-        gOverdueFixturesAtClose = 0;
-    }
-
     // The wizard to its last step: an English midfielder of 17 at Langgate, England simulated.
     static inline int birthYear = 0;
     static void StartCareer(int seed)
     {
-        Reset();
+        ResetCareerState();
         SeedRnd(seed);
         ASSERT_EQ(CreateNewSaveDatabase(0), 1);
         TNewPlayerForm form = YoungEnglishMidfielder(kMyClub);

@@ -208,23 +208,6 @@ int Observe(std::map<int, int>& lastSeason)
     return setUp;
 }
 
-void Reset()
-{
-    gDB.Close();
-    gSaveName = "KRV4.db";
-    gMyPerson.reset();
-    gMyClub.reset();
-    gPersonList.clear();
-    gNationList.clear();
-    gCompetitionList.clear();
-    gContinentList.clear();
-    gMyPersonId = gMyClubId = gMyClassification = 0;
-    gGameDate = TDateTime();
-    bFixturesToday = 0;
-    gFixtureSwitch = 1;
-    gOverdueFixturesAtClose = 0;
-}
-
 // The wizard to its last step, as the first-season test builds it, then Continue to the end of June 2010.
 void PlayTwoSeasons()
 {
@@ -247,7 +230,7 @@ void PlayTwoSeasons()
     gUserFolder = gUser->Path() + "/";
     gOnlyCheckFixtures = 0;
 
-    Reset();
+    ResetCareerState();
     SeedRnd(2008);
     ASSERT_EQ(CreateNewSaveDatabase(0), 1);
     TNewPlayerForm form = YoungEnglishMidfielder(kMyClub);
@@ -381,7 +364,7 @@ protected:
 
     static void TearDownTestSuite()
     {
-        Reset();
+        ResetCareerState();
         ChangeDir(previousDir);
         gUserFolder = previousUserFolder;
         gOnlyCheckFixtures = previousOnlyCheck;
