@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/Log.h"
+#include "data/NewCareerDatabase.h"
 #include "data/SQLiter.h"
 #include "platform/Files.h"
 
@@ -26,4 +27,36 @@ inline bool CopyWorldIntoMemory(const std::string& world)
     }
     sqlite3_close(source);
     return true;
+}
+
+// The first English club of the world in gDB; 0 without one.
+inline int FirstEnglishClub()
+{
+    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT min(id) AS id FROM club WHERE nation = 1");
+    int club = 0;
+    if (gDB.StepQuery(stmt) == CSQL_ROW) club = gDB.PInt(stmt, "id");
+    gDB.FinalizeQuery(stmt);
+    return club;
+}
+
+// The wizard's player of the career benchmarks: an English forward at the first English club.
+inline TNewPlayerForm EnglishForward()
+{
+    TNewPlayerForm form;
+    form.m_FirstName = "Owen";
+    form.m_LastName = "Hadley";
+    form.m_KnownName = "Hadley";
+    form.m_Nationality = "English";
+    form.m_BirthPlace = "Hull";
+    form.m_AgeIndex = 1;
+    const int club = FirstEnglishClub();
+    form.m_ClubIds = form.m_FavClubIds = form.m_HateClubIds = {club};
+    form.m_FootIndex = 1;
+    form.m_SideIndex = 2;
+    form.m_SquadNoIndex = 8;
+    form.m_PositionIndex = 5;
+    form.m_HeightSlider = 50;
+    form.m_WeightSlider = 30;
+    form.m_Abilities = {60, 60, 45, 60, 45, 45, 55, 30, 45, 58, 52, 35, 40, 50, 33, 25};
+    return form;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchWorld.h"
 #include "data/Competition.h"
 #include "data/DateTime.h"
 #include "data/LoadSave.h"
@@ -28,37 +29,6 @@ bool WorldPresent(benchmark::State& state)
     if (FileExists(kProgramFolder + "/Database/KRV4.db")) return true;
     state.SkipWithError("The full world game/Database/KRV4.db is missing: build the project first.");
     return false;
-}
-
-int FirstEnglishClub()
-{
-    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT min(id) AS id FROM club WHERE nation = 1");
-    int club = 0;
-    if (gDB.StepQuery(stmt) == CSQL_ROW) club = gDB.PInt(stmt, "id");
-    gDB.FinalizeQuery(stmt);
-    return club;
-}
-
-// The wizard's player: an English forward at the first English club.
-TNewPlayerForm EnglishForward()
-{
-    TNewPlayerForm form;
-    form.m_FirstName = "Owen";
-    form.m_LastName = "Hadley";
-    form.m_KnownName = "Hadley";
-    form.m_Nationality = "English";
-    form.m_BirthPlace = "Hull";
-    form.m_AgeIndex = 1;
-    const int club = FirstEnglishClub();
-    form.m_ClubIds = form.m_FavClubIds = form.m_HateClubIds = {club};
-    form.m_FootIndex = 1;
-    form.m_SideIndex = 2;
-    form.m_SquadNoIndex = 8;
-    form.m_PositionIndex = 5;
-    form.m_HeightSlider = 50;
-    form.m_WeightSlider = 30;
-    form.m_Abilities = {60, 60, 45, 60, 45, 45, 55, 30, 45, 58, 52, 35, 40, 50, 33, 25};
-    return form;
 }
 
 // The seasons the career's first days set up: the national teams' tournaments of the next two years and
