@@ -248,6 +248,38 @@ struct TButtonPicture {
     std::u32string symbol, fallback;
 };
 
+// A magnifying glass: a ring and a handle toward the bottom right.
+void Magnifier(TPicture& picture, TColour ink)
+{
+    const double size = picture.Width(), cx = size * 0.42, cy = size * 0.42, r = size * 0.22;
+    for (int py = 0; py < picture.Height(); ++py)
+        for (int px = 0; px < picture.Width(); ++px) {
+            const double x = px + 0.5, y = py + 0.5;
+            const double ring = std::abs(std::hypot(x - cx, y - cy) - r);
+            picture.Blend(px, py, ink, size * 0.06 - ring + 0.5);
+            // The handle: distance to the segment from the ring to the corner.
+            const double ax = cx + r * 0.7, ay = cy + r * 0.7, bx = size * 0.8, by = size * 0.8;
+            const double t = std::clamp(((x - ax) * (bx - ax) + (y - ay) * (by - ay)) /
+                                            ((bx - ax) * (bx - ax) + (by - ay) * (by - ay)), 0.0, 1.0);
+            const double d = std::hypot(x - (ax + t * (bx - ax)), y - (ay + t * (by - ay)));
+            picture.Blend(px, py, ink, size * 0.08 - d + 0.5);
+        }
+}
+
+// A football: a white ball with a dark patch in the middle and five around it.
+void Football(TPicture& picture)
+{
+    const double size = picture.Width(), c = size / 2, r = size * 0.34;
+    Disc(picture, c, c, r + 1, {20, 24, 36, 255});
+    Disc(picture, c, c, r, {250, 250, 250, 255});
+    const TColour patch{30, 30, 36, 255};
+    Disc(picture, c, c, r * 0.32, patch);
+    for (int k = 0; k < 5; ++k) {
+        const double a = -M_PI / 2 + k * 2 * M_PI / 5;
+        Disc(picture, c + std::cos(a) * r * 0.86, c + std::sin(a) * r * 0.86, r * 0.2, patch);
+    }
+}
+
 TPicture Badge(const TButtonPicture& button, TFont& font)
 {
     TPicture picture(button.width, button.height);
@@ -255,8 +287,16 @@ TPicture Badge(const TButtonPicture& button, TFont& font)
     RoundedRect(picture, 0.5, 0.5, button.width - 1, button.height - 1, radius, {20, 24, 36, 255}, {20, 24, 36, 255});
     RoundedRect(picture, 1.5, 1.5, button.width - 3, button.height - 3, radius - 1, button.group->top,
                 button.group->bottom);
-    const std::u32string& text = font.Has(button.symbol) ? button.symbol : button.fallback;
     const TColour ink = button.group == &kLight ? TColour{30, 36, 52, 255} : kWhite;
+    if (button.symbol == U"#magnifier") {
+        Magnifier(picture, ink);
+        return picture;
+    }
+    if (button.symbol == U"#ball") {
+        Football(picture);
+        return picture;
+    }
+    const std::u32string& text = font.Has(button.symbol) ? button.symbol : button.fallback;
     font.Centred(picture, text, 2, 2, button.width - 4, button.height - 4, button.height - 6, ink,
                  button.group != &kLight);
     return picture;
@@ -266,7 +306,7 @@ const std::vector<TButtonPicture>& Buttons()
 {
     static const std::vector<TButtonPicture> kButtons = {
         {"Home.png", 32, 32, &kMenu, U"\u2302", U"H"},
-        {"Training.png", 32, 32, &kMenu, U"\u26BD", U"T"},
+        {"Training.png", 32, 32, &kMenu, U"#ball", U"T"},
         {"Person.png", 32, 32, &kMenu, U"\u263A", U"P"},
         {"Club.png", 32, 32, &kMenu, U"\u2691", U"C"},
         {"Tournaments.png", 32, 32, &kMenu, U"\u2655", U"L"},
@@ -280,7 +320,7 @@ const std::vector<TButtonPicture>& Buttons()
         {"Contract.png", 32, 32, &kMatch, U"\u270E", U"C"},
         {"News.png", 32, 32, &kMatch, U"\u00B6", U"N"},
         {"Cancel.png", 32, 32, &kStop, U"\u2715", U"X"},
-        {"Search.png", 32, 32, &kMenu, U"\u2315", U"?"},
+        {"Search.png", 32, 32, &kMenu, U"#magnifier", U"?"},
         {"Options.png", 32, 32, &kMenu, U"\u2699", U"O"},
         {"Help.png", 32, 32, &kMenu, U"?", U"?"},
         {"Quit.png", 32, 32, &kStop, U"\u23FB", U"\u2715"},
@@ -313,7 +353,7 @@ const std::vector<TButtonPicture>& Buttons()
         {"RematchSmall.png", 16, 16, &kMatch, U"\u21C5", U"S"},
         {"Music_Small.png", 16, 16, &kMenu, U"\u266B", U"M"},
         {"DownloadSmall.png", 16, 16, &kMenu, U"\u2193", U"v"},
-        {"GoalsSmall.png", 16, 16, &kMenu, U"\u26BD", U"G"},
+        {"GoalsSmall.png", 16, 16, &kMenu, U"#ball", U"G"},
         {"ForumSmall.png", 16, 16, &kMenu, U"\u270E", U"F"},
         {"HomeSmall.png", 16, 16, &kMenu, U"\u2302", U"H"},
         {"QuitSmall.png", 16, 16, &kStop, U"\u2715", U"X"},
@@ -468,6 +508,59 @@ void DrawEnglishFlag(const std::string& path)
     SavePng(picture, path);
 }
 
+// The pictures of the relations and health panels, 62 by 82: a card in the party's colour with its symbol.
+void DrawPartyPictures(TFont& font, const std::string& game)
+{
+    struct TParty {
+        const char* file;
+        TGroup group;
+        std::u32string symbol, fallback;
+    };
+    const TParty parties[] = {
+        {"Relations/Boss.png", {{90, 96, 110, 255}, {40, 44, 56, 255}}, U"\u2654", U"B"},
+        {"Relations/Team.png", kMenu, U"\u263A\u263A", U"T"},
+        {"Relations/Fans.png", kMatch, U"\u266B", U"F"},
+        {"Relations/Sponsors.png", kGo, U"\u00A3", U"$"},
+        {"Relations/Family.png", {{120, 160, 200, 255}, {60, 90, 130, 255}}, U"\u2302", U"F"},
+        {"Relations/Friends.png", {{110, 180, 170, 255}, {40, 110, 100, 255}}, U"\u263A", U"F"},
+        {"Relations/Girlfriend.png", {{230, 120, 160, 255}, {150, 50, 90, 255}}, U"\u2665", U"G"},
+        {"Relations/Media.png", kLight, U"\u270E", U"M"},
+        {"Health/Drugs.png", kStop, U"\u211E", U"Rx"},
+        {"Health/Booze.png", kMatch, U"\u2615", U"B"},
+        {"Health/NRG.png", kGo, U"\u26A1", U"NRG"},
+    };
+    for (const TParty& party : parties) {
+        TPicture picture(62, 82);
+        RoundedRect(picture, 0.5, 0.5, 61, 81, 8, {20, 24, 36, 255}, {20, 24, 36, 255});
+        RoundedRect(picture, 2.5, 2.5, 57, 77, 6, party.group.top, party.group.bottom);
+        const std::u32string& text = font.Has(party.symbol) ? party.symbol : party.fallback;
+        const bool light = party.group.top.red > 200 && party.group.top.green > 200;
+        const TColour ink = light ? TColour{30, 36, 52, 255} : kWhite;
+        font.Centred(picture, text, 4, 10, 54, 62, 40, ink);
+        SavePng(picture, game + "/Media/" + party.file);
+    }
+}
+
+// The tactics board's markers, 16 by 16: a player's tag, a tag of a player left out, an injured player's
+// tag and the star of the player under the user's control.
+void DrawTacticsMarkers(TFont& font, const std::string& game)
+{
+    const std::string folder = game + "/Media/Tactics/";
+    auto tag = [&](const char* file, TColour colour, const std::u32string& mark) {
+        TPicture picture(16, 16);
+        Disc(picture, 8, 8, 7, {20, 24, 36, 255});
+        Disc(picture, 8, 8, 6, colour);
+        if (!mark.empty()) font.Centred(picture, mark, 2, 2, 12, 12, 11, kWhite, false);
+        SavePng(picture, folder + file);
+    };
+    tag("TacTag.png", {40, 90, 200, 255}, U"");
+    tag("TacTagOff.png", {140, 140, 150, 255}, U"");
+    tag("TacTagInj.png", {210, 40, 40, 255}, U"+");
+    TPicture star(16, 16);
+    font.Centred(star, U"\u2605", 0, 0, 16, 16, 16, {250, 210, 40, 255});
+    SavePng(star, folder + "TacControlStar.png");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -491,6 +584,8 @@ int main(int argc, char** argv)
     saved = SaveJpeg(Portrait({190, 190, 184, 255}, {46, 46, 56, 255}, {200, 40, 40, 255}),
                      game + "/Media/Player/BossIm.jpg") && saved;
     DrawStadium(game);
+    DrawPartyPictures(font, game);
+    DrawTacticsMarkers(font, game);
     // The nations' flags come from the world's media; England's is drawn here when none is there yet, for the
     // settings window's language flag.
     const std::string flag = game + "/Media/Nations/NationIm_1.png";

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Writes the skin's panel and screen layouts (game/Skin/Panels, game/Skin/Screens) from the tables below.
 
-    tools/skinlayouts/MakeLayouts.py <game folder>
+    tools/skinlayouts/MakeLayouts.py <game folder> [file for the list of text keys]
 
-The layouts are committed; run this again after changing a table. Positions are for the 800 by 600 design
+The layouts are committed; run this again after changing a table. It reports a gadget outside its panel, two
+gadgets (or a gadget and one the wiring makes in code) on the same place, and two panels of a screen that overlap. Positions are for the 800 by 600 design
 area: the title bar on top (y 5 to 55), the menu row and date at the bottom (y 548 to 595), the screen's own
 panels between them. Texts are language keys; the English file holds a text for each.
 """
@@ -685,8 +686,9 @@ def main(game):
         for c in g.children: walk(c)
     for p in P: walk(p)
     print(len(P), 'panels,', len(SCREENS), 'screens')
-    with open(os.path.join(os.path.dirname(__file__), 'keys.txt') if len(sys.argv) < 3 else sys.argv[2], 'w') as f:
-        f.write('\n'.join(sorted(keys)) + '\n')
+    if len(sys.argv) > 2:
+        with open(sys.argv[2], 'w') as f:
+            f.write('\n'.join(sorted(keys)) + '\n')
 
 
 if __name__ == '__main__':
