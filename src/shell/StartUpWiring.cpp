@@ -17,8 +17,10 @@
 #include "gui/Slider.h"
 #include "gui/Table.h"
 #include "match/Match.h"
+#include "platform/Embedded.h"
 #include "screens/NewspaperScreen.h"
 #include "shell/AssetLoaders.h"
+#include "shell/Draw.h"
 #include "shell/GadgetHandles.h"
 #include "shell/Localisation.h"
 #include "shell/PendingActions.h"
@@ -261,6 +263,8 @@ void SetUpTacticsEd()
 void SetUpCasino()
 {
     BeginStage("Casino");
+    // The felts and the slot machine's backgrounds are loaded by the casino's games.
+    gBackgroundCasino = LoadMyImage(std::string(kEmbeddedPrefix) + "Inc/bg_casino.png");
     const vex_TGadgetPtr nav = gh_casinonavpanel;
     gh_casinonavpanel_btn_casinohome = MakeButton("btn_CasinoHome", "Home.png", 10, 10, 32, 32, nav);
     gh_casinonavpanel_btn_blackjack = MakeButton("btn_BlackJack", "BlackJack.png", 52, 10, 32, 32, nav);

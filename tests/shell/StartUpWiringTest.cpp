@@ -371,4 +371,44 @@ TEST_F(StartUpWiringTest, EveryTextTheScreensShowHasItsEnglish)
     }
 }
 
+// A skin of two panels, one named in other letter case and one whose combo box is a button: the wiring
+// runs through every stage without the rest, leaving null handles where the gadgets are missing or of
+// another kind.
+TEST(StartUpWiringOnAPartSkin, MissingAndMiskindedGadgetsLeaveNullHandles)
+{
+    SetGraphicsDriver(GRAPHICS_NULL);
+    ASSERT_TRUE(Graphics(800, 600, false));
+    ResetGuiKit();
+    ResetGuiLayouts();
+    InitGuiLayoutModule();
+    RegisterGadgetTypes();
+    TTempFolder folder;
+    const std::string layout = folder / "panels.xml";
+    ASSERT_TRUE(WriteFileBytes(layout, R"(<panels>
+  <panel name="FixturesPanel" x="0" y="0" w="400" h="300">
+    <button name="cmb_comp" x="5" y="5" w="100" h="20"/>
+    <label name="date" x="5" y="30" w="100" h="20"/>
+  </panel>
+  <panel name="matchinfo" x="0" y="0" w="360" h="210">
+    <button name="btn_viewstats" x="5" y="5" w="90" h="22"/>
+  </panel>
+</panels>)"));
+    LoadGuiPanelFile(layout);
+    ClearGadgetHandles();
+    SetUpStartUpWiring();
+
+    EXPECT_EQ(gh_fixturespanel_cmb_comp, nullptr);
+    ASSERT_NE(gh_fixturespanel_date, nullptr);
+    EXPECT_EQ(gh_fixturespanel_date->gName, "date");
+    EXPECT_NE(gh_matchinfo_btn_viewstats, nullptr);
+    EXPECT_EQ(gh_matchinfo_btn_swapshirt, nullptr);
+    EXPECT_EQ(gh_homenews, nullptr);
+    // The sub-off button is still made on the panel there is, at its far edge.
+    ASSERT_NE(gh_matchinfo_btn_match_suboff, nullptr);
+    EXPECT_EQ(gh_matchinfo_btn_match_suboff->gX, 360 - 26);
+    ClearGadgetHandles();
+    ResetGuiKit();
+    ResetGuiLayouts();
+}
+
 } // namespace
