@@ -13,12 +13,13 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # OpenGL (tests/CMakeLists.txt makes xvfb-run their launcher); every other test needs no display.
 ctest --test-dir build/test --output-on-failure -j "$jobs" --timeout 600
 
-# Benchmarks measure the optimised build; here each runs once, briefly.
+# Benchmarks measure the optimised build; here each runs once, briefly (KORVANE_BENCH_SMOKE: one iteration,
+# a few days of a season).
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVANE_TESTS=OFF >/dev/null
 cmake --build build/bench -j "$jobs" --target benchmarks
 for bench in build/bench/bench/bench_*; do
   [ -x "$bench" ] || continue
   echo "Smoke run: $bench"
-  "$bench" --benchmark_min_time=0.01 >/dev/null
+  KORVANE_BENCH_SMOKE=1 "$bench" --benchmark_min_time=0.01 >/dev/null
 done
 echo "All tests and benchmark smoke runs finished."

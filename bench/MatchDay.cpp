@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchSize.h"
 #include "career/MatchDay.h"
 #include "career/QuickResult.h"
 #include "data/Competition.h"
@@ -123,7 +124,7 @@ void BM_FullWorldBusyMatchDay(benchmark::State& state)
     state.counters["fixtures"] = gFixtures;
     state.counters["competitions"] = static_cast<double>(gCompetitionList.size());
 }
-BENCHMARK(BM_FullWorldBusyMatchDay)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_FullWorldBusyMatchDay)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(5));
 
 // The parts of the day: 0 the temporary tables rebuilt, 1 the invented figures of every fixture queued,
 // 2 the queued statements committed.
@@ -168,7 +169,7 @@ void BM_FullWorldMatchDayParts(benchmark::State& state)
     TPersonMatchStats::SetUpStatLists();
     state.counters["statements"] = static_cast<double>(statements);
 }
-BENCHMARK(BM_FullWorldMatchDayParts)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FullWorldMatchDayParts)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(3));
 
 }  // namespace
 

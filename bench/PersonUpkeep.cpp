@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "BenchSize.h"
 #include "../tests/data/PersonFixture.h"
 #include "data/DateTime.h"
 #include "data/LoadSave.h"
@@ -76,7 +77,7 @@ void BM_DailyPersonUpkeep(benchmark::State& state)
     state.counters["persons"] = personfixture::Number("SELECT count(*) AS v FROM person");
     state.SetItemsProcessed(days);
 }
-BENCHMARK(BM_DailyPersonUpkeep)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_DailyPersonUpkeep)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(20));
 
 // One day of each kind: a skill's growth day and a rank day of the 20-day cycle.
 void BM_DailyPersonUpkeepByCycleDay(benchmark::State& state)
@@ -95,7 +96,8 @@ void BM_DailyPersonUpkeepByCycleDay(benchmark::State& state)
         gDB.Query("END;");
     }
 }
-BENCHMARK(BM_DailyPersonUpkeepByCycleDay)->Arg(1)->Arg(8)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_DailyPersonUpkeepByCycleDay)->Arg(1)->Arg(8)->Arg(0)->Unit(benchmark::kMillisecond)
+    ->Iterations(BenchIterations(10));
 
 void BM_GenerateWholeSquad(benchmark::State& state)
 {
@@ -135,7 +137,7 @@ void BM_PersonRoutine(benchmark::State& state)
         }
     }
 }
-BENCHMARK(BM_PersonRoutine)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_PersonRoutine)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(10));
 
 // The floor under a growth day: SQLite rewriting every row of the wide person table once.
 void BM_PersonTableWritePass(benchmark::State& state)
@@ -143,7 +145,7 @@ void BM_PersonTableWritePass(benchmark::State& state)
     BuildWorld();
     for (auto _ : state) gDB.Query("UPDATE person SET tacklingF = tacklingF + 0.001 WHERE simulate = 1");
 }
-BENCHMARK(BM_PersonTableWritePass)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_PersonTableWritePass)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(10));
 
 // ---- The full master world ---------------------------------------------------------------------------
 
@@ -217,7 +219,7 @@ void BM_FullWorldDailyPersonUpkeep(benchmark::State& state)
     }
     state.counters["persons"] = personfixture::Number("SELECT count(*) AS v FROM person");
 }
-BENCHMARK(BM_FullWorldDailyPersonUpkeep)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_FullWorldDailyPersonUpkeep)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(20));
 
 // The same over the people a career of five big nations keeps.
 void BM_FiveNationCareerDailyPersonUpkeep(benchmark::State& state)
@@ -250,7 +252,7 @@ void BM_FullWorldDailyPersonUpkeepByCycleDay(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FullWorldDailyPersonUpkeepByCycleDay)->Arg(0)->Arg(1)->Arg(8)->Arg(18)->Unit(benchmark::kMillisecond)
-    ->Iterations(10);
+    ->Iterations(BenchIterations(10));
 
 // The day's routines one by one on the full world.
 void BM_FullWorldPersonRoutine(benchmark::State& state)
@@ -277,7 +279,7 @@ void BM_FullWorldPersonRoutine(benchmark::State& state)
         }
     }
 }
-BENCHMARK(BM_FullWorldPersonRoutine)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_FullWorldPersonRoutine)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(10));
 
 void BM_FullWorldGenerateWholeSquad(benchmark::State& state)
 {
@@ -295,7 +297,7 @@ void BM_FullWorldGenerateWholeSquad(benchmark::State& state)
                                                       std::to_string(kFullEmptyClub));
 }
 BENCHMARK(BM_FullWorldGenerateWholeSquad)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FiveNationCareerDailyPersonUpkeep)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_FiveNationCareerDailyPersonUpkeep)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(20));
 
 } // namespace
 

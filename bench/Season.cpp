@@ -1,14 +1,19 @@
-// A career's first season on the full world in the developer mode that passes the days without daily
-// updates: Continue pressed until the next 1 June, and the busiest single game day of that season.
+// A career's first season on the full world: in the developer mode that passes the days without daily
+// updates, Continue pressed until the next 1 June and the busiest single game day of that season; and in the
+// player's mode (daily updates, the players' figures, every incident answered), each press timed.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "BenchSize.h"
 #include "BenchWorld.h"
 #include "career/DayLoop.h"
+#include "career/Incident.h"
 #include "career/MainGameFunctions.h"
 #include "data/DateTime.h"
 #include "data/LoadSave.h"
@@ -17,6 +22,7 @@
 #include "data/SQLiter.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
+#include "screens/IncidentScreen.h"
 #include "shell/SettingsFiles.h"
 #include "shell/WindowHome.h"
 
@@ -27,11 +33,16 @@ const std::string kProgramFolder = std::string(KORVANE_SOURCE_DIR) + "/game";
 const std::vector<std::string> kNations = {"1", "9", "6", "8", "7", "180"};
 constexpr int kMaxPresses = 2000;
 
-// KORVANE_BENCH_ALL_NATIONS=1 simulates every nation of the world instead of the six.
-std::vector<std::string> Nations()
+bool AllNationsFromEnvironment()
 {
     const char* all = std::getenv("KORVANE_BENCH_ALL_NATIONS");
-    if (!all || std::string(all) != "1") return kNations;
+    return all && std::string(all) == "1";
+}
+
+// The six nations, or every nation of the world.
+std::vector<std::string> Nations(bool all)
+{
+    if (!all) return kNations;
     std::vector<std::string> ids;
     sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT id FROM nation ORDER BY id");
     while (gDB.StepQuery(stmt) == CSQL_ROW) ids.push_back(gDB.P(stmt, "id"));
@@ -58,10 +69,37 @@ int FixturesToday()
     return n;
 }
 
+// A fingerprint of every fixture and league table row: two runs with equal fingerprints played the same
+// results on the same dates.
+double ResultsFingerprint()
+{
+    std::vector<std::string> tables;
+    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT name FROM sqlite_master WHERE type = 'table' AND (name LIKE "
+                                          "'fixtures%' OR name LIKE 'league%') ORDER BY name");
+    while (gDB.StepQuery(stmt) == CSQL_ROW) tables.push_back(gDB.P(stmt, "name"));
+    gDB.FinalizeQuery(stmt);
+    std::string all;
+    for (const std::string& table : tables) {
+        all += table + ":";
+        stmt = gDB.PrepareQuery("SELECT * FROM " + table + " ORDER BY rowid");
+        while (gDB.StepQuery(stmt) == CSQL_ROW) {
+            for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
+                const unsigned char* text = sqlite3_column_text(stmt, c);
+                all += text ? reinterpret_cast<const char*>(text) : "-";
+                all += ",";
+            }
+        }
+        gDB.FinalizeQuery(stmt);
+    }
+    return static_cast<double>(std::hash<std::string>()(all) % 1000000000000ull);
+}
+
 // The program folder, a user folder of its own and the developer mode, for the run's length.
 class TBenchCareer {
 public:
-    explicit TBenchCareer(benchmark::State& state)
+    // The developer mode passes the days without daily updates; allNations simulates every nation.
+    TBenchCareer(benchmark::State& state, bool developerMode = true, bool allNations = AllNationsFromEnvironment())
+        : m_DeveloperMode(developerMode), m_AllNations(allNations)
     {
         if (!FileExists(kProgramFolder + "/Database/KRV4.db")) {
             state.SkipWithError("The full world game/Database/KRV4.db is missing: build the project first.");
@@ -79,7 +117,7 @@ public:
         gUserFolder = std::string(folder) + "/";
         CreateDir(gUserFolder + "Save");
         ChangeDir(kProgramFolder);
-        gOnlyCheckFixtures = 1;
+        gOnlyCheckFixtures = m_DeveloperMode ? 1 : 0;
         m_Ready = true;
     }
     ~TBenchCareer()
@@ -104,13 +142,14 @@ public:
             return false;
         }
         CreateNewPlayerInDatabase(EnglishForward());
-        BuildNewGameWorld("Bench", Nations());
+        BuildNewGameWorld("Bench", Nations(m_AllNations));
         bFixturesToday = 0;
         ContinueGame(1);
         return true;
     }
 
 private:
+    bool m_DeveloperMode = true, m_AllNations = false;
     bool m_Ready = false;
     int m_PreviousOnlyCheck = 0;
     std::string m_Previous, m_PreviousUserFolder;
@@ -132,10 +171,11 @@ void BM_FirstSeason(benchmark::State& state)
         state.PauseTiming();
         if (!career.Start(state)) break;
         state.ResumeTiming();
-        for (presses = 0; presses < kMaxPresses && !SeasonOver(); ++presses) ContinueGame(0);
+        for (presses = 0; presses < BenchPresses(kMaxPresses) && !SeasonOver(); ++presses) ContinueGame(0);
     }
     state.counters["presses"] = presses;
     state.counters["season_over"] = SeasonOver() ? 1 : 0;
+    state.counters["results"] = ResultsFingerprint();
 }
 BENCHMARK(BM_FirstSeason)->Unit(benchmark::kSecond)->Iterations(1);
 
@@ -149,7 +189,7 @@ void BM_BusiestDay(benchmark::State& state)
     for (auto _ : state) {
         if (!career.Start(state)) break;
         double busiestSeconds = 0;
-        for (int presses = 0; presses < kMaxPresses && !SeasonOver(); ++presses) {
+        for (int presses = 0; presses < BenchPresses(kMaxPresses) && !SeasonOver(); ++presses) {
             const int fixtures = bFixturesToday ? FixturesToday() : 0;
             const auto start = std::chrono::steady_clock::now();
             const std::string date = TDateTime::Get_String(gGameDate, "DD-MM-YYYY");
@@ -167,6 +207,68 @@ void BM_BusiestDay(benchmark::State& state)
     state.SetLabel(busiestDate);
 }
 BENCHMARK(BM_BusiestDay)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+// The first season as a player lives it: daily updates on, quick results with the players' figures, every
+// incident answered with its first choice. Argument 0: the six nations; 1: every nation. The time is the
+// season's presses; the counters give the new-career finish (the wizard's last step to the first day), the
+// slowest press (its date in the label) and the presses over 1 and 2 seconds.
+void BM_PlayerFirstSeason(benchmark::State& state)
+{
+    TBenchCareer career(state, false, state.range(0) == 1);
+    if (!career.Ready()) return;
+    using TClock = std::chrono::steady_clock;
+    const auto seconds = [](TClock::time_point since) {
+        return std::chrono::duration<double>(TClock::now() - since).count();
+    };
+    // The process's processor time, which a busy machine stretches less than the wall clock.
+    const auto cpuSeconds = [] {
+        timespec now{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+    };
+    double finish = 0, season = 0, slowest = 0, finishCpu = 0, seasonCpu = 0;
+    int presses = 0, over1 = 0, over2 = 0;
+    std::string slowestDate;
+    for (auto _ : state) {
+        const auto started = TClock::now();
+        const double startedCpu = cpuSeconds();
+        if (!career.Start(state)) break;
+        finish = seconds(started);
+        finishCpu = cpuSeconds() - startedCpu;
+        const double seasonStartedCpu = cpuSeconds();
+        season = slowest = 0;
+        over1 = over2 = 0;
+        for (presses = 0; presses < BenchPresses(kMaxPresses) && !SeasonOver(); ++presses) {
+            const std::string date = TDateTime::Get_String(gGameDate, "DD-MM-YYYY");
+            const auto start = TClock::now();
+            ContinueGame(0);
+            if (gCurrentIncident) ClearCurrentIncident(1);
+            const double press = seconds(start);
+            season += press;
+            over1 += press > 1.0 ? 1 : 0;
+            over2 += press > 2.0 ? 1 : 0;
+            if (press > slowest) {
+                slowest = press;
+                slowestDate = date;
+            }
+        }
+        seasonCpu = cpuSeconds() - seasonStartedCpu;
+        state.SetIterationTime(season);
+    }
+    state.counters["new_career_s"] = finish;
+    state.counters["new_career_cpu_s"] = finishCpu;
+    state.counters["season_cpu_s"] = seasonCpu;
+    state.counters["slowest_press_s"] = slowest;
+    state.counters["presses"] = presses;
+    state.counters["presses_over_1s"] = over1;
+    state.counters["presses_over_2s"] = over2;
+    state.counters["season_over"] = SeasonOver() ? 1 : 0;
+    state.counters["results"] = ResultsFingerprint();
+    state.SetLabel("slowest press from " + slowestDate);
+}
+// A smoke run plays a few days of the six nations only.
+BENCHMARK(BM_PlayerFirstSeason)->DenseRange(0, BenchSmokeRun() ? 0 : 1)->Unit(benchmark::kSecond)->UseManualTime()
+    ->Iterations(1);
 
 } // namespace
 

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "BenchSize.h"
 #include "BenchWorld.h"
 #include "career/ContractOffer.h"
 #include "career/DailyChecks.h"
@@ -81,7 +82,7 @@ void BM_SetUpShortLists(benchmark::State& state)
     state.counters["persons"] = Count("SELECT count() FROM person");
     state.counters["rows"] = Count("SELECT count() FROM shortlist");
 }
-BENCHMARK(BM_SetUpShortLists)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SetUpShortLists)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(3));
 
 // One day of the window, the shortlist moving on from day to day.
 void BM_TransferDay(benchmark::State& state)
@@ -100,7 +101,7 @@ void BM_TransferDay(benchmark::State& state)
     }
     state.counters["rows"] = Count("SELECT count() FROM shortlist");
 }
-BENCHMARK(BM_TransferDay)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_TransferDay)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(20));
 
 // The parts of the day alone.
 void BM_TransferDayPart(benchmark::State& state)
@@ -119,7 +120,7 @@ void BM_TransferDayPart(benchmark::State& state)
         else CheckLoanEnds();
     }
 }
-BENCHMARK(BM_TransferDayPart)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_TransferDayPart)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(20));
 
 // The market's busiest days, each on the world as it stood before the first benchmark: 1 June 2009, when the
 // window opens and every simulated club's shortlist is made afresh before the day's negotiations, and 30 June
@@ -156,7 +157,7 @@ void BM_BusiestTransferDay(benchmark::State& state)
     state.counters["shortlist"] = Count("SELECT count() FROM shortlist");
     state.counters["news"] = Count("SELECT count() FROM news");
 }
-BENCHMARK(BM_BusiestTransferDay)->Arg(1)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BusiestTransferDay)->Arg(1)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(3));
 
 } // namespace
 

@@ -2,8 +2,12 @@
 // free match day of its competition.
 #include "career/FixtureClashes.h"
 
+#include <sqlite3.h>
+
 #include <map>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "career/MainGameFunctions.h"
@@ -40,6 +44,50 @@ bool IsMatchDay(const TDateTime& date, const TCompetition& comp)
 
 bool IsSimulatedClubCompetition(const TCompetition& comp) { return comp.m_Simulate != 0 && comp.m_Level == 0; }
 
+// The teams of the unplayed fixtures of every simulated club competition, gathered once for a whole clash
+// check: a competition holding neither team of a fixture has no clash with it, and the check only moves
+// dates, so the teams stay as gathered.
+class TClashTeams {
+public:
+    TClashTeams()
+    {
+        std::unordered_set<std::string> tables;
+        sqlite3_stmt* names =
+            gDB.PrepareQuery("SELECT name FROM sqlite_master WHERE type = 'table' AND name LIKE 'fixtures%'");
+        while (names && gDB.StepQuery(names) == CSQL_ROW) tables.insert(gDB.P(names, "name"));
+        gDB.FinalizeQuery(names);
+        for (const auto& comp : gCompetitionList) {
+            if (!IsSimulatedClubCompetition(*comp) || m_Teams.count(comp->m_Id)) continue;
+            std::unordered_set<int>& teams = m_Teams[comp->m_Id];
+            const std::string table = "fixtures" + Str(comp->m_Id);
+            // Without its table the competition has no fixture to clash with.
+            if (!tables.count(table)) continue;
+            sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT hometeam AS team FROM " + table +
+                                                  " WHERE result = 0 AND hometeam > 0 UNION SELECT awayteam FROM " +
+                                                  table + " WHERE result = 0 AND awayteam > 0");
+            while (stmt && gDB.StepQuery(stmt) == CSQL_ROW) teams.insert(gDB.PInt(stmt, "team"));
+            gDB.FinalizeQuery(stmt);
+        }
+        s_Active = this;
+    }
+    ~TClashTeams() { s_Active = nullptr; }
+    TClashTeams(const TClashTeams&) = delete;
+    TClashTeams& operator=(const TClashTeams&) = delete;
+
+    // False only when the competition is known to hold neither team; always true outside a clash check.
+    static bool MayHold(int comp, int home, int away)
+    {
+        if (!s_Active) return true;
+        const auto found = s_Active->m_Teams.find(comp);
+        if (found == s_Active->m_Teams.end()) return true;
+        return found->second.count(home) || found->second.count(away);
+    }
+
+private:
+    static inline TClashTeams* s_Active = nullptr;
+    std::unordered_map<int, std::unordered_set<int>> m_Teams;
+};
+
 // Unplayed fixtures of the competition on one day involving either team; prepared once per competition.
 class TDayClashQuery {
 public:
@@ -54,6 +102,8 @@ public:
     // The ids of the fixtures of other on the day; withLeg leaves out the fixtures of that leg.
     std::vector<int> Find(int other, const TDateTime& day, int home, int away, bool withLeg, int leg)
     {
+        std::vector<int> ids;
+        if (!TClashTeams::MayHold(other, home, away)) return ids;
         sqlite3_stmt*& stmt = m_Statements[other * 2 + (withLeg ? 1 : 0)];
         if (!stmt) {
             std::string sql = "SELECT id FROM fixtures" + Str(other) +
@@ -63,16 +113,15 @@ public:
             if (withLeg) sql += " AND leg <> ?6";
             stmt = gDB.PrepareQuery(sql);
         }
-        std::vector<int> ids;
         if (!stmt) return ids;
         gDB.ResetQuery(stmt);
-        gDB.Bind(stmt, 1, Str(day.Year));
-        gDB.Bind(stmt, 2, Str(day.Month));
-        gDB.Bind(stmt, 3, Str(day.Day));
-        gDB.Bind(stmt, 4, Str(home));
-        gDB.Bind(stmt, 5, Str(away));
-        if (withLeg) gDB.Bind(stmt, 6, Str(leg));
-        while (gDB.StepQuery(stmt) == CSQL_ROW) ids.push_back(gDB.PInt(stmt, "id"));
+        sqlite3_bind_int(stmt, 1, day.Year);
+        sqlite3_bind_int(stmt, 2, day.Month);
+        sqlite3_bind_int(stmt, 3, day.Day);
+        sqlite3_bind_int(stmt, 4, home);
+        sqlite3_bind_int(stmt, 5, away);
+        if (withLeg) sqlite3_bind_int(stmt, 6, leg);
+        while (gDB.StepQuery(stmt) == CSQL_ROW) ids.push_back(sqlite3_column_int(stmt, 0));
         gDB.ResetQuery(stmt);
         return ids;
     }
@@ -132,6 +181,7 @@ int CheckFullClubCupClashes(const TCompetitionList* competitions)
     int done = 0;
     int shown = 0;
     const std::string caption = GetLocaleText("Checking fixture clashes");
+    const TClashTeams teams;
     for (const auto& comp : list) {
         const TCompetition& c = *comp;
         if (IsSimulatedClubCompetition(c) && (c.m_CompetitionType == CCOMPTYPE_KO || c.m_Locale == 1)) {
@@ -265,6 +315,7 @@ int CheckFixtureDateClashes(TFixture& fixture, int priorityLimit)
     TFixclashList clashes;
     for (const auto& other : gCompetitionList) {
         if (!IsSimulatedClubCompetition(*other)) continue;
+        if (!TClashTeams::MayHold(other->m_Id, fixture.m_HomeTeam, fixture.m_AwayTeam)) continue;
         sqlite3_stmt* stmt = gDB.PrepareQuery(
             "SELECT id, dateYY, dateMM, dateDD FROM fixtures" + Str(other->m_Id) +
             " WHERE result = 0 AND ((hometeam > 0 AND (hometeam = " + home + " OR hometeam = " + away +

@@ -384,8 +384,13 @@ int GetRandomOpponentId(TClub& club)
 int PlayMatches(const TDateTime& date)
 {
     WriteLog("PlayMatches:" + date.mGet_String("DDMMYYYY"));
-    CreateTempPersonTable2();
-    SetUpTempPersonTableForQuickResult();
+    // Squads are read quick and player figures made only when more than the fixtures are played.
+    if (gOnlyCheckFixtures) {
+        SkipTempPersonTablesForQuickResult();
+    } else {
+        CreateTempPersonTable2();
+        SetUpTempPersonTableForQuickResult();
+    }
     CheckStatCheckSum();
 
     int result = 0;

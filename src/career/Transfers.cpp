@@ -109,6 +109,23 @@ std::map<int, TSlotFigures> ReadSlotFigures(const int (&positions)[11], const in
     return figures;
 }
 
+// GetClubAverageRank of every club with a player, in one pass over the person table.
+std::map<int, float> ReadAverageRanks()
+{
+    std::map<int, std::pair<int, int>> sums;
+    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT club, globalrankF FROM person WHERE classification = 0");
+    while (gDB.StepQuery(stmt) == CSQL_ROW) {
+        auto& [sum, count] = sums[gDB.PInt(stmt, "club")];
+        sum += gDB.PInt(stmt, "globalrankF");
+        ++count;
+    }
+    gDB.FinalizeQuery(stmt);
+    std::map<int, float> averages;
+    for (const auto& [club, figures] : sums)
+        averages[club] = static_cast<float>(figures.first) / static_cast<float>(figures.second);
+    return averages;
+}
+
 // The candidate queries of one shortlist set-up, prepared once for each position and side condition.
 class TCandidateStatements {
 public:
@@ -125,24 +142,28 @@ public:
     {
         for (auto& entry : m_Statements) gDB.FinalizeQuery(entry.second);
     }
+    // Without the club's nation, which Club gives after the draw.
     sqlite3_stmt* Get(const std::string& conditions)
     {
         sqlite3_stmt*& stmt = m_Statements[conditions];
-        if (!stmt) stmt = gDB.PrepareQuery(CandidateSQL(conditions));
+        if (!stmt) stmt = gDB.PrepareQuery(CandidateSQL(conditions, false));
         else gDB.ResetQuery(stmt);
         return stmt;
     }
     // ?1 the year, ?2 and ?3 the rank bounds, ?4 the buying club.
-    static std::string CandidateSQL(const std::string& conditions)
+    static std::string CandidateSQL(const std::string& conditions, bool withNation)
     {
-        // The candidate's club nation comes with him; LIMIT picks the three before the nation test.
-        return "SELECT t.id AS id, t.club AS club, c.nation AS nation FROM tempperson t LEFT JOIN club c ON "
-               "c.id = t.club WHERE t.classification = 0 AND t.simulate = 1" + conditions +
+        // The candidate's club nation comes with him, or from the clubs read once; LIMIT picks the three
+        // before the nation test.
+        return std::string("SELECT t.id AS id, t.club AS club") +
+               (withNation ? ", c.nation AS nation FROM tempperson t LEFT JOIN club c ON c.id = t.club"
+                           : " FROM tempperson t") +
+               " WHERE t.classification = 0 AND t.simulate = 1" + conditions +
                " AND t.contractstartyear < ?1 AND t.globalrankF > ?2 AND t.globalrankF < ?3 AND t.club <> ?4 AND "
                "t.club <> t.favouriteclub ORDER BY RANDOM() LIMIT 3";
     }
 
-    // The club's nation and strength.
+    // The club's nation and strength; 0 and 0 for a club that does not exist.
     std::pair<int, int> Club(int clubId) const
     {
         const auto found = m_Clubs.find(clubId);
@@ -265,6 +286,7 @@ int SetUpShortLists()
         "club", "id");
     const std::map<int, TSlotFigures> slotFigures = ReadSlotFigures(positions, sides);
     const TSlotFigures noPlayers;
+    const std::map<int, float> averageRanks = ReadAverageRanks();
 
     TProgress progress(static_cast<int>(clubs.size()), "Updating shortlists");
     TCandidateStatements candidateStatements;
@@ -284,7 +306,8 @@ int SetUpShortLists()
                                                                 static_cast<float>(slots.count[j]);
                 TTransferPriority::CreateTransferPriority(positions[j], sides[j], average);
             }
-            const float clubAverage = GetClubAverageRank(club);
+            const auto average = averageRanks.find(club);
+            const float clubAverage = average == averageRanks.end() ? 0.0f : average->second;
             int taken = 0;
             // Empty slots first, then thin ones (an empty slot comes round again), then the best-filled lines.
             for (int fewerThan = 1; fewerThan <= 2; ++fewerThan) {
@@ -325,7 +348,7 @@ int AddShortListCandidates(std::vector<std::string>& statements, int clubId, int
     const std::string club = std::to_string(clubId);
     sqlite3_stmt* stmt = gCandidateStatements
                              ? gCandidateStatements->Get(conditions)
-                             : gDB.PrepareQuery(TCandidateStatements::CandidateSQL(conditions));
+                             : gDB.PrepareQuery(TCandidateStatements::CandidateSQL(conditions, true));
     gDB.Bind(stmt, 1, std::to_string(gGameDate.Year));
     gDB.Bind(stmt, 2, FloatToSQL(clubAverageRank));
     gDB.Bind(stmt, 3, FloatToSQL(upper));
@@ -334,7 +357,9 @@ int AddShortListCandidates(std::vector<std::string>& statements, int clubId, int
                                                          : std::pair<int, int>(GetDbInt("nation", "club", clubId),
                                                                                GetDbInt("strength", "club", clubId));
     while (gDB.StepQuery(stmt) == CSQL_ROW) {
-        if (gDB.PInt(stmt, "nation") != nation && strength <= 70) continue;
+        const int candidateNation = gCandidateStatements ? gCandidateStatements->Club(gDB.PInt(stmt, "club")).first
+                                                         : gDB.PInt(stmt, "nation");
+        if (candidateNation != nation && strength <= 70) continue;
         statements.push_back("INSERT INTO shortlist2 VALUES(" + club + "," + gDB.P(stmt, "id") + ", " +
                              std::to_string(gDB.PInt(stmt, "club")) + ", 0, 0, 0)");
     }

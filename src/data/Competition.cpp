@@ -6,6 +6,8 @@
 #include "data/Log.h"
 #include "data/SQLiter.h"
 
+#include <unordered_map>
+
 std::vector<std::shared_ptr<TContinent>> gContinentList;
 TCompetitionList gCompetitionList;
 int gCompetitionSortMode = 0;
@@ -61,21 +63,50 @@ int PriorityOf(const TCompetition& comp)
     }
 }
 
+// The first and last rule parents of each target and the first rule target of each parent, read from the
+// promotion places in one pass, in the order the single look-ups read them.
+struct TRuleLinks {
+    std::unordered_map<int, int> firstParent, lastParent, firstTarget;
+
+    static TRuleLinks Read()
+    {
+        TRuleLinks links;
+        sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT place, parentid, promotiontoid FROM promotionplaces");
+        while (stmt && gDB.StepQuery(stmt) == CSQL_ROW) {
+            if (gDB.PInt(stmt, "place") < kFirstRulePlace) continue;
+            const int parent = gDB.PInt(stmt, "parentid"), target = gDB.PInt(stmt, "promotiontoid");
+            links.firstParent.emplace(target, parent);
+            links.lastParent[target] = parent;
+            links.firstTarget.emplace(parent, target);
+        }
+        gDB.FinalizeQuery(stmt);
+        return links;
+    }
+    static int Find(const std::unordered_map<int, int>& links, int id)
+    {
+        const auto found = links.find(id);
+        return found == links.end() ? 0 : found->second;
+    }
+};
+
 // The list loader takes a continuation's feeder from the last rule leading into it; a single load uses
-// the knockout rule for both types.
-void DeriveLinks(TCompetition& comp, bool listLoad)
+// the knockout rule for both types. The list loader passes the rules it read once.
+void DeriveLinks(TCompetition& comp, bool listLoad, const TRuleLinks* rules = nullptr)
 {
     comp.m_Priority = PriorityOf(comp);
     comp.m_PrevCompId = 0;
     comp.m_NextCompId = 0;
     if (comp.m_CompetitionType == CCOMPTYPE_LEAGUECONTINUATION && listLoad) {
-        comp.m_PrevCompId = GetLastRuleParentId(comp.m_Id);
+        comp.m_PrevCompId = rules ? TRuleLinks::Find(rules->lastParent, comp.m_Id) : GetLastRuleParentId(comp.m_Id);
         comp.m_NextCompId = comp.m_PrevCompId;
     } else if (comp.m_CompetitionType == CCOMPTYPE_KO || comp.m_CompetitionType == CCOMPTYPE_LEAGUECONTINUATION) {
-        comp.m_PrevCompId = GetFirstRuleParentId(comp.m_Id);
-        comp.m_NextCompId = GetFirstRuleTargetId(comp.m_Id);
+        comp.m_PrevCompId = rules ? TRuleLinks::Find(rules->firstParent, comp.m_Id) : GetFirstRuleParentId(comp.m_Id);
+        comp.m_NextCompId = rules ? TRuleLinks::Find(rules->firstTarget, comp.m_Id) : GetFirstRuleTargetId(comp.m_Id);
     }
 }
+
+// Set while SelectCompetitionsAll loads the list.
+const TRuleLinks* gListRules = nullptr;
 
 void ReadRow(sqlite3_stmt* stmt, TCompetition& comp)
 {
@@ -204,7 +235,7 @@ int TCompetition::Create(int id, const std::string& name, const std::string& tla
     comp->m_Status = status;
     comp->m_Simulate = simulate;
     ApplyLoadRules(*comp);
-    DeriveLinks(*comp, true);
+    DeriveLinks(*comp, true, gListRules);
     gCompetitionList.push_back(std::move(comp));
     return 0;
 }
@@ -213,6 +244,8 @@ int TCompetition::SelectCompetitionsAll()
 {
     WriteLog("SelectCompetitionsAll");
     gCompetitionList.clear();
+    const TRuleLinks rules = TRuleLinks::Read();
+    gListRules = &rules;
     sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT * FROM competition");
     while (gDB.StepQuery(stmt) == CSQL_ROW) {
         TCompetition row;
@@ -224,6 +257,7 @@ int TCompetition::SelectCompetitionsAll()
                row.m_Simulate);
     }
     gDB.FinalizeQuery(stmt);
+    gListRules = nullptr;
     return 0;
 }
 

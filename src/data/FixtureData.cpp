@@ -20,8 +20,6 @@ std::vector<std::shared_ptr<TCupClub>> gCupClubList;
 
 namespace {
 
-const int kFirstRulePlace = 101;  // place codes from here on are qualification rules
-
 std::string Str(int value) { return std::to_string(value); }
 
 // The column of the first (or last) row of the query whose place is a rule; 0 when none.

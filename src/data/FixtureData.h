@@ -165,6 +165,9 @@ TLeagueTableData SelectLeagueTableData(int competitionId, int clubId, int group)
 
 // ---- Promotion-place queries ---------------------------------------------------------------------------
 
+// Place codes from here on are qualification rules.
+inline constexpr int kFirstRulePlace = 101;
+
 // parentid of the first rule place (code 101 or more) whose target is the competition; 0 when none.
 int GetFirstRuleParentId(int competitionId);
 // parentid of the last rule place (code above 100) whose target is the competition; 0 when none.

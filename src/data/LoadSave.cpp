@@ -130,8 +130,8 @@ std::string SaveFilePath(const std::string& ending)
     return gSaveLoc + "Save/" + name + ending;
 }
 
-// Copies the whole main database of source into destination. True when every page was copied. The error
-// text of the working (in-memory) side goes to standard output.
+// Copies the whole main database of source into destination. True when every page was copied. A failed
+// copy prints the error text of the working (in-memory) side on standard output.
 bool CopyWholeDatabase(TSQLiter& source, TSQLiter& destination, const TSQLiter& working)
 {
     bool finished = false;
@@ -140,7 +140,7 @@ bool CopyWholeDatabase(TSQLiter& source, TSQLiter& destination, const TSQLiter& 
         const int finish = sqlite3_backup_finish(backup);
         finished = step == SQLITE_DONE && finish == SQLITE_OK;
     }
-    std::cout << working.LastError() << std::endl;
+    if (!finished) std::cout << working.LastError() << std::endl;
     return finished;
 }
 

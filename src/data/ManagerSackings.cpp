@@ -61,14 +61,13 @@ int CheckManagerSackings()
         TransferNews("CNEWS_TRANSFER_SACKMANAGER", manager, managerClub);
     }
 
+    // The simulated clubs without a manager or player-manager, in one query.
     std::vector<int> vacancies;
-    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT id FROM club WHERE simulate = 1");
-    std::vector<int> simulated;
-    while (gDB.StepQuery(stmt) == CSQL_ROW) simulated.push_back(gDB.PInt(stmt, "id"));
+    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT id FROM club WHERE simulate = 1 AND NOT EXISTS (SELECT 1 FROM person "
+                                          "WHERE person.club = club.id AND person.id <> 0 AND (classification = 2 OR "
+                                          "classification = 1))");
+    while (gDB.StepQuery(stmt) == CSQL_ROW) vacancies.push_back(gDB.PInt(stmt, "id"));
     gDB.FinalizeQuery(stmt);
-    for (int club : simulated) {
-        if (LastId(ManagerQuery(club)) == 0) vacancies.push_back(club);
-    }
     SelectManagers(0, 1);
     const TPersonList unemployed = gPersonList;
     for (int vacancy : vacancies) {

@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include "data/Log.h"
+#include "data/PreparedStatements.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "match/TacPlayer.h"
@@ -250,6 +251,24 @@ int TPerson::CheckAbilities(int write)
     return 0;
 }
 
+namespace {
+
+// The side table's row of the person, from a statement prepared once; null without one. Reset after
+// reading with DoneWithRow, so that no read stays open on the working database.
+sqlite3_stmt* SideTableRow(const std::string& table, int id)
+{
+    sqlite3_stmt* stmt = personsql::Statements().Prepared("SELECT * FROM " + table + " WHERE id = ?1");
+    if (!stmt) return nullptr;
+    sqlite3_bind_int(stmt, 1, id);
+    if (gDB.StepQuery(stmt) == CSQL_ROW) return stmt;
+    sqlite3_reset(stmt);
+    return nullptr;
+}
+
+void DoneWithRow(sqlite3_stmt* stmt) { sqlite3_reset(stmt); }
+
+} // namespace
+
 int TPerson::SelectPersonExtraTables(int kind)
 {
     SelectPersonHealth();
@@ -260,8 +279,7 @@ int TPerson::SelectPersonExtraTables(int kind)
 
 int TPerson::SelectPersonHealth()
 {
-    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT * FROM personhealth WHERE id=" + std::to_string(m_Id));
-    if (gDB.StepQuery(stmt) == CSQL_ROW) {
+    if (sqlite3_stmt* stmt = SideTableRow("personhealth", m_Id)) {
         m_EnergyF = gDB.PFloat(stmt, "energy");
         m_FreeTime = gDB.PFloat(stmt, "freetime");
         m_Confidence = gDB.PFloat(stmt, "confidence");
@@ -270,15 +288,14 @@ int TPerson::SelectPersonHealth()
         m_Drugs = gDB.PFloat(stmt, "drugs");
         m_InjuryType = gDB.PInt(stmt, "injurytype");
         m_InjuryLength = gDB.PInt(stmt, "injurylength");
+        DoneWithRow(stmt);
     }
-    gDB.FinalizeQuery(stmt);
     return 0;
 }
 
 int TPerson::SelectPersonContract()
 {
-    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT * FROM personcontract WHERE id=" + std::to_string(m_Id));
-    if (gDB.StepQuery(stmt) == CSQL_ROW) {
+    if (sqlite3_stmt* stmt = SideTableRow("personcontract", m_Id)) {
         m_Wage = gDB.PInt(stmt, "wage");
         m_GoalBonus = gDB.PInt(stmt, "goalbonus");
         m_AssistBonus = gDB.PInt(stmt, "assistbonus");
@@ -288,8 +305,8 @@ int TPerson::SelectPersonContract()
         m_ClauseManagerJob = gDB.PInt(stmt, "managerjob");
         m_ClauseRelegation = gDB.PInt(stmt, "relegation");
         m_TransferListed = gDB.PInt(stmt, "transferlisted");
+        DoneWithRow(stmt);
     }
-    gDB.FinalizeQuery(stmt);
     return 0;
 }
 
@@ -298,9 +315,7 @@ int TPerson::SelectPersonStats(int kind)
     for (int i = 0; i < kStatKinds; ++i) {
         // A cup or continental load also brings the club career row.
         if (!(kind == 0 || i == kind || (kind < 3 && i == 4))) continue;
-        sqlite3_stmt* stmt =
-            gDB.PrepareQuery(std::string("SELECT * FROM ") + kStatTables[i] + " WHERE id=" + std::to_string(m_Id));
-        if (gDB.StepQuery(stmt) == CSQL_ROW) {
+        if (sqlite3_stmt* stmt = SideTableRow(kStatTables[i], m_Id)) {
             m_AppStarted[i] = gDB.PInt(stmt, "started");
             m_AppOnAsSub[i] = gDB.PInt(stmt, "sub");
             m_Goals[i] = gDB.PInt(stmt, "goals");
@@ -318,8 +333,8 @@ int TPerson::SelectPersonStats(int kind)
             static const char* const kFormColumns[kFormSlots] = {"form0", "form1", "form2", "form3", "form4"};
             for (int j = 0; j < kFormSlots; ++j) m_Form[i][j] = gDB.PInt(stmt, kFormColumns[j]);
             if (i == 3) m_InternationalSelection = gDB.PInt(stmt, "selected");
+            DoneWithRow(stmt);
         }
-        gDB.FinalizeQuery(stmt);
     }
     return 0;
 }

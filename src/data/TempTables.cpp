@@ -1,10 +1,13 @@
 // Temporary lookup tables of the working database.
 #include "data/TempTables.h"
 
+#include <sqlite3.h>
+
 #include <string>
 
 #include "data/Log.h"
 #include "data/SQLiter.h"
+#include "platform/Random.h"
 
 namespace {
 
@@ -100,4 +103,16 @@ void SetUpTempPersonTableForQuickResult()
                  " Rank: " + gDB.P(stmt, "globalrankF"));
     }
     gDB.FinalizeQuery(stmt);
+}
+
+void SkipTempPersonTablesForQuickResult()
+{
+    WriteLog("SkipTempPersonTablesForQuickResult");
+    gDB.Query("DROP TABLE IF EXISTS tempperson2");
+    gDB.Query("DROP TABLE IF EXISTS tempperson3");
+    // One random() a simulated person, as the rank of each row of tempperson3 takes.
+    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT count() FROM person WHERE simulate = 1");
+    const int persons = stmt && gDB.StepQuery(stmt) == CSQL_ROW ? sqlite3_column_int(stmt, 0) : 0;
+    gDB.FinalizeQuery(stmt);
+    for (int i = 0; i < persons; ++i) SqlRandom().Next();
 }

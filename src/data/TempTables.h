@@ -13,3 +13,6 @@ void CreateTempPersonTable2();
 // tempperson3: id, club, position and nation of the simulated persons with a rank made random for the
 // quick-result team picks.
 void SetUpTempPersonTableForQuickResult();
+// For a match day that reads neither tempperson2 nor tempperson3 (fixtures checked only, no player figures):
+// both dropped, and SQL random() moved on as building tempperson3 would have moved it.
+void SkipTempPersonTablesForQuickResult();

@@ -148,6 +148,17 @@ TEST_F(LoadSaveTest, SavingTwiceKeepsTheFirstSaveAsTheBackup)
     EXPECT_EQ(gDB.TransactionDepth(), 0);
 }
 
+TEST_F(LoadSaveTest, AGoodSavePrintsNothing)
+{
+    StartCareer();
+    ASSERT_EQ(SetCareerSaveName("Quiet"), 1);
+    ::testing::internal::CaptureStdout();
+    SaveGame();
+    SaveGame();
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_TRUE(FileExists(Save("Quiet.bak")));
+}
+
 TEST_F(LoadSaveTest, ALoadedCareerComesBackWithItsDateStateAndOptions)
 {
     StartCareer();

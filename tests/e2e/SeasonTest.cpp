@@ -1,10 +1,11 @@
-// A first season of a new career on the small world, with Continue pressed as a player would until the
-// next 1 June: the days stop where they should, every league fixture is played once, the tables add up and
-// the same seed plays the same season.
+// A first season of a new career on the small world, played once for the suite with Continue pressed as a
+// player would until the next 1 June: the days stop where they should, every league fixture is played once,
+// the tables add up and the same seed plays the same season.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,21 +44,30 @@ struct TPress {
     TDateTime before, after;
 };
 
-class SeasonTest : public ::testing::Test {
-protected:
-    TTempFolder program;
-    TTempFolder user;
-    std::string previousDir;
-    std::string previousUserFolder;
-    std::string previousCol1, previousCurrency;
-    float previousAlpha = 0;
-    int previousDifficulty = 0;
-    int previousOnlyCheck = 0;
+// The suite's career (seed 2008), played once: its first day, its presses and where it ended.
+struct TRun {
+    bool started = false, hasFixture = false, hasPerson = false, reachedEnd = false;
+    int firstDay = 0, firstFixtureDay = 0, age = 0;
+    float potential = 0;
+    std::string firstSpare2, endDate;
     std::vector<TPress> presses;
     std::vector<int> overdue;
+    size_t digest = 0;
+};
 
-    void SetUp() override
+class SeasonTest : public ::testing::Test {
+protected:
+    static inline std::unique_ptr<TTempFolder> program, user;
+    static inline std::string previousDir, previousUserFolder, previousCol1, previousCurrency;
+    static inline float previousAlpha = 0;
+    static inline int previousDifficulty = 0, previousOnlyCheck = 0;
+
+    static inline TRun run;
+
+    static void SetUpTestSuite()
     {
+        program = std::make_unique<TTempFolder>();
+        user = std::make_unique<TTempFolder>();
         previousDir = CurrentDir();
         previousUserFolder = gUserFolder;
         previousCol1 = Col1;
@@ -65,18 +75,35 @@ protected:
         previousAlpha = gPanelAlpha;
         previousDifficulty = gDifficulty;
         previousOnlyCheck = gOnlyCheckFixtures;
-        ASSERT_TRUE(CreateDir(program / "Database"));
-        ASSERT_TRUE(CreateDir(program / "Settings"));
-        ASSERT_TRUE(CreateDir(user / "Save"));
-        ASSERT_TRUE(CopyFile(KORVANE_SMALL_WORLD, program / "Database/KRV4.db"));
+        ASSERT_TRUE(CreateDir(*program / "Database"));
+        ASSERT_TRUE(CreateDir(*program / "Settings"));
+        ASSERT_TRUE(CreateDir(*user / "Save"));
+        ASSERT_TRUE(CopyFile(KORVANE_SMALL_WORLD, *program / "Database/KRV4.db"));
         // The continents' set-up months.
-        ASSERT_TRUE(CopyFile(SourcePath("game/Settings/Engine.ini"), program / "Settings/Engine.ini"));
-        ASSERT_TRUE(CopyFile(SourcePath("game/Settings/IntComps.ini"), program / "Settings/IntComps.ini"));
-        ASSERT_TRUE(ChangeDir(program.Path()));
-        gUserFolder = user.Path() + "/";
+        ASSERT_TRUE(CopyFile(SourcePath("game/Settings/Engine.ini"), *program / "Settings/Engine.ini"));
+        ASSERT_TRUE(CopyFile(SourcePath("game/Settings/IntComps.ini"), *program / "Settings/IntComps.ini"));
+        ASSERT_TRUE(ChangeDir(program->Path()));
+        gUserFolder = user->Path() + "/";
+
+        gOnlyCheckFixtures = 0;
+        StartCareer(2008);
+        run.started = gMyClubId == kMyClub && gMyPersonId > 0;
+        if (!run.started) return;
+        if (const auto first = GetNextFixture(kMyClub)) {
+            run.hasFixture = true;
+            run.firstFixtureDay = Day(first->m_FixtureDate);
+        }
+        run.firstDay = Day(gGameDate);
+        run.hasPerson = gMyPerson != nullptr;
+        if (gMyPerson) run.age = gMyPerson->GetAge();
+        run.potential = std::stof(Value("SELECT potentialF FROM person WHERE id = " + std::to_string(gMyPersonId)));
+        run.firstSpare2 = Value("SELECT spare2 FROM gamedata WHERE id = 1");
+        run.reachedEnd = PlaySeason(run.presses, run.overdue);
+        run.digest = Digest();
+        run.endDate = TDateTime::Get_String(gGameDate, "DD-MM-YYYY");
     }
 
-    void TearDown() override
+    static void TearDownTestSuite()
     {
         ResetCareerState();
         ChangeDir(previousDir);
@@ -86,6 +113,15 @@ protected:
         gPanelAlpha = previousAlpha;
         Col1 = previousCol1;
         SetDifficulty(previousDifficulty);
+        user.reset();
+        program.reset();
+        run = TRun();
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(run.started) << "the career could not be started";
+        ASSERT_TRUE(run.reachedEnd) << "the season did not reach 1 June 2009 in " << kMaxPresses << " presses";
     }
 
     // The wizard to its last step: an English midfielder of 17 at Langgate, England simulated.
@@ -107,8 +143,9 @@ protected:
 
     static int Day(const TDateTime& date) { return TDateTime::Conv_Date2Julian(date); }
 
-    // Continue pressed until the next 1 June, each press's dates and overdue fixtures kept.
-    void PlaySeason()
+    // Continue pressed until the next 1 June, each press's dates and overdue fixtures kept; false when the
+    // season did not end within the presses.
+    static bool PlaySeason(std::vector<TPress>& presses, std::vector<int>& overdue)
     {
         TDateTime end;
         end.Set_DateSerial(2009, 6, 1);
@@ -122,7 +159,7 @@ protected:
             // Left for the closing at the press's end, or, after a stop on a fixture day, left behind.
             overdue.push_back(gOverdueFixturesAtClose + CountOverdueFixtures());
         }
-        ASSERT_GE(Day(gGameDate), Day(end)) << "the season did not reach 1 June 2009 in " << kMaxPresses << " presses";
+        return Day(gGameDate) >= Day(end);
     }
 
     static std::string Value(const std::string& sql)
@@ -189,22 +226,17 @@ protected:
 
 TEST_F(SeasonTest, ContinueStopsOnEveryMondayAndFridayAndTheTablesAddUp)
 {
-    gOnlyCheckFixtures = 0;
-    StartCareer(2008);
     // The first day moved the career to just before the user's first fixture and kept his age.
-    const auto first = GetNextFixture(kMyClub);
-    ASSERT_NE(first, nullptr);
-    EXPECT_LE(Day(gGameDate), Day(first->m_FixtureDate));
-    EXPECT_GE(Day(gGameDate), Day(first->m_FixtureDate) - 3);
-    ASSERT_NE(gMyPerson, nullptr);
-    EXPECT_EQ(gMyPerson->GetAge(), 2008 - birthYear);
+    ASSERT_TRUE(run.hasFixture);
+    EXPECT_LE(run.firstDay, run.firstFixtureDay);
+    EXPECT_GE(run.firstDay, run.firstFixtureDay - 3);
+    ASSERT_TRUE(run.hasPerson);
+    EXPECT_EQ(run.age, 2008 - birthYear);
     // The first days' upkeep may already have moved his potential a little.
-    EXPECT_NEAR(std::stof(Value("SELECT potentialF FROM person WHERE id = " + std::to_string(gMyPersonId))),
-                GetStartingPotential(2008 - birthYear), 2.0f);
-    EXPECT_EQ(Value("SELECT spare2 FROM gamedata WHERE id = 1"), "2008");
+    EXPECT_NEAR(run.potential, GetStartingPotential(2008 - birthYear), 2.0f);
+    EXPECT_EQ(run.firstSpare2, "2008");
 
-    PlaySeason();
-    for (const TPress& press : presses)
+    for (const TPress& press : run.presses)
         for (int d = Day(press.before) + 1; d < Day(press.after); ++d) {
             TDateTime day;
             TDateTime::Conv_Julian2Date(d, day);
@@ -222,12 +254,9 @@ TEST_F(SeasonTest, ContinueStopsOnEveryMondayAndFridayAndTheTablesAddUp)
 
 TEST_F(SeasonTest, EveryLeagueFixtureIsPlayedOnceAndNoneIsLeftOverdue)
 {
-    gOnlyCheckFixtures = 0;
-    StartCareer(2008);
-    PlaySeason();
-    for (size_t i = 0; i < presses.size(); ++i)
-        EXPECT_EQ(overdue[i], 0) << "press " << i << " from "
-                                 << TDateTime::Get_String(presses[i].before, "DD-MM-YYYY");
+    for (size_t i = 0; i < run.presses.size(); ++i)
+        EXPECT_EQ(run.overdue[i], 0) << "press " << i << " from "
+                                     << TDateTime::Get_String(run.presses[i].before, "DD-MM-YYYY");
     const std::vector<int> leagues = Leagues();
     ASSERT_FALSE(leagues.empty());
     const std::string today = std::to_string(gGameDate.Year * 10000 + gGameDate.Month * 100 + gGameDate.Day);
@@ -247,27 +276,21 @@ TEST_F(SeasonTest, EveryLeagueFixtureIsPlayedOnceAndNoneIsLeftOverdue)
 }
 
 // The whole career: daily upkeep, offers, transfers and every match's figures. The second career starts in
-// the same process as the first, so whatever the first left behind outside its database shows here.
+// the same process as the suite's, so whatever the first left behind outside its database shows here.
 TEST_F(SeasonTest, TheSameSeedPlaysTheSameSeason)
 {
-    gOnlyCheckFixtures = 0;
-    StartCareer(77);
-    PlaySeason();
-    const size_t first = Digest();
-    const std::string firstDate = TDateTime::Get_String(gGameDate, "DD-MM-YYYY");
     ASSERT_FALSE(Leagues().empty());
-
-    presses.clear();
-    StartCareer(77);
-    PlaySeason();
-    EXPECT_EQ(Digest(), first);
-    EXPECT_EQ(TDateTime::Get_String(gGameDate, "DD-MM-YYYY"), firstDate);
+    StartCareer(2008);
+    std::vector<TPress> presses;
+    std::vector<int> overdue;
+    ASSERT_TRUE(PlaySeason(presses, overdue));
+    EXPECT_EQ(Digest(), run.digest);
+    EXPECT_EQ(TDateTime::Get_String(gGameDate, "DD-MM-YYYY"), run.endDate);
 }
 
 // His birthday and Christmas Day (a Thursday in 2008) stop the days and bring their news.
 TEST_F(SeasonTest, PersonalDaysStopTheDaysWithTheirNews)
 {
-    gOnlyCheckFixtures = 0;
     StartCareer(2008);
     gFixtureSwitch = 0;
     const std::string me = std::to_string(gMyPersonId);
