@@ -194,7 +194,8 @@ void SetUpPerson()
 {
     BeginStage("Person");
     const vex_TGadgetPtr profile = gh_personprofile;
-    gh_personprofile_btn_personprofdetails = MakeButton("btn_PersonProfDetails", "Person.png", 213, 80, 32, 32, profile);
+    gh_personprofile_btn_personprofdetails =
+        MakeButton("btn_PersonProfDetails", "Person.png", 213, 80, 32, 32, profile);
     gh_personprofile_btn_personprofclub = MakeButton("btn_PersonProfClub", "Club.png", 213, 80, 32, 32, profile, true);
     gNationIdList.clear();
     gDivisionIdList.clear();
@@ -352,10 +353,14 @@ void SetUpTraining()
     BeginStage("Training");
     Hide(gh_trainingchallenge);
     const vex_TGadgetPtr panel = gh_trainingpanel2;
-    gh_trainingpanel2_btn_training_indoor = MakeButton("btn_Training_Indoor", "Training_Indoor.png", 10, 15, 64, 32, panel);
-    gh_trainingpanel2_btn_training_shooting = MakeButton("btn_Training_Shooting", "Train_Shooting.png", 10, 60, 32, 32, panel);
-    gh_trainingpanel2_btn_training_passing = MakeButton("btn_Training_Passing", "Train_Passing.png", 51, 60, 32, 32, panel);
-    gh_trainingpanel2_btn_training_heading = MakeButton("btn_Training_Heading", "Train_Heading.png", 92, 60, 32, 32, panel);
+    gh_trainingpanel2_btn_training_indoor =
+        MakeButton("btn_Training_Indoor", "Training_Indoor.png", 10, 15, 64, 32, panel);
+    gh_trainingpanel2_btn_training_shooting =
+        MakeButton("btn_Training_Shooting", "Train_Shooting.png", 10, 60, 32, 32, panel);
+    gh_trainingpanel2_btn_training_passing =
+        MakeButton("btn_Training_Passing", "Train_Passing.png", 51, 60, 32, 32, panel);
+    gh_trainingpanel2_btn_training_heading =
+        MakeButton("btn_Training_Heading", "Train_Heading.png", 92, 60, 32, 32, panel);
     gh_trainingpanel2_btn_training_outdoor = MakeButton("btn_Training_Outdoor", "PlayBall.png", 133, 15, 64, 32, panel);
     gh_trainingpanel2_btn_training_setpieces =
         MakeButton("btn_Training_SetPieces", "Train_SetPieces.png", 133, 60, 32, 32, panel);
@@ -435,10 +440,8 @@ void SetUpNewPlayer()
             Hide(gh_newplayerpanel3_cmb_hairstyle);
         }
     }
-    WriteLog("Include NewPlayer7");
-    gh_newplayerpanel7_cmb_preset = std::dynamic_pointer_cast<vex_TComboBox>(GetGadgetByPath("newplayerpanel7/cmb_preset"));
+    BeginStage("NewPlayer7");
     AddItems(gh_newplayerpanel7_cmb_preset, {"Reset", "Goal Keeper", "Defender", "Midfielder", "Forward"}, true);
-    LookUpStageGadgets("NewPlayer7");
 }
 
 void SetUpKitSelect()
@@ -446,7 +449,8 @@ void SetUpKitSelect()
     BeginStage("KitSelect");
     const vex_TGadgetPtr panel = gh_kitselectpanel;
     gh_kitselectpanel_btn_joycontrol1 = MakeButton("btn_JoyControl1", "CPU.png", 10, 10, 32, 32, panel);
-    gh_kitselectpanel_btn_joycontrol2 = MakeButton("btn_JoyControl2", "CPU.png", WidthOf(panel) - 42, 10, 32, 32, panel);
+    gh_kitselectpanel_btn_joycontrol2 =
+        MakeButton("btn_JoyControl2", "CPU.png", WidthOf(panel) - 42, 10, 32, 32, panel);
 }
 
 void SetUpNewspaper()

@@ -97,8 +97,9 @@ TEST_F(StartUpWiringTest, EveryLookedUpPathFindsAGadgetOfItsKind)
     ASSERT_EQ(GadgetLookUps().size(), 579u);
     int found = 0;
     for (const TGadgetLookUp& lookUp : GadgetLookUps()) {
-        EXPECT_NE(lookUp.handle(), nullptr) << lookUp.stage << ": " << lookUp.path << " (" << lookUp.kind << ")";
-        found += lookUp.handle() != nullptr;
+        EXPECT_NE(lookUp.Handle(), nullptr)
+            << lookUp.stage << ": " << lookUp.path << " (" << GadgetKindName(lookUp.kind) << ")";
+        found += lookUp.Handle() != nullptr;
     }
     EXPECT_EQ(found, 579);
     // Names ignore letter case: the layout spells these in lower case.
@@ -138,7 +139,7 @@ TEST_F(StartUpWiringTest, EveryGadgetMadeInCodeSitsInsideItsPanelAndEveryButtonH
 {
     ASSERT_EQ(MadeGadgets().size(), 82u);
     for (const TMadeGadget& made : MadeGadgets()) {
-        const vex_TGadgetPtr gadget = made.handle();
+        const vex_TGadgetPtr gadget = made.Handle();
         ASSERT_NE(gadget, nullptr) << made.parent << "/" << made.name;
         EXPECT_EQ(gadget->gName, made.name);
         const vex_TPanelPtr panel = GetGuiPanel(made.parent);
