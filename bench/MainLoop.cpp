@@ -9,6 +9,7 @@
 
 #include "platform/Files.h"
 #include "platform/Graphics.h"
+#include "platform/Input.h"
 #include "shell/SettingsFiles.h"
 #include "shell/WindowHome.h"
 
@@ -40,6 +41,10 @@ int main(int argc, char** argv)
                    "screenw=800\r\nscreenh=600\r\nfullscreen=0\r\nlanguage=en\r\ndetail=1\r\ndebug=0\r\n");
     ChangeDir(std::string(KORVANE_SOURCE_DIR) + "/game");
     SetGraphicsDriver(GRAPHICS_OPENGL);
+    // Enter held: the settings window goes on with the choices shown.
+    TWindowEvent enter;
+    enter.m_Code = KEY_ENTER;
+    PostWindowEvent(enter);
     if (!StartUp() || !GraphicsOpen()) {
         std::printf("MainLoop: the game window could not be opened, skipped\n");
         return 0;
