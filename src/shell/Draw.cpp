@@ -12,6 +12,7 @@
 #include "data/LoadSave.h"
 #include "data/Log.h"
 #include "gui/Button.h"
+#include "gui/Canvas.h"
 #include "gui/ComboBox.h"
 #include "gui/Panel.h"
 #include "gui/GuiManager.h"
@@ -24,6 +25,7 @@
 #include "platform/Input.h"
 #include "platform/Pixmap.h"
 #include "shell/AssetLoaders.h"
+#include "shell/GadgetHandles.h"
 #include "shell/KRVGlobe.h"
 #include "shell/KRV_Setup.h"
 #include "shell/Localisation.h"
@@ -138,118 +140,94 @@ void ApplyGuiColours(std::string panel, std::string popup, std::string text, flo
 
 namespace {
 
-std::string LowerText(std::string text)
-{
-    for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-// Every child of the panel with that name (several image buttons share one name).
-void ForEachChild(const std::string& panel, const std::string& name, const std::function<void(vex_TGadget&)>& act)
-{
-    vex_TPanelPtr parent = GetGuiPanel(panel);
-    if (!parent) return;
-    const std::string wanted = LowerText(name);
-    for (const vex_TGadgetPtr& child : parent->gChildren)
-        if (child && LowerText(child->gName) == wanted) act(*child);
-}
-
-struct TButtonPlace {
-    const char* panel;
-    const char* name;
-    const char* tipKey;  // "" for a tip set apart
+// The menu-bar and screen buttons with the key of each tooltip ("" for none, or for one set apart).
+struct TButtonTip {
+    const std::shared_ptr<vex_TButton>* button;
+    const char* tipKey;
 };
-
-// The menu-bar and screen buttons, with the key of each tooltip.
-const TButtonPlace kButtons[] = {
-    {"startexitpanel", "btn_Exit", "Exit Game"},
-    {"navpanel", "btn_Home", "Home"},
-    {"navpanel", "btn_Tournaments", "Competitions"},
-    {"navpanel", "btn_Person", "Player Profile"},
-    {"navpanel", "btn_Club", "Club Profile"},
-    {"navpanel", "btn_Casino", "Casino"},
-    {"navpanel", "btn_Training", "Training"},
-    {"navpanel", "btn_Finances", "Finances"},
-    {"navpanel", "btn_Relations", "Relationships"},
-    {"navpanel", "btn_Play", "Continue"},
-    {"navpanel", "btn_Mail", "Mail"},
-    {"navpanel", "btn_Contract", "Contract"},
-    {"navpanel", "btn_News", "Newspaper"},
-    {"newspapernavpanel", "btn_Play", "Continue"},
-    {"navpanel", "btn_Awards", "Awards"},
-    {"navpanel", "btn_Leaderboard", "Online Leaderboard"},
-    {"homenews", "btn_Trash", "Delete All"},
-    {"casinonavpanel", "btn_CasinoHome", "Home"},
-    {"casinonavpanel", "btn_Roulette", "Roulette"},
-    {"casinonavpanel", "btn_BlackJack", "Black Jack"},
-    {"casinonavpanel", "btn_Slots", "Slot Machine"},
-    {"navpanel", "btn_Stable", "Horse Racing"},
-    {"stablenavpanel", "btn_StableHome", "Home"},
-    {"stablenavpanel", "btn_StablePlay", "Race"},
-    {"titlepanel", "btn_KRV4", ""},
-    {"titlepanel", "btn_Search", "Search"},
-    {"titlepanel", "btn_Options", "Options"},
-    {"titlepanel", "btn_Help", "Help"},
-    {"titlepanel", "btn_Quit", "Quit Game"},
-    {"optionnavpanel", "btn_Play", "Confirm"},
-    {"navpanelmatch", "btn_MatchPlay", "Play"},
-    {"navpanel", "btn_Cancel", "Cancel"},
-    {"navpanelmatch", "btn_MatchQuit", "Quit Match"},
-    {"navpanelmatch", "btn_MatchOptions", "Match Options"},
-    {"navpanelmatch", "btn_MatchReplay", ""},
-    {"navpanelmatch", "btn_MatchRematch", ""},
-    {"navpanelmatch", "btn_MatchHelp", "Help"},
-    {"kitselectpanel", "btn_JoyControl1", "Controls"},
-    {"kitselectpanel", "btn_JoyControl2", "Controls"},
-    {"tacticspanel", "btn_TeamControl", "Control Mode"},
-    {"matchinfo", "btn_Match_SubOff", "Request Substitution"},
-    {"personprofile", "btn_PersonProfDetails", "Player Profile"},
-    {"personprofile", "btn_PersonProfClub", "Club Profile"},
-    {"clubsquad", "btn_Squad_ProfPerson", "Player Profile"},
-    {"clubprofile", "btn_ClubFixtures", "Club Fixtures"},
-    {"clubprofile", "btn_ClubStadium", "Stadium"},
-    {"globestadium", "btn_GlobeStadium_Home", "Home"},
-    {"clubsquad", "btn_SqdExpand", ""},
-    {"navpanelincident", "btn_IncidentPlay", "Continue"},
-    {"trainingpanel2", "btn_Training_Outdoor", ""},
-    {"trainingpanel2", "btn_Training_Indoor", ""},
-    {"trainingpanel2", "btn_Training_Passing", "Passing"},
-    {"trainingpanel2", "btn_Training_Heading", "Heading"},
-    {"trainingpanel2", "btn_Training_Shooting", "Shooting"},
-    {"trainingpanel2", "btn_Training_SetPieces", "Set Pieces"},
-    {"trainingpanel2", "btn_Training_Tackling", "Tackling"},
-    {"trainingpanel2", "btn_Training_Dribbling", "Dribbling"},
+const TButtonTip kButtons[] = {
+    {&gh_startexitpanel_btn_exit, "Exit Game"},
+    {&gh_navpanel_btn_home, "Home"},
+    {&gh_navpanel_btn_tournaments, "Competitions"},
+    {&gh_navpanel_btn_person, "Player Profile"},
+    {&gh_navpanel_btn_club, "Club Profile"},
+    {&gh_navpanel_btn_casino, "Casino"},
+    {&gh_navpanel_btn_training, "Training"},
+    {&gh_navpanel_btn_finances, "Finances"},
+    {&gh_navpanel_btn_relations, "Relationships"},
+    {&gh_navpanel_btn_play, "Continue"},
+    {&gh_navpanel_btn_mail, "Mail"},
+    {&gh_navpanel_btn_contract, "Contract"},
+    {&gh_navpanel_btn_news, "Newspaper"},
+    {&gh_newspapernavpanel_btn_play, "Continue"},
+    {&gh_navpanel_btn_awards, "Awards"},
+    {&gh_navpanel_btn_leaderboard, "Online Leaderboard"},
+    {&gh_homenews_btn_trash, "Delete All"},
+    {&gh_casinonavpanel_btn_casinohome, "Home"},
+    {&gh_casinonavpanel_btn_roulette, "Roulette"},
+    {&gh_casinonavpanel_btn_blackjack, "Black Jack"},
+    {&gh_casinonavpanel_btn_slots, "Slot Machine"},
+    {&gh_navpanel_btn_stable, "Horse Racing"},
+    {&gh_stablenavpanel_btn_stablehome, "Home"},
+    {&gh_stablenavpanel_btn_stableplay, "Race"},
+    {&gh_titlepanel_btn_krv4, ""},
+    {&gh_titlepanel_btn_search, "Search"},
+    {&gh_titlepanel_btn_options, "Options"},
+    {&gh_titlepanel_btn_help, "Help"},
+    {&gh_titlepanel_btn_quit, "Quit Game"},
+    {&gh_optionnavpanel_btn_play, "Confirm"},
+    {&gh_navpanelmatch_btn_matchplay, "Play"},
+    {&gh_navpanel_btn_cancel, "Cancel"},
+    {&gh_navpanelmatch_btn_matchquit, "Quit Match"},
+    {&gh_navpanelmatch_btn_matchoptions, "Match Options"},
+    {&gh_navpanelmatch_btn_matchreplay, ""},
+    {&gh_navpanelmatch_btn_matchrematch, ""},
+    {&gh_navpanelmatch_btn_matchhelp, "Help"},
+    {&gh_kitselectpanel_btn_joycontrol1, "Controls"},
+    {&gh_kitselectpanel_btn_joycontrol2, "Controls"},
+    {&gh_tacticspanel_btn_teamcontrol, "Control Mode"},
+    {&gh_matchinfo_btn_match_suboff, "Request Substitution"},
+    {&gh_personprofile_btn_personprofdetails, "Player Profile"},
+    {&gh_personprofile_btn_personprofclub, "Club Profile"},
+    {&gh_clubsquad_btn_squad_profperson, "Player Profile"},
+    {&gh_clubprofile_btn_clubfixtures, "Club Fixtures"},
+    {&gh_clubprofile_btn_clubstadium, "Stadium"},
+    {&gh_globestadium_btn_globestadium_home, "Home"},
+    {&gh_clubsquad_btn_sqdexpand, ""},
+    {&gh_navpanelincident_btn_incidentplay, "Continue"},
+    {&gh_trainingpanel2_btn_training_outdoor, ""},
+    {&gh_trainingpanel2_btn_training_indoor, ""},
+    {&gh_trainingpanel2_btn_training_passing, "Passing"},
+    {&gh_trainingpanel2_btn_training_heading, "Heading"},
+    {&gh_trainingpanel2_btn_training_shooting, "Shooting"},
+    {&gh_trainingpanel2_btn_training_setpieces, "Set Pieces"},
+    {&gh_trainingpanel2_btn_training_tackling, "Tackling"},
+    {&gh_trainingpanel2_btn_training_dribbling, "Dribbling"},
 };
 
 // The start screen's five small buttons, in the order they are made.
 const char* const kUpdateButtonTips[] = {"Music", "Check For Update", "Goal Of The Month", "Forum", ""};
 
-struct TCanvasPlace {
-    const char* panel;
-    const char* name;
+// The portrait canvases; the second group is coloured by the call's fourth argument 1.
+struct TCanvasColour {
+    const std::shared_ptr<vex_TCanvas>* canvas;
     int part;
 };
-const TCanvasPlace kPortraitCanvases[] = {
-    {"personprofile", "can_PlayerImage", 0},      {"clubprofile", "can_ClubImage", 0},
-    {"clubprofile", "can_ManagerImage", 0},       {"globestadium", "can_GlobeStadiumImage1", 0},
-    {"personhealth2", "can_ImgDrugs", 1},         {"personhealth2", "can_ImgBooze", 1},
-    {"personhealth2", "can_ImgNRG", 1},           {"relations_boss", "can_ImgBoss", 1},
-    {"relations_fans", "can_ImgFans", 1},         {"relations_team", "can_ImgTeam", 1},
-    {"relations_family", "can_ImgFamily", 1},     {"relations_friends", "can_ImgFriends", 1},
-    {"relations_girlfriend", "can_ImgGirlfriend", 1}, {"relations_sponsors", "can_ImgSponsors", 1},
-    {"relations_media", "can_ImgMedia", 1},
+const TCanvasColour kPortraitCanvases[] = {
+    {&gh_personprofile_can_playerimage, 0},      {&gh_clubprofile_can_clubimage, 0},
+    {&gh_clubprofile_can_managerimage, 0},       {&gh_globestadium_can_globestadiumimage1, 0},
+    {&gh_personhealth2_can_imgdrugs, 1},         {&gh_personhealth2_can_imgbooze, 1},
+    {&gh_personhealth2_can_imgnrg, 1},           {&gh_relations_boss_can_imgboss, 1},
+    {&gh_relations_fans_can_imgfans, 1},         {&gh_relations_team_can_imgteam, 1},
+    {&gh_relations_family_can_imgfamily, 1},     {&gh_relations_friends_can_imgfriends, 1},
+    {&gh_relations_girlfriend_can_imggirlfriend, 1}, {&gh_relations_sponsors_can_imgsponsors, 1},
+    {&gh_relations_media_can_imgmedia, 1},
 };
 
-void SetTip(vex_TGadget& gadget, const std::string& tip)
-{
-    if (auto* button = dynamic_cast<vex_TButton*>(&gadget)) button->gTip = tip;
-}
-
 // Draws a career-screen picture inside its canvas, a pixel in from each edge.
-int DrawPortrait(const TImagePtr& image, const char* path)
+int DrawPortrait(const TImagePtr& image, const std::shared_ptr<vex_TCanvas>& canvas)
 {
     SetDrawState(255, 255, 255, 1, ALPHABLEND, 1);
-    vex_TGadgetPtr canvas = GetGadgetByPath(path);
     if (image && canvas) DrawImageRect(image, 1, 1, canvas->gW - 2, canvas->gH - 2);
     return 0;
 }
@@ -276,29 +254,27 @@ TImagePtr gStadiumImage, gManagerImage, gPlayerImage, gClubImage, gCompetitionIm
 
 void ResetGadgetColours()
 {
-    for (const TButtonPlace& place : kButtons)
-        ForEachChild(place.panel, place.name, [](vex_TGadget& gadget) { gadget.SetColour(255, 255, 255); });
-    ForEachChild("copyrightpanel", "btn_Update", [](vex_TGadget& gadget) { gadget.SetColour(255, 255, 255); });
-    for (const TCanvasPlace& place : kPortraitCanvases)
-        ForEachChild(place.panel, place.name,
-                     [&](vex_TGadget& gadget) { gadget.SetColour(128, 128, 128, place.part); });
+    for (const TButtonTip& entry : kButtons)
+        if (*entry.button) (*entry.button)->SetColour(255, 255, 255);
+    for (const auto& button : gh_copyrightpanel_btn_update)
+        if (button) button->SetColour(255, 255, 255);
+    for (const TCanvasColour& entry : kPortraitCanvases)
+        if (*entry.canvas) (*entry.canvas)->SetColour(128, 128, 128, entry.part);
 }
 
 void SetButtonTips()
 {
-    for (const TButtonPlace& place : kButtons) {
-        std::string tip = place.tipKey[0] ? GetLocaleText(place.tipKey) : "";
-        const std::string name = place.name;
-        if (name == "btn_KRV4") tip = cHomeURL;
-        if (name == "btn_MatchReplay") tip = GetLocaleText("Instant Replay") + " (F1)";
-        if (tip.empty()) continue;
-        ForEachChild(place.panel, place.name, [&](vex_TGadget& gadget) { SetTip(gadget, tip); });
+    for (const TButtonTip& entry : kButtons) {
+        if (!*entry.button) continue;
+        std::string tip = entry.tipKey[0] ? GetLocaleText(entry.tipKey) : "";
+        if (entry.button == &gh_titlepanel_btn_krv4) tip = cHomeURL;
+        if (entry.button == &gh_navpanelmatch_btn_matchreplay) tip = GetLocaleText("Instant Replay") + " (F1)";
+        if (!tip.empty()) (*entry.button)->gTip = tip;
     }
-    size_t made = 0;
-    ForEachChild("copyrightpanel", "btn_Update", [&](vex_TGadget& gadget) {
-        if (made < 5) SetTip(gadget, kUpdateButtonTips[made][0] ? GetLocaleText(kUpdateButtonTips[made]) : cHomeURL);
-        ++made;
-    });
+    for (size_t made = 0; made < gh_copyrightpanel_btn_update.size(); ++made)
+        if (gh_copyrightpanel_btn_update[made])
+            gh_copyrightpanel_btn_update[made]->gTip =
+                kUpdateButtonTips[made][0] ? GetLocaleText(kUpdateButtonTips[made]) : cHomeURL;
 }
 
 std::string LoadScreenImage(int kind, int id)
@@ -355,10 +331,10 @@ std::string LoadScreenImage(int kind, int id)
     return path;
 }
 
-int DrawPlayerImage() { return DrawPortrait(gPlayerImage, "personprofile/can_PlayerImage"); }
-int DrawManagerImage() { return DrawPortrait(gManagerImage, "clubprofile/can_ManagerImage"); }
-int DrawClubImage() { return DrawPortrait(gClubImage, "clubprofile/can_ClubImage"); }
-int DrawGlobeStadiumImage() { return DrawPortrait(gStadiumImage, "globestadium/can_GlobeStadiumImage1"); }
+int DrawPlayerImage() { return DrawPortrait(gPlayerImage, gh_personprofile_can_playerimage); }
+int DrawManagerImage() { return DrawPortrait(gManagerImage, gh_clubprofile_can_managerimage); }
+int DrawClubImage() { return DrawPortrait(gClubImage, gh_clubprofile_can_clubimage); }
+int DrawGlobeStadiumImage() { return DrawPortrait(gStadiumImage, gh_globestadium_can_globestadiumimage1); }
 
 std::string ColourUnderPicker(int x, int y)
 {
@@ -380,8 +356,8 @@ int DrawOptionColour()
 {
     SetDrawState(255, 255, 255, 1, ALPHABLEND, 1);
     if (gColourPickImage) DrawImage(gColourPickImage, 0, 0);
-    vex_TPanelPtr panel = GetGuiPanel("optionpanelinterface");
-    vex_TGadgetPtr canvas = GetGadgetByPath("optionpanelinterface/can_OptionColour");
+    const vex_TPanelPtr& panel = gh_optionpanelinterface;
+    const std::shared_ptr<vex_TCanvas>& canvas = gh_optionpanelinterface_can_optioncolour;
     if (!panel || !canvas) return 0;
     const int left = int(panel->gX + canvas->gX);
     const int top = int(panel->gY + canvas->gY);
@@ -400,7 +376,7 @@ int DrawOptionColour()
         }
         if (!closed) {
             const std::string colour = ColourUnderPicker(MouseX() - left, MouseY() - top);
-            auto choice = std::dynamic_pointer_cast<vex_TComboBox>(GetGadgetByPath("optionpanelinterface/cmb_colour"));
+            const auto& choice = gh_optionpanelinterface_cmb_colour;
             static std::string* const kScheme[] = {&Col1, &Col2, &Col3, &Col4};
             const int which = choice ? choice->SelectedItem() : -1;
             if (which >= 0 && which < 4) {

@@ -24,6 +24,7 @@
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "shell/Draw.h"
+#include "shell/GadgetHandles.h"
 #include "shell/Localisation.h"
 #include "shell/MessageTokens.h"
 #include "shell/ScreenMessage.h"
@@ -86,7 +87,7 @@ void DropGuiEvents()
 void OpenCover(const vex_TPanelPtr& box)
 {
     gMessageBoxOpen = 1;
-    if (auto cover = GetGuiPanel("pan_messageboxback")) {
+    if (auto cover = gh_pan_messageboxback) {
         cover->SetAlpha(0.5f);
         cover->SetDimensions(gScreenWidth + 20, gScreenHeight + 20);
         cover->PositionGadget(-10, -10);
@@ -174,10 +175,10 @@ int ShowMessage(const std::string& requested, const std::string& file, const std
         ReplaceAll(text, "$amount", TCurrency::GetString(gCurrencyCode, float(amount)));
     WriteLog("Message: " + text);
 
-    auto box = GetGuiPanel("pan_messageboxfore");
-    auto yes = Find<vex_TButton>("pan_messageboxfore/btn_yes");
-    auto no = Find<vex_TButton>("pan_messageboxfore/btn_no");
-    auto label = Find<vex_TLabel>("pan_messageboxfore/lbl_Description");
+    vex_TPanelPtr box = gh_pan_messageboxfore;
+    std::shared_ptr<vex_TButton> yes = gh_pan_messageboxfore_btn_yes;
+    std::shared_ptr<vex_TButton> no = gh_pan_messageboxfore_btn_no;
+    std::shared_ptr<vex_TLabel> label = gh_pan_messageboxfore_lbl_description;
     OpenCover(box);
     if (yes) yes->PositionGadget(10, int(yes->gY));
     if (kind != 1) {
@@ -231,6 +232,7 @@ int RunPicker(const std::string& prompt, const std::vector<TPickerItem>& items, 
     }
     if (!GraphicsOpen()) return -1;
 
+    // The picker's gadgets are looked up on each call.
     auto box = GetGuiPanel("pan_squadnofore");
     auto ok = Find<vex_TButton>("pan_squadnofore/btn_ok");
     auto label = Find<vex_TLabel>("pan_squadnofore/lbl_description");
@@ -323,7 +325,7 @@ void ChooseShirtSwap(const std::shared_ptr<TClub>& club1, const std::shared_ptr<
     TPersonPtr person = SelectPerson(items[size_t(chosen)].data, 0, 0);
     if (!person) return;
     TAchievement::AddShirt(person->GetKnownName(), opponent.m_ShortName, person->m_Id);
-    if (auto swap = GetGadgetByPath("matchinfo/btn_swapshirt")) swap->Hide();
+    if (gh_matchinfo_btn_swapshirt) gh_matchinfo_btn_swapshirt->Hide();
 }
 
 void ChooseSecondPosition()

@@ -21,6 +21,7 @@
 #include "shell/AssetLoaders.h"
 #include "shell/GadgetHandles.h"
 #include "shell/Localisation.h"
+#include "shell/Draw.h"
 #include "shell/PendingActions.h"
 #include "shell/WindowHome.h"
 

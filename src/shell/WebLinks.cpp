@@ -71,11 +71,11 @@ double VersionNumber(const std::string& text) { return std::strtod(text.c_str(),
 
 void LoadWebAddresses(const std::string& path)
 {
-    cVersionURL = LoadVariableStringQuiet(path, "cVersionURL", true);
-    cReleaseURL = LoadVariableStringQuiet(path, "cReleaseURL", true);
-    cHomeURL = LoadVariableStringQuiet(path, "cHomeURL", true);
-    cForumURL = LoadVariableStringQuiet(path, "cForumURL", true);
-    cGoalsURL = LoadVariableStringQuiet(path, "cGoalsURL", true);
+    cVersionURL = LoadVariableStringQuiet(path, "UrlVersionFile", true);
+    cReleaseURL = LoadVariableStringQuiet(path, "UrlReleasePage", true);
+    cHomeURL = LoadVariableStringQuiet(path, "UrlHome", true);
+    cForumURL = LoadVariableStringQuiet(path, "UrlForum", true);
+    cGoalsURL = LoadVariableStringQuiet(path, "UrlGoals", true);
 }
 
 void SetSpawnProgram(TSpawnProgram spawn) { gSpawnProgram = spawn ? std::move(spawn) : SpawnDetached; }

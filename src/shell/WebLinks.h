@@ -12,7 +12,8 @@ extern std::string cReleaseURL;
 extern std::string cHomeURL;
 extern std::string cForumURL;
 extern std::string cGoalsURL;
-// Reads the five addresses from the settings file.
+// Reads the five addresses from the settings file: keys UrlVersionFile, UrlReleasePage, UrlHome, UrlForum
+// and UrlGoals.
 void LoadWebAddresses(const std::string& path);
 
 // One GET with the program's network settings (cNetTimeOut, cProxy, cPort). True with the body when the

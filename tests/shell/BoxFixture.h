@@ -17,6 +17,7 @@
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "shell/GadgetHandles.h"
 #include "shell/MessageBox.h"
 #include "shell/ScreenMessage.h"
 #include "shell/WindowHome.h"
@@ -55,6 +56,8 @@ protected:
         LoadGuiPanelFile(m_Folder / "boxes.xml");
         LoadGuiScreenFile(m_Folder / "screen.xml");
         SetGuiScreen("boxscreen");
+        ClearGadgetHandles();
+        LookUpStageGadgets("MessageBox");
         SetMessageBoxAnswer(-1);
         TScreenMessage::Clear();
         gRunning = 1;
@@ -64,6 +67,7 @@ protected:
     {
         SetModalPassHook(nullptr);
         SetMessageBoxAnswer(0);
+        ClearGadgetHandles();
         ResetGuiKit();
         ResetGuiLayouts();
         ResetInput();

@@ -191,10 +191,10 @@ TEST_F(WebLinksTest, APageOpensAsOneArgumentAfterFullScreenWasLeftAndOnlyOverHtt
 TEST_F(WebLinksTest, TheAddressesKeepTheirLetterCase)
 {
     TTempFolder folder;
-    ASSERT_TRUE(WriteFileBytes(folder / "Engine.ini", "cVersionURL=https://Example.org/V/version_krv4pc.dat\r\n"
-                                                      "cReleaseURL=https://Example.org/Release\r\n"
-                                                      "cHomeURL=https://Example.org/\r\ncForumURL=https://Example.org/Forum\r\n"
-                                                      "cGoalsURL=https://Example.org/goals.html\r\n"));
+    ASSERT_TRUE(WriteFileBytes(folder / "Engine.ini", "UrlVersionFile=https://Example.org/V/version_krv4pc.dat\r\n"
+                                                      "UrlReleasePage=https://Example.org/Release\r\n"
+                                                      "UrlHome=https://Example.org/\r\nUrlForum=https://Example.org/Forum\r\n"
+                                                      "UrlGoals=https://Example.org/goals.html\r\n"));
     LoadWebAddresses(folder / "Engine.ini");
     EXPECT_EQ(cVersionURL, "https://Example.org/V/version_krv4pc.dat");
     EXPECT_EQ(cReleaseURL, "https://Example.org/Release");
