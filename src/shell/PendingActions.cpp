@@ -23,11 +23,6 @@ int NotYet(const char* name, bool& logged)
         return NotYet(#name, logged);   \
     }
 
-KORVANE_PENDING_HOOK(DrawGlobeStadiumImage)
-KORVANE_PENDING_HOOK(DrawClubImage)
-KORVANE_PENDING_HOOK(DrawManagerImage)
-KORVANE_PENDING_HOOK(DrawPlayerImage)
-KORVANE_PENDING_HOOK(DrawOptionColour)
 KORVANE_PENDING_HOOK(DrawTacticsBoard)
 KORVANE_PENDING_HOOK(DrawTacticsDisplay)
 KORVANE_PENDING_HOOK(DrawTrainingImage1)

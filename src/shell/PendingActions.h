@@ -2,12 +2,7 @@
 // it has nothing to show, and writes one log line the first time it is called.
 #pragma once
 
-// Canvas draw hooks: portraits and pictures of the career screens.
-int DrawGlobeStadiumImage();
-int DrawClubImage();
-int DrawManagerImage();
-int DrawPlayerImage();
-int DrawOptionColour();
+// Canvas draw hooks: pictures of the career screens.
 int DrawTacticsBoard();
 int DrawTacticsDisplay();
 int DrawTrainingImage1();

@@ -23,6 +23,7 @@
 #include "shell/Draw.h"
 #include "shell/GadgetHandles.h"
 #include "shell/Localisation.h"
+#include "shell/Draw.h"
 #include "shell/PendingActions.h"
 #include "shell/WindowHome.h"
 
