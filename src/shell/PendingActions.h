@@ -1,0 +1,117 @@
+// Actions of screens that are being built beside the shell, each in its least form: it writes one log line
+// and gives the neutral answer, so the dispatcher's rows and the screen switches can call them now. Each goes
+// when its screen's own body arrives.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/DateTime.h"
+
+class TClub;
+class TPerson;
+class vex_TProgressBar;
+
+// Start screen.
+int ButtonNewGame();
+int ButtonLoadGamePanel();
+int ButtonQuickMatchPanel();
+int ButtonReplaysPanel();
+int ButtonLoadGame();
+int ButtonDeleteGame();
+
+// New-career wizard.
+int ButtonNewPlayerBack();
+int ButtonNewPlayerForward();
+int UpdateNewPlayerTextures(int skin, int hairColour, int hairStyle, int eye, int clubId, int squadNumber);
+int HideNewPlayerPreview();
+int UpdateBodySizeLabels(int height, int weight);
+int UpdateDivisionCmb();
+int UpdateFavDivisionCmb();
+int UpdateHateDivisionCmb();
+int UpdateClubCmb();
+int UpdateFavClubCmb();
+int UpdateHateClubCmb();
+int MoveLeague(int n);
+int CleanSaveNameField();
+int ApplySkillPreset();
+int UpdateFitnessSliders(int n);
+int UpdateTechnicalSliders(int n);
+int UpdateTacticalSliders(int n);
+// The ids behind the title bar's nation, division, club and player choosers (the club ids also behind the
+// wizard's club combos).
+extern std::vector<std::string> gNationIdList;
+extern std::vector<std::string> gDivisionIdList;
+extern std::vector<std::string> gClubIdList;
+extern std::vector<std::string> gSquadPersonIdList;
+
+// Help pages.
+int ShowHelp();
+
+// Fixture screen.
+extern TDateTime gFixtureViewDate;
+// 0: the fixture screen lists the user's fixtures; 1: his club's.
+extern int gFixtureClubView;
+int SetUpScreen_Fixtures();
+int ButtonFixturesFirstDate(int global);
+int ButtonFixturesPreviousDate(int global);
+int ButtonFixturesToday(int global);
+int ButtonFixturesNextDate(int global);
+int ButtonFixturesLastDate(int global);
+int ToggleFixturesLocalGlobal();
+int UpdateFixtureList(const TDateTime& date, int global, int filterIndex);
+
+// Tournament screen.
+int GoToTournamentScreen();
+int ButtonTournamentPreviousGroup();
+int ButtonTournamentNextGroup();
+int ButtonTournamentFirstDate();
+int ButtonTournamentPreviousDate();
+int ButtonTournamentToday();
+int ButtonTournamentNextDate();
+int ButtonTournamentLastDate();
+int ButtonTournamentClubInternational();
+int ButtonTournamentScope();
+int TournamentCompetitionComboChanged();
+int TournamentCompetitionSelected();
+int UpdatePromPlaceInfo();
+int UpdateTournamentStatistics(int step);
+
+// Squad selection, set-piece takers and tactics.
+int ButtonControlPlayerOrTeam();
+int SetFirstFreeKickTaker();
+int SetFirstCornerTaker();
+int SetFirstPenaltyTaker();
+int ButtonExpandSquadSelectPanel();
+int ToggleTacticsPanelMode();
+int ButtonSaveTactics();
+int ButtonDeleteTactics();
+int SelectPreferredFormation();
+
+// Club and person screens, choosers and squad list.
+int SetUpScreen_Club(const std::shared_ptr<TClub>& club);
+int SetUpPanel_ClubProfile(const std::shared_ptr<TClub>& club);
+int ButtonViewStadium(int show);
+int UpdateDivisionComboList();
+int UpdateClubComboList();
+int ClubComboSelected();
+int ButtonPlayerRequest();
+int GoToPersonScreen();
+int ButtonChangeBootColour(int which);
+int ButtonChangeHairColour();
+int TogglePersonScreen();
+int SetUpPanel_PersonProfile(const std::shared_ptr<TPerson>& person);
+int SetUpPanel_PersonHealth(const std::shared_ptr<TPerson>& person);
+int SetUpPanel_PersonAttributes(const std::shared_ptr<TPerson>& person);
+int SquadListPersonActivated();
+int SquadListPersonSelected();
+int SetUpPanel_Squad(const std::shared_ptr<TClub>& club, int sortMode, int reset);
+int SetRelationBarColour(const std::shared_ptr<vex_TProgressBar>& bar);
+
+// Version check and web links.
+extern std::string gHomePageUrl;
+extern std::string gForumPageUrl;
+extern std::string gGoalsPageUrl;
+int ButtonCheckForUpdate();
+void OpenURLIfOnline(const std::string& url);
+void ChooseShirtSwap(const std::shared_ptr<TClub>& club1, const std::shared_ptr<TClub>& club2);
