@@ -113,7 +113,7 @@ void FansAction()
 // GadgetSelect (12) rows, grouped by screen.
 const TActionRow kRows[] = {
     // Title bar and menu bar.
-    {12, kDrain, GADGET(gh_titlepanel_btn_krv4), ACTION(OpenURLIfOnline(gHomePageUrl))},
+    {12, kDrain, GADGET(gh_titlepanel_btn_krv4), ACTION(OpenURLIfOnline(cHomeURL))},
     {12, kDrain, GADGET(gh_titlepanel_btn_search), ACTION(GoToSearchScreen())},
     {12, kDrain, GADGET(gh_titlepanel_btn_options), ACTION(ToggleOptionsScreen())},
     {12, kDrain, GADGET(gh_optionnavpanel_btn_play), ACTION(ToggleOptionsScreen())},
@@ -158,9 +158,9 @@ const TActionRow kRows[] = {
     {12, kNoDrain, GADGET(gh_startexitpanel_btn_exit), ACTION(ButtonExit())},
     {12, kNoDrain, GADGET(gh_copyrightpanel_btn_update[0]), ACTION(ButtonMusic())},
     {12, kNoDrain, GADGET(gh_copyrightpanel_btn_update[1]), ACTION(ButtonCheckForUpdate())},
-    {12, kNoDrain, GADGET(gh_copyrightpanel_btn_update[4]), ACTION(OpenURLIfOnline(gHomePageUrl))},
-    {12, kNoDrain, GADGET(gh_copyrightpanel_btn_update[3]), ACTION(OpenURLIfOnline(gForumPageUrl))},
-    {12, kNoDrain, GADGET(gh_copyrightpanel_btn_update[2]), ACTION(OpenURLIfOnline(gGoalsPageUrl))},
+    {12, kNoDrain, GADGET(gh_copyrightpanel_btn_update[4]), ACTION(OpenURLIfOnline(cHomeURL))},
+    {12, kNoDrain, GADGET(gh_copyrightpanel_btn_update[3]), ACTION(OpenURLIfOnline(cForumURL))},
+    {12, kNoDrain, GADGET(gh_copyrightpanel_btn_update[2]), ACTION(OpenURLIfOnline(cGoalsURL))},
     {12, kNoDrain, GADGET(gh_loadgamepanel_btn_loadgame), ACTION(ButtonLoadGame())},
     {12, kNoDrain, GADGET(gh_loadgamepanel_btn_delgame), ACTION(ButtonDeleteGame())},
     {12, kNoDrain, GADGET(gh_quickmatchpanel_cmb_nation1), ACTION(UpdateQuickDivisionCmb1(0))},
@@ -174,7 +174,7 @@ const TActionRow kRows[] = {
     {12, kNoDrain, GADGET(gh_quickmatchpanel_btn_quickmatchplay), ACTION(ButtonQuickMatchPlay())},
     {12, kNoDrain, GADGET(gh_replayspanel_btn_loadreplay), ACTION(ButtonLoadReplay())},
     {12, kNoDrain, GADGET(gh_replayspanel_btn_delreplay), ACTION(ButtonDeleteReplay())},
-    {12, kNoDrain, GADGET(gh_replayspanel_btn_gotm), ACTION(OpenURLIfOnline(gGoalsPageUrl))},
+    {12, kNoDrain, GADGET(gh_replayspanel_btn_gotm), ACTION(OpenURLIfOnline(cGoalsURL))},
 
     // Person, club and tactics screens.
     {12, kNoDrain, GADGET(gh_personabilities_btn_view),

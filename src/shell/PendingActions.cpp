@@ -20,9 +20,9 @@ std::vector<std::string> gClubIdList;
 std::vector<std::string> gSquadPersonIdList;
 TDateTime gFixtureViewDate{TDateTime::TLateNames{}};
 int gFixtureClubView = 0;
-std::string gHomePageUrl;
-std::string gForumPageUrl;
-std::string gGoalsPageUrl;
+std::string cHomeURL;
+std::string cForumURL;
+std::string cGoalsURL;
 
 int ButtonNewGame()
 {

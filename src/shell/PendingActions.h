@@ -109,9 +109,9 @@ int SetUpPanel_Squad(const std::shared_ptr<TClub>& club, int sortMode, int reset
 int SetRelationBarColour(const std::shared_ptr<vex_TProgressBar>& bar);
 
 // Version check and web links.
-extern std::string gHomePageUrl;
-extern std::string gForumPageUrl;
-extern std::string gGoalsPageUrl;
+extern std::string cHomeURL;
+extern std::string cForumURL;
+extern std::string cGoalsURL;
 int ButtonCheckForUpdate();
 void OpenURLIfOnline(const std::string& url);
 void ChooseShirtSwap(const std::shared_ptr<TClub>& club1, const std::shared_ptr<TClub>& club2);

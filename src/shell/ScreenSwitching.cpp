@@ -29,6 +29,7 @@
 #include "match/MatchScreen.h"
 #include "match/TGameObject.h"
 #include "platform/Audio.h"
+#include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "screens/AwardScreen.h"
 #include "screens/FinanceScreen.h"
@@ -209,7 +210,11 @@ int ButtonContinue(TFixture* fixture)
     ContinueGame(0);
     // Developer aid: with left Control held the days run on until Space.
     if (gDebug == 1 && KeyDown(162)) {
-        while (!KeyDown(32) && gRunning) ContinueGame(0);
+        PollSystem();
+        while (!KeyDown(32) && !AppTerminate()) {
+            ContinueGame(0);
+            PollSystem();
+        }
     }
     return 0;
 }

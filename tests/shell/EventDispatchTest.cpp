@@ -66,9 +66,9 @@ protected:
 
 TEST_F(EventDispatchTest, TheFiveUpdateButtonsAreToldApartByTheirHandles)
 {
-    gHomePageUrl = "home";
-    gForumPageUrl = "forum";
-    gGoalsPageUrl = "goals";
+    cHomeURL = "home";
+    cForumURL = "forum";
+    cGoalsURL = "goals";
     for (auto& button : gh_copyrightpanel_btn_update) button = Button("btn_Update");
     gMusicVolume = 50;
     // music, download, goals, forum, home: clicked in reverse order.
@@ -91,7 +91,7 @@ TEST_F(EventDispatchTest, TheFiveUpdateButtonsAreToldApartByTheirHandles)
     ProcessGUIEvents(nullptr);
     EXPECT_EQ(m_Log.find("OpenURLIfOnline"), std::string::npos);
     EXPECT_EQ(CountGuiEvents(), 0);
-    gHomePageUrl = gForumPageUrl = gGoalsPageUrl = "";
+    cHomeURL = cForumURL = cGoalsURL = "";
 }
 
 TEST_F(EventDispatchTest, RowsWithoutDrainRunInQueueOrderAndDrainingRowsDropWhatIsBehind)
