@@ -37,9 +37,9 @@
 #include "shell/GadgetHandles.h"
 #include "shell/HomeScreen.h"
 #include "shell/KRV_Setup.h"
-#include "shell/MoneyHelpers.h"
 #include "shell/PendingActions.h"
 #include "shell/ScreenSwitching.h"
+#include "shell/StartUpWiring.h"
 #include "shell/WindowHome.h"
 
 int gQuickMatchNational1 = 0;
@@ -73,6 +73,12 @@ template <class T>
 bool AlphaIsOne(const std::shared_ptr<T>& gadget)
 {
     return gadget && gadget->gAlpha == 1.0f;
+}
+
+// The id at index of an id list; 0 outside it.
+int IdAt(const std::vector<int>& ids, int index)
+{
+    return index >= 0 && index < static_cast<int>(ids.size()) ? ids[static_cast<size_t>(index)] : 0;
 }
 
 void DrainGuiEvents()
@@ -256,7 +262,7 @@ const TActionRow kRows[] = {
     {12, kNoDrain, GADGET(gh_fixturespanel_btnfixswitch),
      ACTION(if (AlphaIsOne(gh_fixturespanel_btnfixswitch)) ToggleFixturesLocalGlobal())},
     {12, kNoDrain, GADGET(gh_fixturespanel_cmb_comp),
-     ACTION(UpdateFixtureList(gFixtureViewDate, gFixtureSwitch, SelectedIndex(gh_fixturespanel_cmb_comp)))},
+     ACTION(UpdateFixtureList(gFixtureScreenDate, gFixtureSwitch, SelectedIndex(gh_fixturespanel_cmb_comp)))},
 
     // Options screen.
     {12, kNoDrain, GADGET(gh_savegamepanel_btn_saveas), ACTION(SaveAs())},
@@ -296,7 +302,7 @@ const TActionRow kRows[] = {
     {12, kNoDrain, GADGET(gh_newplayerpanel4_cmb_favclubdiv), ACTION(UpdateFavClubCmb())},
     {12, kNoDrain, GADGET(gh_newplayerpanel4_cmb_hateclubdiv), ACTION(UpdateHateClubCmb())},
     {12, kNoDrain, GADGET(gh_newplayerpanel4_cmb_clubteam),
-     ACTION(UpdateWizardTextures(GetListIntAt(gClubIdList, SelectedIndex(gh_newplayerpanel4_cmb_clubteam))))},
+     ACTION(UpdateWizardTextures(IdAt(gClubIdList, SelectedIndex(gh_newplayerpanel4_cmb_clubteam))))},
     {12, kNoDrain, GADGET(gh_pan_selectleagues_tbl_include), ACTION(MoveLeague(1))},
     {12, kNoDrain, GADGET(gh_pan_selectleagues_tbl_reject), ACTION(MoveLeague(2))},
     {12, kNoDrain, GADGET(gh_newplayerpanel7_cmb_preset), ACTION(ApplySkillPreset())},

@@ -25,6 +25,7 @@
 #include "shell/Localisation.h"
 #include "shell/MessageBox.h"
 #include "shell/PendingActions.h"
+#include "shell/StartUpWiring.h"
 #include "shell/WindowHome.h"
 #include "screens/AwardScreen.h"
 

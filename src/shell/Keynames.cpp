@@ -13,7 +13,7 @@ void Name(int code, const std::string& key) { gKeyNames[static_cast<size_t>(code
 
 } // namespace
 
-int SetUpKeyNames()
+void SetUpKeyNames()
 {
     gKeyNames.fill("");
     static const std::pair<int, const char*> kControls[] = {
@@ -42,5 +42,4 @@ int SetUpKeyNames()
         {221, "key_BracketClose"}, {226, "key_Backslash"}, {186, "key_Semi-Colon"}, {222, "key_Quote"},
         {188, "key_Comma"}, {190, "key_Period"}, {191, "key_Slash"}};
     for (const auto& [code, key] : kLocksAndModifiers) Name(code, key);
-    return 0;
 }

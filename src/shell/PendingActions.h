@@ -1,6 +1,6 @@
-// Actions of screens that are being built beside the shell, each in its least form: it writes one log line
-// and gives the neutral answer, so the dispatcher's rows and the screen switches can call them now. Each goes
-// when its screen's own body arrives.
+// Functions of screens still to come that the shell already calls: each answers as its screen would when
+// it has nothing to show. The draw hooks write one log line the first time they are called, the actions one
+// a call. Each goes when its screen's own body arrives.
 #pragma once
 #include <memory>
 #include <string>
@@ -11,6 +11,32 @@
 class TClub;
 class TPerson;
 class vex_TProgressBar;
+
+// Canvas draw hooks: portraits and pictures of the career screens.
+int DrawGlobeStadiumImage();
+int DrawClubImage();
+int DrawManagerImage();
+int DrawPlayerImage();
+int DrawOptionColour();
+int DrawTacticsBoard();
+int DrawTacticsDisplay();
+int DrawTrainingImage1();
+int DrawTrainingImage2();
+int DrawTrainingImage3();
+int DrawRelationImage1();
+int DrawRelationImage2();
+int DrawRelationImage3();
+int DrawRelationImage4();
+int DrawRelationImage5();
+int DrawRelationImage6();
+int DrawRelationImage7();
+int DrawRelationImage8();
+
+// The help pages; the canvas of the help pop-up draws the current page.
+class THelpPage {
+public:
+    static int DrawHelp();
+};
 
 // Start screen.
 int ButtonNewGame();
@@ -38,18 +64,11 @@ int ApplySkillPreset();
 int UpdateFitnessSliders(int n);
 int UpdateTechnicalSliders(int n);
 int UpdateTacticalSliders(int n);
-// The ids behind the title bar's nation, division, club and player choosers (the club ids also behind the
-// wizard's club combos).
-extern std::vector<std::string> gNationIdList;
-extern std::vector<std::string> gDivisionIdList;
-extern std::vector<std::string> gClubIdList;
-extern std::vector<std::string> gSquadPersonIdList;
 
 // Help pages.
 int ShowHelp();
 
 // Fixture screen.
-extern TDateTime gFixtureViewDate;
 // 0: the fixture screen lists the user's fixtures; 1: his club's.
 extern int gFixtureClubView;
 int SetUpScreen_Fixtures();

@@ -261,21 +261,29 @@ TEST_F(HomeNewsTest, TheTrashAsksForTheSelectedTabAndDeletesOnlyOnYes)
 
 TEST(KeyNamesTest, CodesGetTheirLocalisedNamesAndTheRestStayEmpty)
 {
-    AddLocaleText("key_Minus", "Minus", "en", 0);
-    AddLocaleText("key_Numpad+", "Numpad +", "en", 0);
-    AddLocaleText("key_Numpad/", "Numpad /", "en", 0);
+    // A language of its own, so that the keys it lacks show the missing-key text whatever else is loaded.
+    const std::string language = GetLocale();
+    const std::string fallback = GetLocaleDefault();
+    SetLocaleDefault("xq");
+    SetLocale("xq");
+    AddLocaleText("key_Minus", "Minus", "xq", 0);
+    AddLocaleText("key_Numpad+", "Numpad +", "xq", 0);
+    AddLocaleText("key_Numpad/", "Numpad /", "xq", 0);
     SetUpKeyNames();
+    SetLocaleDefault(fallback);
+    SetLocale(language);
     EXPECT_EQ(gKeyNames[189], "Minus");
     EXPECT_EQ(gKeyNames[107], "Numpad +");
+    EXPECT_EQ(gKeyNames[108], "Numpad /");
     EXPECT_EQ(gKeyNames[108], gKeyNames[111]);
     EXPECT_EQ(gKeyNames[220], "");
     EXPECT_EQ(gKeyNames[0], "");
     EXPECT_EQ(gKeyNames[93], "");
-    // A key the language file lacks shows the missing-key text.
     EXPECT_EQ(gKeyNames[116], "@key_F5");
     EXPECT_EQ(gKeyNames[226], "@key_Backslash");
     EXPECT_EQ(gKeyNames[65], "@key_A");
     EXPECT_EQ(gKeyNames[57], "@key_9");
+    EXPECT_EQ(gKeyNames[123], "@key_F12");
     int named = 0;
     for (const std::string& name : gKeyNames) named += name.empty() ? 0 : 1;
     EXPECT_EQ(named, 114);
