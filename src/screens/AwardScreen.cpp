@@ -1,27 +1,24 @@
 // The award screen's tables and the menu button highlights.
 #include "screens/AwardScreen.h"
 
-#include <map>
-
 #include "data/Log.h"
 #include "gui/Button.h"
 #include "gui/Label.h"
 #include "gui/Table.h"
-#include "shell/AssetLoaders.h"
 #include "shell/GadgetHandles.h"
+#include "shell/StartUpWiring.h"
 
 namespace {
 
 TAwardScreenContent gAwardScreenContent;
 int gSelectedShirtRow = -1;
 
-// The achievement pictures, loaded once each.
+// The achievement pictures the start-up loaded, by the file a row names.
 TImagePtr AchievementImage(const std::string& path)
 {
-    static std::map<std::string, TImagePtr> images;
-    auto found = images.find(path);
-    if (found == images.end()) found = images.emplace(path, path.empty() ? nullptr : LoadMyImage(path, 0)).first;
-    return found->second;
+    if (path.find("AchievementYes") != std::string::npos) return gAchievementYesImage;
+    if (path.find("AchievementNo") != std::string::npos) return gAchievementNoImage;
+    return nullptr;
 }
 
 void FillTable(const vex_TTablePtr& table, const std::vector<std::string>& lines)

@@ -54,9 +54,12 @@ std::string gNewspaperReturnScreen;
 
 namespace {
 
+// The menu bar follows at once, also for screens whose own set-up is still to come.
 void ShowScreen(const std::string& screen)
 {
-    if (vex_GUI::GetScreen(screen)) SetGuiScreen(screen, 1);
+    if (!vex_GUI::GetScreen(screen)) return;
+    SetGuiScreen(screen, 1);
+    UpdateMenuBar();
 }
 
 template <class T>
