@@ -383,12 +383,13 @@ int DrawOptionColour()
                 *kScheme[which] = colour;
                 WriteLog("Col" + std::to_string(which + 1) + " = " + colour);
             }
+            // Applied once a colour is picked; the next frame shows it. Drawing the GUI from here would
+            // draw this canvas again, without end.
+            ApplyGuiColours(Col1, Col2, Col3, gPanelAlpha, "FFFFFF");
+            if (gGlobe) gGlobe->UpdateCameraColour();
+            ResetGadgetColours();
         }
     }
-    ApplyGuiColours(Col1, Col2, Col3, gPanelAlpha, "FFFFFF");
-    if (gGlobe) gGlobe->UpdateCameraColour();
-    ResetGadgetColours();
-    RefreshGui();
     return 0;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/Log.h"
+#include "shell/ScreenMessage.h"
 
 namespace {
 
@@ -43,8 +44,412 @@ int THelpPage::DrawHelp()
     return NotYet("THelpPage::DrawHelp", logged);
 }
 
-void SetUpKeyNames()
+namespace {
+
+// One log line a call: the actions are the user's clicks.
+int Pending(const char* name)
 {
-    static bool logged = false;
-    NotYet("SetUpKeyNames", logged);
+    WriteLog(std::string(name) + ": not available yet");
+    return 0;
+}
+
+} // namespace
+
+int gFixtureClubView = 0;
+
+int ButtonNewGame()
+{
+    return Pending("ButtonNewGame");
+}
+
+int ButtonLoadGamePanel()
+{
+    return Pending("ButtonLoadGamePanel");
+}
+
+int ButtonQuickMatchPanel()
+{
+    return Pending("ButtonQuickMatchPanel");
+}
+
+int ButtonReplaysPanel()
+{
+    return Pending("ButtonReplaysPanel");
+}
+
+int ButtonLoadGame()
+{
+    return Pending("ButtonLoadGame");
+}
+
+int ButtonDeleteGame()
+{
+    return Pending("ButtonDeleteGame");
+}
+
+int ButtonNewPlayerBack()
+{
+    return Pending("ButtonNewPlayerBack");
+}
+
+int ButtonNewPlayerForward()
+{
+    return Pending("ButtonNewPlayerForward");
+}
+
+int UpdateNewPlayerTextures(int skin, int hairColour, int hairStyle, int eye, int clubId, int squadNumber)
+{
+    (void)skin;
+    (void)hairColour;
+    (void)hairStyle;
+    (void)eye;
+    (void)clubId;
+    (void)squadNumber;
+    return Pending("UpdateNewPlayerTextures");
+}
+
+int HideNewPlayerPreview()
+{
+    return Pending("HideNewPlayerPreview");
+}
+
+int UpdateBodySizeLabels(int height, int weight)
+{
+    (void)height;
+    (void)weight;
+    return Pending("UpdateBodySizeLabels");
+}
+
+int UpdateDivisionCmb()
+{
+    return Pending("UpdateDivisionCmb");
+}
+
+int UpdateFavDivisionCmb()
+{
+    return Pending("UpdateFavDivisionCmb");
+}
+
+int UpdateHateDivisionCmb()
+{
+    return Pending("UpdateHateDivisionCmb");
+}
+
+int UpdateClubCmb()
+{
+    return Pending("UpdateClubCmb");
+}
+
+int UpdateFavClubCmb()
+{
+    return Pending("UpdateFavClubCmb");
+}
+
+int UpdateHateClubCmb()
+{
+    return Pending("UpdateHateClubCmb");
+}
+
+int MoveLeague(int n)
+{
+    (void)n;
+    return Pending("MoveLeague");
+}
+
+int CleanSaveNameField()
+{
+    return Pending("CleanSaveNameField");
+}
+
+int ApplySkillPreset()
+{
+    return Pending("ApplySkillPreset");
+}
+
+int UpdateFitnessSliders(int n)
+{
+    (void)n;
+    return Pending("UpdateFitnessSliders");
+}
+
+int UpdateTechnicalSliders(int n)
+{
+    (void)n;
+    return Pending("UpdateTechnicalSliders");
+}
+
+int UpdateTacticalSliders(int n)
+{
+    (void)n;
+    return Pending("UpdateTacticalSliders");
+}
+
+int ShowHelp()
+{
+    return Pending("ShowHelp");
+}
+
+int SetUpScreen_Fixtures()
+{
+    return Pending("SetUpScreen_Fixtures");
+}
+
+int ButtonFixturesFirstDate(int global)
+{
+    (void)global;
+    return Pending("ButtonFixturesFirstDate");
+}
+
+int ButtonFixturesPreviousDate(int global)
+{
+    (void)global;
+    return Pending("ButtonFixturesPreviousDate");
+}
+
+int ButtonFixturesToday(int global)
+{
+    (void)global;
+    return Pending("ButtonFixturesToday");
+}
+
+int ButtonFixturesNextDate(int global)
+{
+    (void)global;
+    return Pending("ButtonFixturesNextDate");
+}
+
+int ButtonFixturesLastDate(int global)
+{
+    (void)global;
+    return Pending("ButtonFixturesLastDate");
+}
+
+int ToggleFixturesLocalGlobal()
+{
+    return Pending("ToggleFixturesLocalGlobal");
+}
+
+int UpdateFixtureList(const TDateTime& date, int global, int filterIndex)
+{
+    (void)date;
+    (void)global;
+    (void)filterIndex;
+    return Pending("UpdateFixtureList");
+}
+
+int GoToTournamentScreen()
+{
+    return Pending("GoToTournamentScreen");
+}
+
+int ButtonTournamentPreviousGroup()
+{
+    return Pending("ButtonTournamentPreviousGroup");
+}
+
+int ButtonTournamentNextGroup()
+{
+    return Pending("ButtonTournamentNextGroup");
+}
+
+int ButtonTournamentFirstDate()
+{
+    return Pending("ButtonTournamentFirstDate");
+}
+
+int ButtonTournamentPreviousDate()
+{
+    return Pending("ButtonTournamentPreviousDate");
+}
+
+int ButtonTournamentToday()
+{
+    return Pending("ButtonTournamentToday");
+}
+
+int ButtonTournamentNextDate()
+{
+    return Pending("ButtonTournamentNextDate");
+}
+
+int ButtonTournamentLastDate()
+{
+    return Pending("ButtonTournamentLastDate");
+}
+
+int ButtonTournamentClubInternational()
+{
+    return Pending("ButtonTournamentClubInternational");
+}
+
+int ButtonTournamentScope()
+{
+    return Pending("ButtonTournamentScope");
+}
+
+int TournamentCompetitionComboChanged()
+{
+    return Pending("TournamentCompetitionComboChanged");
+}
+
+int TournamentCompetitionSelected()
+{
+    return Pending("TournamentCompetitionSelected");
+}
+
+int UpdatePromPlaceInfo()
+{
+    return Pending("UpdatePromPlaceInfo");
+}
+
+int UpdateTournamentStatistics(int step)
+{
+    (void)step;
+    return Pending("UpdateTournamentStatistics");
+}
+
+int ButtonControlPlayerOrTeam()
+{
+    return Pending("ButtonControlPlayerOrTeam");
+}
+
+int SetFirstFreeKickTaker()
+{
+    return Pending("SetFirstFreeKickTaker");
+}
+
+int SetFirstCornerTaker()
+{
+    return Pending("SetFirstCornerTaker");
+}
+
+int SetFirstPenaltyTaker()
+{
+    return Pending("SetFirstPenaltyTaker");
+}
+
+int ButtonExpandSquadSelectPanel()
+{
+    return Pending("ButtonExpandSquadSelectPanel");
+}
+
+int ToggleTacticsPanelMode()
+{
+    return Pending("ToggleTacticsPanelMode");
+}
+
+int ButtonSaveTactics()
+{
+    return Pending("ButtonSaveTactics");
+}
+
+int ButtonDeleteTactics()
+{
+    return Pending("ButtonDeleteTactics");
+}
+
+int SelectPreferredFormation()
+{
+    return Pending("SelectPreferredFormation");
+}
+
+int SetUpScreen_Club(const std::shared_ptr<TClub>& club)
+{
+    (void)club;
+    return Pending("SetUpScreen_Club");
+}
+
+int SetUpPanel_ClubProfile(const std::shared_ptr<TClub>& club)
+{
+    (void)club;
+    return Pending("SetUpPanel_ClubProfile");
+}
+
+int ButtonViewStadium(int show)
+{
+    (void)show;
+    return Pending("ButtonViewStadium");
+}
+
+int UpdateDivisionComboList()
+{
+    return Pending("UpdateDivisionComboList");
+}
+
+int UpdateClubComboList()
+{
+    return Pending("UpdateClubComboList");
+}
+
+int ClubComboSelected()
+{
+    return Pending("ClubComboSelected");
+}
+
+int ButtonPlayerRequest()
+{
+    return Pending("ButtonPlayerRequest");
+}
+
+int GoToPersonScreen()
+{
+    return Pending("GoToPersonScreen");
+}
+
+int ButtonChangeBootColour(int which)
+{
+    (void)which;
+    return Pending("ButtonChangeBootColour");
+}
+
+int ButtonChangeHairColour()
+{
+    return Pending("ButtonChangeHairColour");
+}
+
+int TogglePersonScreen()
+{
+    return Pending("TogglePersonScreen");
+}
+
+int SetUpPanel_PersonProfile(const std::shared_ptr<TPerson>& person)
+{
+    (void)person;
+    return Pending("SetUpPanel_PersonProfile");
+}
+
+int SetUpPanel_PersonHealth(const std::shared_ptr<TPerson>& person)
+{
+    (void)person;
+    return Pending("SetUpPanel_PersonHealth");
+}
+
+int SetUpPanel_PersonAttributes(const std::shared_ptr<TPerson>& person)
+{
+    (void)person;
+    return Pending("SetUpPanel_PersonAttributes");
+}
+
+int SquadListPersonActivated()
+{
+    return Pending("SquadListPersonActivated");
+}
+
+int SquadListPersonSelected()
+{
+    return Pending("SquadListPersonSelected");
+}
+
+int SetUpPanel_Squad(const std::shared_ptr<TClub>& club, int sortMode, int reset)
+{
+    (void)club;
+    (void)sortMode;
+    (void)reset;
+    return Pending("SetUpPanel_Squad");
+}
+
+int SetRelationBarColour(const std::shared_ptr<vex_TProgressBar>& bar)
+{
+    (void)bar;
+    return Pending("SetRelationBarColour");
 }

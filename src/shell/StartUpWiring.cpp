@@ -22,6 +22,7 @@
 #include "shell/AssetLoaders.h"
 #include "shell/Draw.h"
 #include "shell/GadgetHandles.h"
+#include "shell/Keynames.h"
 #include "shell/Localisation.h"
 #include "shell/Draw.h"
 #include "shell/PendingActions.h"

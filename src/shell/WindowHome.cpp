@@ -393,4 +393,3 @@ int RunGame()
     return 0;
 }
 
-void ShowNewsItem() { WriteLog("ShowNewsItem"); }
