@@ -17,6 +17,7 @@
 #include "platform/Graphics.h"
 #include "screens/ScreenServices.h"
 #include "shell/Draw.h"
+#include "shell/GadgetHandles.h"
 #include "shell/KRVGlobe.h"
 #include "shell/Localisation.h"
 
@@ -43,7 +44,7 @@ int UpdateLoadingScreen(int percent, const std::string& caption)
     }
 
     const std::string text = caption == "Please Wait" ? GetLocaleText("Please Wait") : caption;
-    if (const auto bar = std::dynamic_pointer_cast<vex_TProgressBar>(GetGadgetByPath("loadingpanel/prg_progress"))) {
+    if (const auto& bar = gh_loadingpanel_prg_progress) {
         bar->SetAlpha(percent > 1 ? 1.0f : 0.0f);
         bar->SetText(text);
         bar->SetValue(percent);

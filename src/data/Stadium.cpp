@@ -10,8 +10,10 @@
 #include "gui/Gadget.h"
 #include "gui/Label.h"
 #include "gui/GuiManager.h"
+#include "gui/Panel.h"
 #include "platform/Scene3D.h"
 #include "shell/Draw.h"
+#include "shell/GadgetHandles.h"
 #include "shell/KRVGlobe.h"
 #include "shell/Localisation.h"
 #include "shell/MoneyHelpers.h"
@@ -61,9 +63,9 @@ void CreateFromRow(sqlite3_stmt* stmt)
                      gDB.PInt(stmt, "capacity"), gDB.PFloat(stmt, "longitude"), gDB.PFloat(stmt, "latitude"));
 }
 
-void SetGadgetText(const std::string& path, const std::string& text)
+void SetGadgetText(const vex_TLabelPtr& label, const std::string& text)
 {
-    if (const auto label = std::dynamic_pointer_cast<vex_TLabel>(GetGadgetByPath(path))) label->SetText(text);
+    if (label) label->SetText(text);
 }
 
 } // namespace
@@ -159,13 +161,13 @@ int TStadium::PositionStadiumPanel()
     // Nearer than the globe's centre means on the half of the globe that faces the camera.
     m_InView = m_Distance < centreDistance ? 1 : 0;
 
-    const vex_TGadgetPtr panel = GetGadgetByPath("globestadium");
+    const vex_TPanelPtr& panel = gh_globestadium;
     if (panel) {
         if (CurrentScreenName() != "loadingscreen") {
             panel->Hide();
         } else {
             panel->Show();
-            const vex_TGadgetPtr loadingPanel = GetGadgetByPath("loadingpanel");
+            const vex_TPanelPtr& loadingPanel = gh_loadingpanel;
             if (loadingPanel && loadingPanel->gHidden != 0) {
                 panel->PositionGadget(static_cast<int>(gScreenWidth - panel->gW - 10),
                                       static_cast<int>(gScreenHeight - panel->gH - 10));
@@ -174,21 +176,21 @@ int TStadium::PositionStadiumPanel()
                     static_cast<int>(gScreenWidth - (gScreenWidth - 800) / 2 - panel->gW - 10),
                     static_cast<int>(gScreenHeight - (gScreenHeight - 600) / 2 - 60 - panel->gH - 10));
             }
-            SetGadgetText("globestadium/lbl_stadiumname", m_Name);
+            SetGadgetText(gh_globestadium_lbl_stadiumname, m_Name);
             const std::string nationLine = GetLocaleText("Nation") + ": " + m_NationName;
             const std::string capacityLine =
                 GetLocaleText("Capacity") + ": " + InsertThousandsSeparators(std::to_string(m_Capacity));
-            const auto capacityLabel = std::dynamic_pointer_cast<vex_TLabel>(GetGadgetByPath("globestadium/lbl_capacity"));
+            const vex_TLabelPtr& capacityLabel = gh_globestadium_lbl_capacity;
             if (!m_ClubName.empty()) {
-                SetGadgetText("globestadium/lbl_clubname", GetLocaleText("Club") + ": " + m_ClubName);
-                SetGadgetText("globestadium/lbl_clubnat", nationLine);
+                SetGadgetText(gh_globestadium_lbl_clubname, GetLocaleText("Club") + ": " + m_ClubName);
+                SetGadgetText(gh_globestadium_lbl_clubnat, nationLine);
                 if (capacityLabel) {
                     capacityLabel->SetText(capacityLine);
                     capacityLabel->Show();
                 }
             } else {
-                SetGadgetText("globestadium/lbl_clubname", nationLine);
-                SetGadgetText("globestadium/lbl_clubnat", capacityLine);
+                SetGadgetText(gh_globestadium_lbl_clubname, nationLine);
+                SetGadgetText(gh_globestadium_lbl_clubnat, capacityLine);
                 if (capacityLabel) capacityLabel->Hide();
             }
         }

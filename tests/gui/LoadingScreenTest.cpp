@@ -7,6 +7,7 @@
 #include "gui/ProgressBar.h"
 #include "gui/Screen.h"
 #include "platform/Graphics.h"
+#include "shell/GadgetHandles.h"
 #include "shell/Localisation.h"
 
 namespace {
@@ -22,7 +23,13 @@ protected:
         vex_TPanelPtr panel = CreatePanel("loadingpanel", 0, 0, 800, 600, nullptr);
         loading->AddPanel(panel);
         bar = CreateProgressBar("prg_progress", "", 10, 10, 300, 20, panel);
+        gh_loadingpanel_prg_progress = bar;
         SetGuiScreen(home, 0);
+    }
+    void TearDown() override
+    {
+        ClearGadgetHandles();
+        GuiTest::TearDown();
     }
     vex_TScreenPtr home;
     vex_TProgressBarPtr bar;
