@@ -362,34 +362,29 @@ int DrawOptionColour()
     const int left = int(panel->gX + canvas->gX);
     const int top = int(panel->gY + canvas->gY);
     const int width = int(canvas->gW), height = int(canvas->gH);
-    if (MouseDown(MOUSE_LEFT) && MouseX() > left && MouseX() < left + width && MouseY() > top &&
-        MouseY() < top + height) {
-        bool closed = false;
-        while (MouseDown(MOUSE_LEFT)) {
-            PollSystem();
-            RunModalPassHook();
-            if (AppTerminate()) {
-                gRunning = 0;
-                closed = true;
-                break;
-            }
-        }
-        if (!closed) {
-            const std::string colour = ColourUnderPicker(MouseX() - left, MouseY() - top);
-            const auto& choice = gh_optionpanelinterface_cmb_colour;
-            static std::string* const kScheme[] = {&Col1, &Col2, &Col3, &Col4};
-            const int which = choice ? choice->SelectedItem() : -1;
-            if (which >= 0 && which < 4) {
-                *kScheme[which] = colour;
-                WriteLog("Col" + std::to_string(which + 1) + " = " + colour);
-            }
-            // Applied once a colour is picked; the next frame shows it. Drawing the GUI from here would
-            // draw this canvas again, without end.
-            ApplyGuiColours(Col1, Col2, Col3, gPanelAlpha, "FFFFFF");
-            if (gGlobe) gGlobe->UpdateCameraColour();
-            ResetGadgetColours();
+    if (!MouseDown(MOUSE_LEFT) || MouseX() <= left || MouseX() >= left + width || MouseY() <= top ||
+        MouseY() >= top + height)
+        return 0;
+    while (MouseDown(MOUSE_LEFT)) {
+        PollSystem();
+        RunModalPassHook();
+        if (AppTerminate()) {
+            gRunning = 0;
+            return 0;
         }
     }
+    const std::string colour = ColourUnderPicker(MouseX() - left, MouseY() - top);
+    const auto& choice = gh_optionpanelinterface_cmb_colour;
+    static std::string* const kScheme[] = {&Col1, &Col2, &Col3, &Col4};
+    const int which = choice ? choice->SelectedItem() : -1;
+    if (which >= 0 && which < 4) {
+        *kScheme[which] = colour;
+        WriteLog("Col" + std::to_string(which + 1) + " = " + colour);
+    }
+    // The new scheme shows from the next frame: this hook runs inside the frame's own GUI drawing.
+    ApplyGuiColours(Col1, Col2, Col3, gPanelAlpha, "FFFFFF");
+    if (gGlobe) gGlobe->UpdateCameraColour();
+    ResetGadgetColours();
     return 0;
 }
 

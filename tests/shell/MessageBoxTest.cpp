@@ -3,7 +3,11 @@
 #include <sqlite3.h>
 
 #include "BoxFixture.h"
+#include <tuple>
+
+#include "data/Club.h"
 #include "data/LoadSave.h"
+#include "data/Person.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "shell/Localisation.h"
@@ -240,6 +244,37 @@ TEST_F(PickerTest, AClosedWindowOrAPresetWithoutAnItemChoosesNothing)
     EXPECT_EQ(GetDbInt("secondposition", "person", 1), 7);
     SetMessageBoxAnswer(1, 0);
     EXPECT_EQ(ChooseSquadNumber(7, 1), 1);
+}
+
+
+TEST_F(PickerTest, TheControlPickerListsTheTeamThenTheSquadBySelectionNumber)
+{
+    TClub club;
+    for (const auto& [id, selection, name] : {std::tuple{21, 5, "Brown"}, {22, 0, "Adams"}, {23, 11, "Clark"}}) {
+        auto person = std::make_shared<TPerson>();
+        person->m_Id = id;
+        person->m_SelectionNo = selection;
+        person->m_FirstName = "Sam";
+        person->m_LastName = name;
+        club.l_Squad->push_back(person);
+    }
+    AddLocaleText("Control Team", "Whole team", "en", 0);
+    std::vector<std::string> listed;
+    Act([&](int pass) {
+        if (pass == 1) {
+            listed = Items();
+            Gadget<vex_TComboBox>("pan_squadnofore/cmb_num")->SelectItem(1);
+        }
+        if (pass == 2) Click("pan_squadnofore/btn_ok");
+    });
+    EXPECT_EQ(ChooseControlPlayer(club), 22);
+    ASSERT_EQ(listed.size(), 4u);
+    EXPECT_EQ(listed[0], "Whole team");
+    EXPECT_NE(listed[1].find("Adams"), std::string::npos);
+    EXPECT_NE(listed[3].find("Clark"), std::string::npos);
+    // The whole team is the answer of a closed window.
+    Act([&](int) { PostCloseRequest(); });
+    EXPECT_EQ(ChooseControlPlayer(club), 0);
 }
 
 }  // namespace
