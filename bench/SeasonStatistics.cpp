@@ -82,8 +82,13 @@ bool BuildWorld()
     gDB.Query("CREATE TABLE IF NOT EXISTS gamedata (id INTEGER, resting INTEGER, spare1 INTEGER)");
     gDB.Query("INSERT INTO gamedata (id, resting, spare1) VALUES(1, 1, 0)");
     TCompetition::SelectCompetitionsAll();
-    const char* engineIni = std::getenv("KORVANE_BENCH_ENGINE_INI");
-    LoadSimulatedMatchTuning(engineIni && *engineIni ? engineIni : kEngineIni);
+    // The settings reader takes a path from the working folder: read from the file's own folder.
+    const char* chosen = std::getenv("KORVANE_BENCH_ENGINE_INI");
+    const std::string engineIni = chosen && *chosen ? chosen : kEngineIni;
+    const std::string previous = CurrentDir();
+    ChangeDir(engineIni.substr(0, engineIni.rfind('/') + 1));
+    LoadSimulatedMatchTuning(engineIni.substr(engineIni.rfind('/') + 1));
+    ChangeDir(previous);
     return true;
 }
 
