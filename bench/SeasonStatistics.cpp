@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "BenchSize.h"
+#include "BenchWorld.h"
 #include "career/SimulatedMatch.h"
 #include "data/Competition.h"
 #include "data/DateTime.h"
@@ -57,16 +58,8 @@ double Number(const std::string& sql)
 // The master world with the persons' part of a new career. False when the master is missing.
 bool BuildWorld()
 {
-    if (!FileExists(kFullWorld)) return false;
-    SetLogging(0);
     SeedRnd(2008);
-    gDB.Open(":memory:", 1);
-    sqlite3* source = nullptr;
-    sqlite3_open_v2(kFullWorld.c_str(), &source, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_backup* backup = sqlite3_backup_init(gDB.db, "main", source, "main");
-    sqlite3_backup_step(backup, -1);
-    sqlite3_backup_finish(backup);
-    sqlite3_close(source);
+    if (!CopyWorldIntoMemory(kFullWorld)) return false;
     gGameDate.Set_DateSerial(2008, 8, 9);
     gSaveName = "KRV4.db";
     SetDifficulty(3);
@@ -82,8 +75,13 @@ bool BuildWorld()
     gDB.Query("CREATE TABLE IF NOT EXISTS gamedata (id INTEGER, resting INTEGER, spare1 INTEGER)");
     gDB.Query("INSERT INTO gamedata (id, resting, spare1) VALUES(1, 1, 0)");
     TCompetition::SelectCompetitionsAll();
-    const char* engineIni = std::getenv("KORVANE_BENCH_ENGINE_INI");
-    LoadSimulatedMatchTuning(engineIni && *engineIni ? engineIni : kEngineIni);
+    // The settings reader takes a path from the working folder: read from the file's own folder.
+    const char* chosen = std::getenv("KORVANE_BENCH_ENGINE_INI");
+    const std::string engineIni = chosen && *chosen ? chosen : kEngineIni;
+    const std::string previous = CurrentDir();
+    ChangeDir(engineIni.substr(0, engineIni.rfind('/') + 1));
+    LoadSimulatedMatchTuning(engineIni.substr(engineIni.rfind('/') + 1));
+    ChangeDir(previous);
     return true;
 }
 

@@ -27,9 +27,9 @@
 #include "shell/SettingsFiles.h"
 #include "shell/WindowHome.h"
 
-int cChancelow = 800;
-int cChancemed = 400;
-int cChancehigh = 150;
+int cChancelow = 1250;
+int cChancemed = 625;
+int cChancehigh = 234;
 
 int LoadSimulatedMatchTuning(const std::string& engineIni)
 {

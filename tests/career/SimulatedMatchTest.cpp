@@ -350,9 +350,9 @@ TEST_F(SimulatedMatchTest, TheRatesAreReadFromTheSettingsAndClamped)
     ASSERT_TRUE(ChangeDir(SourcePath("game")));
     LoadSimulatedMatchTuning("Settings/Engine.ini");
     ASSERT_TRUE(ChangeDir(previousDir));
-    EXPECT_EQ(cChancelow, 800);
-    EXPECT_EQ(cChancemed, 400);
-    EXPECT_EQ(cChancehigh, 150);
+    EXPECT_EQ(cChancelow, 1250);
+    EXPECT_EQ(cChancemed, 625);
+    EXPECT_EQ(cChancehigh, 234);
     TTempFolder folder;
     const std::string previousUserFolder = gUserFolder;
     gUserFolder = folder.Path() + "/";

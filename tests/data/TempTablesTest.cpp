@@ -5,6 +5,7 @@
 #include "TinyWorld.h"
 #include "data/SQLiter.h"
 #include "data/TempTables.h"
+#include "platform/Random.h"
 
 namespace {
 
@@ -86,6 +87,19 @@ TEST_F(TempTablesTest, QuickResultRanksAreRandomWithinNinetyNineAndDifferEachMat
     SetUpTempPersonTableForQuickResult();
     EXPECT_EQ(Value("SELECT COUNT(*) FROM tempperson3"), "57");
     EXPECT_NE(Value("SELECT group_concat(globalrankF) FROM tempperson3"), first);
+}
+
+TEST_F(TempTablesTest, AMatchDayWithoutTheQuickTablesDropsThemAndDrawsAsBuildingThemWould)
+{
+    // A match day without the quick tables moves SQL random() on as far as building them does.
+    SeedRnd(7);
+    SetUpTempPersonTableForQuickResult();
+    const uint64_t afterBuild = SqlRandom().Next();
+    CreateTempPersonTable2();
+    SeedRnd(7);
+    SkipTempPersonTablesForQuickResult();
+    EXPECT_EQ(SqlRandom().Next(), afterBuild);
+    EXPECT_EQ(Value("SELECT count() FROM sqlite_temp_master WHERE name IN ('tempperson2', 'tempperson3')"), "0");
 }
 
 TEST_F(TempTablesTest, TheFrequentLookupsFindTheirRowsThroughAnIndex)
