@@ -242,22 +242,40 @@ TEST(ProgramFolder, AWorkingFolderNamedCodeMovesUpAndOneElsewhereFindsTheGameBes
     ChangeDir(old);
 }
 
-TEST(ProgramFolderDeathTest, AUserFolderThatCannotBeMadeEndsWithError1)
+TEST(ProgramFolderDeathTest, AUserFolderThatCannotBeUsedEndsWithError1NamingTheCause)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    TTempFolder home;
-    ASSERT_TRUE(WriteFileBytes(home / "blocker", "a file, not a folder"));
-    std::string old = CurrentDir();
-    EXPECT_EXIT(
-        {
-            setenv("HOME", home.Path().c_str(), 1);
-            setenv("XDG_DOCUMENTS_DIR", (home / "blocker/Documents").c_str(), 1);
-            SetGraphicsDriver(GRAPHICS_NULL);
-            ChangeDir(SourcePath("game"));
-            StartUp();
-        },
-        ::testing::ExitedWithCode(EXIT_FAILURE), "Error 1: Unable to create save folder\\. Please go to ");
-    ChangeDir(old);
+    struct TCase {
+        const char* what;
+        void (*prepare)(const TTempFolder& home);
+        const char* documents;
+        const char* message;
+    };
+    const TCase cases[] = {
+        {"a file where the folder goes",
+         [](const TTempFolder& home) { ASSERT_TRUE(WriteFileBytes(home / "blocker", "a file, not a folder")); },
+         "blocker/Documents",
+         "Error 1: Unable to create save folder .*blocker/Documents.* \\(Not a directory\\)\\. Please go to "},
+        {"a folder where Settings.ini goes",
+         [](const TTempFolder& home) { ASSERT_TRUE(CreateDir(home / "Documents/Korvane 2010/Settings/Settings.ini")); },
+         "Documents", "Error 1: .*Settings/Settings\\.ini is a folder, not a settings file\\. Please go to "},
+    };
+    for (const TCase& c : cases) {
+        TTempFolder home;
+        c.prepare(home);
+        std::string old = CurrentDir();
+        EXPECT_EXIT(
+            {
+                setenv("HOME", home.Path().c_str(), 1);
+                setenv("XDG_DOCUMENTS_DIR", (home / c.documents).c_str(), 1);
+                SetGraphicsDriver(GRAPHICS_NULL);
+                ChangeDir(SourcePath("game"));
+                StartUp();
+            },
+            ::testing::ExitedWithCode(EXIT_FAILURE), c.message)
+            << c.what;
+        ChangeDir(old);
+    }
 }
 
 struct TWageCase {
