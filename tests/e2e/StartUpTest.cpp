@@ -182,6 +182,29 @@ TEST_F(StartUpTest, EscapeOnAnotherScreenDoesNotEndTheProgram)
     EXPECT_TRUE(MainLoopPass());
 }
 
+TEST_F(StartUpTest, WithoutItsStartScreenTheStartLogsOneErrorAndEscapeStillEnds)
+{
+    // The game folder with a skin that has every panel and no screen.
+    TTempFolder folder;
+    for (const auto& entry : fs::directory_iterator(SourcePath("game")))
+        if (entry.path().filename() != "Skin") fs::create_symlink(entry.path(), folder / entry.path().filename());
+    ASSERT_TRUE(CreateDir(folder / "Skin"));
+    for (const auto& entry : fs::directory_iterator(SourcePath("game/Skin")))
+        if (entry.path().filename() != "Screens") fs::create_symlink(entry.path(), folder / ("Skin/" + entry.path().filename().string()));
+    ASSERT_TRUE(ChangeDir(folder.Path()));
+    WriteSettings("screenw=800\r\nscreenh=600\r\nfullscreen=0\r\nlanguage=en\r\ndetail=1\r\ndebug=1\r\n");
+
+    ASSERT_TRUE(StartUp());
+    EXPECT_EQ(CurrentScreenName(), "");
+    const std::string log = ReadText(m_Home / "korvane.log");
+    const std::string line = "Error: The start screen could not be loaded from the skin";
+    EXPECT_NE(log.find(line), std::string::npos);
+    EXPECT_EQ(log.find(line), log.rfind(line));
+    ASSERT_TRUE(MainLoopPass());
+    Key(KEY_ESCAPE, true);
+    EXPECT_FALSE(MainLoopPass());
+}
+
 TEST_F(StartUpTest, F5WritesTheNextFreeScreenshotAndAHeldKeyNoMoreThanOneInTwoSeconds)
 {
     ASSERT_TRUE(StartUp());
