@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include <unistd.h>
@@ -40,4 +41,18 @@ inline std::string WriteFuzzInput(const uint8_t* data, size_t size, const std::s
     }
     WriteFileBytes(path, std::string(reinterpret_cast<const char*>(data), size));
     return path;
+}
+
+struct TFuzzKey {
+    const char* name;
+    float min, max;
+};
+
+// Each key read from the file comes back inside its range; anything else stops the run.
+inline void CheckRanges(const std::string& path, std::initializer_list<TFuzzKey> keys)
+{
+    for (const TFuzzKey& key : keys) {
+        const float value = LoadVariable(path, key.name, key.min, key.max);
+        if (!(value >= key.min && value <= key.max)) __builtin_trap();
+    }
 }

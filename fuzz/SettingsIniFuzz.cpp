@@ -4,15 +4,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string path = WriteFuzzInput(data, size, "Settings.ini");
-    struct TKey {
-        const char* name;
-        float min, max;
-    };
-    for (const TKey& key : {TKey{"screenw", 800, 10000}, TKey{"screenh", 600, 10000}, TKey{"fullscreen", 0, 1},
-                            TKey{"detail", 0, 1}, TKey{"debug", 0, 1}}) {
-        const float value = LoadVariable(path, key.name, key.min, key.max);
-        if (!(value >= key.min && value <= key.max)) __builtin_trap();
-    }
+    CheckRanges(path, {{"screenw", 800, 10000}, {"screenh", 600, 10000}, {"fullscreen", 0, 1}, {"detail", 0, 1},
+                       {"debug", 0, 1}});
     LoadVariableStringQuiet(path, "language");
     return 0;
 }

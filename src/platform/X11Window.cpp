@@ -30,6 +30,17 @@ bool HasWindowManager(Display* display)
     return found;
 }
 
+// Asks the window manager to keep the window at exactly that size.
+void FixWindowSize(Display* display, Window window, int width, int height)
+{
+    XSizeHints* hints = XAllocSizeHints();
+    hints->flags = PMinSize | PMaxSize;
+    hints->min_width = hints->max_width = width;
+    hints->min_height = hints->max_height = height;
+    XSetWMNormalHints(display, window, hints);
+    XFree(hints);
+}
+
 } // namespace
 
 void X11SetFullScreen(void* displayPtr, unsigned long window, bool on, int windowedWidth, int windowedHeight)
@@ -55,12 +66,7 @@ void X11SetFullScreen(void* displayPtr, unsigned long window, bool on, int windo
             width = DisplayWidth(display, DefaultScreen(display));
             height = DisplayHeight(display, DefaultScreen(display));
         }
-        XSizeHints* hints = XAllocSizeHints();
-        hints->flags = PMinSize | PMaxSize;
-        hints->min_width = hints->max_width = width;
-        hints->min_height = hints->max_height = height;
-        XSetWMNormalHints(display, window, hints);
-        XFree(hints);
+        FixWindowSize(display, window, width, height);
         XMoveResizeWindow(display, window, 0, 0, unsigned(width), unsigned(height));
     }
     XFlush(display);
@@ -191,12 +197,7 @@ bool X11MessageBox(const std::string& title, const std::string& text)
                                         (DisplayHeight(display, screen) - height) / 2, unsigned(width),
                                         unsigned(height), 1, black, white);
     XStoreName(display, window, title.c_str());
-    XSizeHints* hints = XAllocSizeHints();
-    hints->flags = PMinSize | PMaxSize;
-    hints->min_width = hints->max_width = width;
-    hints->min_height = hints->max_height = height;
-    XSetWMNormalHints(display, window, hints);
-    XFree(hints);
+    FixWindowSize(display, window, width, height);
     Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
     XSetWMProtocols(display, window, &deleteWindow, 1);
     XSelectInput(display, window, ExposureMask | KeyPressMask | ButtonPressMask | StructureNotifyMask);
