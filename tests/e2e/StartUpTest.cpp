@@ -205,6 +205,23 @@ TEST_F(StartUpTest, WithoutItsStartScreenTheStartLogsOneErrorAndEscapeStillEnds)
     EXPECT_FALSE(MainLoopPass());
 }
 
+TEST_F(StartUpTest, AScreenshotThatCannotBeWrittenIsLoggedWithItsReason)
+{
+    WriteSettings("screenw=800\r\nscreenh=600\r\nfullscreen=0\r\nlanguage=en\r\ndetail=1\r\ndebug=1\r\n");
+    ASSERT_TRUE(StartUp());
+    // A file where the screenshot folder should be.
+    ASSERT_TRUE(DeleteDir(UserFolder() + "Images/Screenshots", true));
+    ASSERT_TRUE(WriteFileBytes(UserFolder() + "Images/Screenshots", "not a folder"));
+    gStartMillis = MilliSecs() - 3000;
+    Key(KEY_F5, true);
+    for (int pass = 0; pass < 3; ++pass) ASSERT_TRUE(MainLoopPass());
+    Key(KEY_F5, false);
+    const std::string log = ReadText(m_Home / "korvane.log");
+    EXPECT_NE(log.find("Error: Screenshot could not be written: " + UserFolder() + "Images/Screenshots/Screenshot_1.png (Not a directory)"),
+              std::string::npos)
+        << log.substr(log.size() > 2000 ? log.size() - 2000 : 0);
+}
+
 TEST_F(StartUpTest, F5WritesTheNextFreeScreenshotAndAHeldKeyNoMoreThanOneInTwoSeconds)
 {
     ASSERT_TRUE(StartUp());
