@@ -2,6 +2,9 @@
 // the repository's game folder as the program folder.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -170,6 +173,31 @@ TEST_F(StartUpTest, DebugSettingsLogTheStartUpAndPlaceTheLayoutsInABiggerWindow)
     ASSERT_TRUE(MainLoopPass());
     Key(KEY_ESCAPE, true);
     EXPECT_FALSE(MainLoopPass());
+}
+
+TEST_F(StartUpTest, TheSoundLibrariesPrintNothingOfTheirOwnAtTheStart)
+{
+    WriteSettings("screenw=800\r\nscreenh=600\r\nfullscreen=0\r\nlanguage=en\r\ndetail=1\r\ndebug=1\r\n");
+    // Standard error goes to a file while the program starts.
+    std::fflush(stderr);
+    const int saved = ::dup(2);
+    const std::string errors = m_Home / "errors.txt";
+    FILE* file = std::fopen(errors.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    ::dup2(::fileno(file), 2);
+    const bool started = StartUp();
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    std::fclose(file);
+    ASSERT_TRUE(started);
+    const std::string text = ReadText(errors);
+    EXPECT_EQ(text.find("ALSA lib"), std::string::npos) << text;
+    EXPECT_EQ(text.find("AL lib"), std::string::npos) << text;
+    const std::string log = ReadText(m_Home / "korvane.log");
+    const std::string line = AudioDriver() == "OpenAL" ? "Using OpenAL" : "Using the Silent audio driver";
+    EXPECT_NE(log.find(line), std::string::npos);
+    EXPECT_EQ(log.find("Sound library: "), std::string::npos);
 }
 
 TEST_F(StartUpTest, EscapeOnAnotherScreenDoesNotEndTheProgram)
