@@ -13,6 +13,9 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # OpenGL (tests/CMakeLists.txt makes xvfb-run their launcher); every other test needs no display.
 ctest --test-dir build/test --output-on-failure -j "$jobs" --timeout 600
 
+# Fuzz targets: a few thousand executions each on its seed corpus, under ASan and UBSan.
+./scripts/run-fuzzers.sh 2000
+
 # Benchmarks measure the optimised build; here each runs once, briefly (KORVANE_BENCH_SMOKE: one iteration,
 # a few days of a season).
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVANE_TESTS=OFF >/dev/null

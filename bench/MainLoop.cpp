@@ -2,6 +2,9 @@
 // on the home screen (the menu bar and four panels of the skin) in an 800 by 600 window.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -17,18 +20,54 @@
 
 namespace {
 
+// Drawing speed: the 1/60 s frame wait is off.
 void IdleMainLoop(benchmark::State& state)
 {
+    SetFrameWait(false);
     for (auto _ : state) MainLoopPass();
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    SetFrameWait(true);
+}
+
+double CpuSeconds()
+{
+    rusage usage;
+    ::getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// The cores the idle start screen keeps busy as a player sees it (every thread of the process, the frame
+// wait on), over KORVANE_IDLE_SECONDS seconds (0.5 unless set).
+void IdleStartScreenCpu(benchmark::State& state)
+{
+    const char* seconds = std::getenv("KORVANE_IDLE_SECONDS");
+    const double length = seconds && *seconds ? std::atof(seconds) : 0.5;
+    double cores = 0, fps = 0;
+    for (auto _ : state) {
+        const double cpuBefore = CpuSeconds();
+        const auto start = std::chrono::steady_clock::now();
+        long long passes = 0;
+        double wall = 0;
+        while ((wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()) < length) {
+            MainLoopPass();
+            ++passes;
+        }
+        cores = (CpuSeconds() - cpuBefore) / wall;
+        fps = double(passes) / wall;
+    }
+    state.counters["cores"] = cores;
+    state.counters["fps"] = fps;
 }
 
 void IdleHomeScreen(benchmark::State& state)
 {
+    SetFrameWait(false);
     SetGuiScreen("homescreen", 0);
     for (auto _ : state) MainLoopPass();
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     SetGuiScreen("startscreen", 0);
+    SetFrameWait(true);
 }
 
 } // namespace
@@ -54,6 +93,10 @@ int main(int argc, char** argv)
     }
     benchmark::RegisterBenchmark("IdleMainLoop800x600", IdleMainLoop)->UseRealTime()->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("IdleHomeScreen800x600", IdleHomeScreen)->UseRealTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("IdleStartScreenCpu800x600", IdleStartScreenCpu)
+        ->Iterations(1)
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

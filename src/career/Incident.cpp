@@ -436,6 +436,10 @@ int TIncident::SetUpIncidents()
         return 0;
     }
     const std::string folder = ResolvePath("Languages/" + gLanguage + "/Incidents/");
+    if (FileType(folder) != FILETYPE_DIR) {
+        WriteLog("Incidents folder missing, the career has no incidents: " + folder, LOG_ERROR);
+        return 0;
+    }
     // ReadDir sorts the names, which fixes the ids of every file's incidents.
     for (const std::string& name : ReadDir(folder)) {
         const std::string path = folder + (folder.ends_with('/') ? "" : "/") + name;

@@ -513,7 +513,7 @@ int PlayMatches(const TDateTime& date)
     if (!finishedNations.empty()) CheckLeagueCompleted(finishedNations);
     if (myFixtureId > 0) {
         UpdateStatCheckSum();
-        SaveGame();
+        SaveGameForPlayer();
     }
     UpdateLoadingScreen(0, "Please Wait");
     return result;

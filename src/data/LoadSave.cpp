@@ -4,8 +4,12 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <cstring>
+#include <functional>
 #include <cstdlib>
 #include <iostream>
+#include <set>
 #include <vector>
 
 #include "career/ContractOffer.h"
@@ -30,10 +34,10 @@
 #include "platform/Notify.h"
 #include "players/JoyDevice.h"
 #include "screens/Options.h"
-#include "screens/Options.h"
 #include "shell/Draw.h"
 #include "shell/KRVGlobe.h"
 #include "shell/Localisation.h"
+#include "shell/MessageBox.h"
 #include "shell/MessageTip.h"
 #include "shell/SettingsFiles.h"
 #include "shell/WindowHome.h"
@@ -115,19 +119,67 @@ bool IsReservedSaveName(const std::string& cleanName)
     return lower == "krv4" || lower == "newsavefile" || lower == "quickmatch";
 }
 
-// The path of the current save's file with that ending, or "" when the save name is refused. The system's
-// own names count only as the exact states it sets itself.
-std::string SaveFilePath(const std::string& ending)
+// The save folder as the file system knows it, ending with "/".
+std::string SaveFolder() { return ResolvePath(gSaveLoc + "Save") + "/"; }
+
+// The cleaned save name, or "" when the name is refused. The system's own names count only as the exact
+// states it sets itself.
+std::string AllowedSaveName(const std::string& saveName)
 {
-    const std::string name = CleanFileName(gSaveName);
+    const std::string name = CleanFileName(saveName);
     bool allowed = !name.empty();
     if (allowed && IsReservedSaveName(name))
-        allowed = name == gSaveName && (name == "NewSaveFile" || name == "QuickMatch");
+        allowed = name == saveName && (name == "NewSaveFile" || name == "QuickMatch");
     if (!allowed) {
-        WriteLog("Save name refused: " + gSaveName, LOG_ERROR);
+        WriteLog("Save name refused: " + saveName, LOG_ERROR);
         return "";
     }
-    return gSaveLoc + "Save/" + name + ending;
+    return name;
+}
+
+bool EndsWith(const std::string& text, const std::string& ending)
+{
+    return text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
+}
+
+// The stem of the save folder's file with that ending whose name has the identity, "" when none: the exact
+// spelling first, then any other spelling.
+std::string FindSaveStem(const std::string& preferred, const std::string& ending)
+{
+    const std::string folder = SaveFolder();
+    if (ExactFileExists(folder + preferred + ending)) return preferred;
+    const std::string identity = SaveIdentity(preferred);
+    for (const std::string& entry : ReadDir(folder)) {
+        if (!EndsWith(entry, ending)) continue;
+        const std::string stem = entry.substr(0, entry.size() - ending.size());
+        if (SaveIdentity(stem) == identity && CleanFileName(stem) == stem && ExactFileExists(folder + entry))
+            return stem;
+    }
+    return "";
+}
+
+// The observer of the save's steps (tests); a non-zero answer fails the step with that errno.
+std::function<int(TSaveStep)> gSaveStepObserver;
+
+int ObserveSaveStep(TSaveStep step) { return gSaveStepObserver ? gSaveStepObserver(step) : 0; }
+
+// Why the last save failed, as a language key; "" after a save that landed.
+std::string gSaveFailureKey;
+
+// Save files known to be damaged: the next save of that career makes no backup from them.
+std::set<std::string> gDamagedSaveFiles;
+
+// The SQLite result and the system's errno of the last copy into a file.
+int gLastCopyResult = SQLITE_OK;
+int gLastCopyErrno = 0;
+
+const char* FailureKeyFor(int sqliteResult, int error)
+{
+    if (sqliteResult == SQLITE_FULL || error == ENOSPC || error == EDQUOT) return "CMESSAGE_SAVEFAILED_NOSPACE";
+    if (error == EACCES || error == EPERM || error == EROFS || sqliteResult == SQLITE_READONLY ||
+        sqliteResult == SQLITE_PERM || sqliteResult == SQLITE_CANTOPEN)
+        return "CMESSAGE_SAVEFAILED_PERMISSION";
+    return "CMESSAGE_SAVEFAILED";
 }
 
 // Copies the whole main database of source into destination. True when every page was copied. A failed
@@ -135,10 +187,19 @@ std::string SaveFilePath(const std::string& ending)
 bool CopyWholeDatabase(TSQLiter& source, TSQLiter& destination, const TSQLiter& working)
 {
     bool finished = false;
-    if (sqlite3_backup* backup = sqlite3_backup_init(destination.db, "main", source.db, "main")) {
+    gLastCopyResult = SQLITE_ERROR;
+    gLastCopyErrno = 0;
+    if (!source.db || !destination.db) {
+        gLastCopyResult = SQLITE_CANTOPEN;
+    } else if (sqlite3_backup* backup = sqlite3_backup_init(destination.db, "main", source.db, "main")) {
         const int step = sqlite3_backup_step(backup, -1);
+        gLastCopyErrno = sqlite3_system_errno(destination.db);
         const int finish = sqlite3_backup_finish(backup);
         finished = step == SQLITE_DONE && finish == SQLITE_OK;
+        gLastCopyResult = step == SQLITE_DONE ? finish : step;
+    } else {
+        gLastCopyResult = sqlite3_errcode(destination.db);
+        gLastCopyErrno = sqlite3_system_errno(destination.db);
     }
     if (!finished) std::cout << working.LastError() << std::endl;
     return finished;
@@ -247,35 +308,158 @@ int LoadDatabaseFile(const std::string& path)
         WriteLog("Save file damaged: " + path + " (" + check + ")", LOG_ERROR);
         return 0;
     }
-    if (FirstValue(memory, "SELECT id FROM gamedata WHERE id = 1").empty()) {
-        WriteLog("Save file holds no career: " + path, LOG_ERROR);
+    const std::string problem = CareerSaveProblem(memory);
+    if (!problem.empty()) {
+        WriteLog("Save file holds no career: " + path + " (" + problem + ")", LOG_ERROR);
         return 0;
     }
     AdoptAsWorkingDatabase(memory);
     return 1;
 }
 
+std::string CareerSaveProblem(TSQLiter& save)
+{
+    static const char* const kCareerTables[] = {
+        "dbinfo", "gamedata", "gameoptions", "matchoptions", "racedata", "relations", "finances", "person",
+        "club", "nation", "continent", "competition", "promotionplaces"};
+    for (const char* table : kCareerTables) {
+        if (FirstValue(save, std::string("SELECT name FROM sqlite_master WHERE type = 'table' AND name = '") +
+                                 table + "'")
+                .empty())
+            return std::string("no table ") + table;
+    }
+    if (FirstValue(save, "SELECT id FROM gamedata WHERE id = 1").empty()) return "no gamedata row";
+    if (FirstValue(save, "SELECT id FROM gameoptions WHERE id = 1").empty()) return "no gameoptions row";
+
+    const std::string person = FirstValue(save, "SELECT playerid FROM gamedata WHERE id = 1");
+    if (person.empty() || person.find_first_not_of("0123456789") != std::string::npos ||
+        FirstValue(save, "SELECT id FROM person WHERE id = " + person).empty())
+        return "no person row for the user";
+    const std::string club = FirstValue(save, "SELECT club FROM person WHERE id = " + person);
+    if (!club.empty() && club != "0" &&
+        (club.find_first_not_of("0123456789") != std::string::npos ||
+         FirstValue(save, "SELECT id FROM club WHERE id = " + club).empty()))
+        return "no club row for the user's club " + club;
+
+    // The date is stored as texts of whole numbers.
+    int parts[3] = {0, 0, 0};
+    const char* const columns[3] = {"year", "month", "day"};
+    for (int i = 0; i < 3; ++i) {
+        const std::string value = FirstValue(save, std::string("SELECT ") + columns[i] + " FROM gamedata WHERE id = 1");
+        if (value.empty() || value.size() > 4 || value.find_first_not_of("0123456789") != std::string::npos)
+            return std::string("game date ") + columns[i] + " '" + value + "' is not a number";
+        parts[i] = std::atoi(value.c_str());
+    }
+    static const int kDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (parts[0] % 4 == 0 && parts[0] % 100 != 0) || parts[0] % 400 == 0;
+    if (parts[0] < 1900 || parts[1] < 1 || parts[1] > 12 || parts[2] < 1 || parts[2] > kDays[parts[1] - 1] ||
+        (parts[1] == 2 && parts[2] == 29 && !leap))
+        return "game date " + std::to_string(parts[2]) + "-" + std::to_string(parts[1]) + "-" +
+               std::to_string(parts[0]) + " is not a real date";
+    return "";
+}
+
 int SaveDatabaseFile(const std::string& path)
 {
-    gSaveConnection.Open(path, 1);
-    const bool copied = CopyWholeDatabase(gDB, gSaveConnection, gDB);
-    const int closed = gSaveConnection.Close();
-    return copied && closed == 0 ? 1 : 0;
+    // Opened on the path exactly as given: the file of another spelling is never written.
+    gSaveConnection.Close();
+    const int opened = sqlite3_open_v2(path.c_str(), &gSaveConnection.db,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    gSaveConnection.file = path;
+    bool copied = false;
+    if (opened == SQLITE_OK) {
+        copied = CopyWholeDatabase(gDB, gSaveConnection, gDB);
+    } else {
+        gLastCopyResult = opened;
+        gLastCopyErrno = gSaveConnection.db ? sqlite3_system_errno(gSaveConnection.db) : errno;
+    }
+    const int closed = gSaveConnection.db ? sqlite3_close(gSaveConnection.db) : SQLITE_OK;
+    if (closed != SQLITE_OK) sqlite3_close_v2(gSaveConnection.db);
+    gSaveConnection.db = nullptr;
+    return copied && closed == SQLITE_OK ? 1 : 0;
+}
+
+std::string SaveIdentity(const std::string& name) { return ToLower(CleanFileName(name)); }
+
+std::string FindCareerSave(const std::string& name)
+{
+    const std::string clean = CleanFileName(name);
+    if (clean.empty()) return "";
+    std::string stem = FindSaveStem(clean, ".db");
+    if (stem.empty()) stem = FindSaveStem(clean, ".bak");
+    return stem;
+}
+
+std::vector<std::string> ListCareerSaves()
+{
+    std::vector<std::string> careers;
+    std::set<std::string> identities;
+    const std::string folder = SaveFolder();
+    // A career's .db comes first; a .bak stands for it only when its .db is gone.
+    for (const char* ending : {".db", ".bak"}) {
+        for (const std::string& entry : ReadDir(folder)) {
+            if (!EndsWith(entry, ending) || !ExactFileExists(folder + entry)) continue;
+            const std::string stem = entry.substr(0, entry.size() - std::string(ending).size());
+            if (stem.empty() || CleanFileName(stem) != stem || IsReservedSaveName(stem)) continue;
+            if (identities.insert(SaveIdentity(stem)).second) careers.push_back(stem);
+        }
+    }
+    return careers;
+}
+
+int DeleteCareerSave(const std::string& name)
+{
+    WriteLog("DeleteCareerSave:" + name);
+    const std::string identity = SaveIdentity(name);
+    if (identity.empty() || IsReservedSaveName(identity)) return 0;
+    const std::string folder = SaveFolder();
+    int deleted = 0;
+    for (const std::string& entry : ReadDir(folder)) {
+        const size_t dot = entry.find('.');
+        if (dot == std::string::npos || SaveIdentity(entry.substr(0, dot)) != identity) continue;
+        const std::string ending = entry.substr(dot);
+        if (ending != ".db" && ending != ".bak" && ending != ".db.tmp" && ending != ".db-journal" &&
+            ending != ".db.tmp-journal" && ending != ".bak.tmp")
+            continue;
+        if (DeleteExactFile(folder + entry)) ++deleted;
+    }
+    return deleted;
 }
 
 int LoadGame()
 {
     WriteLog("LoadGame");
-    const std::string path = SaveFilePath(".db");
-    if (path.empty()) return 0;
-    if (!FileExists(ResolvePath(path))) {
+    const std::string name = AllowedSaveName(gSaveName);
+    if (name.empty()) return 0;
+    const std::string folder = SaveFolder();
+    std::string dbStem = FindSaveStem(name, ".db");
+    std::string bakStem = FindSaveStem(name, ".bak");
+    if (dbStem.empty() && bakStem.empty()) {
         // The file may still be on its way from a save just made.
         Delay(3000);
-        if (!FileExists(ResolvePath(path))) return 0;
+        dbStem = FindSaveStem(name, ".db");
+        bakStem = FindSaveStem(name, ".bak");
+        if (dbStem.empty() && bakStem.empty()) return 0;
     }
 
     UpdateLoadingScreen(100, "Please Wait");
-    if (!LoadDatabaseFile(path)) return 0;
+    std::string loadedStem;
+    if (!dbStem.empty() && LoadDatabaseFile(folder + dbStem + ".db")) loadedStem = dbStem;
+    if (loadedStem.empty() && !bakStem.empty() && LoadDatabaseFile(folder + bakStem + ".bak")) {
+        loadedStem = bakStem;
+        // The last save is lost: the next save keeps this backup instead of making one from the damaged file.
+        if (!dbStem.empty()) gDamagedSaveFiles.insert(folder + dbStem + ".db");
+        WriteLog("The last save of '" + bakStem + "' is lost; its backup is loaded: " + folder + bakStem + ".bak",
+                 LOG_ERROR);
+        ShowMessage("CMESSAGE_SAVELOST_BACKUPLOADED", bakStem);
+    }
+    if (loadedStem.empty()) {
+        UpdateLoadingScreen(0, "Please Wait");
+        ShowMessage("CMESSAGE_SAVEDAMAGED", dbStem.empty() ? bakStem : dbStem);
+        return 0;
+    }
+    // Saved back to the file it came from, in that file's own spelling.
+    gSaveName = loadedStem;
 
     TDateTime creation;
     TDateTime::Conv_Julian2Date(GetDbInt("creationdate", "dbinfo", 1), creation);
@@ -364,9 +548,13 @@ int LoadGame()
 int SaveGame()
 {
     WriteLog("SaveGame");
+    gSaveFailureKey.clear();
     if (gSaveName == "KRV4.db") return 0;
-    const std::string path = SaveFilePath(".db");
-    if (path.empty()) return 0;
+    const std::string name = AllowedSaveName(gSaveName);
+    if (name.empty()) {
+        gSaveFailureKey = "CMESSAGE_SAVEFAILED_NAME";
+        return 0;
+    }
 
     UpdateLoadingScreen(100, GetLocaleText("Save") + " '" + gSaveName + "'");
 
@@ -387,42 +575,87 @@ int SaveGame()
     gDB.Query("END;");
 
     // The copy cannot start while a caller still holds a batch open on the working database.
-    if (!sqlite3_get_autocommit(gDB.db)) WriteLog("SaveGame inside an open batch: " + path, LOG_ERROR);
+    if (!sqlite3_get_autocommit(gDB.db)) WriteLog("SaveGame inside an open batch: " + name, LOG_ERROR);
 
-    // The new save is written beside the old one first, so a failed copy leaves both earlier files alone.
-    const std::string backupPath = SaveFilePath(".bak");
-    const std::string copyPath = path + ".tmp";
-    if (FileExists(ResolvePath(copyPath))) DeleteFile(ResolvePath(copyPath));
-    if (!SaveDatabaseFile(copyPath)) {
-        WriteLog("Save failed, the previous save is kept: " + path, LOG_ERROR);
-        DeleteFile(ResolvePath(copyPath));
+    // The files are named exactly: another spelling of the name is another career's file.
+    const std::string folder = SaveFolder();
+    if (FileType(folder) != FILETYPE_DIR) CreateDir(folder);
+    const std::string savePath = folder + name + ".db";
+    const std::string copyPath = savePath + ".tmp";
+    const std::string bakPath = folder + name + ".bak";
+    const std::string bakCopyPath = bakPath + ".tmp";
+    auto fail = [&](const char* key, const std::string& why) {
+        gSaveFailureKey = key;
+        WriteLog("Save failed, the previous save is kept: " + savePath + " (" + why + ")", LOG_ERROR);
+        DeleteExactFile(copyPath);
+        DeleteExactFile(copyPath + "-journal");
+        DeleteExactFile(bakCopyPath);
         UpdateLoadingScreen(0, "Please Wait");
         return 0;
+    };
+    for (const std::string& leftover : {copyPath, copyPath + "-journal", bakCopyPath}) DeleteExactFile(leftover);
+
+    // 1: the new save is written and checked beside the old one.
+    int injected = ObserveSaveStep(SAVESTEP_WRITE);
+    if (injected || !SaveDatabaseFile(copyPath)) {
+        const int result = injected ? SQLITE_IOERR : gLastCopyResult;
+        const int error = injected ? injected : gLastCopyErrno;
+        return fail(FailureKeyFor(result, error), std::string(sqlite3_errstr(result)) + ", " + std::strerror(error));
     }
-    const std::string savePath = ResolvePath(path);
-    const std::string bakPath = ResolvePath(backupPath);
-    bool rotated = true;
-    if (FileExists(savePath)) rotated = RenameFile(savePath, bakPath);
-    else if (FileExists(bakPath)) DeleteFile(bakPath);
-    if (rotated && !RenameFile(ResolvePath(copyPath), savePath)) {
-        // Put the previous save back where the load list looks for it.
-        RenameFile(bakPath, savePath);
-        rotated = false;
+    if (!SyncExactPath(copyPath)) return fail(FailureKeyFor(SQLITE_IOERR, errno), std::strerror(errno));
+
+    // 2: the backup is a second name of the old save, which stays where it is.
+    const bool damaged = gDamagedSaveFiles.count(savePath) != 0;
+    if (ExactFileExists(savePath) && !damaged) {
+        injected = ObserveSaveStep(SAVESTEP_BACKUP);
+        if (injected || !LinkOrCopyExactFile(savePath, bakCopyPath)) {
+            const int error = injected ? injected : errno;
+            return fail(FailureKeyFor(SQLITE_OK, error), "backup: " + std::string(std::strerror(error)));
+        }
+        if (!RenameExactFile(bakCopyPath, bakPath)) {
+            const int error = errno;
+            return fail(FailureKeyFor(SQLITE_OK, error), "backup: " + std::string(std::strerror(error)));
+        }
     }
-    if (!rotated) WriteLog("Save could not replace the previous file: " + path, LOG_ERROR);
+
+    // 3: one rename puts the new save in place; at every moment the .db is a whole save.
+    injected = ObserveSaveStep(SAVESTEP_RENAME);
+    if (injected || !RenameExactFile(copyPath, savePath)) {
+        const int error = injected ? injected : errno;
+        return fail("CMESSAGE_SAVEFAILED_REPLACE", std::strerror(error));
+    }
+    ObserveSaveStep(SAVESTEP_RENAMED);
+    SyncExactPath(folder);
+    gDamagedSaveFiles.erase(savePath);
+    DeleteExactFile(savePath + "-journal");
 
     UpdateLoadingScreen(0, "Please Wait");
+    return 1;
+}
+
+const std::string& LastSaveFailureKey() { return gSaveFailureKey; }
+
+int SaveGameForPlayer()
+{
+    if (SaveGame()) return 1;
+    // Nothing to save while no career is open.
+    if (gSaveFailureKey.empty()) return 0;
+    ShowMessage(gSaveFailureKey, gSaveName);
     return 0;
 }
 
+void SetSaveStepObserver(std::function<int(TSaveStep)> observer) { gSaveStepObserver = std::move(observer); }
+
 std::string CleanFileName(const std::string& name)
 {
+    // A file name is what the player sees: no hidden characters and no stray bytes.
+    const std::string visible = CleanTypedText(name);
     std::string clean;
     int kept = 0;
-    for (const TCharacter& character : Characters(name)) {
+    for (const TCharacter& character : Characters(visible)) {
         if (IsUnsafeCharacter(character.code)) continue;
         if (kept == 16) break;
-        clean.append(name, character.start, character.length);
+        clean.append(visible, character.start, character.length);
         ++kept;
     }
     return clean;
@@ -430,6 +663,7 @@ std::string CleanFileName(const std::string& name)
 
 bool HasFileNameCharacterRemoved(const std::string& name)
 {
+    if (CleanTypedText(name) != name) return true;
     for (const TCharacter& character : Characters(name))
         if (IsUnsafeCharacter(character.code)) return true;
     return false;
@@ -449,10 +683,11 @@ int SetCareerSaveName(const std::string& name)
 void DeleteAbandonedSaveFile()
 {
     WriteLog("DeleteAbandonedSaveFile");
-    for (const char* file : {"Save/NewSaveFile.db", "Save/NewSaveFile.db-journal", "Save/NewSaveFile.bak"}) {
-        const std::string path = ResolvePath(gSaveLoc + file);
-        if (FileExists(path)) DeleteFile(path);
-    }
+    // Only the program's own working files, in their exact spelling: never a career of another spelling.
+    const std::string folder = SaveFolder();
+    for (const char* file : {"NewSaveFile.db", "NewSaveFile.db-journal", "NewSaveFile.bak", "NewSaveFile.db.tmp",
+                             "NewSaveFile.db.tmp-journal", "NewSaveFile.bak.tmp"})
+        if (ExactFileExists(folder + file)) DeleteExactFile(folder + file);
 }
 
 int OpenMyDatabase(const std::string& path)

@@ -17,8 +17,10 @@
 #include "data/SQLiter.h"
 #include "leisure/RaceEngine.h"
 #include "screens/Options.h"
-#include "shell/WindowHome.h"
+#include "shell/MessageBox.h"
 #include "shell/StatCheckSum.h"
+#include "shell/TextHelpers.h"
+#include "shell/WindowHome.h"
 
 namespace {
 
@@ -166,13 +168,27 @@ int CreateNewPlayerInDatabase(const TNewPlayerForm& form)
 
     // Generated as a central forward rated by his club's strength and simulated like everyone else; the
     // wizard's choices replace his looks, position and abilities below.
+    // Typed names as the player sees them, no longer than their fields.
+    const std::string firstName = CleanTypedText(form.m_FirstName, kMaxTypedNameLength);
+    const std::string lastName = CleanTypedText(form.m_LastName, kMaxTypedNameLength);
+    const std::string knownName = CleanTypedText(form.m_KnownName, kMaxTypedNameLength);
+    const std::string birthPlace = CleanTypedText(form.m_BirthPlace, kMaxTypedPlaceLength);
     const std::string insert = TPerson::GeneratePlayer(
-        gMyPersonId, choices.m_ClubId, choices.m_ClubStrength, nation, 7, 2, form.m_FirstName, form.m_LastName,
-        form.m_KnownName, 0, choices.m_DobYear, choices.m_DobMonth, choices.m_DobDay, choices.m_FavouriteClub,
-        choices.m_DislikedClub, form.m_BirthPlace, 0, 1);
+        gMyPersonId, choices.m_ClubId, choices.m_ClubStrength, nation, 7, 2, firstName, lastName, knownName, 0,
+        choices.m_DobYear, choices.m_DobMonth, choices.m_DobDay, choices.m_FavouriteClub, choices.m_DislikedClub,
+        birthPlace, 0, 1);
     gDB.Query("BEGIN;");
     gDB.Query(insert);
     gDB.Query("COMMIT;");
+    // Without his person row there is no career: nothing more is made.
+    if (GetDbInt("id", "person", gMyPersonId) != gMyPersonId) {
+        WriteLog("CreateNewPlayerInDatabase: the user's person " + std::to_string(gMyPersonId) + " was not written: " +
+                     gDB.LastError(),
+                 LOG_ERROR);
+        ShowMessage("CMESSAGE_NEWPLAYERFAILED");
+        gMyPerson.reset();
+        return -1;
+    }
 
     CreateOptionsTables();
     CreateCareerTables();
@@ -182,7 +198,8 @@ int CreateNewPlayerInDatabase(const TNewPlayerForm& form)
     if (!gMyPerson) {
         WriteLog("CreateNewPlayerInDatabase: the user's person " + std::to_string(gMyPersonId) + " was not created",
                  LOG_ERROR);
-        return 0;
+        ShowMessage("CMESSAGE_NEWPLAYERFAILED");
+        return -1;
     }
     ApplyNewPlayerChoices(*gMyPerson, form, choices);
     gMyPerson->UpdateDatabase(1);

@@ -78,8 +78,14 @@ TNewPlayerChoices GetNewPlayerChoices(const TNewPlayerForm& form);
 // Gives the user's loaded person the wizard's dates, looks, build, abilities (a player) or their body caps
 // (a player-manager) and personality.
 void ApplyNewPlayerChoices(TPerson& person, const TNewPlayerForm& form, const TNewPlayerChoices& choices);
+// The longest names the wizard's text fields take, in characters: a person's names and his birthplace.
+constexpr size_t kMaxTypedNameLength = 24;
+constexpr size_t kMaxTypedPlaceLength = 32;
+
 // Creates the user's career in the working database: his ids and generated person row with the wizard's
-// choices (loaded into gMyPerson), the career tables and the option tables. Returns 0.
+// choices (loaded into gMyPerson), the career tables and the option tables. The typed names are cleaned
+// (CleanTypedText) and cut to their fields' lengths. Returns 0; -1 when his person row could not be written
+// (an error line and a message box; the wizard stays on its first step).
 int CreateNewPlayerInDatabase(const TNewPlayerForm& form);
 // Creates gameoptions, matchoptions and challengescores with their rows.
 void CreateOptionsTables();

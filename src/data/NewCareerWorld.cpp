@@ -27,6 +27,7 @@
 #include "leisure/THorse.h"
 #include "platform/Clock.h"
 #include "shell/KRV_Setup.h"
+#include "shell/MessageBox.h"
 #include "shell/MoneyHelpers.h"
 #include "shell/WindowHome.h"
 
@@ -146,9 +147,12 @@ int DoLeagueElimination(const std::vector<std::string>& includedNationIds)
 int BuildNewGameWorld(const std::string& saveName, const std::vector<std::string>& includedNationIds)
 {
     WriteLog("BuildNewGameWorld");
-    if (SetCareerSaveName(saveName) == 0)
-        WriteLog("BuildNewGameWorld: the career cannot be named '" + saveName + "'; it stays '" + gSaveName + "'",
-                 LOG_ERROR);
+    // A refused name builds nothing: no career may run on under the working file's name.
+    if (SetCareerSaveName(saveName) == 0) {
+        WriteLog("BuildNewGameWorld: the career cannot be named '" + saveName + "'", LOG_ERROR);
+        ShowMessage("CMESSAGE_SAVENAMEREFUSED", saveName);
+        return -1;
+    }
 
     int64_t start = MilliSecs();
     UpdateLoadingScreen(40, "Please Wait");

@@ -6,7 +6,8 @@
 
 // Turns the working database, after the wizard's player is in it, into this career's world: the career
 // takes saveName (as the save-name field holds it), and the leagues of includedNationIds (nation ids as
-// texts, the wizard's league choice) are simulated. Returns 0.
+// texts, the wizard's league choice) are simulated. Returns 0 when built; -1 when the name is refused (the
+// message box says so and nothing is built).
 int BuildNewGameWorld(const std::string& saveName, const std::vector<std::string>& includedNationIds);
 
 // Marks the nations, clubs, persons and competitions of the chosen nations as simulated and removes the

@@ -265,9 +265,18 @@ vex_TDatePanelPtr CreateDatePanel(const std::string& name, const vex_TDatePtr& b
     return vex_TDatePanel::Create(name, box);
 }
 
+namespace {
+
+const int kMaxLayoutYears = 200;
+
+} // namespace
+
 vex_TGadgetPtr CreateDateElement(const std::string& name, int x, int y, int w, int h, const std::string&,
                                  const vex_TGadgetPtr& parent, TLayoutReader& element)
 {
-    return CreateDateGadget(name, x, y, w, h, element.IntAttribute("start"), element.IntAttribute("end"), parent);
+    // Every year is a combo item: a layout's range is kept to real years and a span a player can scroll.
+    const int start = std::clamp(element.IntAttribute("start"), 1, 9999);
+    const int end = std::clamp(element.IntAttribute("end"), start, std::min(9999, start + kMaxLayoutYears));
+    return CreateDateGadget(name, x, y, w, h, start, end, parent);
 }
 

@@ -2,6 +2,8 @@
 // element kinds, and the screen links of buttons.
 #include "gui/LayoutLoader.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include <libxml/xmlreader.h>
@@ -187,13 +189,15 @@ bool TLayoutReader::HasAttribute(const std::string& name) const
 int TLayoutReader::IntAttribute(const std::string& name) const
 {
     const std::string text = Attribute(name);
+    // No screen needs more; the kit's sums of positions and sizes then cannot overflow.
     const long value = std::strtol(text.c_str(), nullptr, 10);
-    return value > 2147483647L ? 2147483647 : value < -2147483647L ? -2147483647 : int(value);
+    return value > kLayoutNumberLimit ? kLayoutNumberLimit : value < -kLayoutNumberLimit ? -kLayoutNumberLimit : int(value);
 }
 
 float TLayoutReader::FloatAttribute(const std::string& name) const
 {
-    return std::strtof(Attribute(name).c_str(), nullptr);
+    const float value = std::strtof(Attribute(name).c_str(), nullptr);
+    return std::isfinite(value) ? std::clamp(value, -float(kLayoutNumberLimit), float(kLayoutNumberLimit)) : 0.0f;
 }
 
 std::shared_ptr<TGadgetType> TGadgetType::Create(const std::string& name, const vex_TGadgetCreator& creator)

@@ -9,6 +9,9 @@
 
 #include "gui/Gadget.h"
 
+// The largest size of any number a layout file gives.
+constexpr int kLayoutNumberLimit = 100000;
+
 // The XML reader positioned on the element a creator is making a gadget for.
 class TLayoutReader {
 public:
@@ -16,8 +19,10 @@ public:
     // The attribute's text; "" when missing.
     std::string Attribute(const std::string& name) const;
     bool HasAttribute(const std::string& name) const;
-    // The attribute's leading number; 0 when missing or not a number.
+    // The attribute's leading number, limited to -kLayoutNumberLimit..kLayoutNumberLimit; 0 when missing or
+    // not a number.
     int IntAttribute(const std::string& name) const;
+    // Limited the same way; 0 when not finite.
     float FloatAttribute(const std::string& name) const;
 
 private:

@@ -7,7 +7,12 @@
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "data/Log.h"
@@ -500,11 +505,51 @@ void CloseOpenAL()
 
 } // namespace
 
+namespace {
+
+// While a device is being opened the sound libraries' complaints are expected and dropped (a failed open is
+// reported by the caller); at any other time each is a log line.
+bool gOpeningDevice = false;
+
+void SoundLibraryError(const char* file, int line, const char* function, int error, const char* format, ...)
+{
+    if (gOpeningDevice) return;
+    char text[512];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    WriteLog(std::string("Sound library: ") + (function ? function : "") + ": " + text + " (" +
+                 (file ? file : "") + ":" + std::to_string(line) + (error ? ", " + std::to_string(error) : "") + ")",
+             LOG_ERROR);
+}
+
+// The sound libraries print their errors to standard error unless told otherwise: the ALSA library takes a
+// handler (reached through the loader, so the game needs no ALSA of its own), OpenAL a log level.
+void RouteSoundLibraryErrors()
+{
+    static bool routed = false;
+    if (routed) return;
+    routed = true;
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    if (void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL)) {
+        using THandler = void (*)(const char*, int, const char*, int, const char*, ...);
+        using TSetHandler = int (*)(THandler);
+        if (auto setHandler = reinterpret_cast<TSetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+            setHandler(SoundLibraryError);
+    }
+}
+
+} // namespace
+
 int SetAudioDriver(const std::string& name, const std::string& device)
 {
     TMixer& mixer = Mixer();
     if (name == "OpenAL") {
+        RouteSoundLibraryErrors();
+        gOpeningDevice = true;
         ALCdevice* newDevice = alcOpenDevice(device.empty() ? nullptr : device.c_str());
+        gOpeningDevice = false;
         if (!newDevice) return 0;
         ALCcontext* newContext = alcCreateContext(newDevice, nullptr);
         if (!newContext) {

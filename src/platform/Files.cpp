@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <fstream>
 #include <sstream>
 #include <strings.h>
@@ -136,6 +137,46 @@ bool CopyFile(const std::string& from, const std::string& to)
 bool RenameFile(const std::string& from, const std::string& to)
 {
     return std::rename(ResolvePath(from).c_str(), ResolvePath(to).c_str()) == 0;
+}
+
+bool ExactFileExists(const std::string& path)
+{
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool DeleteExactFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+
+bool RenameExactFile(const std::string& from, const std::string& to)
+{
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool LinkOrCopyExactFile(const std::string& from, const std::string& to)
+{
+    if (::link(from.c_str(), to.c_str()) == 0) return true;
+    if (errno == EEXIST) return false;
+    std::ifstream in(from, std::ios::binary);
+    if (!in) return false;
+    std::ofstream out(to, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out << in.rdbuf();
+    out.flush();
+    if (out) return true;
+    const int error = errno;
+    out.close();
+    ::unlink(to.c_str());
+    errno = error;
+    return false;
+}
+
+bool SyncExactPath(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
 }
 
 std::vector<std::string> ReadDir(const std::string& path)

@@ -21,6 +21,15 @@ bool DeleteDir(const std::string& path, bool recursive = false);
 bool CopyFile(const std::string& from, const std::string& to);
 // Replaces an existing target.
 bool RenameFile(const std::string& from, const std::string& to);
+// The same operations on a path taken exactly as given, never matched without regard to case: for files
+// the game creates, replaces or deletes. The rename replaces the target in one step; errno tells why not.
+bool ExactFileExists(const std::string& path);
+bool DeleteExactFile(const std::string& path);
+bool RenameExactFile(const std::string& from, const std::string& to);
+// A second name for the file (a hard link), else a copy. The target must not exist.
+bool LinkOrCopyExactFile(const std::string& from, const std::string& to);
+// Flushes the file, or a folder's entries, to the disk.
+bool SyncExactPath(const std::string& path);
 // The entry names of a folder, sorted, without "." and "..".
 std::vector<std::string> ReadDir(const std::string& path);
 

@@ -2,6 +2,9 @@
 // turned into polled input, and full screen through the window manager.
 #include "platform/Graphics.h"
 
+#include <chrono>
+#include <thread>
+
 #include <GL/glew.h>
 #include "platform/IrrlichtHeaders.h"
 
@@ -31,6 +34,8 @@ bool gWasMaximised = false;
 int gMaximisedRise = 0;
 int gSwapInterval = -1;
 long long gFlips = 0;
+bool gFrameWait = true;
+std::chrono::steady_clock::time_point gLastFlip;
 int gWindowW = 0, gWindowH = 0;
 
 void* XDisplay()
@@ -333,12 +338,21 @@ void Flip(int sync)
     }
     video::IVideoDriver* driver = gDevice->getVideoDriver();
     driver->endScene();
+    // Where the swap interval is not honoured (software GL, a virtual X server) the frame is waited out here.
+    if (sync == 1 && gFrameWait) {
+        const auto frame = std::chrono::microseconds(1000000 / 60);
+        const auto now = std::chrono::steady_clock::now();
+        if (now - gLastFlip < frame) std::this_thread::sleep_for(frame - (now - gLastFlip));
+        gLastFlip = std::chrono::steady_clock::now();
+    }
     driver->beginScene(false, false);
     ++gFlips;
     Draw2DAfterFlip();
 }
 
 long long FlipCount() { return gFlips; }
+
+void SetFrameWait(bool on) { gFrameWait = on; }
 
 irr::IrrlichtDevice* GraphicsDevice() { return gDevice; }
 int GraphicsGeneration() { return gGeneration; }

@@ -54,7 +54,10 @@ void HideMouse();
 void MoveMouse(int x, int y);
 
 // Shows the finished frame. sync 1 waits for the vertical blank, 0 does not, -1 keeps the platform default.
+// With sync 1 no two frames come closer than 1/60 s, also where the vertical blank is not waited for.
 void Flip(int sync = -1);
+// On at start; benchmarks of drawing speed switch the 1/60 s wait of Flip(1) off.
+void SetFrameWait(bool on);
 // Frames flipped since the window opened.
 long long FlipCount();
 

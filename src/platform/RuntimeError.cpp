@@ -1,15 +1,15 @@
 // The run-time error that ends the program.
 #include "platform/RuntimeError.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "data/Log.h"
+#include "platform/Notify.h"
 
 void RuntimeError(const std::string& text)
 {
     WriteLog(text, LOG_ERROR);
-    std::fprintf(stderr, "%s\n", text.c_str());
-    std::fflush(stderr);
+    // Standard error always; a window box too where the program shows them.
+    Notify(text, true);
     std::exit(-1);
 }

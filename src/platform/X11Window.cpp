@@ -1,12 +1,15 @@
 // Window-manager requests over Xlib and GLX.
 #include "platform/X11Window.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include <GL/glx.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 
 namespace {
 
@@ -25,6 +28,17 @@ bool HasWindowManager(Display* display)
                  count > 0;
     if (data) XFree(data);
     return found;
+}
+
+// Asks the window manager to keep the window at exactly that size.
+void FixWindowSize(Display* display, Window window, int width, int height)
+{
+    XSizeHints* hints = XAllocSizeHints();
+    hints->flags = PMinSize | PMaxSize;
+    hints->min_width = hints->max_width = width;
+    hints->min_height = hints->max_height = height;
+    XSetWMNormalHints(display, window, hints);
+    XFree(hints);
 }
 
 } // namespace
@@ -52,12 +66,7 @@ void X11SetFullScreen(void* displayPtr, unsigned long window, bool on, int windo
             width = DisplayWidth(display, DefaultScreen(display));
             height = DisplayHeight(display, DefaultScreen(display));
         }
-        XSizeHints* hints = XAllocSizeHints();
-        hints->flags = PMinSize | PMaxSize;
-        hints->min_width = hints->max_width = width;
-        hints->min_height = hints->max_height = height;
-        XSetWMNormalHints(display, window, hints);
-        XFree(hints);
+        FixWindowSize(display, window, width, height);
         XMoveResizeWindow(display, window, 0, 0, unsigned(width), unsigned(height));
     }
     XFlush(display);
@@ -141,4 +150,101 @@ void X11SetSwapInterval(void* displayPtr, unsigned long window, int interval)
     } else if (sgi) {
         if (interval > 0) sgi(interval);
     }
+}
+
+bool X11DisplayReachable()
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return false;
+    XCloseDisplay(display);
+    return true;
+}
+
+bool X11MessageBox(const std::string& title, const std::string& text)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return false;
+    const int screen = DefaultScreen(display);
+    XFontStruct* font = XLoadQueryFont(display, "fixed");
+
+    // The text's lines, long ones wrapped at 70 characters.
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        while (line.size() > 70) {
+            size_t cut = line.rfind(' ', 70);
+            if (cut == std::string::npos || cut == 0) cut = 70;
+            lines.push_back(line.substr(0, cut));
+            line = line.substr(cut == 70 ? 70 : cut + 1);
+        }
+        lines.push_back(line);
+        start = end + 1;
+    }
+    const int lineHeight = font ? font->ascent + font->descent + 2 : 15;
+    int textWidth = 200;
+    for (const std::string& line : lines)
+        textWidth = std::max(textWidth, font ? XTextWidth(font, line.c_str(), int(line.size())) : int(line.size()) * 6);
+    const int width = textWidth + 40;
+    const int height = int(lines.size()) * lineHeight + 80;
+    const int buttonW = 80, buttonH = 26, buttonX = (width - buttonW) / 2, buttonY = height - buttonH - 14;
+
+    const unsigned long white = WhitePixel(display, screen), black = BlackPixel(display, screen);
+    Window window = XCreateSimpleWindow(display, RootWindow(display, screen),
+                                        (DisplayWidth(display, screen) - width) / 2,
+                                        (DisplayHeight(display, screen) - height) / 2, unsigned(width),
+                                        unsigned(height), 1, black, white);
+    XStoreName(display, window, title.c_str());
+    FixWindowSize(display, window, width, height);
+    Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
+    XSetWMProtocols(display, window, &deleteWindow, 1);
+    XSelectInput(display, window, ExposureMask | KeyPressMask | ButtonPressMask | StructureNotifyMask);
+    GC gc = XCreateGC(display, window, 0, nullptr);
+    if (font) XSetFont(display, gc, font->fid);
+    XMapRaised(display, window);
+
+    auto draw = [&]() {
+        XClearWindow(display, window);
+        XSetForeground(display, gc, black);
+        int y = 24 + (font ? font->ascent : 10);
+        for (const std::string& line : lines) {
+            XDrawString(display, window, gc, 20, y, line.c_str(), int(line.size()));
+            y += lineHeight;
+        }
+        XDrawRectangle(display, window, gc, buttonX, buttonY, unsigned(buttonW), unsigned(buttonH));
+        const int okWidth = font ? XTextWidth(font, "OK", 2) : 12;
+        XDrawString(display, window, gc, buttonX + (buttonW - okWidth) / 2, buttonY + buttonH / 2 + 4, "OK", 2);
+        XFlush(display);
+    };
+    for (bool open = true; open;) {
+        XEvent event;
+        XNextEvent(display, &event);
+        switch (event.type) {
+        case Expose:
+            if (event.xexpose.count == 0) draw();
+            break;
+        case KeyPress: {
+            const KeySym key = XLookupKeysym(&event.xkey, 0);
+            if (key == XK_Return || key == XK_KP_Enter || key == XK_Escape || key == XK_space) open = false;
+            break;
+        }
+        case ButtonPress:
+            if (event.xbutton.x >= buttonX && event.xbutton.x < buttonX + buttonW && event.xbutton.y >= buttonY &&
+                event.xbutton.y < buttonY + buttonH)
+                open = false;
+            break;
+        case ClientMessage:
+            if (Atom(event.xclient.data.l[0]) == deleteWindow) open = false;
+            break;
+        default:
+            break;
+        }
+    }
+    XFreeGC(display, gc);
+    if (font) XFreeFont(display, font);
+    XDestroyWindow(display, window);
+    XCloseDisplay(display);
+    return true;
 }

@@ -4,7 +4,9 @@
 #include <malloc.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -57,7 +59,14 @@ void TakeScreenshot()
     gLastScreenshotTime = gMillisecs;
     // The finished frame, read just before the flip shows it.
     GrabPixmapAtFlip(0, 0, gScreenWidth, gScreenHeight, [](const TPixmapPtr& pixmap) {
-        if (pixmap) SavePixmapPNG(*pixmap, NextScreenshotPath(), 5);
+        const std::string path = NextScreenshotPath();
+        if (!pixmap) {
+            WriteLog("Screenshot not taken: the frame could not be read", LOG_ERROR);
+        } else if (errno = 0; !SavePixmapPNG(*pixmap, path, 5)) {
+            WriteLog("Screenshot could not be written: " + path + " (" +
+                         (errno ? std::string(std::strerror(errno)) : std::string("no picture")) + ")",
+                     LOG_ERROR);
+        }
     });
 }
 

@@ -278,3 +278,9 @@ std::string GetLanguageName(const std::string& code, int nativeFlag)
 }
 
 int LocaleGeneration() { return State().generation; }
+
+void ClearLocaleTexts()
+{
+    State().texts.clear();
+    ++State().generation;
+}

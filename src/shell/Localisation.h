@@ -95,3 +95,5 @@ std::string GetLanguageName(const std::string& code, int nativeFlag);
 
 // Grows each time the text table or the current or default language changes, so callers may cache texts.
 int LocaleGeneration();
+// Forgets every loaded text (the fuzz targets' fresh start between inputs).
+void ClearLocaleTexts();

@@ -90,7 +90,7 @@ std::string GetNewspaperLine(const std::string& fileName, int continued, const s
         return "";
     }
     if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) bytes.erase(0, 3);
-    const std::vector<std::string> lines = SplitLines(bytes);
+    const std::vector<std::string> lines = SplitLines(Latin1ToUtf8(bytes));
 
     size_t next = 0;
     // A section is looked for from the top; a subsection only after its section's key line.

@@ -126,6 +126,10 @@ float LoadVariable(const std::string& path, const std::string& key, float min, f
         WriteLog("Could not open file: " + file + ": " + lowerKey);
     }
     if (!found) WriteLog("Could not load variable: " + lowerKey);
+    if (found && !(value >= min && value <= max))
+        WriteLog("Setting out of range: " + lowerKey + " = " + FormatNumber(value) + " in " + file + ", limited to " +
+                     FormatNumber(min) + ".." + FormatNumber(max),
+                 LOG_ERROR);
     if (!(value >= min)) value = min;
     if (!(value <= max)) value = max;
     WriteLog("Load variable: " + lowerKey + " = " + FormatNumber(value));

@@ -116,6 +116,58 @@ std::string Trim(const std::string& text)
 }
 
 std::string ToUpper(const std::string& text) { return ChangeCase(text, true); }
+namespace {
+
+// The length of the well-formed UTF-8 character at i with its code, 0 when the byte starts none.
+size_t DecodeCharacter(const std::string& text, size_t i, char32_t& code)
+{
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    if (lead < 0x80) {
+        code = lead;
+        return 1;
+    }
+    size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3 : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+    if (length == 0 || i + length > text.size()) return 0;
+    code = lead & (length == 2 ? 0x1F : length == 3 ? 0x0F : 0x07);
+    for (size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) return 0;
+        code = (code << 6) | (byte(i + k) & 0x3F);
+    }
+    const char32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+    return length;
+}
+
+bool IsHiddenCharacter(char32_t code)
+{
+    return code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == 0x061C || code == 0x200E || code == 0x200F ||
+           (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+}
+
+} // namespace
+
+std::string CleanTypedText(const std::string& text, size_t maxCharacters)
+{
+    std::string clean;
+    size_t kept = 0;
+    size_t i = 0;
+    while (i < text.size() && kept < maxCharacters) {
+        char32_t code = 0;
+        const size_t length = DecodeCharacter(text, i, code);
+        if (length == 0) {
+            ++i;
+            continue;
+        }
+        if (!IsHiddenCharacter(code)) {
+            clean.append(text, i, length);
+            ++kept;
+        }
+        i += length;
+    }
+    return clean;
+}
+
 std::string ToLower(const std::string& text) { return ChangeCase(text, false); }
 
 int IsSideLeft(int side) { return (side == 0 || side == 3 || side == 4 || side == 6) ? 1 : 0; }

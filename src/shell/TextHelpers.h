@@ -14,6 +14,11 @@ std::string Trim(const std::string& text);
 // Letter case of the English and Western European letters; other characters stay.
 std::string ToUpper(const std::string& text);
 std::string ToLower(const std::string& text);
+// The text as the player sees it, for names that become rows or files: without NUL and other control
+// characters, without bytes that are not part of a UTF-8 character (over-long forms and surrogates count
+// as such), without the bidirectional marks, embeddings, overrides and isolates; then its first
+// maxCharacters characters.
+std::string CleanTypedText(const std::string& text, size_t maxCharacters = std::string::npos);
 
 // Side codes: 0 left, 1 right, 2 centre, 3 left and right, 4 left and centre, 5 centre and right,
 // 6 left, centre and right.

@@ -1,7 +1,10 @@
 // The program's start-up, main loop and shutdown.
 #include "shell/WindowHome.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 
@@ -16,6 +19,7 @@
 #include "data/SQLiter.h"
 #include "gui/GuiEvent.h"
 #include "gui/GuiManager.h"
+#include "gui/Screen.h"
 #include "platform/Clock.h"
 #include "platform/Embedded.h"
 #include "platform/Files.h"
@@ -23,6 +27,7 @@
 #include "platform/Input.h"
 #include "platform/Notify.h"
 #include "platform/Random.h"
+#include "platform/X11Window.h"
 #include "players/TJoydevice.h"
 #include "screens/Startgame.h"
 #include "shell/AssetLoaders.h"
@@ -98,14 +103,16 @@ std::string TrimBlanks(const std::string& text)
     return text.substr(first, last - first + 1);
 }
 
-[[noreturn]] void EndWithError1()
+// The user folder cannot be used: the message names the cause.
+[[noreturn]] void EndWithError1(const std::string& cause)
 {
-    std::string text = std::string("Error 1: Unable to create save folder. Please go to ") + kSupportForumUrl +
-                       " for assistance.";
+    std::string text = std::string("Error 1: ") + cause + ". Please go to " + kSupportForumUrl + " for assistance.";
     WriteLog(text, LOG_ERROR);
     Notify(text, true);
     std::exit(EXIT_FAILURE);
 }
+
+std::string SystemError() { return std::strerror(errno); }
 
 enum TStartUpAssets { ASSETS_FONTS_AND_IMAGES, ASSETS_SOUNDS };
 
@@ -192,7 +199,7 @@ void PrepareUserFolders()
     SeedRnd(uint64_t(std::chrono::duration_cast<std::chrono::milliseconds>(wallClock).count()) +
             uint64_t(gStartMillis));
     JoyCount();
-    if (!CreateDir(gUserFolder)) EndWithError1();
+    if (!CreateDir(gUserFolder)) EndWithError1("Unable to create save folder " + gUserFolder + " (" + SystemError() + ")");
     static const char* const kFolders[] = {
         "Images", "Images/Clubs", "Images/Clubs/Kits", "Images/Competitions", "Images/Confederations",
         "Images/Nations", "Images/Nations/Kits", "Images/People", "Images/Stadiums", "Images/Screenshots",
@@ -201,12 +208,15 @@ void PrepareUserFolders()
         if (FileType(gUserFolder + folder) == FILETYPE_NONE) CreateDir(gUserFolder + folder);
     if (!FileExists(gUserFolder + "Images/People/You.jpg") && FileExists("Media/Player/PersonIm.jpg"))
         CopyFile("Media/Player/PersonIm.jpg", gUserFolder + "Images/People/You.jpg");
+    if (FileType(SettingsIni()) == FILETYPE_DIR) EndWithError1(SettingsIni() + " is a folder, not a settings file");
     if (!FileExists(SettingsIni())) {
         std::printf("Settings.ini doesn't exist. Writing new one. (1)\n");
         std::fflush(stdout);
+        errno = 0;
         WriteDefaultSettingsFile();
+        if (!FileExists(SettingsIni()))
+            EndWithError1("Unable to write the settings file " + SettingsIni() + " (" + SystemError() + ")");
     }
-    if (!FileExists(SettingsIni())) EndWithError1();
 }
 
 void SetUpWageLists()
@@ -310,6 +320,17 @@ bool StartUp()
 
     gScreenWidth = int(LoadVariable(SettingsIni(), "screenw", 800, 10000));
     gScreenHeight = int(LoadVariable(SettingsIni(), "screenh", 600, 10000));
+    // No larger than the desktop (when its size is known).
+    int desktopWidth = 0, desktopHeight = 0;
+    if (GraphicsDriver() == GRAPHICS_OPENGL) DesktopSize(desktopWidth, desktopHeight);
+    if (desktopWidth >= 800 && desktopHeight >= 600 && (gScreenWidth > desktopWidth || gScreenHeight > desktopHeight)) {
+        WriteLog("Window size " + std::to_string(gScreenWidth) + " x " + std::to_string(gScreenHeight) +
+                     " is larger than the desktop, limited to " + std::to_string(desktopWidth) + " x " +
+                     std::to_string(desktopHeight),
+                 LOG_ERROR);
+        gScreenWidth = std::min(gScreenWidth, desktopWidth);
+        gScreenHeight = std::min(gScreenHeight, desktopHeight);
+    }
 
     // gDB is the one database connection; the new-game and load road opens it.
     SetGraphicsMode(gFullScreen);
@@ -340,6 +361,10 @@ bool StartUp()
     DropGuiEvents();
     DeleteAbandonedSaveFile();
     SetUpScreen_StartGame();
+    if (vex_TScreenPtr start = vex_GUI::CurrentScreen(); !start || start->gPanels.empty())
+        WriteLog("The start screen could not be loaded from the skin: " + vex_GUI::SkinFolder() +
+                     "/Screens (Escape ends the program)",
+                 LOG_ERROR);
     DropGuiEvents();
     WriteLog("Start Main Loop");
     FlushKeys();
@@ -358,7 +383,8 @@ bool MainLoopPass()
         if (KeyHit(70)) ResetMasterDatabase();
         if (KeyHit(65)) AutoStat();
     }
-    if (KeyHit(KEY_ESCAPE) && CurrentScreenName() == "startscreen") return false;
+    // Escape pressed on the start screen ends the program, also when its screen or panels did not load.
+    if (KeyHit(KEY_ESCAPE) && (CurrentScreenName() == "startscreen" || CurrentScreenName().empty())) return false;
     return gRunning != 0;
 }
 
@@ -387,6 +413,15 @@ void ShutDown()
 
 int RunGame()
 {
+    // Without a display there is no game to show: say so once and end, instead of running unseen.
+    if (GraphicsDriver() != GRAPHICS_OPENGL || !X11DisplayReachable()) {
+        const char* display = std::getenv("DISPLAY");
+        std::fprintf(stderr, "Korvane 2010 needs a graphical display, and none could be opened (DISPLAY=%s).\n",
+                     display ? display : "");
+        return EXIT_FAILURE;
+    }
+    // Fatal start-up errors show in a window box as well as on standard error.
+    SetNotifyWindows(true);
     if (!StartUp()) return 0;
     RunMainLoop();
     ShutDown();

@@ -240,6 +240,16 @@ TEST_F(IncidentTest, ABrokenIncidentFileIsLoggedAndSkipped)
     EXPECT_NE(m_Log.find("a.xml"), std::string::npos);
 }
 
+TEST_F(IncidentTest, AMissingIncidentFolderIsOneLogLine)
+{
+    DeleteDir(m_Folder / "Languages/en/Incidents", true);
+    LoadFolder();
+    EXPECT_TRUE(gIncidentList.empty());
+    const std::string line = "Error: Incidents folder missing, the career has no incidents: ";
+    EXPECT_NE(m_Log.find(line), std::string::npos) << m_Log;
+    EXPECT_EQ(m_Log.find(line), m_Log.rfind(line));
+}
+
 TEST_F(IncidentTest, EntitiesAndOutsideFilesAreNeverPulledIntoIncidentTexts)
 {
     std::ofstream(m_Folder / "secret.txt") << "SECRET";

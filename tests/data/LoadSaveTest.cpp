@@ -1,7 +1,20 @@
 // Careers saved and loaded: a new career from the master world, saves with their backup, loads that bring
 // the career back, and damaged or unsafe saves that change nothing.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/mman.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <fstream>
+#include <chrono>
+#include <random>
+#include <thread>
 
 #include "TestSupport.h"
 #include "TinyWorld.h"
@@ -10,12 +23,14 @@
 #include "data/DateTime.h"
 #include "data/Encrypt.h"
 #include "data/LoadSave.h"
+#include "data/Log.h"
 #include "data/NewCareerDatabase.h"
+#include "data/NewCareerWorld.h"
+#include "data/Formation.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "leisure/RaceEngine.h"
 #include "platform/Files.h"
-#include "screens/Options.h"
 #include "screens/Options.h"
 #include "shell/Draw.h"
 #include "shell/SettingsFiles.h"
@@ -47,6 +62,7 @@ protected:
 
     void TearDown() override
     {
+        SetSaveStepObserver(nullptr);
         gDB.Close();
         ChangeDir(previousDir);
         gUserFolder = previousUserFolder;
@@ -57,10 +73,13 @@ protected:
     void StartCareer()
     {
         ASSERT_EQ(CreateNewSaveDatabase(0), 1);
+        WidenTinyPersonTable(gDB);
         TNewPlayerForm form;
         form.m_ClubIds = {1, 2};
         form.m_ClubIndex = 1;
-        CreateNewPlayerInDatabase(form);
+        ASSERT_EQ(CreateNewPlayerInDatabase(form), 0);
+        // The tiny world's own form of his row.
+        gDB.Query("DELETE FROM person WHERE id = " + std::to_string(gMyPersonId));
         gDB.Query(TinyPerson(gMyPersonId, "Player", 0, 44, gMyClubId, 1, 60.0f));
     }
 
@@ -136,12 +155,16 @@ TEST_F(LoadSaveTest, SavingTwiceKeepsTheFirstSaveAsTheBackup)
     ASSERT_EQ(SetCareerSaveName("My Career: 2009!"), 1);
     ASSERT_EQ(gSaveName, "MyCareer2009");
 
-    SaveGame();
+    EXPECT_EQ(SaveGame(), 1);
     EXPECT_EQ(FileValue(Save("MyCareer2009.db"), "SELECT day FROM gamedata WHERE id = 1"), "1");
     EXPECT_FALSE(FileExists(Save("MyCareer2009.bak")));
 
     gGameDate = TDateTime::Add("D", 10, gGameDate);
-    SaveGame();
+    // Leftovers of a save cut short go with the next save.
+    for (const char* leftover : {"MyCareer2009.db.tmp", "MyCareer2009.db-journal", "MyCareer2009.bak.tmp"})
+        ASSERT_TRUE(WriteFileBytes(Save(leftover), "x"));
+    EXPECT_EQ(SaveGame(), 1);
+    EXPECT_EQ(LastSaveFailureKey(), "");
     EXPECT_EQ(FileValue(Save("MyCareer2009.bak"), "SELECT day FROM gamedata WHERE id = 1"), "1");
     EXPECT_EQ(FileValue(Save("MyCareer2009.db"), "SELECT day FROM gamedata WHERE id = 1"), "11");
     EXPECT_EQ(ReadDir(user / "Save"), (std::vector<std::string>{"MyCareer2009.bak", "MyCareer2009.db"}));
@@ -282,7 +305,22 @@ TEST_F(LoadSaveTest, ADamagedSaveFailsToLoadAndLosesNothing)
         other.Close();
         noCareer = Bytes(user / "other.db");
     }
+    // The good save changed by one statement.
+    auto changed = [&](const std::string& sql) {
+        WriteFileBytes(user / "changed.db", good);
+        TSQLiter file;
+        file.Open(user / "changed.db", 1);
+        EXPECT_EQ(file.Query(sql), 0) << sql;
+        file.Close();
+        return Bytes(user / "changed.db");
+    };
+    const std::string me = std::to_string(gMyPersonId);
     const std::vector<TCase> cases = {
+        {"a table the career reads dropped", changed("DROP TABLE racedata")},
+        {"the user's person row gone", changed("DELETE FROM person WHERE id = " + me)},
+        {"the user's club row gone", changed("DELETE FROM club WHERE id = 2")},
+        {"a game date of abc", changed("UPDATE gamedata SET month = 'abc' WHERE id = 1")},
+        {"a 31 February", changed("UPDATE gamedata SET month = '2', day = '31' WHERE id = 1")},
         {"not a database at all", std::string(8192, 'x')},
         {"a database without a career", noCareer},
         {"a save cut short", good.substr(0, good.size() / 2)},
@@ -318,14 +356,15 @@ TEST_F(LoadSaveTest, AFailedSaveLeavesThePreviousFilesAsTheyWere)
     // The copy cannot start while a batch is open on the working database.
     gDB.Query("BEGIN;");
     gGameDate = TDateTime::Add("D", 5, gGameDate);
-    SaveGame();
+    EXPECT_EQ(SaveGame(), 0);
     gDB.Query("COMMIT;");
     EXPECT_EQ(Bytes(Save("Keep.db")), db);
     EXPECT_EQ(Bytes(Save("Keep.bak")), bak);
 
     // Nor can it be written where a folder stands in its way.
     ASSERT_TRUE(CreateDir(Save("Keep.db.tmp/inside")));
-    SaveGame();
+    EXPECT_EQ(SaveGame(), 0);
+    EXPECT_NE(LastSaveFailureKey(), "");
     EXPECT_EQ(Bytes(Save("Keep.db")), db);
     EXPECT_EQ(Bytes(Save("Keep.bak")), bak);
     EXPECT_EQ(FileValue(Save("Keep.db"), "SELECT day FROM gamedata WHERE id = 1"), "6");
@@ -341,6 +380,12 @@ TEST_F(LoadSaveTest, SaveNamesAreCleanedBeforeTheyBecomePaths)
         {"£5 €5 $5 %^&*(){}[];@'#|,<>?\"", "555"},
         {"Grün-Weiß_07", "Grün-Weiß_07"},
         {"ÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ", "ÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ"},
+        {std::string("Car\0eer", 7), "Career"},
+        {"Tab\tLine\nEnd\x7f\xc2\x85", "TabLineEnd"},
+        {"\xff\xfeMine\xc3", "Mine"},
+        {"\xc0\xafup\xe0\x80\xaf\xed\xa0\x80", "up"},  // over-long slashes and a surrogate
+        {"\xe2\x80\xaegpj.exe", "gpjexe"},
+        {"\xe2\x81\xa6" "a\xe2\x81\xa9\xe2\x80\x8f" "b\xd8\x9c", "ab"},
     };
     for (const auto& [name, expected] : cleaned) EXPECT_EQ(CleanFileName(name), expected) << name;
 
@@ -352,6 +397,10 @@ TEST_F(LoadSaveTest, SaveNamesAreCleanedBeforeTheyBecomePaths)
     }
     EXPECT_EQ(SetCareerSaveName("Season 2"), 1);
     EXPECT_EQ(gSaveName, "Season2");
+    // Tactics files follow the same rule.
+    EXPECT_TRUE(IsSafeTacticsName("Press_4-4-2"));
+    EXPECT_FALSE(IsSafeTacticsName("Press\xe2\x80\xae"));
+    EXPECT_FALSE(IsSafeTacticsName(std::string("a\0b", 3)));
 }
 
 TEST_F(LoadSaveTest, ASaveStaysInsideTheSaveFolderAndSystemNamesAreRefused)
@@ -381,10 +430,18 @@ TEST_F(LoadSaveTest, ASaveStaysInsideTheSaveFolderAndSystemNamesAreRefused)
 
 TEST_F(LoadSaveTest, AnAbandonedNewCareerIsDeletedAndOtherSavesStay)
 {
-    for (const char* file : {"NewSaveFile.db", "NewSaveFile.db-journal", "NewSaveFile.bak", "Mine.db", "Mine.bak"})
-        ASSERT_TRUE(WriteFileBytes(Save(file), "x"));
+    // Written by their exact names: the game's own writes would match a name of another spelling.
+    auto write = [&](const char* file) { std::ofstream(Save(file)) << "x"; };
+    for (const char* file : {"NewSaveFile.db", "NewSaveFile.db-journal", "NewSaveFile.bak", "NewSaveFile.db.tmp",
+                             "Mine.db", "Mine.bak", "newsavefile.bak"})
+        write(file);
     DeleteAbandonedSaveFile();
-    EXPECT_EQ(ReadDir(user / "Save"), (std::vector<std::string>{"Mine.bak", "Mine.db"}));
+    // Only the working files of that exact spelling: another spelling is no file the program left.
+    EXPECT_EQ(ReadDir(user / "Save"), (std::vector<std::string>{"Mine.bak", "Mine.db", "newsavefile.bak"}));
+    // With only another spelling there, nothing goes.
+    write("NEWSAVEFILE.db");
+    DeleteAbandonedSaveFile();
+    EXPECT_TRUE(FileExists(Save("NEWSAVEFILE.db")));
 }
 
 TEST_F(LoadSaveTest, DatabaseChecksBringAnOldSaveUpToTheMasterAndAreHarmlessTwice)
@@ -416,6 +473,245 @@ TEST_F(LoadSaveTest, TheQuickMatchDatabaseOpensInItsFolderAndTheFolderComesBack)
     OpenMyDatabase(Save("QuickMatch.db"));
     EXPECT_EQ(CurrentDir(), before);
     EXPECT_EQ(GetDbInt("opvolumemusic", "gameoptions", 1), 33);
+}
+
+
+TEST_F(LoadSaveTest, NamesOfOneIdentityAreOneCareerAndNeverReplaceAnotherUnasked)
+{
+    StartCareer();
+    for (const char* name : {"career", "O'Brien"}) {
+        ASSERT_EQ(SetCareerSaveName(name), 1);
+        ASSERT_EQ(SaveGame(), 1);
+    }
+    const std::string career = Bytes(Save("career.db"));
+    // The wizard's overwrite question and Save As see the existing career under every spelling.
+    for (const auto& [typed, found] : std::vector<std::pair<std::string, std::string>>{
+             {"career", "career"}, {"CAREER", "career"}, {"Career", "career"}, {"O Brien", "OBrien"},
+             {"O.Brien", "OBrien"}, {"obrien", "OBrien"}, {"Careers", ""}})
+        EXPECT_EQ(FindCareerSave(typed), found) << typed;
+    EXPECT_EQ(ListCareerSaves(), (std::vector<std::string>{"OBrien", "career"}));
+
+    // A career that went on under another spelling writes its own file and leaves the other alone.
+    gGameDate = TDateTime::Add("D", 3, gGameDate);
+    for (const char* name : {"CAREER", "Career"}) {
+        gSaveName = name;
+        ASSERT_EQ(SaveGame(), 1) << name;
+    }
+    EXPECT_EQ(Bytes(Save("career.db")), career);
+    EXPECT_FALSE(FileExists(Save("career.bak")));
+    EXPECT_EQ(FileValue(Save("CAREER.db"), "SELECT day FROM gamedata WHERE id = 1"), "4");
+
+    // A load by another spelling takes the file of the exact spelling first and saves back to it.
+    gSaveName = "cAREER";
+    ASSERT_EQ(LoadGame(), 1);
+    EXPECT_EQ(gSaveName, "CAREER");
+    gSaveName = "career";
+    ASSERT_EQ(LoadGame(), 1);
+    EXPECT_EQ(gSaveName, "career");
+    EXPECT_EQ(TDateTime::Get_String(gGameDate, "DD"), "01");
+
+    // Deleting a career deletes every file of its identity and no other.
+    EXPECT_EQ(DeleteCareerSave("Career"), 3);
+    EXPECT_EQ(ReadDir(user / "Save"), (std::vector<std::string>{"OBrien.db"}));
+}
+
+TEST_F(LoadSaveTest, ARefusedNameBuildsNoWorldAndSavesNothing)
+{
+    StartCareer();
+    const std::string persons = Value("SELECT COUNT(*) || '/' || SUM(simulate) FROM person");
+    for (const char* refused : {"KRV4", "newsavefile", "Quick Match", "!!!"}) {
+        EXPECT_EQ(BuildNewGameWorld(refused, {"1"}), -1) << refused;
+        EXPECT_EQ(gSaveName, "NewSaveFile") << refused;
+        EXPECT_EQ(Value("SELECT COUNT(*) || '/' || SUM(simulate) FROM person"), persons) << refused;
+        EXPECT_EQ(Value("SELECT COUNT(*) FROM sqlite_master WHERE name = 'shopitems'"), "0") << refused;
+    }
+    EXPECT_TRUE(ReadDir(user / "Save").empty());
+}
+
+TEST_F(LoadSaveTest, ASaveThatCannotBeWrittenFailsAndKeepsThePreviousSave)
+{
+    StartCareer();
+    ASSERT_EQ(SetCareerSaveName("Tight"), 1);
+    ASSERT_EQ(SaveGame(), 1);
+    const long long size = FileSize(Save("Tight.db"));
+
+    // A small file system of its own where the machine allows one, else the write fails as it would there.
+    TTempFolder mounted;
+    const std::string folder = mounted / "user";
+    const std::string tmpfsSize = "size=" + std::to_string(4 * size + 64 * 1024);
+    const bool ownFileSystem = ::mount("tmpfs", mounted.Path().c_str(), "tmpfs", 0, tmpfsSize.c_str()) == 0;
+    struct TCase {
+        const char* what;
+        int error;
+        const char* key;
+    };
+    for (const TCase& c : {TCase{"a full disk", ENOSPC, "CMESSAGE_SAVEFAILED_NOSPACE"},
+                           TCase{"a read-only folder", EROFS, "CMESSAGE_SAVEFAILED_PERMISSION"}}) {
+        ASSERT_TRUE(CreateDir(folder + "/Save")) << c.what;
+        gUserFolder = folder + "/";
+        gGameDate.Set_DateSerial(2008, 6, 1);
+        ASSERT_EQ(SaveGame(), 1) << c.what;
+        const std::string before = Bytes(folder + "/Save/Tight.db");
+
+        gGameDate.Set_DateSerial(2008, 9, 9);
+        if (ownFileSystem && c.error == ENOSPC) {
+            // Room for half a save.
+            struct statvfs space;
+            ASSERT_EQ(::statvfs(folder.c_str(), &space), 0);
+            const long long free = static_cast<long long>(space.f_bavail) * static_cast<long long>(space.f_frsize);
+            ASSERT_TRUE(WriteFileBytes(folder + "/filler", std::string(size_t(std::max(0LL, free - size / 2)), 'f')));
+        }
+        if (!ownFileSystem) {
+            SetSaveStepObserver([&c](TSaveStep step) { return step == SAVESTEP_WRITE ? c.error : 0; });
+        } else if (c.error == EROFS) {
+            ASSERT_EQ(::mount("tmpfs", mounted.Path().c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, tmpfsSize.c_str()), 0);
+        }
+        EXPECT_EQ(SaveGame(), 0) << c.what;
+        EXPECT_EQ(LastSaveFailureKey(), c.key) << c.what;
+        EXPECT_EQ(SaveGameForPlayer(), 0) << c.what;
+        SetSaveStepObserver(nullptr);
+        if (ownFileSystem && c.error == EROFS) {
+            ASSERT_EQ(::mount("tmpfs", mounted.Path().c_str(), "tmpfs", MS_REMOUNT, tmpfsSize.c_str()), 0);
+        }
+
+        EXPECT_EQ(Bytes(folder + "/Save/Tight.db"), before) << c.what;
+        EXPECT_EQ(ReadDir(folder + "/Save"), std::vector<std::string>{"Tight.db"}) << c.what;
+        if (ownFileSystem) std::cout << c.what << " on a file system of its own" << std::endl;
+        // The career goes on in memory.
+        EXPECT_EQ(TDateTime::Get_String(gGameDate, "DD-MM-YYYY"), "09-09-2008") << c.what;
+        EXPECT_EQ(Value("SELECT playerid FROM gamedata WHERE id = 1"), std::to_string(gMyPersonId)) << c.what;
+        DeleteDir(folder, true);
+    }
+    // The rename that puts the save in place can fail too.
+    gUserFolder = user.Path() + "/";
+    const std::string before = Bytes(Save("Tight.db"));
+    SetSaveStepObserver([](TSaveStep step) { return step == SAVESTEP_RENAME ? EXDEV : 0; });
+    EXPECT_EQ(SaveGame(), 0);
+    EXPECT_EQ(LastSaveFailureKey(), "CMESSAGE_SAVEFAILED_REPLACE");
+    EXPECT_EQ(Bytes(Save("Tight.db")), before);
+    if (ownFileSystem) ::umount(mounted.Path().c_str());
+}
+
+TEST_F(LoadSaveTest, TheBackupStandsInForALostOrDamagedSave)
+{
+    StartCareer();
+    ASSERT_EQ(SetCareerSaveName("Spare"), 1);
+    ASSERT_EQ(SaveGame(), 1);
+    gGameDate = TDateTime::Add("D", 7, gGameDate);
+    ASSERT_EQ(SaveGame(), 1);
+    const std::string bak = Bytes(Save("Spare.bak"));
+
+    struct TCase {
+        const char* what;
+        bool keepDb;
+        std::string db;
+    };
+    for (const TCase& c : {TCase{"the save gone", false, ""}, TCase{"the save damaged", true, std::string(9000, 'x')}}) {
+        DeleteFile(Save("Spare.db"));
+        if (c.keepDb) {
+            ASSERT_TRUE(WriteFileBytes(Save("Spare.db"), c.db));
+        }
+        EXPECT_EQ(ListCareerSaves(), std::vector<std::string>{"Spare"}) << c.what;
+        gGameDate.Set_DateSerial(2012, 1, 1);
+        gSaveName = "Spare";
+        ASSERT_EQ(LoadGame(), 1) << c.what;
+        EXPECT_EQ(TDateTime::Get_String(gGameDate, "DD-MM-YYYY"), "01-06-2008") << c.what;
+        if (c.keepDb) {
+            EXPECT_EQ(Bytes(Save("Spare.db")), c.db) << c.what;
+        }
+
+        // The next save replaces the lost one and keeps the backup that saved the career.
+        gGameDate.Set_DateSerial(2008, 6, 20);
+        ASSERT_EQ(SaveGame(), 1) << c.what;
+        EXPECT_EQ(Bytes(Save("Spare.bak")), bak) << c.what;
+        EXPECT_EQ(FileValue(Save("Spare.db"), "SELECT day FROM gamedata WHERE id = 1"), "20") << c.what;
+    }
+}
+
+// A career saved again and again by a child process killed at random moments: the save file is whole
+// after every kill.
+TEST_F(LoadSaveTest, AKillAtAnyMomentOfASaveLeavesAWholeSave)
+{
+    StartCareer();
+    ASSERT_EQ(SetCareerSaveName("Killed"), 1);
+    ASSERT_EQ(SaveGame(), 1);
+
+    // The child's step and count of saves, seen by the parent.
+    struct TShared {
+        volatile int step;
+        volatile int saves;
+    };
+    auto* shared = static_cast<TShared*>(
+        ::mmap(nullptr, sizeof(TShared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(shared, MAP_FAILED);
+    const int kIdle = -1;
+    SetSaveStepObserver([shared](TSaveStep step) {
+        shared->step = step;
+        return 0;
+    });
+    auto saveLoop = [&]() {
+        for (;;) {
+            shared->step = kIdle;
+            gGameDate = TDateTime::Add("D", 1, gGameDate);
+            SaveGame();
+            shared->saves = shared->saves + 1;
+        }
+    };
+
+    // One save's length, measured in a child of its own.
+    shared->saves = 0;
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) saveLoop();
+    while (shared->saves < 10) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const auto saveLength = (std::chrono::steady_clock::now() - start) / 10;
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+
+    std::mt19937 random(24);
+    std::uniform_int_distribution<long long> moment(0, std::chrono::duration_cast<std::chrono::microseconds>(saveLength).count() * 2);
+    int byStep[5] = {0, 0, 0, 0, 0};
+    for (int kill = 0; kill < 50; ++kill) {
+        shared->saves = 0;
+        shared->step = kIdle;
+        child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) saveLoop();
+        std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        ++byStep[shared->step + 1];
+
+        ASSERT_TRUE(FileExists(Save("Killed.db"))) << "kill " << kill;
+        EXPECT_EQ(FileValue(Save("Killed.db"), "PRAGMA integrity_check"), "ok") << "kill " << kill;
+        gSaveName = "Killed";
+        ASSERT_EQ(LoadGame(), 1) << "kill " << kill;
+    }
+    // And once at each step exactly: the child kills itself there.
+    for (TSaveStep at : {SAVESTEP_WRITE, SAVESTEP_BACKUP, SAVESTEP_RENAME, SAVESTEP_RENAMED}) {
+        child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            SetSaveStepObserver([at](TSaveStep step) {
+                if (step == at) ::raise(SIGKILL);
+                return 0;
+            });
+            saveLoop();
+        }
+        ::waitpid(child, nullptr, 0);
+        ASSERT_TRUE(FileExists(Save("Killed.db"))) << "step " << at;
+        EXPECT_EQ(FileValue(Save("Killed.db"), "PRAGMA integrity_check"), "ok") << "step " << at;
+        gSaveName = "Killed";
+        ASSERT_EQ(LoadGame(), 1) << "step " << at;
+    }
+    SetSaveStepObserver(nullptr);
+    ::munmap(shared, sizeof(TShared));
+    std::cout << "50 kills: " << byStep[0] << " between saves, " << byStep[SAVESTEP_WRITE + 1] << " writing, "
+              << byStep[SAVESTEP_BACKUP + 1] << " making the backup, " << byStep[SAVESTEP_RENAME + 1]
+              << " inside the rename, " << byStep[SAVESTEP_RENAMED + 1] << " after it (one save "
+              << std::chrono::duration_cast<std::chrono::microseconds>(saveLength).count() << " us)" << std::endl;
+    RecordProperty("KillsInsideRename", byStep[SAVESTEP_RENAME + 1]);
 }
 
 } // namespace

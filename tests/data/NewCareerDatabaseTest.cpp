@@ -20,6 +20,7 @@ protected:
     {
         ASSERT_EQ(gDB.Open(":memory:", 1), 0);
         WriteTinyWorld(gDB);
+        WidenTinyPersonTable(gDB);
     }
     void TearDown() override { gDB.Close(); }
 
@@ -87,6 +88,30 @@ TEST_F(NewCareerDatabaseTest, TheWizardsChoicesBecomePersonValues)
         c.choose(form);
         EXPECT_EQ(GetNewPlayerChoices(form).*c.field, c.expected) << c.what;
     }
+}
+
+TEST_F(NewCareerDatabaseTest, TypedNamesAreCleanedAndCutAndAPlayerNotWrittenMakesNoCareer)
+{
+    TNewPlayerForm form = Form();
+    form.m_FirstName = std::string("Jo\0hn", 5);
+    form.m_LastName = std::string(300, 'x');
+    form.m_KnownName = "\xE2\x80\xAEnhoJ\x01";
+    form.m_BirthPlace = std::string(300, 'y') + "'; DROP TABLE club; --";
+    ASSERT_EQ(CreateNewPlayerInDatabase(form), 0);
+    EXPECT_EQ(Value("SELECT firstname || '/' || length(lastname) || '/' || knownname || '/' || length(placeofbirth) "
+                    "AS v FROM person WHERE id = 11"),
+              "John/24/nhoJ/32");
+    EXPECT_EQ(gMyPerson->m_FirstName, "John");
+
+    // A person row the database refuses: no career tables follow, and the wizard hears of it.
+    gDB.Close();
+    ASSERT_EQ(gDB.Open(":memory:", 1), 0);
+    WriteTinyWorld(gDB);
+    WidenTinyPersonTable(gDB);
+    gDB.Query("CREATE TRIGGER refuse BEFORE INSERT ON person BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    EXPECT_EQ(CreateNewPlayerInDatabase(Form()), -1);
+    EXPECT_EQ(Value("SELECT COUNT(*) AS v FROM sqlite_master WHERE name IN ('gamedata', 'gameoptions')"), "0");
+    EXPECT_EQ(gMyPerson, nullptr);
 }
 
 TEST_F(NewCareerDatabaseTest, ANewCareerHasItsTablesAsFixed)

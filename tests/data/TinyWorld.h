@@ -17,6 +17,43 @@ inline const char* kTinyPersonColumns =
     "flairF FLOAT, weakfootF FLOAT, globalrankF FLOAT, selectionno INTEGER, freekickorder INTEGER, "
     "cornerorder INTEGER, penaltyorder INTEGER, simulate INTEGER";
 
+// Every column of the master's person table, in its order: a person row as generation writes it fits.
+inline const char* kFullPersonColumnNames =
+    "id firstname lastname knownname classification nationality secondnationality club favouriteclub "
+    "dislikedclub dobyear dobmonth dobday joinedclubyear joinedclubmonth joinedclubday contractstartyear "
+    "contractstartmonth contractstartday contractendyear contractendmonth contractendday foot position "
+    "secondposition side tackling shooting passing heading crossing dribbling setpiece weakfoot flair control "
+    "pace acceleration strength stamina positioning vision potential consistency aggression determination "
+    "height weight haircol hairstyle skincol eyecol bootcol ego flamboyance intelligence loyalty "
+    "tacticalability motivation preferredformation keepercoaching intcaps intgoals squadno prefsquadno "
+    "placeofbirth joinedas squadstatus internationalstatus onloanto loanlength globalrankF tacklingF shootingF "
+    "passingF dribblingF headingF crossingF setpieceF controlF paceF accelerationF strengthF staminaF "
+    "positioningF visionF flairF weakfootF potentialF selectionno modified desiredclub freekickorder "
+    "cornerorder penaltyorder simulate";
+
+// The tiny person table widened to the master's columns, its rows kept: for the wizard's generated player.
+inline void WidenTinyPersonTable(TSQLiter& db)
+{
+    std::string columns;
+    for (size_t start = 0; kFullPersonColumnNames[start];) {
+        std::string name;
+        while (kFullPersonColumnNames[start] && kFullPersonColumnNames[start] != ' ') name += kFullPersonColumnNames[start++];
+        while (kFullPersonColumnNames[start] == ' ') ++start;
+        columns += (columns.empty() ? "" : ", ") + name + (name == "id" ? " INTEGER PRIMARY KEY" : "");
+    }
+    const std::string tiny = "id, firstname, lastname, knownname, classification, nationality, club, favouriteclub, "
+                             "dislikedclub, dobyear, dobmonth, dobday, contractstartyear, foot, position, "
+                             "secondposition, side, consistency, aggression, determination, ego, flamboyance, "
+                             "intelligence, preferredformation, height, weight, eyecol, squadstatus, onloanto, "
+                             "tacklingF, shootingF, passingF, dribblingF, headingF, crossingF, setpieceF, controlF, "
+                             "paceF, accelerationF, strengthF, staminaF, positioningF, visionF, flairF, weakfootF, "
+                             "globalrankF, selectionno, freekickorder, cornerorder, penaltyorder, simulate";
+    db.Query("ALTER TABLE person RENAME TO tinyperson");
+    db.Query("CREATE TABLE person (" + columns + ")");
+    db.Query("INSERT INTO person (" + tiny + ") SELECT " + tiny + " FROM tinyperson");
+    db.Query("DROP TABLE tinyperson");
+}
+
 // A person row with the given identity; every ability 50 and the rank given.
 inline std::string TinyPerson(int id, const std::string& lastName, int classification, int nation, int club,
                               int simulate, float rank)

@@ -2,6 +2,9 @@
 // the repository's game folder as the program folder.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -174,6 +177,31 @@ TEST_F(StartUpTest, DebugSettingsLogTheStartUpAndPlaceTheLayoutsInABiggerWindow)
     EXPECT_FALSE(MainLoopPass());
 }
 
+TEST_F(StartUpTest, TheSoundLibrariesPrintNothingOfTheirOwnAtTheStart)
+{
+    WriteSettings("screenw=800\r\nscreenh=600\r\nfullscreen=0\r\nlanguage=en\r\ndetail=1\r\ndebug=1\r\n");
+    // Standard error goes to a file while the program starts.
+    std::fflush(stderr);
+    const int saved = ::dup(2);
+    const std::string errors = m_Home / "errors.txt";
+    FILE* file = std::fopen(errors.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    ::dup2(::fileno(file), 2);
+    const bool started = StartUp();
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    std::fclose(file);
+    ASSERT_TRUE(started);
+    const std::string text = ReadText(errors);
+    EXPECT_EQ(text.find("ALSA lib"), std::string::npos) << text;
+    EXPECT_EQ(text.find("AL lib"), std::string::npos) << text;
+    const std::string log = ReadText(m_Home / "korvane.log");
+    const std::string line = AudioDriver() == "OpenAL" ? "Using OpenAL" : "Using the Silent audio driver";
+    EXPECT_NE(log.find(line), std::string::npos);
+    EXPECT_EQ(log.find("Sound library: "), std::string::npos);
+}
+
 TEST_F(StartUpTest, EscapeOnAnotherScreenDoesNotEndTheProgram)
 {
     ASSERT_TRUE(StartUp());
@@ -182,6 +210,46 @@ TEST_F(StartUpTest, EscapeOnAnotherScreenDoesNotEndTheProgram)
     Key(KEY_ESCAPE, true);
     EXPECT_TRUE(MainLoopPass());
     EXPECT_TRUE(MainLoopPass());
+}
+
+TEST_F(StartUpTest, WithoutItsStartScreenTheStartLogsOneErrorAndEscapeStillEnds)
+{
+    // The game folder with a skin that has every panel and no screen.
+    TTempFolder folder;
+    for (const auto& entry : fs::directory_iterator(SourcePath("game")))
+        if (entry.path().filename() != "Skin") fs::create_symlink(entry.path(), folder / entry.path().filename());
+    ASSERT_TRUE(CreateDir(folder / "Skin"));
+    for (const auto& entry : fs::directory_iterator(SourcePath("game/Skin")))
+        if (entry.path().filename() != "Screens") fs::create_symlink(entry.path(), folder / ("Skin/" + entry.path().filename().string()));
+    ASSERT_TRUE(ChangeDir(folder.Path()));
+    WriteSettings("screenw=800\r\nscreenh=600\r\nfullscreen=0\r\nlanguage=en\r\ndetail=1\r\ndebug=1\r\n");
+
+    ASSERT_TRUE(StartUp());
+    EXPECT_EQ(CurrentScreenName(), "");
+    const std::string log = ReadText(m_Home / "korvane.log");
+    const std::string line = "Error: The start screen could not be loaded from the skin";
+    EXPECT_NE(log.find(line), std::string::npos);
+    EXPECT_EQ(log.find(line), log.rfind(line));
+    ASSERT_TRUE(MainLoopPass());
+    Key(KEY_ESCAPE, true);
+    EXPECT_FALSE(MainLoopPass());
+}
+
+TEST_F(StartUpTest, AScreenshotThatCannotBeWrittenIsLoggedWithItsReason)
+{
+    WriteSettings("screenw=800\r\nscreenh=600\r\nfullscreen=0\r\nlanguage=en\r\ndetail=1\r\ndebug=1\r\n");
+    ASSERT_TRUE(StartUp());
+    // A file where the screenshot folder should be.
+    ASSERT_TRUE(DeleteDir(UserFolder() + "Images/Screenshots", true));
+    ASSERT_TRUE(WriteFileBytes(UserFolder() + "Images/Screenshots", "not a folder"));
+    gStartMillis = MilliSecs() - 3000;
+    Key(KEY_F5, true);
+    for (int pass = 0; pass < 3; ++pass) ASSERT_TRUE(MainLoopPass());
+    Key(KEY_F5, false);
+    const std::string log = ReadText(m_Home / "korvane.log");
+    EXPECT_NE(log.find("Error: Screenshot could not be written: " + UserFolder() + "Images/Screenshots/Screenshot_1.png (Not a directory)"),
+              std::string::npos)
+        << log.substr(log.size() > 2000 ? log.size() - 2000 : 0);
 }
 
 TEST_F(StartUpTest, F5WritesTheNextFreeScreenshotAndAHeldKeyNoMoreThanOneInTwoSeconds)
@@ -244,22 +312,40 @@ TEST(ProgramFolder, AWorkingFolderNamedCodeMovesUpAndOneElsewhereFindsTheGameBes
     ChangeDir(old);
 }
 
-TEST(ProgramFolderDeathTest, AUserFolderThatCannotBeMadeEndsWithError1)
+TEST(ProgramFolderDeathTest, AUserFolderThatCannotBeUsedEndsWithError1NamingTheCause)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    TTempFolder home;
-    ASSERT_TRUE(WriteFileBytes(home / "blocker", "a file, not a folder"));
-    std::string old = CurrentDir();
-    EXPECT_EXIT(
-        {
-            setenv("HOME", home.Path().c_str(), 1);
-            setenv("XDG_DOCUMENTS_DIR", (home / "blocker/Documents").c_str(), 1);
-            SetGraphicsDriver(GRAPHICS_NULL);
-            ChangeDir(SourcePath("game"));
-            StartUp();
-        },
-        ::testing::ExitedWithCode(EXIT_FAILURE), "Error 1: Unable to create save folder\\. Please go to ");
-    ChangeDir(old);
+    struct TCase {
+        const char* what;
+        void (*prepare)(const TTempFolder& home);
+        const char* documents;
+        const char* message;
+    };
+    const TCase cases[] = {
+        {"a file where the folder goes",
+         [](const TTempFolder& home) { ASSERT_TRUE(WriteFileBytes(home / "blocker", "a file, not a folder")); },
+         "blocker/Documents",
+         "Error 1: Unable to create save folder .*blocker/Documents.* \\(Not a directory\\)\\. Please go to "},
+        {"a folder where Settings.ini goes",
+         [](const TTempFolder& home) { ASSERT_TRUE(CreateDir(home / "Documents/Korvane 2010/Settings/Settings.ini")); },
+         "Documents", "Error 1: .*Settings/Settings\\.ini is a folder, not a settings file\\. Please go to "},
+    };
+    for (const TCase& c : cases) {
+        TTempFolder home;
+        c.prepare(home);
+        std::string old = CurrentDir();
+        EXPECT_EXIT(
+            {
+                setenv("HOME", home.Path().c_str(), 1);
+                setenv("XDG_DOCUMENTS_DIR", (home / c.documents).c_str(), 1);
+                SetGraphicsDriver(GRAPHICS_NULL);
+                ChangeDir(SourcePath("game"));
+                StartUp();
+            },
+            ::testing::ExitedWithCode(EXIT_FAILURE), c.message)
+            << c.what;
+        ChangeDir(old);
+    }
 }
 
 struct TWageCase {

@@ -112,6 +112,45 @@ TEST_F(LayoutLoaderTest, ImageButtonsAreCirclesOnlyForCircleOne)
     EXPECT_EQ(GetGuiPanel("pan_c")->gChildren.size(), 2u);  // no name, no button
 }
 
+TEST_F(LayoutLoaderTest, HugeNumbersAreLimitedSoTheKitDrawsAndMovesWithoutOverflow)
+{
+    const std::string big = "2147483647", small = "-2147483648";
+    const std::string lines[] = {
+        "<panel name=\"pan_big\" x=\"" + big + "\" y=\"" + small + "\" w=\"" + big + "\" h=\"" + big + "\"/>",
+        "<panel name=\"pan_kids\" w=\"800\" h=\"600\"><label name=\"lbl\" x=\"" + big + "\" w=\"" + big +
+            "\" xalign=\"" + big + "\" text=\"x\"/><button name=\"btn\" x=\"" + small + "\" w=\"" + big +
+            "\" h=\"" + big + "\"/></panel>",
+        "<panel name=\"pan_combo\" w=\"99999999999999\" h=\"600\"><combobox name=\"cmb\" w=\"" + big + "\" h=\"" +
+            big + "\" mw=\"" + big + "\" mh=\"" + big + "\" ih=\"" + big + "\"><comboitem text=\"a\" data=\"" + big +
+            "\"/></combobox></panel>",
+        "<panel name=\"pan_bars\" w=\"800\" h=\"600\"><scrollbar name=\"sb\" length=\"" + big + "\" max=\"" + big +
+            "\" range=\"" + small + "\"/><slider name=\"sl\" length=\"" + big + "\" start=\"" + small + "\" end=\"" +
+            big + "\" inc=\"" + big + "\"/><progressbar name=\"pb\" w=\"" + big + "\" value=\"" + big + "\"/></panel>",
+        "<panel name=\"pan_table\" w=\"800\" h=\"600\"><table name=\"tbl\" w=\"" + big + "\" h=\"" + big + "\" ih=\"" +
+            big + "\"><tablecolumn w=\"" + big + "\" heading=\"h\"/></table><group name=\"grp\" xgap=\"" + big +
+            "\" ygap=\"" + small + "\"/><date name=\"dt\" start=\"" + small + "\" end=\"" + big + "\"/></panel>",
+    };
+    int file = 0;
+    for (const std::string& line : lines) Panel("big" + std::to_string(file++) + ".xml", line);
+    Screen("start.xml", "<screen name=\"startscreen\"><panel name=\"pan_big\"/><panel name=\"pan_kids\"/>"
+                        "<panel name=\"pan_combo\"/><panel name=\"pan_bars\"/><panel name=\"pan_table\"/></screen>");
+    Load();
+    auto panel = GetGuiPanel("pan_big");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ((std::vector<float>{panel->gX, panel->gY, panel->gW, panel->gH}),
+              (std::vector<float>{100000, -100000, 100000, 100000}));
+    ASSERT_NE(GetGadgetByPath("pan_kids/lbl"), nullptr);
+    EXPECT_EQ(GetGadgetByPath("pan_kids/btn")->gX, -100000);
+    SetGuiScreen(vex_GUI::GetScreen("startscreen"), 0);
+    for (int pass = 0; pass < 3; ++pass) {
+        Press(400, 300);
+        Frame();
+        Release(400, 300);
+        Frame();
+    }
+    Drain();
+}
+
 TEST_F(LayoutLoaderTest, PanelFilesAreFoundInSubFoldersWithTheExactExtension)
 {
     Panel("Extra/more.xml", R"(<panel name="pan_more"/>)");

@@ -112,6 +112,13 @@ TEST_F(NewspaperFiles, TemplatesFollowTheCurrentLanguage)
     EXPECT_EQ(GetNewspaperLine("Report_Headline_Draw.txt", 0, "", ""), "Unentschieden");
 }
 
+TEST_F(NewspaperFiles, ATemplateWrittenInLatin1IsReadAsUtf8LikeTheNames)
+{
+    Write("Languages/de/Newspaper/Report_Headline_Draw.txt", "Torlos in M\xFCnchen\r\n");
+    gLanguage = "de";
+    EXPECT_EQ(GetNewspaperLine("Report_Headline_Draw.txt", 0, "", ""), "Torlos in M\xC3\xBCnchen");
+}
+
 TEST_F(NewspaperFiles, AMissingTemplateIsLoggedAndGivesNoLine)
 {
     EXPECT_EQ(GetNewspaperLine("Report_Headline_Penalties.txt", 0, "", ""), "");

@@ -85,6 +85,18 @@ TEST_F(SettingsFilesTest, AMissingKeyIsLoggedAndReadsZeroClamped)
     EXPECT_TRUE(Logged("Load variable: screenh = 600.000000"));
 }
 
+TEST_F(SettingsFilesTest, AValueOutOfRangeIsLoggedWhenItIsLimited)
+{
+    std::string path = Settings("screenw=99999\r\nscreenh=700\r\ndebug=-3\r\n");
+    EXPECT_EQ(LoadVariable(path, "screenw", 800, 10000), 10000.0f);
+    EXPECT_EQ(LoadVariable(path, "screenh", 600, 10000), 700.0f);
+    EXPECT_EQ(LoadVariable(path, "debug", 0, 1), 0.0f);
+    EXPECT_EQ(std::count_if(m_Log.begin(), m_Log.end(),
+                            [](const std::string& line) { return line.starts_with("Error: Setting out of range: "); }),
+              2);
+    EXPECT_TRUE(Logged("Error: Setting out of range: screenw = 99999.0000 in " + path + ", limited to 800.000000..10000.0000"));
+}
+
 TEST_F(SettingsFilesTest, AMissingFileReadsAsEmptyForNumbers)
 {
     std::string path = gUserFolder + "Settings/Missing.ini";
