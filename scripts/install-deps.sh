@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth libgl1-mesa-dri mesa-utils
   fonts-dejavu-core fonts-dejavu-extra
+  xplanet-images
 )
 
 missing=()

@@ -3,3 +3,5 @@
 
 // The fixed step of the match in whole milliseconds: 1000 / cUpdatesPerSec.
 extern int gUpdateStepMs;
+// Milliseconds between the previous pass of the running loop and this one.
+extern int gFrameElapsedMs;

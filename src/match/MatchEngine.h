@@ -20,3 +20,23 @@ class TMatchReport;
 
 // The report of the user's match while it is played; null outside it.
 extern std::shared_ptr<TMatchReport> gMatchReport;
+
+#include "match/MatchGeometry.h"
+
+// The running match's engine: the fields the scene, the geometry and the game objects read. The whole engine
+// comes with the match; until then these are what a match set-up fills.
+class TMatchEngine {
+public:
+    int matchstatus = 0;
+    int replayframecount = 0;
+    float pitchscale = 1.0f;
+    float PitchWidth = 0.0f, PitchLength = 0.0f;
+    int SideLineL = 0, SideLineR = 0, GoalLine1 = 0, GoalLine2 = 0;
+    float PenSpot1 = 0.0f, PenSpot2 = 0.0f;
+    TRect rMainWindow;
+};
+// The running match; null outside it.
+extern std::shared_ptr<TMatchEngine> gMatchEngine;
+
+// The one 3D camera of the match and the race, made hidden at start-up.
+extern TEntityPtr gCamera;

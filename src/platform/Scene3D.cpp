@@ -495,10 +495,11 @@ private:
 
 // ---- entity registry ----
 
+// Never destroyed: entities held by program-wide handles go at exit, after every function's statics.
 std::vector<TEntity*>& Registry()
 {
-    static std::vector<TEntity*> entities;
-    return entities;
+    static auto* entities = new std::vector<TEntity*>;
+    return *entities;
 }
 
 long long gSerial = 0;

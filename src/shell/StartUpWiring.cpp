@@ -4,6 +4,7 @@
 
 #include "data/Log.h"
 #include "match/Match.h"
+#include "shell/StartUpWiring3D.h"
 #include "shell/WindowHome.h"
 
 void SetUpStartUpWiring()
@@ -18,5 +19,6 @@ void SetUpStartUpWiring()
     for (const char* stage : kStages) {
         WriteLog(std::string("Include ") + stage);
         if (std::string(stage) == "Draw") gUpdateStepMs = 1000 / cUpdatesPerSec;
+        if (std::string(stage) == "MatchEngine") SetUpStartUpWiring3D();
     }
 }
