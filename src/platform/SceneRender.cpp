@@ -20,6 +20,7 @@ namespace {
 
 std::vector<TScenePass> gPasses;
 bool gRecordingForced = false;
+bool gFogOn = false;  // the pass's camera has fog
 int gTrisRendered = 0;
 
 bool Recording() { return gRecordingForced || GraphicsDriver() == GRAPHICS_NULL || !GLActive(); }
@@ -90,7 +91,7 @@ video::SMaterial Material(const TLook& look, TTexture* texture, int layerBlend, 
     m.SpecularColor = video::SColor(255, 0, 0, 0);
     m.GouraudShading = (look.m_FX & FX_FLAT) == 0;
     m.BackfaceCulling = (look.m_FX & FX_TWOSIDED) == 0;
-    m.FogEnable = (look.m_FX & FX_NOFOG) == 0;
+    m.FogEnable = gFogOn && (look.m_FX & FX_NOFOG) == 0;
     m.NormalizeNormals = true;
     if (look.m_Ordered) {
         m.ZBuffer = video::ECFN_NEVER;
@@ -336,6 +337,7 @@ void RenderCamera(video::IVideoDriver* driver, TEntity& camera, const std::vecto
         l.Attenuation.set(1, 0, 0);
         driver->addDynamicLight(l);
     }
+    gFogOn = camera.m_FogMode != 0;
     if (camera.m_FogMode)
         driver->setFog(Colour(float(camera.m_FogRed), float(camera.m_FogGreen), float(camera.m_FogBlue)),
                        video::EFT_FOG_LINEAR, camera.m_FogNear, camera.m_FogFar, 0, false, false);

@@ -184,7 +184,7 @@ bool StadiumAndCrowd(const std::string& stadiums)
 {
     TModel stadium;
     // Full-bright in the match, so every kind of face has its own shade.
-    int concrete = stadium.AddBrush("", {168, 168, 172, 255});
+    int concrete = stadium.AddBrush("", {150, 150, 156, 255});
     int seats = stadium.AddBrush("", {200, 40, 40, 255});
     int roof = stadium.AddBrush("", {214, 218, 226, 255});
     int riser = stadium.AddBrush("", {92, 92, 98, 255});
@@ -237,7 +237,7 @@ bool StadiumAndCrowd(const std::string& stadiums)
         for (float sz : {-1.0f, 1.0f}) {
             float x0 = 880 * kScale, z0 = 1180 * kScale, size = kRows * kRowDepth;
             TVec3 lo(sx > 0 ? x0 : -x0 - size, 0, sz > 0 ? z0 : -z0 - size);
-            Box(stadium, concrete, -1, lo, lo + TVec3(size, kFrontWall + kRows * kRowRise + 60 * kScale, size));
+            Box(stadium, wall, -1, lo, lo + TVec3(size, kFrontWall + kRows * kRowRise + 60 * kScale, size));
         }
     }
     bool ok = stadium.Save(stadiums + "stadium1.b3d", "Stadium");

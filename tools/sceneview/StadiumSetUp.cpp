@@ -102,7 +102,7 @@ TStadiumScene BuildStadiumScene(int playerCount, int snowflakes)
     CameraRange(scene.camera, 1, 14000);
     CameraClsColour(scene.camera, 80, 150, 30);
     SetCameraFov(scene.camera, 64);
-    PositionEntity(scene.camera, engine->SideLineL - 16 * yard, 22 * yard, -34 * yard);
+    PositionEntity(scene.camera, -33 * yard, 7 * yard, -51 * yard);
     AmbientLight(160, 160, 160);
 
     scene.ground = CreateCube();
@@ -259,10 +259,10 @@ TStadiumScene BuildStadiumScene(int playerCount, int snowflakes)
             Animate(player, 1, 1.0f, run, 0);
             SetAnimTime(player, float(i * 3 % 15), run);
             Animate(player, 1, 1.0f, run, 0);
-            const float x = i == 0 ? -8 * yard : (float((i * 37) % 60) - 30) * yard;
-            const float z = i == 0 ? -20 * yard : (float((i * 53) % 120) - 60) * yard;
+            const float x = i == 0 ? -22 * yard : (float((i * 37) % 60) - 30) * yard;
+            const float z = i == 0 ? -38 * yard : (float((i * 53) % 120) - 60) * yard;
             PositionEntity(player, x, 0, z);
-            RotateEntity(player, 0, float(i == 0 ? 90 - 200 : (i * 47) % 360), 0);
+            RotateEntity(player, 0, float(i == 0 ? 90 - 300 : (i * 47) % 360), 0);
             scene.players.push_back(player);
         }
     }
@@ -281,8 +281,12 @@ TStadiumScene BuildStadiumScene(int playerCount, int snowflakes)
             scene.flakes.push_back(copy);
         }
     }
-    PointEntity(scene.camera, scene.ground);
-    TurnEntity(scene.camera, -8, 8, 0);
+    // Behind and above the first player, looking up the pitch past him.
+    TEntityPtr aim = CreatePivot();
+    PositionEntity(aim, -6 * yard, 0, -8 * yard);
+    PointEntity(scene.camera, aim);
+    TurnEntity(scene.camera, -9, 0, 0);
+    FreeEntity(aim);
     return scene;
 }
 
