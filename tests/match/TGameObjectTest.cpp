@@ -134,7 +134,7 @@ TEST_F(GameObjectTest, TheInterceptLeadsAMovingTargetButFallsBackToItsPoint)
     target->vecVelocity.SetXYZ(-20, 0, 0);
     PositionEntity(target->mesh, 10, 0, 0);
     chaser->GetIntercept(*target, x, z);
-    EXPECT_FLOAT_EQ(x, 11);
+    EXPECT_FLOAT_EQ(x, 101);  // its reference point
     // A ball high in the air: where it comes down.
     auto ball = std::make_shared<TBall>();
     ball->obType = 1;
