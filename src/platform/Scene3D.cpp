@@ -1008,6 +1008,7 @@ void CopyInto(TEntity& copy, const TEntity& from)
     copy.m_FX = from.m_FX;
     copy.m_Blend = from.m_Blend;
     copy.m_Order = from.m_Order;
+    copy.m_FadeNear = from.m_FadeNear, copy.m_FadeFar = from.m_FadeFar;
     copy.m_Painted = from.m_Painted;
     copy.m_Layers = from.m_Layers;
     copy.m_LayerFrames = from.m_LayerFrames;
@@ -1963,6 +1964,11 @@ void EntityBlend(const TEntityPtr& entity, int blend)
 void EntityOrder(const TEntityPtr& entity, int order)
 {
     if (entity) entity->m_Order = order;
+}
+
+void EntityAutoFade(const TEntityPtr& entity, float nearest, float farthest)
+{
+    if (entity) entity->m_FadeNear = nearest, entity->m_FadeFar = farthest;
 }
 
 void EntityTexture(const TEntityPtr& entity, const TTexturePtr& texture, int frame, int layer)

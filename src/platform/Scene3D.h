@@ -156,6 +156,7 @@ public:
     int m_FX = 0;
     int m_Blend = BLEND_ALPHA;
     int m_Order = 0;
+    float m_FadeNear = 0, m_FadeFar = 0;  // automatic fading by distance from the camera; off when far is 0
     bool m_Painted = false;           // colour set on the entity (over the surfaces' brushes)
     std::vector<TTexturePtr> m_Layers;  // the entity's own textures by layer, over the surfaces'
     std::vector<int> m_LayerFrames;
@@ -346,6 +347,8 @@ void EntityShininess(const TEntityPtr& entity, float shininess);
 void EntityFX(const TEntityPtr& entity, int fx);
 void EntityBlend(const TEntityPtr& entity, int blend);
 void EntityOrder(const TEntityPtr& entity, int order);
+// Fades the entity out between two distances from the camera (far 0 turns it off).
+void EntityAutoFade(const TEntityPtr& entity, float nearest, float farthest);
 void EntityTexture(const TEntityPtr& entity, const TTexturePtr& texture, int frame = 0, int layer = 0);
 void HideEntity(const TEntityPtr& entity);
 void ShowEntity(const TEntityPtr& entity);

@@ -112,7 +112,7 @@ video::SMaterial Material(const TLook& look, TTexture* texture, int layerBlend, 
             textureAlpha ? (video::EAS_VERTEX_COLOR | video::EAS_TEXTURE) : video::EAS_VERTEX_COLOR);
         m.ZWriteEnable = false;
     };
-    bool textureAlpha = texture && (texture->m_Flags & TEXTURE_ALPHA);
+    bool textureAlpha = texture && (texture->m_Flags & (TEXTURE_ALPHA | TEXTURE_MASKED));
     if (layer) {
         if (!look.m_Ordered) m.ZBuffer = video::ECFN_LESSEQUAL;
         switch (layerBlend) {
@@ -128,6 +128,18 @@ video::SMaterial Material(const TLook& look, TTexture* texture, int layerBlend, 
     else if (look.m_Alpha < 1 || textureAlpha) blend(video::EBF_SRC_ALPHA, video::EBF_ONE_MINUS_SRC_ALPHA, textureAlpha);
     else if (texture && (texture->m_Flags & TEXTURE_MASKED)) m.MaterialType = video::EMT_TRANSPARENT_ALPHA_CHANNEL_REF;
     return m;
+}
+
+TVec3 gEye;
+
+// The automatic fade of an entity seen from the pass's camera: 1 near, 0 beyond its far distance.
+float Fade(const TEntity& entity)
+{
+    if (entity.m_FadeFar <= 0) return 1;
+    float d = (WorldMatrix(entity).Translation() - gEye).Length();
+    if (d >= entity.m_FadeFar) return 0;
+    if (d <= entity.m_FadeNear || entity.m_FadeFar <= entity.m_FadeNear) return 1;
+    return 1 - (d - entity.m_FadeNear) / (entity.m_FadeFar - entity.m_FadeNear);
 }
 
 struct TDraw {
@@ -190,6 +202,7 @@ void DrawMesh(video::IVideoDriver* driver, TEntity& entity, const TMat4& view, T
         const TSurface& surface = entity.m_Mesh->m_Surfaces[s];
         if (surface.m_Indices.empty()) continue;
         TLook look = LookOf(entity, &surface);
+        look.m_Alpha *= Fade(entity);
         if (look.m_Alpha <= 0) continue;
         for (int layer = 0; layer < 8; ++layer) {
             TTexture* texture = look.m_Textures[layer];
@@ -247,7 +260,7 @@ void DrawSprites(video::IVideoDriver* driver, const std::vector<TEntity*>& sprit
             ay = (u * std::cos(roll) - r * std::sin(roll)) * sy;
         }
         unsigned base = unsigned(vertices.size());
-        video::SColor white(255, 255, 255, 255);
+        video::SColor white = Colour(sprite->m_Red, sprite->m_Green, sprite->m_Blue, sprite->m_Alpha * Fade(*sprite) * 255);
         TVec3 n = TVec3() - ax.Cross(ay).Normalised();
         auto corner = [&](float cx, float cy, float u, float v) {
             TVec3 p = centre + ax * cx + ay * cy;
@@ -270,8 +283,9 @@ void DrawSprites(video::IVideoDriver* driver, const std::vector<TEntity*>& sprit
             pass->m_Drawn.push_back(drawn);
         }
     }
-    look.m_FX |= FX_FULLBRIGHT | FX_TWOSIDED;
-    if (look.m_FX & FX_VERTEXCOLOUR) look.m_FX &= ~FX_VERTEXCOLOUR;
+    // Each quad carries its sprite's colour and alpha, so one batch may hold sprites of different looks.
+    look.m_FX |= FX_FULLBRIGHT | FX_TWOSIDED | FX_VERTEXCOLOUR;
+    look.m_Alpha = 0.5f;  // blended by the vertices' alpha
     driver->setTransform(video::ETS_WORLD, core::matrix4());
     driver->setMaterial(Material(look, look.m_Textures[0], 2, false));
     for (size_t at = 0; at < indices.size(); at += 60000) {
@@ -342,6 +356,7 @@ void RenderCamera(video::IVideoDriver* driver, TEntity& camera, const std::vecto
         driver->setFog(Colour(float(camera.m_FogRed), float(camera.m_FogGreen), float(camera.m_FogBlue)),
                        video::EFT_FOG_LINEAR, camera.m_FogNear, camera.m_FogFar, 0, false, false);
     TVec3 eye = WorldMatrix(camera).Translation();
+    gEye = eye;
     std::vector<TDraw> draws;
     for (TEntity* entity : SceneEntities()) {
         bool mesh = (entity->m_Kind == TEntity::MESH || entity->m_Kind == TEntity::ANIMMESH) && entity->m_Mesh;
@@ -376,9 +391,7 @@ void RenderCamera(video::IVideoDriver* driver, TEntity& camera, const std::vecto
         for (; j < draws.size(); ++j) {
             TEntity* other = draws[j].m_Entity;
             if (other->m_Kind != TEntity::SPRITE) break;
-            if (other->m_Texture != entity->m_Texture || other->m_Red != entity->m_Red ||
-                other->m_Green != entity->m_Green || other->m_Blue != entity->m_Blue ||
-                other->m_Alpha != entity->m_Alpha || other->m_Blend != entity->m_Blend ||
+            if (other->m_Texture != entity->m_Texture || other->m_Blend != entity->m_Blend ||
                 other->m_Order != entity->m_Order || other->m_FX != entity->m_FX)
                 break;
             batch.push_back(other);
@@ -387,9 +400,8 @@ void RenderCamera(video::IVideoDriver* driver, TEntity& camera, const std::vecto
         for (size_t k = j; k < draws.size() && entity->m_SpriteBatch; ++k) {
             TEntity* other = draws[k].m_Entity;
             if (other->m_Kind == TEntity::SPRITE && other->m_SpriteBatch == entity->m_SpriteBatch &&
-                other->m_Texture == entity->m_Texture && other->m_Alpha == entity->m_Alpha &&
-                other->m_Red == entity->m_Red && other->m_Green == entity->m_Green && other->m_Blue == entity->m_Blue &&
-                other->m_Order == entity->m_Order && other->m_Blend == entity->m_Blend && other->m_FX == entity->m_FX) {
+                other->m_Texture == entity->m_Texture && other->m_Order == entity->m_Order &&
+                other->m_Blend == entity->m_Blend && other->m_FX == entity->m_FX) {
                 batch.push_back(other);
                 draws.erase(draws.begin() + long(k));
                 --k;
