@@ -2,6 +2,7 @@
 // of goals, nets, boards and railings, the stadium's and flag's surfaces, and damaged copies refused.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "TestSupport.h"
@@ -100,6 +101,9 @@ TEST_F(MediaTest, ThePlayerHasHisJointsAndEverySequenceOnOneTimeline)
     float height = MeshHeight(player) * 180 / MeshDepth(player) * shrink;
     EXPECT_NEAR(height, 28, 3);
     EXPECT_NEAR(75 / MeshWidth(player) * shrink, 180 / MeshDepth(player) * shrink, 0.01);
+    // Unscaled, 500 ahead of the kit screen's camera (64 degrees across 800 by 600), he fills a third of it.
+    const float seen = 2 * 500 * std::tan(32 * 3.14159265f / 180) * 600 / 800;
+    EXPECT_NEAR(MeshHeight(player) / seen, 1.0f / 3, 0.03f);
     SetAnimTime(player, 0, 1);
     EXPECT_LT(EntityZ(FindChild(player, "LeftToeBase1"), 1), EntityZ(FindChild(player, "LeftLeg1"), 1));
 }
