@@ -8,9 +8,10 @@ extern TDateTime gLastRaceDate;
 
 #include <memory>
 
-// The running horse race; null outside a race (no race engine is built yet, so always null).
+// The race engine of the stable screen: the field the game objects read while a race runs.
 class THorseEngine {
 public:
-    int racestatus = 0;  // 6 ends the race loop
+    int racestatus = 0;
 };
-extern std::shared_ptr<THorseEngine> gHorseEngine;
+// The race engine while the stable screen is open; null otherwise.
+extern std::shared_ptr<THorseEngine> gRaceEngine;

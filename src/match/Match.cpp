@@ -2,4 +2,4 @@
 #include "match/Match.h"
 
 int gUpdateStepMs = 1000 / 60;
-int matchstatus = 0;
+int gFrameElapsedMs = 0;

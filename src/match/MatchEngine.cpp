@@ -1,4 +1,4 @@
-// The running 3D match. No match engine is built yet: it never exists, and its actions only log.
+// The match engine's shared objects. The engine's actions only log until the match exists.
 #include "match/MatchEngine.h"
 
 #include <string>
@@ -6,6 +6,7 @@
 #include "data/Log.h"
 
 std::shared_ptr<TMatchEngine> gMatchEngine;
+TEntityPtr gCamera;
 
 namespace {
 

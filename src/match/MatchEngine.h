@@ -21,12 +21,23 @@ class TMatchReport;
 // The report of the user's match while it is played; null outside it.
 extern std::shared_ptr<TMatchReport> gMatchReport;
 
+#include "match/MatchGeometry.h"
+
 class TClub;
 class TFixture;
 
-// The running 3D match; null outside a match (no match engine is built yet, so always null).
+// The running match's engine: the fields the scene, the geometry and the game objects read, and the actions
+// the match screens call. The whole engine comes with the match; until then these are what a match set-up
+// fills, and the actions only log.
 class TMatchEngine {
 public:
+    int matchstatus = 0;  // 0 leave, 1 team selection, 2 running, 3 halted, 7 replay, 8 rematch, 9 kit screen
+    int replayframecount = 0;
+    float pitchscale = 1.0f;
+    float PitchWidth = 0.0f, PitchLength = 0.0f;
+    int SideLineL = 0, SideLineR = 0, GoalLine1 = 0, GoalLine2 = 0;
+    float PenSpot1 = 0.0f, PenSpot2 = 0.0f;
+    TRect rMainWindow;
     int quickmatch = 0;
     std::shared_ptr<TClub> m_Club1;
     std::shared_ptr<TClub> m_Club2;
@@ -37,4 +48,8 @@ public:
     int UpdateHumanSkillsProgress();
     int FullTime(int simulateRest);
 };
+// The running match; null outside it.
 extern std::shared_ptr<TMatchEngine> gMatchEngine;
+
+// The one 3D camera of the match and the race, made hidden at start-up.
+extern TEntityPtr gCamera;

@@ -1,19 +1,77 @@
-// The game objects of the match and the race, and the state of whichever engine runs.
+// The game objects of the match and the race (ball, players, cones, domes, horses), the one list that
+// drives them, their replay frames, and the state of whichever engine runs.
 #pragma once
+#include <list>
+#include <memory>
+#include <string>
+
+#include "match/MatchGeometry.h"
+#include "match/TReplayFrame.h"
+#include "platform/Scene3D.h"
+
+class TGameObject;
+using TGameObjectPtr = std::shared_ptr<TGameObject>;
+
+class TGameObject : public std::enable_shared_from_this<TGameObject> {
+public:
+    int obType = 0;
+    float x = 0, y = 0, z = 0;
+    float oldx = 0, oldy = 0, oldz = 0;
+    TMyVector vecVelocity;
+    float direction = 0, olddirection = 0;
+    int xrot = 0, yrot = 0, zrot = 0;
+    float radius = 0, mass = 0;
+    TEntityPtr mesh, shadow, cursor, meta_entity;
+    std::string m_sReplayText;
+    std::shared_ptr<std::list<TReplayFrame>> listReplayFrames = std::make_shared<std::list<TReplayFrame>>();
+    std::list<TReplayFrame>::iterator currReplayLink;
+    bool m_HasReplayLink = false;
+
+    virtual ~TGameObject() = default;
+    virtual void Update() = 0;
+    virtual void MoveAndGroove() = 0;
+    virtual void Draw() = 0;
+    virtual void DoText() = 0;
+    virtual float GetX() const;
+    virtual float GetY() const;
+    virtual float GetZ() const;
+    virtual float GetMetaX() const;
+    virtual float GetMetaY() const;
+    virtual float GetMetaZ() const;
+    virtual float GetPitch() const;
+    virtual float GetYaw() const;
+    virtual float GetRoll() const;
+    virtual float GetSpeed() const;
+    virtual float GetMyDirection() const;
+    virtual std::string GetObjectTypeAsString() const;
+    virtual float GetScreenX() const;
+    virtual float GetScreenY() const;
+    virtual void AddReplayFrame(int frameCount) = 0;
+    virtual void ReplayFrame();
+    virtual std::string GetObName() const;
+    virtual void FreeObject();
+    virtual void FreeObjectSpecifics() = 0;
+    virtual void GetIntercept(const TGameObject& target, float& outX, float& outZ) const;
+
+    // Joins the list; every kind's Create calls it once the object is made.
+    static void Register(const TGameObjectPtr& object);
+    static void UpdateAll();
+    static void DrawAll();
+    static void DoTextAll();
+    static void ResetReplayFramesAll();
+    static void ClearReplayFramesAll();
+    static void LastReplayFrameAll();
+    static int ReplayStepAll(float step);
+    static void AppLogObjects();
+    static void FreeObjectsAll();
+    static void UpdateCursorAlphas(float ballPercent, float playerPercent);
+};
+
+// Every live game object in creation order; null until the first is made.
+extern std::shared_ptr<std::list<TGameObjectPtr>> gGameObjects;
+extern int gLastFrameMs;
 
 // The status of the running match, else of the running horse race, else 0.
 int GetEngineStatus();
-
-#include <memory>
-#include <vector>
-
-// A match or race object with its recorded replay frames.
-class TGameObject {
-public:
-    virtual ~TGameObject() = default;
-    int m_ReplayFrameCount = 0;
-    // Rewinds every object's replay frames. Returns 0.
-    static int ResetReplayFramesAll();
-};
-// The objects of the running match or race; empty outside them.
-extern std::vector<std::shared_ptr<TGameObject>> gGameObjects;
+// Sets gLastFrameMs and gMillisecs from the clock.
+void UpdateGameTime();

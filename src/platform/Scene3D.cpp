@@ -1,19 +1,10 @@
-// The 3D scene kit over the window library's scene manager: textures from pixmaps, brushes, B3D meshes
-// checked chunk by chunk before the library reads them, and sprites.
+// The 3D scene kit: the entity tree, places and turns, looks, meshes from code and from checked B3D files,
+// animation, picking and collisions. Drawing is in SceneRender.cpp.
 #include "platform/Scene3D.h"
 
-#include <IAnimatedMesh.h>
-#include <IAnimatedMeshSceneNode.h>
-#include <IBillboardSceneNode.h>
-#include <IFileSystem.h>
-#include <IMeshCache.h>
-#include <IMeshSceneNode.h>
-#include <IReadFile.h>
-#include <ISceneManager.h>
-#include <ITexture.h>
-#include <IVideoDriver.h>
-#include <IrrlichtDevice.h>
-
+#include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -22,8 +13,7 @@
 #include "platform/Embedded.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
-
-using namespace irr;
+#include "platform/SceneInternal.h"
 
 namespace {
 
@@ -240,28 +230,406 @@ private:
     }
 };
 
-// ---- scene ----
+// ---- B3D reading (after checking) ----
 
-scene::ISceneManager* Scene()
+class TB3DParser {
+public:
+    TB3DParser(std::string_view bytes, const std::string& folder) : m_Bytes(bytes), m_Folder(folder) {}
+
+    TMeshDataPtr Parse()
+    {
+        m_Mesh = std::make_shared<TMeshData>();
+        size_t at = 8;
+        int version = 0;
+        Int(at, version);
+        Children(at, m_Bytes.size(), -1, TMat4());
+        m_Mesh->PrepareBind();
+        return m_Mesh;
+    }
+
+private:
+    std::string_view m_Bytes;
+    std::string m_Folder;
+    TMeshDataPtr m_Mesh;
+    std::vector<TTexturePtr> m_Textures;
+    std::vector<TBrush> m_Brushes;
+    // The vertices of the mesh read last: where each landed (surface, vertex) and its bind place.
+    struct TMeshVertex {
+        TVertex m_Vertex;
+        std::vector<std::pair<int, int>> m_Copies;
+    };
+    std::vector<TMeshVertex> m_MeshVertices;
+    int m_MeshBrush = -1;
+    int m_MeshJoint = -1;
+    std::vector<int> m_MeshSurfaces;
+
+    bool Int(size_t& at, int& value)
+    {
+        if (at + 4 > m_Bytes.size()) return false;
+        uint32_t raw = uint32_t(uint8_t(m_Bytes[at])) | uint32_t(uint8_t(m_Bytes[at + 1])) << 8 |
+                       uint32_t(uint8_t(m_Bytes[at + 2])) << 16 | uint32_t(uint8_t(m_Bytes[at + 3])) << 24;
+        std::memcpy(&value, &raw, 4);
+        at += 4;
+        return true;
+    }
+    float Float(size_t& at)
+    {
+        int raw = 0;
+        Int(at, raw);
+        float value;
+        std::memcpy(&value, &raw, 4);
+        return std::isfinite(value) ? value : 0.0f;
+    }
+    std::string String(size_t& at, size_t end)
+    {
+        std::string text;
+        while (at < end && m_Bytes[at] != '\0') text.push_back(m_Bytes[at++]);
+        ++at;
+        return text;
+    }
+
+    void Children(size_t at, size_t end, int joint, const TMat4& global)
+    {
+        while (at + 8 <= end) {
+            std::string tag(m_Bytes.data() + at, 4);
+            at += 4;
+            int size = 0;
+            Int(at, size);
+            size_t chunkEnd = at + size_t(size);
+            if (tag == "TEXS") Texs(at, chunkEnd);
+            else if (tag == "BRUS") Brus(at, chunkEnd);
+            else if (tag == "NODE") Node(at, chunkEnd, joint, global);
+            else if (tag == "MESH") Mesh(at, chunkEnd, joint, global);
+            else if (tag == "BONE") Bone(at, chunkEnd, joint);
+            else if (tag == "KEYS") Keys(at, chunkEnd, joint);
+            else if (tag == "ANIM") Anim(at);
+            at = chunkEnd;
+        }
+    }
+
+    void Texs(size_t at, size_t end)
+    {
+        while (at < end) {
+            std::string file = String(at, end);
+            int flags = 0, blend = 0;
+            Int(at, flags);
+            Int(at, blend);
+            Float(at), Float(at);
+            float su = Float(at), sv = Float(at);
+            Float(at);
+            TTexturePtr texture;
+            if (!file.empty()) {
+                std::string path = m_Folder + StripDir(file);
+                int textureFlags = flags ? flags : TEXTURE_COLOUR;
+                texture = FileExists(ResolvePath(path)) ? LoadTexture(path, textureFlags) : nullptr;
+                if (!texture) WriteLog("Model texture missing: " + path);
+            }
+            if (texture) {
+                texture->m_Blend = blend;
+                texture->m_ScaleU = su != 0 ? su : 1;
+                texture->m_ScaleV = sv != 0 ? sv : 1;
+            }
+            m_Textures.push_back(texture);
+        }
+    }
+
+    void Brus(size_t at, size_t end)
+    {
+        int layers = 0;
+        Int(at, layers);
+        while (at < end) {
+            TBrush brush;
+            brush.m_Name = String(at, end);
+            brush.m_Red = Float(at) * 255;
+            brush.m_Green = Float(at) * 255;
+            brush.m_Blue = Float(at) * 255;
+            brush.m_Alpha = Float(at);
+            brush.m_Shininess = Float(at);
+            Int(at, brush.m_Blend);
+            Int(at, brush.m_FX);
+            for (int i = 0; i < layers; ++i) {
+                int id = -1;
+                Int(at, id);
+                if (id >= 0 && id < int(m_Textures.size())) brush.SetLayer(i, m_Textures[size_t(id)]);
+            }
+            m_Brushes.push_back(brush);
+        }
+    }
+
+    void Node(size_t at, size_t end, int parent, const TMat4& parentGlobal)
+    {
+        TJoint joint;
+        joint.m_Name = String(at, end);
+        joint.m_Parent = parent;
+        joint.m_Position = {Float(at), Float(at), Float(at)};
+        joint.m_Scale = {Float(at), Float(at), Float(at)};
+        joint.m_Rotation.w = Float(at);
+        joint.m_Rotation.x = Float(at);
+        joint.m_Rotation.y = Float(at);
+        joint.m_Rotation.z = Float(at);
+        int index = int(m_Mesh->m_Joints.size());
+        TMat4 global = parentGlobal * Compose(joint.m_Position, QuatMatrix(joint.m_Rotation), joint.m_Scale);
+        m_Mesh->m_Joints.push_back(joint);
+        Children(at, end, index, global);
+    }
+
+    void Mesh(size_t at, size_t end, int joint, const TMat4& global)
+    {
+        Int(at, m_MeshBrush);
+        m_MeshVertices.clear();
+        m_MeshJoint = joint;
+        m_MeshSurfaces.clear();
+        while (at + 8 <= end) {
+            std::string tag(m_Bytes.data() + at, 4);
+            at += 4;
+            int size = 0;
+            Int(at, size);
+            size_t chunkEnd = at + size_t(size);
+            if (tag == "VRTS") Vrts(at, chunkEnd, global);
+            else if (tag == "TRIS") Tris(at, chunkEnd);
+            at = chunkEnd;
+        }
+        // Vertices no bone holds follow the mesh's node.
+        if (joint >= 0) {
+            for (const TMeshVertex& vertex : m_MeshVertices) {
+                for (const auto& copy : vertex.m_Copies)
+                    m_Mesh->m_Joints[size_t(joint)].m_Weights.push_back({copy.first, copy.second, -1.0f});
+            }
+        }
+    }
+
+    void Vrts(size_t at, size_t end, const TMat4& global)
+    {
+        int flags = 0, sets = 0, setSize = 0;
+        Int(at, flags);
+        Int(at, sets);
+        Int(at, setSize);
+        while (at < end) {
+            TMeshVertex vertex;
+            TVertex& v = vertex.m_Vertex;
+            v.m_Position = global.Point({Float(at), Float(at), Float(at)});
+            if (flags & 1) v.m_Normal = global.Vector({Float(at), Float(at), Float(at)}).Normalised();
+            if (flags & 2) {
+                v.m_Red = Float(at), v.m_Green = Float(at), v.m_Blue = Float(at), v.m_Alpha = Float(at);
+            }
+            for (int set = 0; set < sets; ++set) {
+                for (int k = 0; k < setSize; ++k) {
+                    float value = Float(at);
+                    if (set == 0 && k == 0) v.m_U0 = value;
+                    if (set == 0 && k == 1) v.m_V0 = value;
+                    if (set == 1 && k == 0) v.m_U1 = value;
+                    if (set == 1 && k == 1) v.m_V1 = value;
+                }
+            }
+            if (sets < 2) v.m_U1 = v.m_U0, v.m_V1 = v.m_V0;
+            m_MeshVertices.push_back(vertex);
+        }
+    }
+
+    void Tris(size_t at, size_t end)
+    {
+        int brushId = -1;
+        Int(at, brushId);
+        if (brushId < 0) brushId = m_MeshBrush;
+        TSurface surface;
+        if (brushId >= 0 && brushId < int(m_Brushes.size())) surface.m_Brush = m_Brushes[size_t(brushId)];
+        int surfaceIndex = int(m_Mesh->m_Surfaces.size());
+        std::vector<int> local(m_MeshVertices.size(), -1);
+        while (at + 12 <= end) {
+            for (int k = 0; k < 3; ++k) {
+                int id = 0;
+                Int(at, id);
+                if (local[size_t(id)] < 0) {
+                    local[size_t(id)] = int(surface.m_Vertices.size());
+                    surface.m_Vertices.push_back(m_MeshVertices[size_t(id)].m_Vertex);
+                    m_MeshVertices[size_t(id)].m_Copies.push_back({surfaceIndex, local[size_t(id)]});
+                }
+                surface.m_Indices.push_back(unsigned(local[size_t(id)]));
+            }
+        }
+        m_Mesh->m_Surfaces.push_back(std::move(surface));
+    }
+
+    void Bone(size_t at, size_t end, int joint)
+    {
+        if (joint < 0) return;
+        while (at + 8 <= end) {
+            int id = 0;
+            Int(at, id);
+            float weight = Float(at);
+            if (id < 0 || id >= int(m_MeshVertices.size())) continue;
+            for (const auto& copy : m_MeshVertices[size_t(id)].m_Copies)
+                m_Mesh->m_Joints[size_t(joint)].m_Weights.push_back({copy.first, copy.second, weight});
+        }
+    }
+
+    void Keys(size_t at, size_t end, int joint)
+    {
+        if (joint < 0) return;
+        int flags = 0;
+        Int(at, flags);
+        while (at < end) {
+            TJoint::TKey key;
+            key.m_Flags = flags;
+            Int(at, key.m_Frame);
+            if (flags & 1) key.m_Position = {Float(at), Float(at), Float(at)};
+            if (flags & 2) key.m_Scale = {Float(at), Float(at), Float(at)};
+            if (flags & 4) {
+                key.m_Rotation.w = Float(at);
+                key.m_Rotation.x = Float(at);
+                key.m_Rotation.y = Float(at);
+                key.m_Rotation.z = Float(at);
+            }
+            m_Mesh->m_Joints[size_t(joint)].m_Keys.push_back(key);
+        }
+    }
+
+    void Anim(size_t at)
+    {
+        int flags = 0, frames = 0;
+        Int(at, flags);
+        Int(at, frames);
+        m_Mesh->m_Frames = std::max(m_Mesh->m_Frames, frames);
+    }
+};
+
+// ---- entity registry ----
+
+// Never destroyed: entities held by program-wide handles go at exit, after every function's statics.
+std::vector<TEntity*>& Registry()
 {
-    IrrlichtDevice* device = GraphicsDevice();
-    return device ? device->getSceneManager() : nullptr;
+    static auto* entities = new std::vector<TEntity*>;
+    return *entities;
 }
 
-bool NodeAlive(const TEntity& entity) { return entity.m_Node && entity.m_Generation == GraphicsGeneration(); }
+long long gSerial = 0;
+float gAmbient[3] = {127, 127, 127};
+float gProjected[3] = {0, 0, 0};
+float gTFormed[3] = {0, 0, 0};
+struct TPick {
+    std::weak_ptr<TEntity> m_Entity;
+    TVec3 m_Point, m_Normal;
+} gPick;
+struct TRule {
+    int m_Source = 0, m_Target = 0, m_Method = 0, m_Response = 0;
+};
+std::vector<TRule> gRules;
 
-scene::ISceneNode* ParentNode(const TEntityPtr& parent)
+void Register(TEntity& entity)
 {
-    return parent && NodeAlive(*parent) ? parent->m_Node : nullptr;
+    entity.m_Serial = ++gSerial;
+    Registry().push_back(&entity);
+    entity.m_Registered = true;
 }
 
-void HoldNode(TEntity& entity, scene::ISceneNode* node)
+void Unregister(TEntity& entity)
 {
-    if (!node) return;
-    node->grab();
-    entity.m_Node = node;
-    entity.m_Generation = GraphicsGeneration();
-    node->setName(entity.m_Name.c_str());
+    if (!entity.m_Registered) return;
+    auto& all = Registry();
+    auto found = std::find(all.begin(), all.end(), &entity);
+    if (found != all.end()) all.erase(found);
+    entity.m_Registered = false;
+}
+
+bool SameName(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    }
+    return true;
+}
+
+TEntityPtr NewEntity(TEntity::TKind kind, const TEntityPtr& parent)
+{
+    auto entity = std::make_shared<TEntity>();
+    entity->m_Kind = kind;
+    if (parent) {
+        entity->m_Parent = parent;
+        parent->m_Children.push_back(entity);
+    }
+    return entity;
+}
+
+TEntityPtr NewMeshEntity(TEntity::TKind kind, const TMeshDataPtr& mesh, const TEntityPtr& parent)
+{
+    TEntityPtr entity = NewEntity(kind, parent);
+    entity->m_Mesh = mesh;
+    for (const TSurface& surface : mesh->m_Surfaces) {
+        entity->m_Vertices += int(surface.m_Vertices.size());
+        entity->m_Triangles += int(surface.m_Indices.size() / 3);
+    }
+    entity->m_Surfaces = int(mesh->m_Surfaces.size());
+    entity->m_Frames = mesh->m_Frames;
+    return entity;
+}
+
+TMat4 LocalMatrix(const TEntity& entity)
+{
+    return Compose(entity.m_Position, Rotation(entity.m_Pitch, entity.m_Yaw, entity.m_Roll), entity.m_Scale);
+}
+
+TMat4 ParentMatrix(const TEntity& entity)
+{
+    TEntityPtr parent = entity.m_Parent.lock();
+    return parent ? WorldMatrix(*parent) : TMat4();
+}
+
+const std::vector<TMat4>& OwnerPose(TEntity& owner)
+{
+    if (owner.m_PoseCacheFrame != owner.m_PoseFrame || owner.m_PoseCacheVersion != owner.m_Mesh->m_Version) {
+        owner.m_Mesh->Pose(owner.m_PoseFrame, owner.m_PoseCache);
+        owner.m_PoseCacheFrame = owner.m_PoseFrame;
+        owner.m_PoseCacheVersion = owner.m_Mesh->m_Version;
+    }
+    return owner.m_PoseCache;
+}
+
+// The joint's matrix against its owner.
+TMat4 JointMatrix(const TEntity& joint)
+{
+    TEntityPtr owner = joint.m_Owner.lock();
+    if (!owner || !owner->m_Mesh) return TMat4();
+    const std::vector<TMat4>& pose = OwnerPose(*owner);
+    return joint.m_JointIndex >= 0 && joint.m_JointIndex < int(pose.size()) ? pose[size_t(joint.m_JointIndex)]
+                                                                          : TMat4();
+}
+
+TMat4 Unscaled(const TMat4& matrix)
+{
+    TMat4 r = matrix;
+    for (int axis = 0; axis < 3; ++axis) {
+        TVec3 v = r.Axis(axis).Normalised();
+        r.m[axis * 4] = v.x, r.m[axis * 4 + 1] = v.y, r.m[axis * 4 + 2] = v.z;
+    }
+    return r;
+}
+
+TVec3 WorldPosition(const TEntity& entity) { return WorldMatrix(entity).Translation(); }
+
+// Sets the entity's local place so that it lands at the world point.
+void PlaceAtWorld(TEntity& entity, const TVec3& world)
+{
+    entity.m_Position = ParentMatrix(entity).Inverse().Point(world);
+}
+
+void MeshChanged(TEntity& entity)
+{
+    if (!entity.m_Mesh) return;
+    ++entity.m_Mesh->m_Version;
+    entity.m_Vertices = entity.m_Triangles = 0;
+    for (const TSurface& surface : entity.m_Mesh->m_Surfaces) {
+        entity.m_Vertices += int(surface.m_Vertices.size());
+        entity.m_Triangles += int(surface.m_Indices.size() / 3);
+    }
+    entity.m_Surfaces = int(entity.m_Mesh->m_Surfaces.size());
+}
+
+TSurface* Surface(const TEntityPtr& mesh, int surface)
+{
+    if (!mesh || !mesh->m_Mesh || surface < 1 || surface > int(mesh->m_Mesh->m_Surfaces.size())) return nullptr;
+    return &mesh->m_Mesh->m_Surfaces[size_t(surface - 1)];
 }
 
 void Mask(TPixmap& pixmap)
@@ -273,7 +641,7 @@ void Mask(TPixmap& pixmap)
     }
 }
 
-// Reads, checks and (with a window) hands the model to the library. Null when any step fails.
+// Reads, checks and parses the model. Null when any step fails.
 TEntityPtr LoadModel(const std::string& path, const TEntityPtr& parent, bool animated)
 {
     std::string bytes;
@@ -282,54 +650,633 @@ TEntityPtr LoadModel(const std::string& path, const TEntityPtr& parent, bool ani
         return nullptr;
     }
     TB3DSummary summary;
-    if (!CheckB3D(bytes, summary)) {
+    std::string folder = path.substr(0, path.size() - StripDir(path).size());
+    TMeshDataPtr mesh = ReadB3D(bytes, IsEmbeddedPath(path) ? "" : folder, summary);
+    if (!mesh) {
         WriteLog("Model refused (" + summary.m_Error + "): " + path);
         return nullptr;
     }
-    auto entity = std::make_shared<TEntity>();
-    entity->m_Kind = animated ? TEntity::ANIMMESH : TEntity::MESH;
+    if (!animated) {
+        // A static mesh keeps the bind pose only.
+        for (TJoint& joint : mesh->m_Joints) joint.m_Keys.clear();
+    }
+    TEntityPtr entity = NewMeshEntity(animated ? TEntity::ANIMMESH : TEntity::MESH, mesh, parent);
     entity->m_Name = StripDir(path);
-    entity->m_Parent = parent;
-    entity->m_Surfaces = summary.m_Surfaces;
-    entity->m_Vertices = summary.m_Vertices;
-    entity->m_Triangles = summary.m_Triangles;
     entity->m_Frames = summary.m_Frames;
-    scene::ISceneManager* scene = Scene();
-    if (!scene) return entity;
-
-    // The library finds the model's textures beside it, so the file keeps its disk name; embedded models get
-    // a unique one, since the library caches meshes by name.
-    static long long modelCount = 0;
-    std::string name = IsEmbeddedPath(path) ? "korvane-model-" + std::to_string(++modelCount) + ".b3d"
-                                            : ResolvePath(path);
-    io::IReadFile* file =
-        GraphicsDevice()->getFileSystem()->createMemoryReadFile(bytes.data(), long(bytes.size()), name.c_str(), false);
-    if (!file) return nullptr;
-    scene::IAnimatedMesh* mesh = scene->getMesh(file);
-    file->drop();
-    if (!mesh) {
-        WriteLog("Model could not be read by the scene: " + path);
-        return nullptr;
-    }
-    // Every load makes its own mesh: scaling or painting one must not change another.
-    mesh->grab();
-    scene->getMeshCache()->removeMesh(mesh);
-    scene::ISceneNode* node = nullptr;
-    if (animated) {
-        scene::IAnimatedMeshSceneNode* animNode = scene->addAnimatedMeshSceneNode(mesh, ParentNode(parent));
-        // Animation follows the game's own steps, not the library's clock.
-        if (animNode) animNode->setAnimationSpeed(0);
-        node = animNode;
-    } else {
-        node = scene->addMeshSceneNode(mesh->getMesh(0), ParentNode(parent));
-    }
-    mesh->drop();
-    if (!node) return nullptr;
-    HoldNode(*entity, node);
     return entity;
 }
 
+// ---- geometry helpers ----
+
+struct TTriangle {
+    TVec3 a, b, c, n;
+    TVec3 lo, hi;
+};
+
+TTriangle MakeTriangle(const TVec3& a, const TVec3& b, const TVec3& c)
+{
+    TTriangle t{a, b, c, (b - a).Cross(c - a).Normalised(), {}, {}};
+    t.lo = {std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y}), std::min({a.z, b.z, c.z})};
+    t.hi = {std::max({a.x, b.x, c.x}), std::max({a.y, b.y, c.y}), std::max({a.z, b.z, c.z})};
+    return t;
+}
+
+TVec3 ClosestOnTriangle(const TVec3& p, const TTriangle& t)
+{
+    TVec3 ab = t.b - t.a, ac = t.c - t.a, ap = p - t.a;
+    float d1 = ab.Dot(ap), d2 = ac.Dot(ap);
+    if (d1 <= 0 && d2 <= 0) return t.a;
+    TVec3 bp = p - t.b;
+    float d3 = ab.Dot(bp), d4 = ac.Dot(bp);
+    if (d3 >= 0 && d4 <= d3) return t.b;
+    float vc = d1 * d4 - d3 * d2;
+    if (vc <= 0 && d1 >= 0 && d3 <= 0) return t.a + ab * (d1 / (d1 - d3));
+    TVec3 cp = p - t.c;
+    float d5 = ab.Dot(cp), d6 = ac.Dot(cp);
+    if (d6 >= 0 && d5 <= d6) return t.c;
+    float vb = d5 * d2 - d1 * d6;
+    if (vb <= 0 && d2 >= 0 && d6 <= 0) return t.a + ac * (d2 / (d2 - d6));
+    float va = d3 * d6 - d5 * d4;
+    if (va <= 0 && (d4 - d3) >= 0 && (d5 - d6) >= 0) return t.b + (t.c - t.b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+    float denom = 1 / (va + vb + vc);
+    return t.a + ab * (vb * denom) + ac * (vc * denom);
+}
+
+// Distance along the ray (origin, direction) to the triangle, or -1.
+float RayTriangle(const TVec3& origin, const TVec3& direction, const TTriangle& t)
+{
+    TVec3 e1 = t.b - t.a, e2 = t.c - t.a;
+    TVec3 p = direction.Cross(e2);
+    float det = e1.Dot(p);
+    if (std::fabs(det) < 1e-9f) return -1;
+    float inv = 1 / det;
+    TVec3 s = origin - t.a;
+    float u = s.Dot(p) * inv;
+    if (u < 0 || u > 1) return -1;
+    TVec3 q = s.Cross(e1);
+    float v = direction.Dot(q) * inv;
+    if (v < 0 || u + v > 1) return -1;
+    float distance = e2.Dot(q) * inv;
+    return distance >= 0 ? distance : -1;
+}
+
 } // namespace
+
+// World triangles of a mesh entity, with a grid across x and z for large meshes.
+struct TEntity::TCollisionCache {
+    TMat4 m_World;
+    int m_Version = -1;
+    std::vector<TTriangle> m_Triangles;
+    TVec3 m_Lo, m_Hi;
+    int m_Cells = 0;  // per side; 0 when the grid is not used
+    std::vector<std::vector<int>> m_Grid;
+
+    void Build(TEntity& entity)
+    {
+        m_World = WorldMatrix(entity);
+        m_Version = entity.m_Mesh->m_Version;
+        m_Triangles.clear();
+        const auto& posed = PosedVertices(entity);
+        for (size_t s = 0; s < entity.m_Mesh->m_Surfaces.size(); ++s) {
+            const auto& indices = entity.m_Mesh->m_Surfaces[s].m_Indices;
+            const auto& vertices = posed[s];
+            for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+                m_Triangles.push_back(MakeTriangle(m_World.Point(vertices[indices[i]].m_Position),
+                                                   m_World.Point(vertices[indices[i + 1]].m_Position),
+                                                   m_World.Point(vertices[indices[i + 2]].m_Position)));
+            }
+        }
+        m_Lo = {1e30f, 1e30f, 1e30f};
+        m_Hi = {-1e30f, -1e30f, -1e30f};
+        for (const TTriangle& t : m_Triangles) {
+            m_Lo = {std::min(m_Lo.x, t.lo.x), std::min(m_Lo.y, t.lo.y), std::min(m_Lo.z, t.lo.z)};
+            m_Hi = {std::max(m_Hi.x, t.hi.x), std::max(m_Hi.y, t.hi.y), std::max(m_Hi.z, t.hi.z)};
+        }
+        m_Cells = m_Triangles.size() > 256 ? 24 : 0;
+        m_Grid.assign(size_t(m_Cells * m_Cells), {});
+        for (int i = 0; m_Cells && i < int(m_Triangles.size()); ++i) {
+            int x0, z0, x1, z1;
+            CellRange(m_Triangles[size_t(i)].lo, m_Triangles[size_t(i)].hi, x0, z0, x1, z1);
+            for (int z = z0; z <= z1; ++z)
+                for (int x = x0; x <= x1; ++x) m_Grid[size_t(z * m_Cells + x)].push_back(i);
+        }
+    }
+
+    bool Fresh(TEntity& entity) const
+    {
+        if (m_Version != entity.m_Mesh->m_Version) return false;
+        TMat4 world = WorldMatrix(entity);
+        return std::memcmp(world.m, m_World.m, sizeof world.m) == 0;
+    }
+
+    void CellRange(const TVec3& lo, const TVec3& hi, int& x0, int& z0, int& x1, int& z1) const
+    {
+        auto cell = [&](float v, float a, float b) {
+            float span = std::max(b - a, 1e-6f);
+            int c = int((v - a) / span * m_Cells);
+            return std::clamp(c, 0, m_Cells - 1);
+        };
+        x0 = cell(lo.x, m_Lo.x, m_Hi.x), x1 = cell(hi.x, m_Lo.x, m_Hi.x);
+        z0 = cell(lo.z, m_Lo.z, m_Hi.z), z1 = cell(hi.z, m_Lo.z, m_Hi.z);
+    }
+
+    // Calls visit with each triangle that may touch the box.
+    template <class F> void Near(const TVec3& lo, const TVec3& hi, F visit) const
+    {
+        if (hi.x < m_Lo.x || hi.y < m_Lo.y || hi.z < m_Lo.z || lo.x > m_Hi.x || lo.y > m_Hi.y || lo.z > m_Hi.z)
+            return;
+        auto test = [&](const TTriangle& t) {
+            if (hi.x < t.lo.x || hi.y < t.lo.y || hi.z < t.lo.z || lo.x > t.hi.x || lo.y > t.hi.y || lo.z > t.hi.z)
+                return;
+            visit(t);
+        };
+        if (!m_Cells) {
+            for (const TTriangle& t : m_Triangles) test(t);
+            return;
+        }
+        int x0, z0, x1, z1;
+        CellRange(lo, hi, x0, z0, x1, z1);
+        std::vector<int> seen;
+        for (int z = z0; z <= z1; ++z) {
+            for (int x = x0; x <= x1; ++x) {
+                for (int i : m_Grid[size_t(z * m_Cells + x)]) {
+                    if (x1 > x0 || z1 > z0) {
+                        if (std::find(seen.begin(), seen.end(), i) != seen.end()) continue;
+                        seen.push_back(i);
+                    }
+                    test(m_Triangles[size_t(i)]);
+                }
+            }
+        }
+    }
+};
+
+namespace {
+
+const TEntity::TCollisionCache& Triangles(TEntity& entity)
+{
+    if (!entity.m_CollisionCache || !entity.m_CollisionCache->Fresh(entity)) {
+        entity.m_CollisionCache = std::make_shared<TEntity::TCollisionCache>();
+        entity.m_CollisionCache->Build(entity);
+    }
+    return *entity.m_CollisionCache;
+}
+
+float WorldRadius(const TEntity& entity)
+{
+    TMat4 world = WorldMatrix(entity);
+    return entity.m_RadiusX * std::max({world.Axis(0).Length(), world.Axis(1).Length(), world.Axis(2).Length()});
+}
+
+// Pushes a sphere at centre out of the entity; true with the contact when it touched.
+bool PushOut(TEntity& target, int method, TVec3& centre, float radius, TVec3& point, TVec3& normal)
+{
+    if (method == 1) {
+        TVec3 other = WorldPosition(target);
+        float reach = radius + WorldRadius(target);
+        TVec3 d = centre - other;
+        float distance = d.Length();
+        if (distance >= reach) return false;
+        normal = distance > 1e-6f ? d * (1 / distance) : TVec3(0, 1, 0);
+        centre = other + normal * reach;
+        point = other + normal * (reach - radius);
+        return true;
+    }
+    if (method == 3) {
+        TMat4 world = WorldMatrix(target);
+        TMat4 inverse = world.Inverse();
+        TVec3 local = inverse.Point(centre);
+        TVec3 clamped(std::clamp(local.x, target.m_BoxMin.x, target.m_BoxMax.x),
+                      std::clamp(local.y, target.m_BoxMin.y, target.m_BoxMax.y),
+                      std::clamp(local.z, target.m_BoxMin.z, target.m_BoxMax.z));
+        TVec3 closest = world.Point(clamped);
+        TVec3 d = centre - closest;
+        float distance = d.Length();
+        if (distance >= radius) return false;
+        normal = distance > 1e-6f ? d * (1 / distance) : TVec3(0, 1, 0);
+        centre = closest + normal * radius;
+        point = closest;
+        return true;
+    }
+    if (!target.m_Mesh) return false;
+    const auto& cache = Triangles(target);
+    bool touched = false;
+    TVec3 r(radius, radius, radius);
+    cache.Near(centre - r, centre + r, [&](const TTriangle& t) {
+        TVec3 closest = ClosestOnTriangle(centre, t);
+        TVec3 d = centre - closest;
+        float distance = d.Length();
+        if (distance >= radius) return;
+        TVec3 n = distance > 1e-6f ? d * (1 / distance) : t.n;
+        centre = closest + n * radius;
+        point = closest;
+        normal = n;
+        touched = true;
+    });
+    return touched;
+}
+
+// The first triangle the segment from a to b crosses, as the distance along it (0..1), or -1.
+float SweepHit(TEntity& target, const TVec3& a, const TVec3& b, TVec3& normal)
+{
+    if (!target.m_Mesh) return -1;
+    const auto& cache = Triangles(target);
+    TVec3 lo(std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z));
+    TVec3 hi(std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z));
+    TVec3 d = b - a;
+    float length = d.Length();
+    if (length < 1e-6f) return -1;
+    TVec3 direction = d * (1 / length);
+    float best = -1;
+    cache.Near(lo, hi, [&](const TTriangle& t) {
+        float hit = RayTriangle(a, direction, t);
+        if (hit >= 0 && hit <= length && (best < 0 || hit / length < best)) {
+            best = hit / length;
+            normal = t.n.Dot(direction) > 0 ? t.n * -1 : t.n;
+        }
+    });
+    return best;
+}
+
+void CollideEntity(TEntity& mover)
+{
+    TVec3 to = WorldPosition(mover);
+    TVec3 from = mover.m_HasOldWorld ? mover.m_OldWorld : to;
+    float radius = WorldRadius(mover) > 0 ? mover.m_RadiusX : 0;
+    bool moved = false;
+    TVec3 centre = to;
+    for (const TRule& rule : gRules) {
+        if (rule.m_Source != mover.m_CollisionType) continue;
+        for (TEntity* target : std::vector<TEntity*>(SceneEntities())) {
+            if (target == &mover || target->m_CollisionType != rule.m_Target || !ShownInWorld(*target)) continue;
+            TVec3 normal;
+            // A move that passes through a surface stops in front of it first.
+            if (rule.m_Method == 2 && (centre - from).Length() > radius) {
+                float hit = SweepHit(*target, from, centre, normal);
+                if (hit >= 0) {
+                    TVec3 d = centre - from;
+                    TVec3 stop = from + d * hit;
+                    centre = stop + normal * (radius > 0 ? radius : 0.001f);
+                    TEntity::TContact contact;
+                    contact.m_Point = stop;
+                    contact.m_Normal = normal;
+                    contact.m_Entity = target->weak_from_this();
+                    contact.m_Type = target->m_CollisionType;
+                    mover.m_Contacts.push_back(contact);
+                    moved = true;
+                }
+            }
+            for (int pass = 0; pass < 4; ++pass) {
+                TVec3 point;
+                if (!PushOut(*target, rule.m_Method, centre, radius, point, normal)) break;
+                TEntity::TContact contact;
+                contact.m_Point = point;
+                contact.m_Normal = normal;
+                contact.m_Entity = target->weak_from_this();
+                contact.m_Type = target->m_CollisionType;
+                mover.m_Contacts.push_back(contact);
+                moved = true;
+                if (rule.m_Response == 1) break;
+            }
+        }
+    }
+    if (moved) PlaceAtWorld(mover, centre);
+}
+
+bool IsCollider(const TEntity& entity)
+{
+    for (const TRule& rule : gRules) {
+        if (rule.m_Source == entity.m_CollisionType) return true;
+    }
+    return false;
+}
+
+void AdvanceAnimation(TEntity& entity, float amount)
+{
+    if (entity.m_AnimMode == 0 || !entity.m_Mesh) return;
+    TAnimSeq seq{0, entity.m_Mesh->m_Frames};
+    if (entity.m_AnimSeq >= 1 && entity.m_AnimSeq <= int(entity.m_Seqs.size()))
+        seq = entity.m_Seqs[size_t(entity.m_AnimSeq - 1)];
+    float length = float(seq.m_Last - seq.m_First);
+    float t = entity.m_AnimTime + entity.m_AnimSpeed * amount * float(entity.m_AnimDirection);
+    switch (entity.m_AnimMode) {
+    case 1:
+        if (length <= 0) t = 0;
+        else {
+            t = std::fmod(t, length);
+            if (t < 0) t += length;
+        }
+        break;
+    case 2:
+        if (length <= 0) t = 0;
+        while (length > 0 && (t > length || t < 0)) {
+            if (t > length) t = 2 * length - t;
+            if (t < 0) t = -t;
+            entity.m_AnimDirection = -entity.m_AnimDirection;
+        }
+        break;
+    default:
+        if (t >= length || t < 0) {
+            // A one-shot holds its end pose and stops.
+            entity.m_PoseFrame = float(t >= length ? seq.m_Last : seq.m_First);
+            entity.m_AnimTime = 0;
+            entity.m_AnimMode = 0;
+            return;
+        }
+        break;
+    }
+    entity.m_AnimTime = t;
+    entity.m_PoseFrame = float(seq.m_First) + t;
+}
+
+TAnimSeq SequenceOf(const TEntity& entity, int seq)
+{
+    if (seq >= 1 && seq <= int(entity.m_Seqs.size())) return entity.m_Seqs[size_t(seq - 1)];
+    return {0, entity.m_Mesh ? entity.m_Mesh->m_Frames : 0};
+}
+
+void CopyInto(TEntity& copy, const TEntity& from)
+{
+    copy.m_Name = from.m_Name;
+    copy.m_Position = from.m_Position;
+    copy.m_Pitch = from.m_Pitch, copy.m_Yaw = from.m_Yaw, copy.m_Roll = from.m_Roll;
+    copy.m_Scale = from.m_Scale;
+    copy.m_Hidden = from.m_Hidden;
+    copy.m_Red = from.m_Red, copy.m_Green = from.m_Green, copy.m_Blue = from.m_Blue;
+    copy.m_Alpha = from.m_Alpha;
+    copy.m_Shininess = from.m_Shininess;
+    copy.m_FX = from.m_FX;
+    copy.m_Blend = from.m_Blend;
+    copy.m_Order = from.m_Order;
+    copy.m_FadeNear = from.m_FadeNear, copy.m_FadeFar = from.m_FadeFar;
+    copy.m_Painted = from.m_Painted;
+    copy.m_Layers = from.m_Layers;
+    copy.m_LayerFrames = from.m_LayerFrames;
+    copy.m_Mesh = from.m_Mesh;
+    copy.m_Surfaces = from.m_Surfaces, copy.m_Vertices = from.m_Vertices;
+    copy.m_Triangles = from.m_Triangles, copy.m_Frames = from.m_Frames;
+    copy.m_Seqs = from.m_Seqs;
+    copy.m_AnimMode = from.m_AnimMode, copy.m_AnimSeq = from.m_AnimSeq, copy.m_AnimSpeed = from.m_AnimSpeed;
+    copy.m_AnimTime = from.m_AnimTime, copy.m_PoseFrame = from.m_PoseFrame;
+    copy.m_Texture = from.m_Texture;
+    copy.m_ViewMode = from.m_ViewMode;
+    copy.m_SpriteBatch = from.m_SpriteBatch;
+    copy.m_PickMode = from.m_PickMode, copy.m_Obscurer = from.m_Obscurer;
+    copy.m_CollisionType = from.m_CollisionType;
+    copy.m_RadiusX = from.m_RadiusX, copy.m_RadiusY = from.m_RadiusY;
+    copy.m_BoxMin = from.m_BoxMin, copy.m_BoxMax = from.m_BoxMax;
+    copy.m_LightType = from.m_LightType, copy.m_LightRange = from.m_LightRange;
+    copy.m_ViewX = from.m_ViewX, copy.m_ViewY = from.m_ViewY, copy.m_ViewW = from.m_ViewW, copy.m_ViewH = from.m_ViewH;
+    copy.m_ViewSet = from.m_ViewSet;
+    copy.m_ClsRed = from.m_ClsRed, copy.m_ClsGreen = from.m_ClsGreen, copy.m_ClsBlue = from.m_ClsBlue;
+    copy.m_Near = from.m_Near, copy.m_Far = from.m_Far, copy.m_Zoom = from.m_Zoom;
+}
+
+TEntityPtr CopyTree(const TEntity& from, const TEntityPtr& parent)
+{
+    TEntityPtr copy = NewEntity(from.m_Kind, parent);
+    CopyInto(*copy, from);
+    for (const TEntityPtr& child : from.m_Children) {
+        if (child->m_Kind != TEntity::JOINT) CopyTree(*child, copy);
+    }
+    return copy;
+}
+
+void FreeTree(TEntity& entity)
+{
+    for (const TEntityPtr& child : entity.m_Children) FreeTree(*child);
+    entity.m_Children.clear();
+    entity.m_Freed = true;
+    entity.m_Hidden = true;
+    entity.m_Contacts.clear();
+    Unregister(entity);
+}
+
+TEntityPtr FindIn(const TEntityPtr& entity, const std::string& name)
+{
+    for (const TEntityPtr& child : entity->m_Children) {
+        if (SameName(child->m_Name, name)) return child;
+    }
+    for (const TEntityPtr& child : entity->m_Children) {
+        if (TEntityPtr found = FindIn(child, name)) return found;
+    }
+    return nullptr;
+}
+
+TMeshDataPtr Primitive(const std::vector<TVertex>& vertices, const std::vector<unsigned>& indices)
+{
+    auto mesh = std::make_shared<TMeshData>();
+    TSurface surface;
+    surface.m_Vertices = vertices;
+    surface.m_Indices = indices;
+    mesh->m_Surfaces.push_back(surface);
+    return mesh;
+}
+
+TVertex V(float x, float y, float z, float nx, float ny, float nz, float u, float v)
+{
+    TVertex vertex;
+    vertex.m_Position = {x, y, z};
+    vertex.m_Normal = {nx, ny, nz};
+    vertex.m_U0 = vertex.m_U1 = u;
+    vertex.m_V0 = vertex.m_V1 = v;
+    return vertex;
+}
+
+// Triangles wound clockwise seen from their front (the kit's left-handed front face).
+void Quad(std::vector<TVertex>& vertices, std::vector<unsigned>& indices, const TVertex& a, const TVertex& b,
+          const TVertex& c, const TVertex& d)
+{
+    unsigned base = unsigned(vertices.size());
+    vertices.insert(vertices.end(), {a, b, c, d});
+    indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+} // namespace
+
+// ---- brushes and mesh data ----
+
+TTexturePtr TBrush::Layer(int index) const
+{
+    if (index == 0) return m_Texture;
+    return index >= 1 && index <= int(m_Layers.size()) ? m_Layers[size_t(index - 1)] : nullptr;
+}
+
+void TBrush::SetLayer(int index, const TTexturePtr& texture)
+{
+    if (index == 0) {
+        m_Texture = texture;
+        return;
+    }
+    if (index < 0 || index > 7) return;
+    if (int(m_Layers.size()) < index) m_Layers.resize(size_t(index));
+    m_Layers[size_t(index - 1)] = texture;
+}
+
+TVec3 TMeshData::Min() const
+{
+    TVec3 lo(1e30f, 1e30f, 1e30f);
+    bool any = false;
+    for (const TSurface& s : m_Surfaces) {
+        for (const TVertex& v : s.m_Vertices) {
+            lo = {std::min(lo.x, v.m_Position.x), std::min(lo.y, v.m_Position.y), std::min(lo.z, v.m_Position.z)};
+            any = true;
+        }
+    }
+    return any ? lo : TVec3();
+}
+
+TVec3 TMeshData::Max() const
+{
+    TVec3 hi(-1e30f, -1e30f, -1e30f);
+    bool any = false;
+    for (const TSurface& s : m_Surfaces) {
+        for (const TVertex& v : s.m_Vertices) {
+            hi = {std::max(hi.x, v.m_Position.x), std::max(hi.y, v.m_Position.y), std::max(hi.z, v.m_Position.z)};
+            any = true;
+        }
+    }
+    return any ? hi : TVec3();
+}
+
+void TMeshData::PrepareBind()
+{
+    // Global bind matrices, parents before children as the file lists them.
+    std::vector<TMat4> bind(m_Joints.size());
+    for (size_t i = 0; i < m_Joints.size(); ++i) {
+        const TJoint& joint = m_Joints[i];
+        TMat4 local = Compose(joint.m_Position, QuatMatrix(joint.m_Rotation), joint.m_Scale);
+        bind[i] = joint.m_Parent >= 0 ? bind[size_t(joint.m_Parent)] * local : local;
+    }
+    m_InverseBind.resize(m_Joints.size());
+    for (size_t i = 0; i < m_Joints.size(); ++i) m_InverseBind[i] = bind[i].Inverse();
+    // Vertices held by bones leave their mesh node; the rest follow it with full weight.
+    std::vector<std::vector<float>> held(m_Surfaces.size());
+    for (size_t s = 0; s < m_Surfaces.size(); ++s) held[s].assign(m_Surfaces[s].m_Vertices.size(), 0);
+    for (const TJoint& joint : m_Joints) {
+        for (const TJoint::TWeight& w : joint.m_Weights) {
+            if (w.m_Weight > 0) held[size_t(w.m_Surface)][size_t(w.m_Vertex)] += w.m_Weight;
+        }
+    }
+    for (TJoint& joint : m_Joints) {
+        std::vector<TJoint::TWeight> kept;
+        for (TJoint::TWeight w : joint.m_Weights) {
+            if (w.m_Weight < 0) {
+                if (held[size_t(w.m_Surface)][size_t(w.m_Vertex)] > 0) continue;
+                w.m_Weight = 1;
+            }
+            kept.push_back(w);
+        }
+        joint.m_Weights = kept;
+    }
+}
+
+void TMeshData::Pose(float frame, std::vector<TMat4>& out) const
+{
+    out.resize(m_Joints.size());
+    for (size_t i = 0; i < m_Joints.size(); ++i) {
+        const TJoint& joint = m_Joints[i];
+        TVec3 position = joint.m_Position, scale = joint.m_Scale;
+        TQuat rotation = joint.m_Rotation;
+        for (int flag : {1, 2, 4}) {
+            const TJoint::TKey* before = nullptr;
+            const TJoint::TKey* after = nullptr;
+            for (const TJoint::TKey& key : joint.m_Keys) {
+                if (!(key.m_Flags & flag)) continue;
+                if (float(key.m_Frame) <= frame) before = &key;
+                if (float(key.m_Frame) >= frame && !after) after = &key;
+            }
+            if (!before) before = after;
+            if (!after) after = before;
+            if (!before) continue;
+            float t = after->m_Frame > before->m_Frame
+                          ? (frame - float(before->m_Frame)) / float(after->m_Frame - before->m_Frame)
+                          : 0.0f;
+            if (flag == 1) position = before->m_Position + (after->m_Position - before->m_Position) * t;
+            if (flag == 2) scale = before->m_Scale + (after->m_Scale - before->m_Scale) * t;
+            if (flag == 4) rotation = Slerp(before->m_Rotation, after->m_Rotation, t);
+        }
+        TMat4 local = Compose(position, QuatMatrix(rotation), scale);
+        out[i] = joint.m_Parent >= 0 ? out[size_t(joint.m_Parent)] * local : local;
+    }
+}
+
+void TMeshData::Skin(float frame, std::vector<std::vector<TVertex>>& out) const
+{
+    out.resize(m_Surfaces.size());
+    bool animated = false;
+    for (const TJoint& joint : m_Joints) animated = animated || !joint.m_Keys.empty();
+    for (size_t s = 0; s < m_Surfaces.size(); ++s) out[s] = m_Surfaces[s].m_Vertices;
+    if (!animated) return;
+    std::vector<TMat4> pose;
+    Pose(frame, pose);
+    for (size_t s = 0; s < m_Surfaces.size(); ++s) {
+        for (TVertex& v : out[s]) v.m_Position = {0, 0, 0}, v.m_Normal = {0, 0, 0};
+    }
+    for (size_t j = 0; j < m_Joints.size(); ++j) {
+        if (m_Joints[j].m_Weights.empty()) continue;
+        TMat4 skin = pose[j] * m_InverseBind[j];
+        for (const TJoint::TWeight& w : m_Joints[j].m_Weights) {
+            const TVertex& bind = m_Surfaces[size_t(w.m_Surface)].m_Vertices[size_t(w.m_Vertex)];
+            TVertex& v = out[size_t(w.m_Surface)][size_t(w.m_Vertex)];
+            v.m_Position = v.m_Position + skin.Point(bind.m_Position) * w.m_Weight;
+            v.m_Normal = v.m_Normal + skin.Vector(bind.m_Normal) * w.m_Weight;
+        }
+    }
+    for (size_t s = 0; s < m_Surfaces.size(); ++s) {
+        for (TVertex& v : out[s]) v.m_Normal = v.m_Normal.Normalised();
+    }
+}
+
+// ---- internals shared with the renderer ----
+
+const std::vector<TEntity*>& SceneEntities() { return Registry(); }
+
+TMat4 WorldMatrix(const TEntity& entity)
+{
+    if (entity.m_Kind == TEntity::JOINT) {
+        TEntityPtr owner = entity.m_Owner.lock();
+        return owner ? WorldMatrix(*owner) * JointMatrix(entity) : TMat4();
+    }
+    return ParentMatrix(entity) * LocalMatrix(entity);
+}
+
+bool ShownInWorld(const TEntity& entity)
+{
+    if (entity.m_Hidden || entity.m_Freed) return false;
+    TEntityPtr parent = entity.m_Parent.lock();
+    return parent ? ShownInWorld(*parent) : true;
+}
+
+const std::vector<std::vector<TVertex>>& PosedVertices(TEntity& entity)
+{
+    if (entity.m_SkinnedFrame != entity.m_PoseFrame || entity.m_SkinnedVersion != entity.m_Mesh->m_Version) {
+        entity.m_Mesh->Skin(entity.m_PoseFrame, entity.m_Skinned);
+        entity.m_SkinnedFrame = entity.m_PoseFrame;
+        entity.m_SkinnedVersion = entity.m_Mesh->m_Version;
+    }
+    return entity.m_Skinned;
+}
+
+TMat4 ViewMatrix(const TEntity& camera) { return Unscaled(WorldMatrix(camera)).Inverse(); }
+
+void CameraRect(const TEntity& camera, int& x, int& y, int& width, int& height)
+{
+    if (camera.m_ViewSet) {
+        x = camera.m_ViewX, y = camera.m_ViewY, width = camera.m_ViewW, height = camera.m_ViewH;
+        return;
+    }
+    x = y = 0;
+    width = GraphicsWidth() > 0 ? GraphicsWidth() : 800;
+    height = GraphicsHeight() > 0 ? GraphicsHeight() : 600;
+}
+
+void SceneAmbient(float& red, float& green, float& blue)
+{
+    red = gAmbient[0], green = gAmbient[1], blue = gAmbient[2];
+}
+
+// ---- the kit ----
 
 bool CheckB3D(std::string_view bytes, TB3DSummary& summary)
 {
@@ -338,18 +1285,22 @@ bool CheckB3D(std::string_view bytes, TB3DSummary& summary)
     return reader.Check();
 }
 
-TTexture::~TTexture()
+TMeshDataPtr ReadB3D(std::string_view bytes, const std::string& folder, TB3DSummary& summary)
 {
-    IrrlichtDevice* device = GraphicsDevice();
-    if (m_Texture && device && m_Generation == GraphicsGeneration()) device->getVideoDriver()->removeTexture(m_Texture);
+    if (!CheckB3D(bytes, summary)) return nullptr;
+    TB3DParser parser(bytes, folder);
+    return parser.Parse();
 }
 
-TEntity::~TEntity()
+TTexture::~TTexture()
 {
-    if (!m_Node) return;
-    if (m_Generation == GraphicsGeneration() && GraphicsDevice()) m_Node->remove();
-    m_Node->drop();
+    irr::IrrlichtDevice* device = GraphicsDevice();
+    if (m_Texture && device && m_Generation == GraphicsGeneration()) ReleaseDeviceTexture(m_Texture);
 }
+
+TEntity::TEntity() { Register(*this); }
+
+TEntity::~TEntity() { Unregister(*this); }
 
 TTexturePtr LoadTexture(const std::string& path, int flags)
 {
@@ -372,6 +1323,24 @@ TTexturePtr LoadTexture(const std::string& path, int flags)
     return texture;
 }
 
+TTexturePtr CreateTextureFromPixmap(const TPixmap& pixmap, int flags)
+{
+    auto texture = std::make_shared<TTexture>();
+    texture->m_Flags = flags;
+    texture->m_Pixmap = pixmap.Copy();
+    if (flags & TEXTURE_MASKED) Mask(*texture->m_Pixmap);
+    texture->m_Width = pixmap.Width();
+    texture->m_Height = pixmap.Height();
+    DeviceTexture(*texture);
+    return texture;
+}
+
+TTexturePtr CreateTexture(int width, int height, int flags)
+{
+    TPixmapPtr pixmap = CreatePixmap(std::max(width, 1), std::max(height, 1));
+    return CreateTextureFromPixmap(*pixmap, flags);
+}
+
 irr::video::ITexture* DeviceTexture(TTexture& texture)
 {
     if (!GraphicsDevice() || !texture.m_Pixmap) return nullptr;
@@ -380,6 +1349,18 @@ irr::video::ITexture* DeviceTexture(TTexture& texture)
         texture.m_Generation = GraphicsGeneration();
     }
     return texture.m_Texture;
+}
+
+void SetTexturePixels(const TTexturePtr& texture, const TPixmap& pixmap)
+{
+    if (!texture) return;
+    if (texture->m_Texture && texture->m_Generation == GraphicsGeneration() && GraphicsDevice())
+        ReleaseDeviceTexture(texture->m_Texture);
+    texture->m_Texture = nullptr;
+    texture->m_Pixmap = pixmap.Copy();
+    texture->m_Width = pixmap.Width();
+    texture->m_Height = pixmap.Height();
+    DeviceTexture(*texture);
 }
 
 TBrushPtr LoadBrush(const std::string& path, int flags, float uScale, float vScale)
@@ -394,6 +1375,13 @@ TBrushPtr LoadBrush(const std::string& path, int flags, float uScale, float vSca
     return brush;
 }
 
+TBrushPtr CreateBrush(float red, float green, float blue)
+{
+    auto brush = std::make_shared<TBrush>();
+    brush->m_Red = red, brush->m_Green = green, brush->m_Blue = blue;
+    return brush;
+}
+
 TEntityPtr LoadMesh(const std::string& path, const TEntityPtr& parent) { return LoadModel(path, parent, false); }
 
 TEntityPtr LoadAnimMesh(const std::string& path, const TEntityPtr& parent) { return LoadModel(path, parent, true); }
@@ -402,48 +1390,983 @@ TEntityPtr LoadSprite(const std::string& path, int flags, const TEntityPtr& pare
 {
     TTexturePtr texture = LoadTexture(path, flags);
     if (!texture) return nullptr;
-    auto entity = std::make_shared<TEntity>();
-    entity->m_Kind = TEntity::SPRITE;
+    TEntityPtr entity = CreateSprite(parent);
     entity->m_Name = StripDir(path);
-    entity->m_Parent = parent;
     entity->m_Texture = texture;
+    return entity;
+}
+
+TEntityPtr CreatePivot(const TEntityPtr& parent) { return NewEntity(TEntity::PIVOT, parent); }
+
+TEntityPtr CreateMesh(const TEntityPtr& parent)
+{
+    return NewMeshEntity(TEntity::MESH, std::make_shared<TMeshData>(), parent);
+}
+
+TEntityPtr CreateCube(const TEntityPtr& parent)
+{
+    std::vector<TVertex> v;
+    std::vector<unsigned> i;
+    // Each face seen from outside: top left, top right, bottom right, bottom left.
+    Quad(v, i, V(-1, 1, -1, 0, 0, -1, 0, 0), V(1, 1, -1, 0, 0, -1, 1, 0), V(1, -1, -1, 0, 0, -1, 1, 1),
+         V(-1, -1, -1, 0, 0, -1, 0, 1));
+    Quad(v, i, V(1, 1, 1, 0, 0, 1, 0, 0), V(-1, 1, 1, 0, 0, 1, 1, 0), V(-1, -1, 1, 0, 0, 1, 1, 1),
+         V(1, -1, 1, 0, 0, 1, 0, 1));
+    Quad(v, i, V(-1, 1, 1, -1, 0, 0, 0, 0), V(-1, 1, -1, -1, 0, 0, 1, 0), V(-1, -1, -1, -1, 0, 0, 1, 1),
+         V(-1, -1, 1, -1, 0, 0, 0, 1));
+    Quad(v, i, V(1, 1, -1, 1, 0, 0, 0, 0), V(1, 1, 1, 1, 0, 0, 1, 0), V(1, -1, 1, 1, 0, 0, 1, 1),
+         V(1, -1, -1, 1, 0, 0, 0, 1));
+    Quad(v, i, V(-1, 1, 1, 0, 1, 0, 0, 0), V(1, 1, 1, 0, 1, 0, 1, 0), V(1, 1, -1, 0, 1, 0, 1, 1),
+         V(-1, 1, -1, 0, 1, 0, 0, 1));
+    Quad(v, i, V(-1, -1, -1, 0, -1, 0, 0, 0), V(1, -1, -1, 0, -1, 0, 1, 0), V(1, -1, 1, 0, -1, 0, 1, 1),
+         V(-1, -1, 1, 0, -1, 0, 0, 1));
+    TEntityPtr entity = NewMeshEntity(TEntity::MESH, Primitive(v, i), parent);
+    entity->m_Name = "Cube";
+    return entity;
+}
+
+namespace {
+
+// A ring solid around y from radius r0 at y 1 to r1 at y -1, with caps when solid.
+TEntityPtr Lathe(int segments, bool solid, float top, float bottom, const TEntityPtr& parent)
+{
+    segments = std::clamp(segments, 3, 100);
+    std::vector<TVertex> v;
+    std::vector<unsigned> i;
+    const float slope = (bottom - top) / 2;
+    for (int s = 0; s < segments; ++s) {
+        float a0 = 360.0f * s / segments, a1 = 360.0f * (s + 1) / segments;
+        float c0 = std::cos(Rad(a0)), s0 = std::sin(Rad(a0)), c1 = std::cos(Rad(a1)), s1 = std::sin(Rad(a1));
+        float u0 = float(s) / segments, u1 = float(s + 1) / segments;
+        TVec3 n0 = TVec3(c0, slope, s0).Normalised(), n1 = TVec3(c1, slope, s1).Normalised();
+        // Seen from outside, the angle grows to the right.
+        Quad(v, i, V(c0 * top, 1, s0 * top, n0.x, n0.y, n0.z, u0, 0), V(c1 * top, 1, s1 * top, n1.x, n1.y, n1.z, u1, 0),
+             V(c1 * bottom, -1, s1 * bottom, n1.x, n1.y, n1.z, u1, 1),
+             V(c0 * bottom, -1, s0 * bottom, n0.x, n0.y, n0.z, u0, 1));
+    }
+    if (solid) {
+        for (int cap = 0; cap < 2; ++cap) {
+            float r = cap == 0 ? top : bottom;
+            if (r <= 0) continue;
+            float y = cap == 0 ? 1.0f : -1.0f;
+            unsigned centre = unsigned(v.size());
+            v.push_back(V(0, y, 0, 0, y, 0, 0.5f, 0.5f));
+            for (int s = 0; s <= segments; ++s) {
+                float a = 360.0f * s / segments, c = std::cos(Rad(a)), sn = std::sin(Rad(a));
+                v.push_back(V(c * r, y, sn * r, 0, y, 0, 0.5f + c / 2, 0.5f + sn / 2));
+            }
+            for (int s = 0; s < segments; ++s) {
+                unsigned a = centre + 1 + unsigned(s), b = a + 1;
+                if (cap == 0) i.insert(i.end(), {centre, b, a});
+                else i.insert(i.end(), {centre, a, b});
+            }
+        }
+    }
+    return NewMeshEntity(TEntity::MESH, Primitive(v, i), parent);
+}
+
+} // namespace
+
+TEntityPtr CreateCylinder(int segments, int solid, const TEntityPtr& parent)
+{
+    TEntityPtr entity = Lathe(segments, solid != 0, 1, 1, parent);
+    entity->m_Name = "Cylinder";
+    return entity;
+}
+
+TEntityPtr CreateCone(int segments, int solid, const TEntityPtr& parent)
+{
+    TEntityPtr entity = Lathe(segments, solid != 0, 0, 1, parent);
+    entity->m_Name = "Cone";
+    return entity;
+}
+
+TEntityPtr CreateSphere(int segments, const TEntityPtr& parent)
+{
+    segments = std::clamp(segments, 2, 100);
+    int rings = segments, sides = segments * 2;
+    std::vector<TVertex> v;
+    std::vector<unsigned> i;
+    for (int r = 0; r <= rings; ++r) {
+        float polar = 180.0f * r / rings;
+        for (int s = 0; s <= sides; ++s) {
+            float a = 360.0f * s / sides;
+            float x = std::sin(Rad(polar)) * std::cos(Rad(a)), z = std::sin(Rad(polar)) * std::sin(Rad(a));
+            float y = std::cos(Rad(polar));
+            v.push_back(V(x, y, z, x, y, z, float(s) / sides, float(r) / rings));
+        }
+    }
+    for (int r = 0; r < rings; ++r) {
+        for (int s = 0; s < sides; ++s) {
+            unsigned a = unsigned(r * (sides + 1) + s), b = a + 1, c = a + unsigned(sides + 1), d = c + 1;
+            i.insert(i.end(), {a, b, d, a, d, c});
+        }
+    }
+    TEntityPtr entity = NewMeshEntity(TEntity::MESH, Primitive(v, i), parent);
+    entity->m_Name = "Sphere";
+    return entity;
+}
+
+TEntityPtr CreatePlane(int divisions, const TEntityPtr& parent)
+{
+    divisions = std::clamp(divisions, 1, 64);
+    std::vector<TVertex> v;
+    std::vector<unsigned> i;
+    for (int z = 0; z < divisions; ++z) {
+        for (int x = 0; x < divisions; ++x) {
+            float x0 = -1 + 2.0f * x / divisions, x1 = -1 + 2.0f * (x + 1) / divisions;
+            float z0 = -1 + 2.0f * z / divisions, z1 = -1 + 2.0f * (z + 1) / divisions;
+            Quad(v, i, V(x0, 0, z1, 0, 1, 0, (x0 + 1) / 2, (1 - z1) / 2), V(x1, 0, z1, 0, 1, 0, (x1 + 1) / 2, (1 - z1) / 2),
+                 V(x1, 0, z0, 0, 1, 0, (x1 + 1) / 2, (1 - z0) / 2), V(x0, 0, z0, 0, 1, 0, (x0 + 1) / 2, (1 - z0) / 2));
+        }
+    }
+    TEntityPtr entity = NewMeshEntity(TEntity::MESH, Primitive(v, i), parent);
+    entity->m_Name = "Plane";
+    return entity;
+}
+
+TEntityPtr CreateSprite(const TEntityPtr& parent)
+{
+    TEntityPtr entity = NewEntity(TEntity::SPRITE, parent);
+    entity->m_SpriteBatch = std::make_shared<int>(0);
     entity->m_Surfaces = 1;
     entity->m_Vertices = 4;
     entity->m_Triangles = 2;
-    if (scene::ISceneManager* scene = Scene()) {
-        scene::IBillboardSceneNode* node =
-            scene->addBillboardSceneNode(ParentNode(parent), core::dimension2df(2, 2));
-        if (!node) return nullptr;
-        if (video::ITexture* image = DeviceTexture(*texture)) node->setMaterialTexture(0, image);
-        node->setMaterialFlag(video::EMF_LIGHTING, false);
-        if (flags & (TEXTURE_ALPHA | TEXTURE_MASKED)) node->setMaterialType(video::EMT_TRANSPARENT_ALPHA_CHANNEL);
-        HoldNode(*entity, node);
+    return entity;
+}
+
+TEntityPtr CreateCamera(const TEntityPtr& parent) { return NewEntity(TEntity::CAMERA, parent); }
+
+TEntityPtr CreateLight(int type, const TEntityPtr& parent)
+{
+    TEntityPtr entity = NewEntity(TEntity::LIGHT, parent);
+    entity->m_LightType = type;
+    return entity;
+}
+
+TEntityPtr CopyEntity(const TEntityPtr& entity, const TEntityPtr& parent)
+{
+    if (!entity) return nullptr;
+    return CopyTree(*entity, parent);
+}
+
+void FreeEntity(const TEntityPtr& entity)
+{
+    if (!entity) return;
+    if (TEntityPtr parent = entity->m_Parent.lock()) {
+        auto& siblings = parent->m_Children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), entity), siblings.end());
     }
-    return entity;
+    entity->m_Parent.reset();
+    FreeTree(*entity);
 }
 
-TEntityPtr CreatePivot(const TEntityPtr& parent)
+// Textures live while anything holds them; freeing one holder's reference never blanks another's.
+void FreeTexture(const TTexturePtr& /*texture*/) {}
+
+void ClearWorld()
 {
-    auto entity = std::make_shared<TEntity>();
-    entity->m_Kind = TEntity::PIVOT;
+    for (TEntity* entity : std::vector<TEntity*>(Registry())) {
+        entity->m_Children.clear();
+        entity->m_Freed = true;
+        entity->m_Hidden = true;
+        Unregister(*entity);
+    }
+    gRules.clear();
+}
+
+int CountEntities() { return int(Registry().size()); }
+
+// ---- surfaces ----
+
+int CreateSurface(const TEntityPtr& mesh, const TBrushPtr& brush)
+{
+    if (!mesh || !mesh->m_Mesh) return 0;
+    TSurface surface;
+    if (brush) surface.m_Brush = *brush;
+    mesh->m_Mesh->m_Surfaces.push_back(surface);
+    MeshChanged(*mesh);
+    return int(mesh->m_Mesh->m_Surfaces.size());
+}
+
+int CountSurfaces(const TEntityPtr& mesh) { return mesh && mesh->m_Mesh ? int(mesh->m_Mesh->m_Surfaces.size()) : 0; }
+
+int AddVertex(const TEntityPtr& mesh, int surface, float x, float y, float z, float u, float v)
+{
+    TSurface* s = Surface(mesh, surface);
+    if (!s) return -1;
+    s->m_Vertices.push_back(V(x, y, z, 0, 1, 0, u, v));
+    MeshChanged(*mesh);
+    return int(s->m_Vertices.size()) - 1;
+}
+
+int AddTriangle(const TEntityPtr& mesh, int surface, int v0, int v1, int v2)
+{
+    TSurface* s = Surface(mesh, surface);
+    int count = s ? int(s->m_Vertices.size()) : 0;
+    if (!s || v0 < 0 || v1 < 0 || v2 < 0 || v0 >= count || v1 >= count || v2 >= count) return -1;
+    s->m_Indices.insert(s->m_Indices.end(), {unsigned(v0), unsigned(v1), unsigned(v2)});
+    MeshChanged(*mesh);
+    return int(s->m_Indices.size() / 3) - 1;
+}
+
+int CountVertices(const TEntityPtr& mesh, int surface)
+{
+    TSurface* s = Surface(mesh, surface);
+    return s ? int(s->m_Vertices.size()) : 0;
+}
+
+int CountTriangles(const TEntityPtr& mesh, int surface)
+{
+    TSurface* s = Surface(mesh, surface);
+    return s ? int(s->m_Indices.size() / 3) : 0;
+}
+
+void VertexColour(const TEntityPtr& mesh, int surface, int vertex, float red, float green, float blue, float alpha)
+{
+    TSurface* s = Surface(mesh, surface);
+    if (!s || vertex < 0 || vertex >= int(s->m_Vertices.size())) return;
+    TVertex& v = s->m_Vertices[size_t(vertex)];
+    v.m_Red = red / 255, v.m_Green = green / 255, v.m_Blue = blue / 255, v.m_Alpha = alpha;
+    MeshChanged(*mesh);
+}
+
+void PaintSurface(const TEntityPtr& mesh, int surface, const TBrushPtr& brush)
+{
+    TSurface* s = Surface(mesh, surface);
+    if (!s || !brush) return;
+    s->m_Brush = *brush;
+    MeshChanged(*mesh);
+}
+
+void PaintMesh(const TEntityPtr& mesh, const TBrushPtr& brush)
+{
+    if (!mesh || !mesh->m_Mesh || !brush) return;
+    for (TSurface& s : mesh->m_Mesh->m_Surfaces) s.m_Brush = *brush;
+    MeshChanged(*mesh);
+}
+
+void PaintEntity(const TEntityPtr& entity, const TBrushPtr& brush)
+{
+    if (!entity || !brush) return;
+    entity->m_Red = brush->m_Red, entity->m_Green = brush->m_Green, entity->m_Blue = brush->m_Blue;
+    entity->m_Alpha = brush->m_Alpha;
+    entity->m_Shininess = brush->m_Shininess;
+    entity->m_FX = brush->m_FX;
+    if (brush->m_Blend) entity->m_Blend = brush->m_Blend;
+    entity->m_Painted = true;
+    entity->m_Layers.clear();
+    for (int layer = 0; layer < 8; ++layer) {
+        if (TTexturePtr texture = brush->Layer(layer)) EntityTexture(entity, texture, 0, layer);
+    }
+}
+
+void UpdateNormals(const TEntityPtr& mesh)
+{
+    if (!mesh || !mesh->m_Mesh) return;
+    for (TSurface& s : mesh->m_Mesh->m_Surfaces) {
+        std::vector<TVec3> sum(s.m_Vertices.size());
+        for (size_t i = 0; i + 2 < s.m_Indices.size(); i += 3) {
+            const TVec3& a = s.m_Vertices[s.m_Indices[i]].m_Position;
+            const TVec3& b = s.m_Vertices[s.m_Indices[i + 1]].m_Position;
+            const TVec3& c = s.m_Vertices[s.m_Indices[i + 2]].m_Position;
+            TVec3 n = (b - a).Cross(c - a);
+            for (int k = 0; k < 3; ++k) sum[s.m_Indices[i + size_t(k)]] = sum[s.m_Indices[i + size_t(k)]] + n;
+        }
+        // Vertices in one place share a normal, so seams do not show.
+        for (size_t a = 0; a < s.m_Vertices.size(); ++a) {
+            TVec3 n = sum[a];
+            for (size_t b = 0; b < s.m_Vertices.size(); ++b) {
+                if (b != a && (s.m_Vertices[b].m_Position - s.m_Vertices[a].m_Position).Length() < 1e-5f)
+                    n = n + sum[b];
+            }
+            if (n.Length() > 0) s.m_Vertices[a].m_Normal = n.Normalised();
+        }
+    }
+    MeshChanged(*mesh);
+}
+
+void FlipMesh(const TEntityPtr& mesh)
+{
+    if (!mesh || !mesh->m_Mesh) return;
+    for (TSurface& s : mesh->m_Mesh->m_Surfaces) {
+        for (size_t i = 0; i + 2 < s.m_Indices.size(); i += 3) std::swap(s.m_Indices[i + 1], s.m_Indices[i + 2]);
+        for (TVertex& v : s.m_Vertices) v.m_Normal = v.m_Normal * -1;
+    }
+    MeshChanged(*mesh);
+}
+
+namespace {
+
+void TransformMesh(const TEntityPtr& mesh, const TMat4& matrix)
+{
+    if (!mesh || !mesh->m_Mesh) return;
+    TMat4 normals = Unscaled(matrix);
+    for (TSurface& s : mesh->m_Mesh->m_Surfaces) {
+        for (TVertex& v : s.m_Vertices) {
+            v.m_Position = matrix.Point(v.m_Position);
+            v.m_Normal = normals.Vector(v.m_Normal).Normalised();
+        }
+    }
+    MeshChanged(*mesh);
+}
+
+} // namespace
+
+void ScaleMesh(const TEntityPtr& mesh, float x, float y, float z)
+{
+    TransformMesh(mesh, Compose({}, TMat4(), {x, y, z}));
+}
+
+void PositionMesh(const TEntityPtr& mesh, float x, float y, float z)
+{
+    TransformMesh(mesh, Compose({x, y, z}, TMat4(), {1, 1, 1}));
+}
+
+void RotateMesh(const TEntityPtr& mesh, float pitch, float yaw, float roll)
+{
+    TransformMesh(mesh, Rotation(pitch, yaw, roll));
+}
+
+float MeshWidth(const TEntityPtr& mesh)
+{
+    return mesh && mesh->m_Mesh ? mesh->m_Mesh->Max().x - mesh->m_Mesh->Min().x : 0;
+}
+
+float MeshHeight(const TEntityPtr& mesh)
+{
+    return mesh && mesh->m_Mesh ? mesh->m_Mesh->Max().y - mesh->m_Mesh->Min().y : 0;
+}
+
+float MeshDepth(const TEntityPtr& mesh)
+{
+    return mesh && mesh->m_Mesh ? mesh->m_Mesh->Max().z - mesh->m_Mesh->Min().z : 0;
+}
+
+// ---- place, turn, scale ----
+
+void PositionEntity(const TEntityPtr& entity, float x, float y, float z, int global)
+{
+    if (!entity) return;
+    if (global) PlaceAtWorld(*entity, {x, y, z});
+    else entity->m_Position = {x, y, z};
+}
+
+void MoveEntity(const TEntityPtr& entity, float x, float y, float z)
+{
+    if (!entity) return;
+    TMat4 turn = Rotation(entity->m_Pitch, entity->m_Yaw, entity->m_Roll);
+    entity->m_Position = entity->m_Position + turn.Vector({x, y, z});
+}
+
+void TranslateEntity(const TEntityPtr& entity, float x, float y, float z, int global)
+{
+    if (!entity) return;
+    if (global) PlaceAtWorld(*entity, WorldPosition(*entity) + TVec3(x, y, z));
+    else entity->m_Position = entity->m_Position + TVec3(x, y, z);
+}
+
+void RotateEntity(const TEntityPtr& entity, float pitch, float yaw, float roll, int global)
+{
+    if (!entity) return;
+    if (global) {
+        TMat4 parentTurn = Unscaled(ParentMatrix(*entity));
+        parentTurn.m[12] = parentTurn.m[13] = parentTurn.m[14] = 0;
+        TMat4 local = parentTurn.Inverse() * Rotation(pitch, yaw, roll);
+        RotationAngles(local, entity->m_Pitch, entity->m_Yaw, entity->m_Roll);
+        return;
+    }
+    entity->m_Pitch = pitch, entity->m_Yaw = yaw, entity->m_Roll = roll;
+}
+
+void TurnEntity(const TEntityPtr& entity, float pitch, float yaw, float roll, int global)
+{
+    if (!entity) return;
+    if (global) {
+        RotateEntity(entity, EntityPitch(entity, 1) + pitch, EntityYaw(entity, 1) + yaw, EntityRoll(entity, 1) + roll,
+                     1);
+        return;
+    }
+    entity->m_Pitch += pitch, entity->m_Yaw += yaw, entity->m_Roll += roll;
+}
+
+void PointEntity(const TEntityPtr& entity, const TEntityPtr& target, float roll)
+{
+    if (!entity || !target) return;
+    TVec3 d = WorldPosition(*target) - WorldPosition(*entity);
+    float horizontal = std::sqrt(d.x * d.x + d.z * d.z);
+    float pitch = Deg(std::atan2(-d.y, horizontal));
+    float yaw = Deg(std::atan2(-d.x, d.z));
+    RotateEntity(entity, pitch, yaw, roll, 1);
+}
+
+void ScaleEntity(const TEntityPtr& entity, float x, float y, float z, int /*global*/)
+{
+    if (entity) entity->m_Scale = {x, y, z};
+}
+
+void EntityParent(const TEntityPtr& entity, const TEntityPtr& parent, int global)
+{
+    if (!entity || entity == parent) return;
+    TMat4 world = WorldMatrix(*entity);
+    if (TEntityPtr old = entity->m_Parent.lock()) {
+        auto& siblings = old->m_Children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), entity), siblings.end());
+    }
     entity->m_Parent = parent;
-    if (scene::ISceneManager* scene = Scene()) HoldNode(*entity, scene->addEmptySceneNode(ParentNode(parent)));
-    return entity;
+    if (parent) parent->m_Children.push_back(entity);
+    if (global) {
+        TMat4 local = ParentMatrix(*entity).Inverse() * world;
+        entity->m_Position = local.Translation();
+        entity->m_Scale = {local.Axis(0).Length(), local.Axis(1).Length(), local.Axis(2).Length()};
+        RotationAngles(local, entity->m_Pitch, entity->m_Yaw, entity->m_Roll);
+    }
 }
 
-// Cameras and entity moves come with the match engine: until then projections land on (0, 0) and every
-// entity stands at the origin.
-void CameraProject(const TEntityPtr& /*camera*/, float /*x*/, float /*y*/, float /*z*/)
+TEntityPtr GetParent(const TEntityPtr& entity) { return entity ? entity->m_Parent.lock() : nullptr; }
+
+namespace {
+
+TVec3 Place(const TEntityPtr& entity, int global)
 {
-    WriteLog("CameraProject: no 3D camera yet");
+    if (!entity) return {};
+    if (global) return WorldPosition(*entity);
+    if (entity->m_Kind == TEntity::JOINT) return JointMatrix(*entity).Translation();
+    return entity->m_Position;
 }
 
-float ProjectedX() { return 0.0f; }
+void Angles(const TEntityPtr& entity, int global, float& pitch, float& yaw, float& roll)
+{
+    pitch = yaw = roll = 0;
+    if (!entity) return;
+    if (global || entity->m_Kind == TEntity::JOINT) {
+        RotationAngles(global ? WorldMatrix(*entity) : JointMatrix(*entity), pitch, yaw, roll);
+        return;
+    }
+    pitch = entity->m_Pitch, yaw = entity->m_Yaw, roll = entity->m_Roll;
+}
 
-float ProjectedY() { return 0.0f; }
+} // namespace
 
-float EntityX(const TEntityPtr& /*entity*/, int /*global*/) { return 0.0f; }
+float EntityX(const TEntityPtr& entity, int global) { return Place(entity, global).x; }
+float EntityY(const TEntityPtr& entity, int global) { return Place(entity, global).y; }
+float EntityZ(const TEntityPtr& entity, int global) { return Place(entity, global).z; }
 
-float EntityY(const TEntityPtr& /*entity*/, int /*global*/) { return 0.0f; }
+float EntityPitch(const TEntityPtr& entity, int global)
+{
+    float p, y, r;
+    Angles(entity, global, p, y, r);
+    return p;
+}
 
-float EntityZ(const TEntityPtr& /*entity*/, int /*global*/) { return 0.0f; }
+float EntityYaw(const TEntityPtr& entity, int global)
+{
+    float p, y, r;
+    Angles(entity, global, p, y, r);
+    return y;
+}
+
+float EntityRoll(const TEntityPtr& entity, int global)
+{
+    float p, y, r;
+    Angles(entity, global, p, y, r);
+    return r;
+}
+
+float EntityScaleX(const TEntityPtr& entity, int global)
+{
+    if (!entity) return 0;
+    return global ? WorldMatrix(*entity).Axis(0).Length() : entity->m_Scale.x;
+}
+
+float EntityDistance(const TEntityPtr& a, const TEntityPtr& b)
+{
+    if (!a || !b) return 0;
+    return (WorldPosition(*a) - WorldPosition(*b)).Length();
+}
+
+TMat4 EntityMatrix(const TEntityPtr& entity) { return entity ? WorldMatrix(*entity) : TMat4(); }
+
+void TFormPoint(float x, float y, float z, const TEntityPtr& from, const TEntityPtr& to)
+{
+    TVec3 world = from ? WorldMatrix(*from).Point({x, y, z}) : TVec3(x, y, z);
+    TVec3 out = to ? WorldMatrix(*to).Inverse().Point(world) : world;
+    gTFormed[0] = out.x, gTFormed[1] = out.y, gTFormed[2] = out.z;
+}
+
+float TFormedX() { return gTFormed[0]; }
+float TFormedY() { return gTFormed[1]; }
+float TFormedZ() { return gTFormed[2]; }
+
+// ---- names and children ----
+
+void NameEntity(const TEntityPtr& entity, const std::string& name)
+{
+    if (entity) entity->m_Name = name;
+}
+
+std::string EntityName(const TEntityPtr& entity) { return entity ? entity->m_Name : ""; }
+
+int CountChildren(const TEntityPtr& entity) { return entity ? int(entity->m_Children.size()) : 0; }
+
+TEntityPtr GetChild(const TEntityPtr& entity, int index)
+{
+    if (!entity || index < 1 || index > int(entity->m_Children.size())) return nullptr;
+    return entity->m_Children[size_t(index - 1)];
+}
+
+TEntityPtr FindChild(const TEntityPtr& entity, const std::string& name)
+{
+    if (!entity) return nullptr;
+    if (TEntityPtr found = FindIn(entity, name)) return found;
+    if (!entity->m_Mesh) return nullptr;
+    const auto& joints = entity->m_Mesh->m_Joints;
+    for (size_t j = 0; j < joints.size(); ++j) {
+        if (!SameName(joints[j].m_Name, name)) continue;
+        TEntityPtr joint = NewEntity(TEntity::JOINT, entity);
+        joint->m_Name = joints[j].m_Name;
+        joint->m_Owner = entity;
+        joint->m_JointIndex = int(j);
+        return joint;
+    }
+    return nullptr;
+}
+
+// ---- looks ----
+
+void EntityColour(const TEntityPtr& entity, float red, float green, float blue)
+{
+    if (!entity) return;
+    entity->m_Red = red, entity->m_Green = green, entity->m_Blue = blue;
+    entity->m_Painted = true;
+}
+
+void EntityAlpha(const TEntityPtr& entity, float alpha)
+{
+    if (entity) entity->m_Alpha = alpha;
+}
+
+void EntityShininess(const TEntityPtr& entity, float shininess)
+{
+    if (entity) entity->m_Shininess = shininess;
+}
+
+void EntityFX(const TEntityPtr& entity, int fx)
+{
+    if (entity) entity->m_FX = fx;
+}
+
+void EntityBlend(const TEntityPtr& entity, int blend)
+{
+    if (entity) entity->m_Blend = blend;
+}
+
+void EntityOrder(const TEntityPtr& entity, int order)
+{
+    if (entity) entity->m_Order = order;
+}
+
+void EntityAutoFade(const TEntityPtr& entity, float nearest, float farthest)
+{
+    if (entity) entity->m_FadeNear = nearest, entity->m_FadeFar = farthest;
+}
+
+void EntityTexture(const TEntityPtr& entity, const TTexturePtr& texture, int frame, int layer)
+{
+    if (!entity || layer < 0 || layer > 7) return;
+    if (entity->m_Kind == TEntity::SPRITE && layer == 0) {
+        entity->m_Texture = texture;
+        return;
+    }
+    if (int(entity->m_Layers.size()) <= layer) {
+        entity->m_Layers.resize(size_t(layer + 1));
+        entity->m_LayerFrames.resize(size_t(layer + 1));
+    }
+    entity->m_Layers[size_t(layer)] = texture;
+    entity->m_LayerFrames[size_t(layer)] = frame;
+}
+
+void HideEntity(const TEntityPtr& entity)
+{
+    if (entity) entity->m_Hidden = true;
+}
+
+void ShowEntity(const TEntityPtr& entity)
+{
+    if (entity && !entity->m_Freed) entity->m_Hidden = false;
+}
+
+int EntityVisible(const TEntityPtr& entity) { return entity && ShownInWorld(*entity) ? 1 : 0; }
+
+void TextureBlend(const TTexturePtr& texture, int blend)
+{
+    if (texture) texture->m_Blend = blend;
+}
+
+void ScaleTexture(const TTexturePtr& texture, float u, float v)
+{
+    if (!texture) return;
+    texture->m_ScaleU = u != 0 ? u : 1;
+    texture->m_ScaleV = v != 0 ? v : 1;
+}
+
+void TextureCubeMode(const TTexturePtr& texture, int mode)
+{
+    if (texture) texture->m_CubeMode = mode;
+}
+
+void BrushTexture(const TBrushPtr& brush, const TTexturePtr& texture, int /*frame*/, int layer)
+{
+    if (brush) brush->SetLayer(layer, texture);
+}
+
+void BrushColour(const TBrushPtr& brush, float red, float green, float blue)
+{
+    if (brush) brush->m_Red = red, brush->m_Green = green, brush->m_Blue = blue;
+}
+
+void BrushAlpha(const TBrushPtr& brush, float alpha)
+{
+    if (brush) brush->m_Alpha = alpha;
+}
+
+void BrushFX(const TBrushPtr& brush, int fx)
+{
+    if (brush) brush->m_FX = fx;
+}
+
+void BrushBlend(const TBrushPtr& brush, int blend)
+{
+    if (brush) brush->m_Blend = blend;
+}
+
+void SpriteViewMode(const TEntityPtr& sprite, int mode)
+{
+    if (sprite) sprite->m_ViewMode = mode;
+}
+
+// ---- animation ----
+
+int ExtractAnimSeq(const TEntityPtr& entity, int first, int last)
+{
+    if (!entity) return 0;
+    entity->m_Seqs.push_back({first, std::max(first, last)});
+    return int(entity->m_Seqs.size());
+}
+
+void Animate(const TEntityPtr& entity, int mode, float speed, int seq, int /*transition*/)
+{
+    if (!entity) return;
+    if (mode == 0) {
+        entity->m_AnimMode = 0;
+        return;
+    }
+    TAnimSeq range = SequenceOf(*entity, seq);
+    entity->m_AnimMode = mode;
+    entity->m_AnimSpeed = speed;
+    entity->m_AnimSeq = seq;
+    entity->m_AnimDirection = 1;
+    entity->m_AnimTime = speed < 0 ? float(range.m_Last - range.m_First) : 0;
+    entity->m_PoseFrame = float(range.m_First) + entity->m_AnimTime;
+}
+
+void SetAnimTime(const TEntityPtr& entity, float time, int seq)
+{
+    if (!entity) return;
+    TAnimSeq range = SequenceOf(*entity, seq);
+    float length = float(range.m_Last - range.m_First);
+    entity->m_AnimSeq = seq;
+    entity->m_AnimMode = 0;
+    entity->m_AnimTime = std::clamp(time, 0.0f, length);
+    entity->m_PoseFrame = float(range.m_First) + entity->m_AnimTime;
+}
+
+int Animating(const TEntityPtr& entity) { return entity && entity->m_AnimMode != 0 ? 1 : 0; }
+
+int AnimSeq(const TEntityPtr& entity) { return entity ? entity->m_AnimSeq : 0; }
+
+float AnimTime(const TEntityPtr& entity) { return entity ? entity->m_AnimTime : 0; }
+
+int AnimLength(const TEntityPtr& entity)
+{
+    if (!entity) return 0;
+    TAnimSeq range = SequenceOf(*entity, entity->m_AnimSeq);
+    return range.m_Last - range.m_First;
+}
+
+// ---- cameras and lights ----
+
+void CameraViewport(const TEntityPtr& camera, int x, int y, int width, int height)
+{
+    if (!camera) return;
+    camera->m_ViewX = x, camera->m_ViewY = y, camera->m_ViewW = width, camera->m_ViewH = height;
+    camera->m_ViewSet = true;
+}
+
+void CameraClsColour(const TEntityPtr& camera, int red, int green, int blue)
+{
+    if (camera) camera->m_ClsRed = red, camera->m_ClsGreen = green, camera->m_ClsBlue = blue;
+}
+
+void CameraClsMode(const TEntityPtr& camera, int colour, int depth)
+{
+    if (camera) camera->m_ClsColour = colour != 0, camera->m_ClsDepth = depth != 0;
+}
+
+void CameraRange(const TEntityPtr& camera, float nearest, float farthest)
+{
+    if (!camera) return;
+    camera->m_Near = std::max(nearest, 0.001f);
+    camera->m_Far = std::max(farthest, camera->m_Near * 1.001f);
+}
+
+void CameraZoom(const TEntityPtr& camera, float zoom)
+{
+    if (camera && zoom > 0) camera->m_Zoom = zoom;
+}
+
+void CameraProjMode(const TEntityPtr& camera, int mode)
+{
+    if (camera) camera->m_ProjMode = mode;
+}
+
+void CameraFogMode(const TEntityPtr& camera, int mode)
+{
+    if (camera) camera->m_FogMode = mode;
+}
+
+void CameraFogRange(const TEntityPtr& camera, float nearest, float farthest)
+{
+    if (camera) camera->m_FogNear = nearest, camera->m_FogFar = farthest;
+}
+
+void CameraFogColour(const TEntityPtr& camera, int red, int green, int blue)
+{
+    if (camera) camera->m_FogRed = red, camera->m_FogGreen = green, camera->m_FogBlue = blue;
+}
+
+void CameraProject(const TEntityPtr& camera, float x, float y, float z)
+{
+    gProjected[0] = gProjected[1] = gProjected[2] = 0;
+    if (!camera) return;
+    TVec3 p = ViewMatrix(*camera).Point({x, y, z});
+    if (p.z <= 0) return;
+    int vx, vy, vw, vh;
+    CameraRect(*camera, vx, vy, vw, vh);
+    float aspect = vh > 0 ? float(vw) / float(vh) : 1;
+    gProjected[0] = float(vx) + float(vw) / 2 + p.x * camera->m_Zoom / p.z * float(vw) / 2;
+    gProjected[1] = float(vy) + float(vh) / 2 - p.y * camera->m_Zoom * aspect / p.z * float(vh) / 2;
+    gProjected[2] = p.z;
+}
+
+float ProjectedX() { return gProjected[0]; }
+float ProjectedY() { return gProjected[1]; }
+float ProjectedZ() { return gProjected[2]; }
+
+int EntityInView(const TEntityPtr& entity, const TEntityPtr& camera)
+{
+    if (!entity || !camera) return 0;
+    TVec3 p = WorldPosition(*entity);
+    CameraProject(camera, p.x, p.y, p.z);
+    int vx, vy, vw, vh;
+    CameraRect(*camera, vx, vy, vw, vh);
+    float px = gProjected[0], py = gProjected[1];
+    return gProjected[2] > 0 && px >= vx && py >= vy && px < vx + vw && py < vy + vh ? 1 : 0;
+}
+
+void LightColour(const TEntityPtr& light, float red, float green, float blue)
+{
+    if (light) light->m_Red = red, light->m_Green = green, light->m_Blue = blue;
+}
+
+void LightRange(const TEntityPtr& light, float range)
+{
+    if (light) light->m_LightRange = range;
+}
+
+void AmbientLight(float red, float green, float blue)
+{
+    gAmbient[0] = red, gAmbient[1] = green, gAmbient[2] = blue;
+}
+
+// ---- picking ----
+
+void EntityPickMode(const TEntityPtr& entity, int mode, int obscurer)
+{
+    if (entity) entity->m_PickMode = mode, entity->m_Obscurer = obscurer != 0;
+}
+
+TEntityPtr LinePick(float x, float y, float z, float dx, float dy, float dz, float /*radius*/)
+{
+    gPick = TPick();
+    TVec3 origin(x, y, z), d(dx, dy, dz);
+    float length = d.Length();
+    if (length <= 0) return nullptr;
+    TVec3 direction = d * (1 / length);
+    float best = length;
+    TEntity* hit = nullptr;
+    TVec3 hitNormal;
+    for (TEntity* entity : SceneEntities()) {
+        if (entity->m_PickMode == 0 || !ShownInWorld(*entity)) continue;
+        if (entity->m_PickMode == 2 && entity->m_Mesh) {
+            const auto& cache = Triangles(*entity);
+            TVec3 end = origin + d;
+            TVec3 lo(std::min(x, end.x), std::min(y, end.y), std::min(z, end.z));
+            TVec3 hi(std::max(x, end.x), std::max(y, end.y), std::max(z, end.z));
+            cache.Near(lo, hi, [&](const TTriangle& t) {
+                float distance = RayTriangle(origin, direction, t);
+                if (distance >= 0 && distance < best) {
+                    best = distance;
+                    hit = entity;
+                    hitNormal = t.n.Dot(direction) > 0 ? t.n * -1 : t.n;
+                }
+            });
+        } else if (entity->m_PickMode == 1 || entity->m_PickMode == 3) {
+            TVec3 centre = WorldPosition(*entity);
+            float radius = WorldRadius(*entity);
+            TVec3 oc = origin - centre;
+            float b = oc.Dot(direction), c = oc.Dot(oc) - radius * radius;
+            float disc = b * b - c;
+            if (disc < 0) continue;
+            float distance = -b - std::sqrt(disc);
+            if (distance < 0) distance = c <= 0 ? 0 : -1;
+            if (distance >= 0 && distance < best) {
+                best = distance;
+                hit = entity;
+                hitNormal = (origin + direction * distance - centre).Normalised();
+            }
+        }
+    }
+    if (!hit) return nullptr;
+    TEntityPtr picked = hit->shared_from_this();
+    gPick.m_Entity = picked;
+    gPick.m_Point = origin + direction * best;
+    gPick.m_Normal = hitNormal;
+    return picked;
+}
+
+TEntityPtr CameraPick(const TEntityPtr& camera, float x, float y)
+{
+    if (!camera) return nullptr;
+    int vx, vy, vw, vh;
+    CameraRect(*camera, vx, vy, vw, vh);
+    if (vw <= 0 || vh <= 0) return nullptr;
+    float aspect = float(vw) / float(vh);
+    float nx = (x - float(vx) - float(vw) / 2) / (float(vw) / 2) / camera->m_Zoom;
+    float ny = -(y - float(vy) - float(vh) / 2) / (float(vh) / 2) / (camera->m_Zoom * aspect);
+    TMat4 world = Unscaled(WorldMatrix(*camera));
+    TVec3 direction = world.Vector(TVec3(nx, ny, 1).Normalised()) * camera->m_Far;
+    TVec3 origin = world.Translation();
+    return LinePick(origin.x, origin.y, origin.z, direction.x, direction.y, direction.z);
+}
+
+TEntityPtr PickedEntity() { return gPick.m_Entity.lock(); }
+float PickedX() { return gPick.m_Point.x; }
+float PickedY() { return gPick.m_Point.y; }
+float PickedZ() { return gPick.m_Point.z; }
+float PickedNX() { return gPick.m_Normal.x; }
+float PickedNY() { return gPick.m_Normal.y; }
+float PickedNZ() { return gPick.m_Normal.z; }
+
+// ---- collisions ----
+
+void EntityType(const TEntityPtr& entity, int type, int recursive)
+{
+    if (!entity) return;
+    entity->m_CollisionType = type;
+    entity->m_HasOldWorld = false;
+    if (recursive) {
+        for (const TEntityPtr& child : entity->m_Children) EntityType(child, type, 1);
+    }
+}
+
+int GetEntityType(const TEntityPtr& entity) { return entity ? entity->m_CollisionType : 0; }
+
+void EntityRadius(const TEntityPtr& entity, float x, float y)
+{
+    if (!entity) return;
+    entity->m_RadiusX = x;
+    entity->m_RadiusY = y < 0 ? x : y;
+}
+
+void EntityBox(const TEntityPtr& entity, float x, float y, float z, float width, float height, float depth)
+{
+    if (!entity) return;
+    entity->m_BoxMin = {x, y, z};
+    entity->m_BoxMax = {x + width, y + height, z + depth};
+}
+
+void Collisions(int sourceType, int targetType, int method, int response)
+{
+    for (TRule& rule : gRules) {
+        if (rule.m_Source == sourceType && rule.m_Target == targetType) {
+            rule.m_Method = method, rule.m_Response = response;
+            return;
+        }
+    }
+    gRules.push_back({sourceType, targetType, method, response});
+}
+
+void ClearCollisions() { gRules.clear(); }
+
+void ResetEntity(const TEntityPtr& entity)
+{
+    if (!entity) return;
+    entity->m_HasOldWorld = false;
+    entity->m_Contacts.clear();
+}
+
+namespace {
+
+const TEntity::TContact* Contact(const TEntityPtr& entity, int index)
+{
+    if (!entity || index < 1 || index > int(entity->m_Contacts.size())) return nullptr;
+    return &entity->m_Contacts[size_t(index - 1)];
+}
+
+} // namespace
+
+int CountCollisions(const TEntityPtr& entity) { return entity ? int(entity->m_Contacts.size()) : 0; }
+float CollisionX(const TEntityPtr& e, int i) { return Contact(e, i) ? Contact(e, i)->m_Point.x : 0; }
+float CollisionY(const TEntityPtr& e, int i) { return Contact(e, i) ? Contact(e, i)->m_Point.y : 0; }
+float CollisionZ(const TEntityPtr& e, int i) { return Contact(e, i) ? Contact(e, i)->m_Point.z : 0; }
+float CollisionNX(const TEntityPtr& e, int i) { return Contact(e, i) ? Contact(e, i)->m_Normal.x : 0; }
+float CollisionNY(const TEntityPtr& e, int i) { return Contact(e, i) ? Contact(e, i)->m_Normal.y : 0; }
+float CollisionNZ(const TEntityPtr& e, int i) { return Contact(e, i) ? Contact(e, i)->m_Normal.z : 0; }
+
+TEntityPtr CollisionEntity(const TEntityPtr& entity, int index)
+{
+    const TEntity::TContact* contact = Contact(entity, index);
+    return contact ? contact->m_Entity.lock() : nullptr;
+}
+
+int CollisionType(const TEntityPtr& entity, int index)
+{
+    const TEntity::TContact* contact = Contact(entity, index);
+    return contact ? contact->m_Type : 0;
+}
+
+TEntityPtr EntityCollided(const TEntityPtr& entity, int type)
+{
+    if (!entity) return nullptr;
+    for (const TEntity::TContact& contact : entity->m_Contacts) {
+        if (contact.m_Type == type) return contact.m_Entity.lock();
+    }
+    return nullptr;
+}
+
+// ---- world ----
+
+void UpdateWorld(float amount)
+{
+    std::vector<TEntity*> all = SceneEntities();
+    for (TEntity* entity : all) AdvanceAnimation(*entity, amount);
+    for (TEntity* entity : all) entity->m_Contacts.clear();
+    if (gRules.empty()) return;
+    for (TEntity* entity : all) {
+        if (entity->m_CollisionType == 0 || !IsCollider(*entity)) continue;
+        if (ShownInWorld(*entity)) CollideEntity(*entity);
+        entity->m_OldWorld = WorldPosition(*entity);
+        entity->m_HasOldWorld = true;
+    }
+}

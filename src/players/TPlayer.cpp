@@ -17,6 +17,12 @@ std::shared_ptr<TPlayer> TPlayer::Create(const std::shared_ptr<TPerson>& person,
 
 std::shared_ptr<TClub> TPlayer::GetClub() const { return nullptr; }
 
+void TPlayer::UpdatePlayerFundamentals() {}
+
+void TPlayer::CheckEncroachmentAll() {}
+
+void TPlayer::CheckCollisions() {}
+
 int CheckPersonGameObject(const std::shared_ptr<TPerson>& person, int)
 {
     if (person) WriteLog("CheckGameObject: " + person->m_LastName);

@@ -18,6 +18,10 @@ public:
     static std::shared_ptr<TPlayer> Create(const std::shared_ptr<TPerson>& person, int flag);
     // The club whose squad the player belongs to; null until the match keeps its clubs.
     std::shared_ptr<TClub> GetClub() const;
+    // The passes over every player of one engine step; they come with the match players.
+    static void UpdatePlayerFundamentals();
+    static void CheckEncroachmentAll();
+    static void CheckCollisions();
 };
 
 // Creates or checks the person's match player before a match. Returns 0.

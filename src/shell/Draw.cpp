@@ -3,8 +3,10 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -446,9 +448,18 @@ void DrawMatchState()
     SetBlend(ALPHABLEND);
 }
 
+void SetCameraFov(const TEntityPtr& camera, float degrees)
+{
+    CameraZoom(camera, float(1.0 / std::tan(degrees * 3.14159265358979323846 / 360.0)));
+}
+
 void RenderFrame(int flip)
 {
+    static int previousFrameMs = -1;
     gMillisecs = int(MilliSecs() - gStartMillis);
+    // Outside the match and race loops the frame itself keeps the elapsed time, so the 3D backdrop moves.
+    if (GetEngineStatus() == 0) gFrameElapsedMs = previousFrameMs < 0 ? 0 : std::max(0, gMillisecs - previousFrameMs);
+    previousFrameMs = gMillisecs;
     UpdateMusic();
     UpdateAudio();
 

@@ -62,3 +62,7 @@ std::string GetMemoryText();
 // The screenshot file that F5 writes next: the first Images/Screenshots/Screenshot_<n>.png of the user data
 // folder, n from 1, that does not exist yet.
 std::string NextScreenshotPath();
+
+#include "platform/Scene3D.h"
+// Sets the camera's zoom to 1 / tan(angle / 2) for a field of view in degrees.
+void SetCameraFov(const TEntityPtr& camera, float degrees);

@@ -231,7 +231,7 @@ int QuitMatchButton()
     if (leave) {
         if (ShowMessage("CMESSAGE_QUIT") == 1) {
             gMatchEngine->UpdateHumanSkillsProgress();
-            matchstatus = 0;
+            gMatchEngine->matchstatus = 0;
         }
     } else if (ShowMessage("CMESSAGE_SKIP") == 1) {
         gMatchEngine->FullTime(0);
@@ -246,7 +246,7 @@ int ButtonReplay(TFixture* fixture)
     WriteLog("ButtonReplay");
     if (HasReplayData()) {
         TGameObject::ResetReplayFramesAll();
-        matchstatus = 7;
+        if (gMatchEngine) gMatchEngine->matchstatus = 7;
         ButtonPlayDuringMatch(fixture);
     }
     return 0;
@@ -254,8 +254,9 @@ int ButtonReplay(TFixture* fixture)
 
 int HasReplayData()
 {
-    if (gGameObjects.empty() || !gGameObjects.front()) return 0;
-    return gGameObjects.front()->m_ReplayFrameCount > 10 ? 1 : 0;
+    if (!gGameObjects || gGameObjects->empty() || !gGameObjects->front()) return 0;
+    const auto& frames = gGameObjects->front()->listReplayFrames;
+    return frames && frames->size() > 10 ? 1 : 0;
 }
 
 int ButtonPickTeam()
@@ -285,8 +286,8 @@ int QuitToStartScreen()
     HideNewPlayerPreview();
     if (gAmbienceChannel) PauseChannel(gAmbienceChannel);
     SetCasinoButtonsEnabled(0);
-    if (gHorseEngine) {
-        gHorseEngine->racestatus = 6;
+    if (gRaceEngine) {
+        gRaceEngine->racestatus = 6;
         return 0;
     }
     if (!IsWizardScreen(CurrentScreenName())) SaveGame();

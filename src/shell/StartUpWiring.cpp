@@ -24,8 +24,8 @@
 #include "shell/GadgetHandles.h"
 #include "shell/Keynames.h"
 #include "shell/Localisation.h"
-#include "shell/Draw.h"
 #include "shell/PendingActions.h"
+#include "shell/StartUpWiring3D.h"
 #include "shell/WindowHome.h"
 
 std::vector<int> gNationIdList;
@@ -520,8 +520,9 @@ void SetUpStartUpWiring()
     WriteLog("Include RaceEngine");
     gRaceDate = TDateTime();
     gRaceDate.Set_DateSerial(0, 0, 0);
-    LogOnly({"MatchEngine", "TGameObject", "TBall", "TPlayer", "THorse", "TJoydevice", "AStar", "TWeather",
-             "KRVGlobe"});
+    LogOnly({"MatchEngine"});
+    SetUpStartUpWiring3D();
+    LogOnly({"TGameObject", "TBall", "TPlayer", "THorse", "TJoydevice", "AStar", "TWeather", "KRVGlobe"});
     SetUpStartgame();
     SetUpNewPlayer();
     BeginStage("MessageBox");

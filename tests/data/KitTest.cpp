@@ -169,7 +169,7 @@ TEST_F(KitTest, AKitTexturePaintsShirtShortsAndSocksOverASkin)
     EXPECT_EQ(kit.CreateKit(2, 1), 0);
     TPixmapPtr texture = LoadPixmap(gUserFolder + "Images/Temp/tempkit2_1.png");
     ASSERT_TRUE(texture);
-    EXPECT_EQ(texture->Width(), 256);
+    EXPECT_EQ(texture->Width(), 512);
     EXPECT_EQ(texture->Height(), 256);
 
     struct Case { const char* what; int x, y; TRGB colour; };
@@ -200,8 +200,8 @@ TEST_F(KitTest, AKitTexturePaintsShirtShortsAndSocksOverASkin)
 
     // The boots and their stripes take two different colours of the allowed ones.
     const std::set<TRGB> allowed = AccessoryColours();
-    const TRGB boot = RGBAt(*texture, 5, 250);
-    const TRGB stripe = RGBAt(*texture, 14, 250);
+    const TRGB boot = RGBAt(*texture, 256 + 5, 240);
+    const TRGB stripe = RGBAt(*texture, 256 + 14, 240);
     EXPECT_TRUE(allowed.count(boot));
     EXPECT_TRUE(allowed.count(stripe));
     EXPECT_NE(boot, stripe);
@@ -215,8 +215,8 @@ TEST_F(KitTest, TheBootColoursNeverMatchEachOther)
         EXPECT_EQ(MakeKit(0, 1, 1, 2, 2).CreateKit(1, 0), 0);
         TPixmapPtr texture = LoadPixmap(gUserFolder + "Images/Temp/tempkit1_0.png");
         ASSERT_TRUE(texture);
-        EXPECT_EQ(RGBAt(*texture, 5, 250), Palette(c.boot)) << c.drawnFirst << " " << c.drawnSecond;
-        EXPECT_EQ(RGBAt(*texture, 14, 250), Palette(c.stripe)) << c.drawnFirst << " " << c.drawnSecond;
+        EXPECT_EQ(RGBAt(*texture, 256 + 5, 240), Palette(c.boot)) << c.drawnFirst << " " << c.drawnSecond;
+        EXPECT_EQ(RGBAt(*texture, 256 + 14, 240), Palette(c.stripe)) << c.drawnFirst << " " << c.drawnSecond;
     }
 }
 
@@ -330,7 +330,7 @@ TEST_F(KitTest, EveryStyleHasItsKitAndShieldTemplates)
         TPixmapPtr shield = LoadPixmap("Media/Club/ClubShield" + std::to_string(style) + ".png");
         ASSERT_TRUE(kit) << style;
         ASSERT_TRUE(shield) << style;
-        EXPECT_EQ(kit->Width(), 256);
+        EXPECT_EQ(kit->Width(), 512);
         EXPECT_EQ(shield->Width(), 60);
         EXPECT_EQ(shield->Height(), 80);
         // Every kit area is coded: shirt, shorts and socks are all there.

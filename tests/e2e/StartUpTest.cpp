@@ -18,7 +18,9 @@
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "platform/Scene3D.h"
 #include "shell/Draw.h"
+#include "shell/KRVGlobe.h"
 #include "shell/SettingsFiles.h"
 #include "shell/WindowHome.h"
 
@@ -117,16 +119,19 @@ TEST_F(StartUpTest, AFreshStartMakesTheUserFoldersAndDefaultSettingsAndShowsTheS
     EXPECT_NE(gInterfaceSounds[SOUND_CLICK], nullptr);
     EXPECT_FALSE(gCreditLines.empty());
 
-    // Frames are drawn and flipped: the background stretched over the frame, then the screen's text line.
+    // Frames are drawn and flipped: the globe's spinning ball in 3D behind the screen's text line.
     long long flips = FlipCount();
     for (int pass = 0; pass < 3; ++pass) ASSERT_TRUE(MainLoopPass());
     EXPECT_EQ(FlipCount(), flips + 3);
     const auto& frame = FlippedDrawCommands();
     ASSERT_FALSE(frame.empty());
-    EXPECT_EQ(frame[0].m_Kind, TDrawCommand::IMAGE);
-    EXPECT_EQ(frame[0].m_Image, gBackgroundMain.get());
-    EXPECT_EQ(frame[0].m_W, 800);
-    EXPECT_EQ(frame[0].m_H, 600);
+    ASSERT_NE(gGlobe, nullptr);
+    ASSERT_EQ(ScenePasses().size(), 1u);
+    EXPECT_EQ(ScenePasses()[0].m_Camera, gGlobe->camera_globe.get());
+    bool ball = false;
+    for (const auto& drawn : ScenePasses()[0].m_Drawn) ball = ball || drawn.m_Entity == gGlobe->krvball.get();
+    EXPECT_TRUE(ball);
+    for (const auto& command : frame) EXPECT_NE(command.m_Image, gBackgroundMain.get());
     bool text = false;
     for (const auto& command : frame) text = text || command.m_Kind == TDrawCommand::TEXT;
     EXPECT_TRUE(text);
@@ -286,6 +291,9 @@ TEST_F(StartUpTest, SaveLocNamesTheUserFolderWithItsBlanksTrimmed)
     ASSERT_TRUE(WriteFileBytes(program / "Settings/Engine.ini", engine));
     ASSERT_TRUE(CopyFile(SourcePath("game/Settings/IntComps.ini"), program / "Settings/IntComps.ini"));
     ASSERT_TRUE(CopyFile(SourcePath("game/Languages/KRV2010.blf"), program / "Languages/KRV2010.blf"));
+    // The globe cannot start without its atmosphere.
+    ASSERT_TRUE(CreateDir(program / "Media/Planet"));
+    ASSERT_TRUE(CopyFile(SourcePath("game/Media/Planet/atmoswhite.png"), program / "Media/Planet/atmoswhite.png"));
     ASSERT_TRUE(ChangeDir(program.Path()));
 
     ASSERT_TRUE(StartUp());

@@ -343,11 +343,11 @@ TEST_F(AssetLoadersTest, ALoadedModelKnowsItsGeometryAndSitsUnderItsParent)
     EXPECT_EQ(mesh->m_Vertices, 3);
     EXPECT_EQ(mesh->m_Triangles, 1);
     EXPECT_EQ(player->m_Frames, 10);
-    EXPECT_NE(mesh->m_Node, nullptr);
-    EXPECT_NE(player->m_Node, nullptr);
-    // Each load has its own node.
-    EXPECT_NE(LoadMyMesh("Media/Cone.b3d")->m_Node, mesh->m_Node);
-    // The parent may go first; the child still lets its node go cleanly.
+    EXPECT_NE(mesh->m_Mesh, nullptr);
+    EXPECT_NE(player->m_Mesh, nullptr);
+    // Each load has its own mesh.
+    EXPECT_NE(LoadMyMesh("Media/Cone.b3d")->m_Mesh, mesh->m_Mesh);
+    // The parent may go first; the child still goes cleanly.
     pivot.reset();
     mesh.reset();
 }

@@ -3,13 +3,16 @@
 //
 //     kitgen <program folder>
 //
-// Kit templates and skins share one 256 by 256 texture layout:
-//   shirt front x 0..127 and back x 128..255 of rows 0..127;
-//   rows 128..159: left sleeve x 0..63, left arm 64..127, right sleeve 128..191, right arm 192..255;
-//   rows 160..199 the shorts, 200..207 the knees, 208..239 the socks, 240..255 the boots.
+// Kit templates, skins and hair share one 512 by 256 texture layout. The kit lies in columns 0..255:
+//   shirt front x 0..127 and back x 128..255 of rows 0..127 (the number on the back from x 165, y 16);
+//   rows 128..159: left sleeve x 0..63, right sleeve 128..191; rows 160..199 the shorts, 208..239 the socks.
+// Head, arms, legs and boots lie in columns 256..511: the face x 256..383 and the back of the head x 384..511
+// of rows 0..127; rows 128..191 the arms (x 256..383), the neck (384..447) and the hands (448..511);
+// rows 192..223 the knees; rows 224..255 the boots.
 // Template codes: (255,0,0) shirt colour 1, (0,0,255) shirt colour 2, (0,255,0) shorts, (255,255,0) socks,
-// (128,128,128) a grey that stays; black is everything the skin image gives. Skins mark the boots with
-// (255,0,255) and their stripes with (0,255,255).
+// (128,128,128) a grey that stays; black is everything the skin image gives. Skins mark the eyes with
+// (0,0,128), the boots with (255,0,255) and their stripes with (0,255,255). Hair pictures are white but for
+// the hair, which has no channel at 255. The digits are white on black, at most 34 pixels wide.
 #include <png.h>
 
 #include <algorithm>
@@ -43,6 +46,7 @@ const TColour kShieldLine{255, 255, 255, 255};
 const TColour kClear{10, 10, 10, 0};
 
 const int kKitSize = 256;
+const int kWidth = 512;
 const int kShieldWidth = 60;
 const int kShieldHeight = 80;
 const int kStyles = 8;
@@ -102,7 +106,7 @@ TColour ShirtPattern(int style, int x, int y)
 
 TPicture KitTemplate(int style)
 {
-    TPicture kit(kKitSize, kKitSize, kBody);
+    TPicture kit(kWidth, kKitSize, kBody);
     for (int y = 0; y < 128; ++y) {
         for (int x = 0; x < 128; ++x) {
             TColour front = ShirtPattern(style, x, y);
@@ -131,12 +135,86 @@ TPicture KitTemplate(int style)
     return kit;
 }
 
+TColour Shade(TColour c, float k)
+{
+    auto f = [k](uint8_t v) { return uint8_t(std::clamp(v * k, 0.0f, 254.0f)); };
+    return {f(c.red), f(c.green), f(c.blue), 255};
+}
+
 TPicture Skin(TColour tone)
 {
-    TPicture skin(kKitSize, kKitSize, tone);
-    for (int y = 240; y < kKitSize; ++y)
-        for (int x = 0; x < kKitSize; ++x) skin.Set(x, y, (x % 32 >= 12 && x % 32 < 18) ? kBootStripe : kBoot);
+    TPicture skin(kWidth, kKitSize, tone);
+    const TColour eye{0, 0, 128, 255}, white{250, 250, 250, 255};
+    // The face: brows, eyes, nose and mouth on the front of the head (x 264..376 of rows 8..120).
+    for (int side = 0; side < 2; ++side) {
+        const int cx = side == 0 ? 302 : 338;
+        for (int y = 44; y < 48; ++y)
+            for (int x = cx - 9; x <= cx + 9; ++x) skin.Set(x, y, Shade(tone, 0.55f));
+        for (int y = 52; y < 60; ++y)
+            for (int x = cx - 8; x <= cx + 8; ++x) skin.Set(x, y, white);
+        for (int y = 52; y < 60; ++y)
+            for (int x = cx - 3; x <= cx + 3; ++x) skin.Set(x, y, eye);
+    }
+    for (int y = 60; y < 80; ++y)
+        for (int x = 316; x < 324; ++x) skin.Set(x, y, Shade(tone, 0.85f));
+    for (int y = 90; y < 95; ++y)
+        for (int x = 306; x < 334; ++x) skin.Set(x, y, Shade(tone, 0.6f));
+    // Ears on the sides of the head's back.
+    for (int y = 50; y < 74; ++y)
+        for (int x = 392; x < 400; ++x) skin.Set(x, y, Shade(tone, 0.8f));
+    // Boots: the colour marker with stripe markers, dark soles.
+    for (int y = 224; y < kKitSize; ++y)
+        for (int x = 256; x < kWidth; ++x)
+            skin.Set(x, y, y >= 250 ? TColour{35, 35, 35, 255} : ((x % 32 >= 12 && x % 32 < 18) ? kBootStripe : kBoot));
     return skin;
+}
+
+TPicture Hair(TColour colour)
+{
+    TPicture hair(kWidth, kKitSize, TColour{255, 255, 255, 255});
+    // The back and top of the head, and a fringe over the face.
+    for (int y = 0; y < 128; ++y)
+        for (int x = 384; x < kWidth; ++x)
+            if (!(x < 404 && y > 48 && y < 76)) hair.Set(x, y, Shade(colour, 0.9f + 0.2f * ((x * 7 + y * 3) % 5) / 5));
+    for (int y = 0; y < 36; ++y)
+        for (int x = 256; x < 384; ++x)
+            if (y < 26 + ((x / 6) % 3) * 4) hair.Set(x, y, Shade(colour, 0.9f + 0.2f * ((x * 5 + y) % 4) / 4));
+    return hair;
+}
+
+// Seven-segment digits, white on black, 30 wide and 44 high in a 34 by 48 picture.
+TPicture Digit(int digit)
+{
+    static const int segments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
+    TPicture picture(34, 48, TColour{0, 0, 0, 255});
+    const TColour white{255, 255, 255, 255};
+    auto bar = [&](int x0, int y0, int x1, int y1) {
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) picture.Set(x, y, white);
+    };
+    const int m = segments[digit];
+    if (m & 0x01) bar(4, 2, 30, 8);
+    if (m & 0x02) bar(24, 2, 30, 24);
+    if (m & 0x04) bar(24, 22, 30, 46);
+    if (m & 0x08) bar(4, 40, 30, 46);
+    if (m & 0x10) bar(4, 22, 10, 46);
+    if (m & 0x20) bar(4, 2, 10, 24);
+    if (m & 0x40) bar(4, 21, 30, 27);
+    return picture;
+}
+
+// The environment picture the body reflects: sky above a pale horizon and the pitch below.
+TPicture Cube()
+{
+    TPicture cube(128, 128, TColour{0, 0, 0, 255});
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 128; ++x) {
+            const float t = y / 127.0f;
+            TColour c = t < 0.5f ? TColour{uint8_t(90 + 120 * t), uint8_t(130 + 110 * t), 230, 255}
+                                 : TColour{uint8_t(60 - 40 * (t - 0.5f)), uint8_t(110 - 60 * (t - 0.5f)), 40, 255};
+            cube.Set(x, y, c);
+        }
+    return cube;
 }
 
 // The shield outline: straight sides down to row 45, then a rounded point at row 77.
@@ -240,6 +318,11 @@ int main(int argc, char** argv)
     const TColour tones[5] = {{241, 204, 176, 255}, {224, 178, 138, 255}, {188, 138, 98, 255},
                               {139, 94, 60, 255},   {92, 60, 40, 255}};
     for (int i = 0; i < 5; ++i) ok = Skin(tones[i]).Save(player + "Skin" + std::to_string(i + 1) + ".png") && ok;
+    const TColour hairs[7] = {{24, 18, 12, 255},    {66, 40, 22, 255},  {118, 76, 38, 255}, {222, 190, 110, 255},
+                              {176, 82, 32, 255},   {150, 150, 150, 255}, {228, 226, 218, 255}};
+    for (int i = 0; i < 7; ++i) ok = Hair(hairs[i]).Save(player + "Hair" + std::to_string(i + 1) + ".png") && ok;
+    for (int digit = 0; digit < 10; ++digit) ok = Digit(digit).Save(player + "Num" + std::to_string(digit) + ".png") && ok;
+    ok = Cube().Save(player + "MyCube.png") && ok;
     ok = Shine().Save(club + "Shine.png") && ok;
     return ok ? 0 : 1;
 }

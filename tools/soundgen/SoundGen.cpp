@@ -229,6 +229,61 @@ struct TEffect {
 
 int64_t Ms(double milliseconds) { return Frames(milliseconds / 1000.0); }
 
+// A referee's whistle: a trilled high tone with breath.
+void Whistle(TLoopBuffer& out, int64_t start, double seconds, TRandom& random)
+{
+    const int64_t frames = Frames(seconds);
+    for (int64_t i = 0; i < frames; ++i) {
+        double t = double(i) / kSampleRate;
+        double trill = 1 + 0.03 * std::sin(2 * kPi * 28 * t);
+        double value = std::sin(2 * kPi * 2900 * trill * t) * Envelope(t, 0.02, seconds - 0.05, 0.05);
+        out.Add(start + i, 0, float(value * 0.5));
+    }
+    AddNoise(out, start, seconds, 2000, 6000, 0.02, seconds, 0.15f, 0, random);
+}
+
+// A crowd's roar: many voices of noise in a band, swelling and dying away.
+void Crowd(TLoopBuffer& out, int64_t start, double seconds, double low, double high, double attack, double decay,
+           float gain, int voices, TRandom& random)
+{
+    for (int v = 0; v < voices; ++v)
+        AddNoise(out, start + Ms(random.Rand(0, int(attack * 1000))), seconds - attack, low * random.Rnd(0.8, 1.2),
+                 high * random.Rnd(0.8, 1.2), attack, decay, gain / 8, 0, random);
+}
+
+// The murmur of a full ground, spread evenly round the loop.
+void CrowdBed(TLoopBuffer& out, double seconds, double low, double high, TRandom& random)
+{
+    const int bursts = int(seconds * 8);
+    for (int k = 0; k < bursts; ++k)
+        AddNoise(out, Ms(k * seconds * 1000 / bursts), 1.2, low, high, 0.4, 0.6, 0.2f, 0, random);
+}
+
+// A chant: rhythmic swells of the crowd on a few sung notes.
+void Chant(TLoopBuffer& out, int kind, TRandom& random)
+{
+    const double beat = 0.3 + 0.03 * kind;
+    for (int k = 0; k < 10; ++k) {
+        double t = k * beat;
+        if (t > 3.6) break;
+        AddNoise(out, Ms(t * 1000), beat * 0.9, 250, 1800, 0.04, beat * 0.5, 0.35f, 0, random);
+        AddPad(out, Ms(t * 1000), beat * 0.8, 55 + (k * kind) % 5 * 2, 0.25f, 0, 900);
+    }
+}
+
+// A player's call: a short voiced shout.
+void Call(TLoopBuffer& out, double seconds, double formant, TRandom& random, double at = 0)
+{
+    AddPad(out, Ms(at * 1000), seconds, 50 + random.Rand(0, 6), 0.6f, 0, formant);
+    AddNoise(out, Ms(at * 1000), seconds, formant * 0.8, formant * 2.5, 0.02, seconds * 0.6, 0.4f, 0, random);
+}
+
+// A bird's song: quick falling chirps.
+void Bird(TLoopBuffer& out, int chirps, double hertz)
+{
+    for (int k = 0; k < chirps; ++k) AddTick(out, Ms(k * 110.0), 0.07, hertz * 1.3, hertz, 60, 0.3f, 0.4f);
+}
+
 const std::vector<TEffect>& Effects()
 {
     static const std::vector<TEffect> effects = {
@@ -327,6 +382,116 @@ const std::vector<TEffect>& Effects()
              AddTick(out, Ms(20), 0.1, 260, 120, 30, 0.5f, 0);
              AddBell(out, Ms(110), 100, 0.6f, 0, 3.2);
              AddBell(out, Ms(110), 107, 0.3f, 0, 4.5);
+         }},
+        // ---- the match ----
+        {"Media/Sounds/Match/Whistle.ogg", 600, false,
+         [](TLoopBuffer& out, TRandom& random) { Whistle(out, 0, 0.45, random); }},
+        {"Media/Sounds/Match/FinalWhistle.ogg", 2200, false,
+         [](TLoopBuffer& out, TRandom& random) {
+             Whistle(out, 0, 0.35, random);
+             Whistle(out, Ms(500), 0.35, random);
+             Whistle(out, Ms(1000), 1.0, random);
+         }},
+        {"Media/Sounds/Match/Skill.ogg", 900, false,
+         [](TLoopBuffer& out, TRandom&) {
+             AddBell(out, 0, 84, 0.6f, 0, 5);
+             AddBell(out, Ms(120), 91, 0.5f, 0, 5);
+         }},
+        {"Media/Sounds/Match/Goal.ogg", 5000, false,
+         [](TLoopBuffer& out, TRandom& random) { Crowd(out, 0, 4.8, 300, 2400, 0.25, 2.5, 1.0f, 60, random); }},
+        {"Media/Sounds/Match/Ooh.ogg", 1800, false,
+         [](TLoopBuffer& out, TRandom& random) { Crowd(out, 0, 1.7, 250, 900, 0.15, 0.9, 0.8f, 40, random); }},
+        {"Media/Sounds/Match/BoosShort.ogg", 1500, false,
+         [](TLoopBuffer& out, TRandom& random) { Crowd(out, 0, 1.4, 120, 500, 0.2, 0.6, 0.8f, 40, random); }},
+        {"Media/Sounds/Match/Boos.ogg", 3500, false,
+         [](TLoopBuffer& out, TRandom& random) { Crowd(out, 0, 3.3, 120, 500, 0.4, 1.4, 0.8f, 50, random); }},
+        {"Media/Sounds/Match/Sweep.ogg", 500, false,
+         [](TLoopBuffer& out, TRandom& random) { AddNoise(out, 0, 0.45, 300, 3500, 0.03, 0.2, 0.8f, 0, random); }},
+        {"Media/Sounds/Match/Post.ogg", 1200, false,
+         [](TLoopBuffer& out, TRandom& random) {
+             AddBell(out, 0, 79, 0.7f, 0, 7);
+             AddBell(out, 0, 86.3, 0.4f, 0, 9);
+             AddNoise(out, 0, 0.02, 1000, 8000, 0.0005, 0.005, 0.5f, 0, random);
+         }},
+        {"Media/Sounds/Match/Kick.ogg", 200, false,
+         [](TLoopBuffer& out, TRandom& random) {
+             AddTick(out, 0, 0.12, 220, 90, 40, 0.9f, 0);
+             AddNoise(out, 0, 0.03, 200, 3000, 0.0005, 0.01, 0.5f, 0, random);
+         }},
+        {"Media/Sounds/Match/Bounce.ogg", 160, false,
+         [](TLoopBuffer& out, TRandom&) { AddTick(out, 0, 0.1, 160, 80, 45, 0.8f, 0); }},
+        {"Media/Sounds/Match/Oof.ogg", 350, false,
+         [](TLoopBuffer& out, TRandom& random) {
+             AddTick(out, 0, 0.25, 190, 120, 14, 0.6f, 0);
+             AddNoise(out, 0, 0.22, 300, 1400, 0.01, 0.1, 0.5f, 0, random);
+         }},
+        {"Media/Sounds/Match/Groan.ogg", 2000, false,
+         [](TLoopBuffer& out, TRandom& random) { Crowd(out, 0, 1.9, 150, 600, 0.1, 1.2, 0.7f, 30, random); }},
+        {"Media/Sounds/Match/Cheer.ogg", 3000, false,
+         [](TLoopBuffer& out, TRandom& random) { Crowd(out, 0, 2.9, 400, 2800, 0.1, 1.5, 0.9f, 50, random); }},
+        {"Media/Sounds/Match/Crowdloop1.ogg", 8000, true,
+         [](TLoopBuffer& out, TRandom& random) { CrowdBed(out, 8.0, 200, 1500, random); }},
+        {"Media/Sounds/Match/Crowdloop2.ogg", 8000, true,
+         [](TLoopBuffer& out, TRandom& random) { CrowdBed(out, 8.0, 150, 1100, random); }},
+        {"Media/Sounds/Match/Chant1.ogg", 4000, false, [](TLoopBuffer& out, TRandom& random) { Chant(out, 1, random); }},
+        {"Media/Sounds/Match/Chant2.ogg", 4000, false, [](TLoopBuffer& out, TRandom& random) { Chant(out, 2, random); }},
+        {"Media/Sounds/Match/Chant3.ogg", 4000, false, [](TLoopBuffer& out, TRandom& random) { Chant(out, 3, random); }},
+        {"Media/Sounds/Match/Chant4.ogg", 4000, false, [](TLoopBuffer& out, TRandom& random) { Chant(out, 4, random); }},
+        {"Media/Sounds/Match/Chant5.ogg", 4000, false, [](TLoopBuffer& out, TRandom& random) { Chant(out, 5, random); }},
+        {"Media/Sounds/Match/Chant6.ogg", 4000, false, [](TLoopBuffer& out, TRandom& random) { Chant(out, 6, random); }},
+        {"Media/Sounds/Match/Calling1.ogg", 600, false, [](TLoopBuffer& out, TRandom& random) { Call(out, 0.45, 600, random); }},
+        {"Media/Sounds/Match/Calling2.ogg", 700, false, [](TLoopBuffer& out, TRandom& random) { Call(out, 0.3, 800, random); Call(out, 0.3, 700, random, 0.33); }},
+        {"Media/Sounds/Match/Calling3.ogg", 600, false, [](TLoopBuffer& out, TRandom& random) { Call(out, 0.5, 500, random); }},
+        {"Media/Sounds/Match/Bird1.ogg", 700, false, [](TLoopBuffer& out, TRandom&) { Bird(out, 3, 3200); }},
+        {"Media/Sounds/Match/Bird2.ogg", 900, false, [](TLoopBuffer& out, TRandom&) { Bird(out, 5, 4100); }},
+        {"Media/Sounds/Match/Bird3.ogg", 600, false, [](TLoopBuffer& out, TRandom&) { Bird(out, 2, 2600); }},
+        {"Media/Sounds/Match/Bird4.ogg", 1000, false, [](TLoopBuffer& out, TRandom&) { Bird(out, 7, 3600); }},
+        {"Media/Sounds/Match/Tick.ogg", 60, false,
+         [](TLoopBuffer& out, TRandom&) { AddTick(out, 0, 0.05, 1800, 1600, 120, 0.7f, 0); }},
+        {"Media/Sounds/Match/Target.ogg", 700, false,
+         [](TLoopBuffer& out, TRandom&) {
+             for (int k = 0; k < 3; ++k) AddBell(out, Ms(90 * k), 84 + 4 * k, 0.5f, 0, 6);
+         }},
+        {"Media/Sounds/Match/Cone.ogg", 250, false,
+         [](TLoopBuffer& out, TRandom&) { AddTick(out, 0, 0.2, 600, 300, 25, 0.8f, 0); }},
+        {"Media/Sounds/Match/ConeSplit.ogg", 600, false,
+         [](TLoopBuffer& out, TRandom&) {
+             AddBell(out, 0, 76, 0.6f, -0.3f, 6);
+             AddBell(out, Ms(110), 83, 0.6f, 0.3f, 6);
+         }},
+        {"Media/Sounds/Match/Marker.ogg", 500, false,
+         [](TLoopBuffer& out, TRandom&) { AddBell(out, 0, 88, 0.6f, 0, 7); }},
+        {"Media/Sounds/Match/Rain.ogg", 6000, true,
+         [](TLoopBuffer& out, TRandom& random) {
+             // Steady rain: overlapping soft bursts and drops, spread round the loop so it has no seam.
+             for (int k = 0; k < 60; ++k)
+                 AddNoise(out, Ms(100 * k), 0.6, 800, 9000, 0.25, 0.3, 0.25f, 0, random);
+             for (int k = 0; k < 160; ++k)
+                 AddTick(out, Ms(random.Rand(0, 5999)), 0.02, 5000 + random.Rand(0, 3000), 3000, 200, 0.08f, 0);
+         }},
+        // ---- the races ----
+        {"Media/Sounds/Racing/Bugle.ogg", 2600, false,
+         [](TLoopBuffer& out, TRandom&) {
+             const double notes[6] = {67, 72, 76, 79, 76, 79};
+             const double lengths[6] = {0.2, 0.2, 0.2, 0.45, 0.2, 0.9};
+             double at = 0;
+             for (int k = 0; k < 6; ++k) {
+                 AddPad(out, Ms(at * 1000), lengths[k], notes[k], 0.9f, 0, 3200);
+                 at += lengths[k] + 0.05;
+             }
+         }},
+        {"Media/Sounds/Racing/Hooves.ogg", 2000, true,
+         [](TLoopBuffer& out, TRandom& random) {
+             // Many horses galloping: four beats a stride, strides out of step.
+             for (int horse = 0; horse < 6; ++horse) {
+                 double offset = random.Rnd(0, 0.4);
+                 for (int stride = 0; stride < 5; ++stride)
+                     for (int beat = 0; beat < 4; ++beat) {
+                         double t = offset + stride * 0.4 + beat * 0.07;
+                         AddTick(out, Ms(t * 1000), 0.08, 140 + random.Rand(0, 40), 70, 50, 0.35f, 0);
+                         AddNoise(out, Ms(t * 1000), 0.04, 200, 2500, 0.001, 0.015, 0.2f, 0, random);
+                     }
+             }
          }},
     };
     return effects;

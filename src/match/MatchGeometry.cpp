@@ -1,0 +1,351 @@
+// The match's geometry: vectors, bearings and angles in degrees, segment crossings, the pitch markings and
+// the fading overlay lines.
+#include "match/MatchGeometry.h"
+
+#include <cmath>
+
+#include "data/Log.h"
+#include "match/MatchEngine.h"
+#include "platform/Draw2D.h"
+#include "shell/AssetLoaders.h"
+#include "shell/Draw.h"
+
+std::shared_ptr<std::list<std::shared_ptr<TLine>>> gLineList;
+std::shared_ptr<std::vector<TEntityPtr>> gPitchEntities;
+std::shared_ptr<std::vector<TTexturePtr>> gPitchTextures;
+
+namespace {
+
+const double kPi = 3.14159265358979323846;
+double Radians(double degrees) { return degrees * kPi / 180.0; }
+double Degrees(double radians) { return radians * 180.0 / kPi; }
+
+} // namespace
+
+// ---- TMyVector ----
+
+TMyVectorPtr TMyVector::Create(double x, double y, double z)
+{
+    auto v = std::make_shared<TMyVector>();
+    v->SetXYZ(x, y, z);
+    return v;
+}
+
+TMyVector& TMyVector::SetXYZ(double x, double y, double z)
+{
+    X = x, Y = y, Z = z;
+    return *this;
+}
+
+TMyVector& TMyVector::Set(const TMyVector* o)
+{
+    if (o) X = o->X, Y = o->Y, Z = o->Z;
+    return *this;
+}
+
+TMyVector& TMyVector::Add(const TMyVector* o)
+{
+    if (o) X += o->X, Y += o->Y, Z += o->Z;
+    return *this;
+}
+
+TMyVector& TMyVector::Sub(const TMyVector* o)
+{
+    if (o) X -= o->X, Y -= o->Y, Z -= o->Z;
+    return *this;
+}
+
+TMyVector& TMyVector::SubXYZ(double x, double y, double z)
+{
+    X -= x, Y -= y, Z -= z;
+    return *this;
+}
+
+double TMyVector::GetDotPV(const TMyVector* o) const { return o ? X * o->X + Y * o->Y + Z * o->Z : 0.0; }
+
+TMyVector& TMyVector::CrossPV(const TMyVector* o)
+{
+    if (!o) return *this;
+    const double x = Y * o->Z - Z * o->Y, y = Z * o->X - X * o->Z, z = X * o->Y - Y * o->X;
+    return SetXYZ(x, y, z);
+}
+
+TMyVector& TMyVector::Mul(double d)
+{
+    X *= d, Y *= d, Z *= d;
+    return *this;
+}
+
+TMyVector& TMyVector::Div(double d)
+{
+    if (d == 0.0) return *this;
+    return Mul(1.0 / d);
+}
+
+TMyVector& TMyVector::Normalize()
+{
+    const double length = GetLength();
+    if (length == 0.0) return *this;
+    return Mul(1.0 / length);
+}
+
+TMyVector& TMyVector::RotateAroundX(double a)
+{
+    const double c = std::cos(Radians(a)), s = std::sin(Radians(a));
+    const double y = Y * c - Z * s, z = Z * c + Y * s;
+    Y = y, Z = z;
+    return *this;
+}
+
+TMyVector& TMyVector::RotateAroundY(double a)
+{
+    const double c = std::cos(Radians(a)), s = std::sin(Radians(a));
+    const double x = X * c + Z * s, z = Z * c - X * s;
+    X = x, Z = z;
+    return *this;
+}
+
+TMyVector& TMyVector::RotateAroundZ(double a)
+{
+    const double c = std::cos(Radians(a)), s = std::sin(Radians(a));
+    const double x = X * c - Y * s, y = Y * c + X * s;
+    X = x, Y = y;
+    return *this;
+}
+
+TMyVector& TMyVector::RotateAroundV(const TMyVector* u, double a)
+{
+    if (!u) return *this;
+    const double c = std::cos(Radians(a)), s = std::sin(Radians(a)), t = 1.0 - c;
+    const double ux = u->X, uy = u->Y, uz = u->Z;
+    const double x = X * (c + t * ux * ux) + Y * (t * ux * uy - s * uz) + Z * (t * ux * uz + s * uy);
+    const double y = X * (t * uy * ux + s * uz) + Y * (c + t * uy * uy) + Z * (t * uy * uz - s * ux);
+    const double z = X * (t * uz * ux - s * uy) + Y * (t * uz * uy + s * ux) + Z * (c + t * uz * uz);
+    return SetXYZ(x, y, z);
+}
+
+TMyVectorPtr TMyVector::Copy2Vec() const { return Create(X, Y, Z); }
+
+double TMyVector::GetLength() const { return std::sqrt(GetLengthSqr()); }
+
+double TMyVector::GetLengthSqr() const { return X * X + Y * Y + Z * Z; }
+
+TMyVector& TMyVector::SetX(double d)
+{
+    X = d;
+    return *this;
+}
+
+TMyVector& TMyVector::SetY(double d)
+{
+    Y = d;
+    return *this;
+}
+
+TMyVector& TMyVector::SetZ(double d)
+{
+    Z = d;
+    return *this;
+}
+
+// ---- TVector ----
+
+std::shared_ptr<TVector> TVector::Create() { return std::make_shared<TVector>(); }
+
+float TVector::Dot(const TVector& o) const { return x * o.x + y * o.y + z * o.z; }
+
+std::shared_ptr<TVector> TVector::Copy2Vec() const { return std::make_shared<TVector>(*this); }
+
+// ---- free functions ----
+
+float ScaleByPitch(float yards) { return yards * (gMatchEngine ? gMatchEngine->pitchscale : 1.0f); }
+
+float GetBearing(float x1, float z1, float x2, float z2)
+{
+    double b = Degrees(std::atan2(double(z2 - z1), double(x2 - x1)));
+    if (b > 359) b -= 360;
+    if (b < 0) b += 360;
+    return float(b);
+}
+
+float GetDistance2D(float x1, float z1, float x2, float z2)
+{
+    return float(std::sqrt(double(x2 - x1) * (x2 - x1) + double(z2 - z1) * (z2 - z1)));
+}
+
+float GetDistance3D(float x1, float y1, float z1, float x2, float y2, float z2)
+{
+    return float(std::sqrt(double(x2 - x1) * (x2 - x1) + double(y2 - y1) * (y2 - y1) + double(z2 - z1) * (z2 - z1)));
+}
+
+float YardsToMetres(float yards) { return yards * 0.9144f; }
+
+float MetresToYards(float metres) { return metres * 1.094f; }
+
+int GetCrossProduct2D(const TVector& a, const TVector& b) { return int(a.x * b.y - a.y * b.x); }
+
+void NormaliseAngle(float& angle)
+{
+    if (!std::isfinite(angle)) {
+        WriteLog("NormaliseAngle: an angle that is not a number became 0");
+        angle = 0;
+        return;
+    }
+    // The result of adding 360 while below 0 and then taking 360 off while above 359, without the loops.
+    if (angle < 0) angle += 360.0f * std::ceil(-angle / 360.0f);
+    if (angle > 359) angle -= 360.0f * std::ceil((angle - 359.0f) / 360.0f);
+}
+
+float GetAngleBetween(float a, float b, int absolute)
+{
+    NormaliseAngle(a);
+    NormaliseAngle(b);
+    TVector u, v;
+    u.x = float(10 * std::cos(Radians(a))), u.y = float(10 * std::sin(Radians(a)));
+    v.x = float(10 * std::cos(Radians(b))), v.y = float(10 * std::sin(Radians(b)));
+    const int c = GetCrossProduct2D(u, v);
+    const float d = u.Dot(v);
+    const float result = float(Degrees(std::atan2(double(c), double(d))));
+    return absolute ? std::fabs(result) : result;
+}
+
+std::shared_ptr<TInterceptPoint> GetSegmentIntersection(float x1, float y1, float x2, float y2, float x3, float y3,
+                                                        float x4, float y4)
+{
+    auto point = std::make_shared<TInterceptPoint>();
+    const float d = (x2 - x1) * (y4 - y3) - (y2 - y1) * (x4 - x3);
+    if (d == 0) return point;
+    point->intercept = 1;
+    const float ua = ((y1 - y3) * (x4 - x3) - (x1 - x3) * (y4 - y3)) / d;
+    const float ub = ((y1 - y3) * (x2 - x1) - (x1 - x3) * (y2 - y1)) / d;
+    point->intercept_AB = ua;
+    point->intercept_CD = ub;
+    point->x = x1 + ua * (x2 - x1);
+    point->y = y1 + ua * (y2 - y1);
+    if (ua > 1 || ua < 0 || ub > 1 || ub < 0) point->intercept = 0;
+    return point;
+}
+
+// ---- TLine ----
+
+std::shared_ptr<TLine> TLine::Create(int x1, int y1, int x2, int y2, int r, int g, int b)
+{
+    if (!gLineList) gLineList = std::make_shared<std::list<std::shared_ptr<TLine>>>();
+    auto line = std::make_shared<TLine>();
+    line->x1 = float(x1), line->y1 = float(y1), line->x2 = float(x2), line->y2 = float(y2);
+    line->r = r, line->g = g, line->b = b;
+    gLineList->push_back(line);
+    return line;
+}
+
+void TLine::ClearAll()
+{
+    if (gLineList) gLineList->clear();
+}
+
+void TLine::DrawAll()
+{
+    if (!gLineList) return;
+    for (auto it = gLineList->begin(); it != gLineList->end();) {
+        std::shared_ptr<TLine> line = *it;
+        line->Draw();
+        if (line->fade < 0.1f) it = gLineList->erase(it);
+        else ++it;
+    }
+}
+
+void TLine::Draw()
+{
+    SetColour(r, g, b);
+    CameraProject(gCamera, x1, 0, y1);
+    const int sx1 = int(ProjectedX()), sy1 = int(ProjectedY());
+    CameraProject(gCamera, x2, 0, y2);
+    const int sx2 = int(ProjectedX()), sy2 = int(ProjectedY());
+    SetAlpha(fade);
+    DrawLine(float(sx1), float(sy1), float(sx2), float(sy2));
+    SetAlpha(1);
+    fade -= float(0.9 * GetTimeFactor());
+}
+
+// ---- TPitch ----
+
+void TPitch::MyCreateLine(float x1, float z1, float x2, float z2, float halfWidth)
+{
+    if (!gPitchEntities) gPitchEntities = std::make_shared<std::vector<TEntityPtr>>();
+    if (x1 == x2) x1 += 1.0f;
+    if (z1 == z2) z1 += 1.0f;
+    const float bearing = GetBearing(x1, z1, x2, z2);
+    const float length = GetDistance2D(x1, z1, x2, z2);
+    const float cx = x1 + float(std::cos(Radians(bearing))) * length / 2;
+    const float cz = z1 + float(std::sin(Radians(bearing))) * length / 2;
+    TEntityPtr cube = CreateCube();
+    ScaleEntity(cube, length / 2, halfWidth, halfWidth);
+    PositionEntity(cube, cx, 0, cz);
+    RotateEntity(cube, 0, bearing, 0);
+    EntityFX(cube, 5);
+    EntityAlpha(cube, 0.4f);
+    EntityOrder(cube, 4);
+    gPitchEntities->push_back(cube);
+}
+
+void TPitch::MyCreateSpot(float x, float z, float size, int kind, int turned)
+{
+    if (!gPitchEntities) gPitchEntities = std::make_shared<std::vector<TEntityPtr>>();
+    if (!gPitchTextures) gPitchTextures = std::make_shared<std::vector<TTexturePtr>>();
+    TEntityPtr disc = CreateCylinder(32, 1);
+    ScaleEntity(disc, size * 2, 1, size * 2);
+    PositionEntity(disc, x, 0, z);
+    EntityFX(disc, 5);
+    EntityOrder(disc, 4);
+    EntityAlpha(disc, size >= 10 ? 1.0f : 0.4f);
+    const char* file = kind == 1 ? "Media/Pitch/Spot.png" : (kind == 2 ? "Media/Pitch/D.png" : nullptr);
+    if (kind == 2 && turned == 1) RotateEntity(disc, 0, 180, 0);
+    if (file) {
+        TTexturePtr texture = LoadMyTexture(file, 10);
+        if (texture) EntityTexture(disc, texture, 0, 0);
+        gPitchTextures->push_back(texture);
+    }
+    gPitchEntities->push_back(disc);
+}
+
+void TPitch::CreatePitch(int outlineOnly)
+{
+    if (!gMatchEngine) return;
+    const TMatchEngine& e = *gMatchEngine;
+    const float l = float(e.SideLineL), r = float(e.SideLineR), g1 = float(e.GoalLine1), g2 = float(e.GoalLine2);
+    const float w = 0.5f;
+    MyCreateLine(l, 0, r, 0, w);
+    MyCreateLine(l, g1, l, g2, w);
+    MyCreateLine(r, g1, r, g2, w);
+    MyCreateLine(l, g1, r, g1, w);
+    MyCreateLine(l, g2, r, g2, w);
+    if (outlineOnly) return;
+    MyCreateSpot(0, 0, 100, 1, 0);
+    // The penalty areas (44 by 18 yards) and the goal areas (20 by 6), each as two sides and a front.
+    for (const auto& [across, deep] : {std::pair<float, float>{22, 18}, std::pair<float, float>{10, 6}}) {
+        const float a = ScaleByPitch(across), d = ScaleByPitch(deep);
+        MyCreateLine(-a, g1, -a, g1 - d, w);
+        MyCreateLine(a, g1, a, g1 - d, w);
+        MyCreateLine(-a, g1 - d, a, g1 - d, w);
+        MyCreateLine(-a, g2, -a, g2 + d, w);
+        MyCreateLine(a, g2, a, g2 + d, w);
+        MyCreateLine(-a, g2 + d, a, g2 + d, w);
+    }
+    MyCreateSpot(0, e.PenSpot1, 1, 0, 0);
+    MyCreateSpot(0, e.PenSpot2, 1, 0, 0);
+    MyCreateSpot(0, g1 - ScaleByPitch(12), 100, 2, 0);
+    MyCreateSpot(0, g2 + ScaleByPitch(12), 100, 2, 1);
+}
+
+void TPitch::FreePitch()
+{
+    WriteLog("FreePitch");
+    if (gPitchEntities) {
+        for (const TEntityPtr& entity : *gPitchEntities) FreeEntity(entity);
+        gPitchEntities.reset();
+    }
+    if (gPitchTextures) {
+        for (const TTexturePtr& texture : *gPitchTextures) FreeTexture(texture);
+        gPitchTextures.reset();
+    }
+}

@@ -1,0 +1,101 @@
+// The geometry of the 3D match and the race: the game's vectors, segment crossings, bearings, distances and
+// angles, the painted pitch markings, overlay lines that fade, and the plain rectangle record.
+#pragma once
+#include <list>
+#include <memory>
+#include <vector>
+
+#include "platform/Scene3D.h"
+
+class TMyVector;
+using TMyVectorPtr = std::shared_ptr<TMyVector>;
+
+// A double-precision vector; a null operand leaves it unchanged.
+class TMyVector {
+public:
+    double X = 0, Y = 0, Z = 0;
+    static TMyVectorPtr Create(double x, double y, double z);
+    TMyVector& SetXYZ(double x, double y, double z);
+    TMyVector& Set(const TMyVector* other);
+    TMyVector& Add(const TMyVector* other);
+    TMyVector& Sub(const TMyVector* other);
+    TMyVector& SubXYZ(double x, double y, double z);
+    double GetDotPV(const TMyVector* other) const;
+    TMyVector& CrossPV(const TMyVector* other);
+    TMyVector& Mul(double d);
+    // Division by 0 leaves the vector as it is.
+    TMyVector& Div(double d);
+    // A zero vector stays as it is.
+    TMyVector& Normalize();
+    TMyVector& RotateAroundX(double angle);
+    TMyVector& RotateAroundY(double angle);
+    TMyVector& RotateAroundZ(double angle);
+    TMyVector& RotateAroundV(const TMyVector* axis, double angle);
+    TMyVectorPtr Copy2Vec() const;
+    double GetX() const { return X; }
+    double GetY() const { return Y; }
+    double GetZ() const { return Z; }
+    double GetLength() const;
+    double GetLengthSqr() const;
+    TMyVector& SetX(double d);
+    TMyVector& SetY(double d);
+    TMyVector& SetZ(double d);
+};
+
+// The game's own three-float vector.
+class TVector {
+public:
+    float x = 0, y = 0, z = 0;
+    static std::shared_ptr<TVector> Create();
+    float Dot(const TVector& other) const;
+    std::shared_ptr<TVector> Copy2Vec() const;
+};
+
+// Where two segments cross: the point, its parameter along each, and whether it lies within both.
+struct TInterceptPoint {
+    float x = 0, y = 0;
+    float intercept_AB = 0, intercept_CD = 0;
+    int intercept = 0;
+};
+
+struct TRect {
+    int L = 0, T = 0, R = 0, B = 0;
+};
+
+float ScaleByPitch(float yards);
+float GetBearing(float x1, float z1, float x2, float z2);
+float GetDistance2D(float x1, float z1, float x2, float z2);
+float GetDistance3D(float x1, float y1, float z1, float x2, float y2, float z2);
+float YardsToMetres(float yards);
+float MetresToYards(float metres);
+int GetCrossProduct2D(const TVector& a, const TVector& b);
+float GetAngleBetween(float a, float b, int absolute);
+std::shared_ptr<TInterceptPoint> GetSegmentIntersection(float x1, float y1, float x2, float y2, float x3, float y3,
+                                                        float x4, float y4);
+// Brings the angle into range in place: negative angles gain 360, angles above 359 lose 360, so 359.5 becomes
+// -0.5. A non-finite angle becomes 0 (logged).
+void NormaliseAngle(float& angle);
+
+// A line on the pitch drawn over the picture, fading away.
+class TLine {
+public:
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int r = 0, g = 0, b = 0;
+    float fade = 1.0f;
+    static std::shared_ptr<TLine> Create(int x1, int y1, int x2, int y2, int r, int g, int b);
+    static void ClearAll();
+    static void DrawAll();
+    void Draw();
+};
+extern std::shared_ptr<std::list<std::shared_ptr<TLine>>> gLineList;
+
+// The painted markings of the pitch.
+class TPitch {
+public:
+    static void CreatePitch(int outlineOnly);
+    static void MyCreateLine(float x1, float z1, float x2, float z2, float halfWidth);
+    static void MyCreateSpot(float x, float z, float size, int kind, int turned);
+    static void FreePitch();
+};
+extern std::shared_ptr<std::vector<TEntityPtr>> gPitchEntities;
+extern std::shared_ptr<std::vector<TTexturePtr>> gPitchTextures;

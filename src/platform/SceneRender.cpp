@@ -1,0 +1,469 @@
+// The scene kit's drawing: one pass per shown camera, in creation order, through the window library's video
+// driver (the NULL driver on the null back-end, where each pass is recorded).
+#include <GL/glew.h>
+#include "platform/IrrlichtHeaders.h"
+
+#include <SLight.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+#include "platform/Graphics.h"
+#include "platform/GraphicsInternal.h"
+#include "platform/SceneInternal.h"
+
+using namespace irr;
+
+namespace {
+
+std::vector<TScenePass> gPasses;
+bool gRecordingForced = false;
+bool gFogOn = false;  // the pass's camera has fog
+int gTrisRendered = 0;
+
+bool Recording() { return gRecordingForced || GraphicsDriver() == GRAPHICS_NULL || !GLActive(); }
+
+core::matrix4 ToIrr(const TMat4& m)
+{
+    core::matrix4 r(core::matrix4::EM4CONST_NOTHING);
+    for (int i = 0; i < 16; ++i) r[u32(i)] = m.m[i];
+    return r;
+}
+
+TMat4 Projection(const TEntity& camera, float aspect)
+{
+    TMat4 p;
+    float n = camera.m_Near, f = camera.m_Far;
+    p.m[0] = camera.m_Zoom;
+    p.m[5] = camera.m_Zoom * aspect;
+    p.m[10] = (f + n) / (f - n);
+    p.m[11] = 1;
+    p.m[14] = -2 * f * n / (f - n);
+    p.m[15] = 0;
+    return p;
+}
+
+video::SColor Colour(float r, float g, float b, float a = 255)
+{
+    auto c = [](float v) { return u32(std::clamp(v, 0.0f, 255.0f)); };
+    return video::SColor(c(a), c(r), c(g), c(b));
+}
+
+// What one draw looks like: the entity's colour (or its surface's), alpha, blend and effects.
+struct TLook {
+    float m_Red = 255, m_Green = 255, m_Blue = 255, m_Alpha = 1;
+    int m_FX = 0, m_Blend = BLEND_ALPHA;
+    bool m_Ordered = false;
+    TTexture* m_Textures[8] = {};
+};
+
+bool TextureTransparent(const TTexture* texture)
+{
+    return texture && (texture->m_Flags & (TEXTURE_ALPHA | TEXTURE_MASKED));
+}
+
+bool Transparent(const TLook& look)
+{
+    return look.m_Alpha < 1 || look.m_Blend == BLEND_ADD || look.m_Blend == BLEND_MULTIPLY ||
+           (look.m_Textures[0] && (look.m_Textures[0]->m_Flags & TEXTURE_ALPHA));
+}
+
+video::SMaterial Material(const TLook& look, TTexture* texture, int layerBlend, bool layer)
+{
+    video::SMaterial m;
+    m.Lighting = true;
+    m.ColorMaterial = video::ECM_NONE;
+    bool vertexColour = (look.m_FX & FX_VERTEXCOLOUR) != 0;
+    if (vertexColour) m.ColorMaterial = video::ECM_DIFFUSE_AND_AMBIENT;
+    video::SColor colour = Colour(look.m_Red, look.m_Green, look.m_Blue, look.m_Alpha * 255);
+    if (look.m_FX & FX_FULLBRIGHT) {
+        if (vertexColour) m.Lighting = false;
+        m.EmissiveColor = colour;
+        m.DiffuseColor = video::SColor(colour.getAlpha(), 0, 0, 0);
+        m.AmbientColor = video::SColor(255, 0, 0, 0);
+    } else {
+        m.DiffuseColor = colour;
+        m.AmbientColor = colour;
+        m.EmissiveColor = video::SColor(255, 0, 0, 0);
+    }
+    m.SpecularColor = video::SColor(255, 0, 0, 0);
+    m.GouraudShading = (look.m_FX & FX_FLAT) == 0;
+    m.BackfaceCulling = (look.m_FX & FX_TWOSIDED) == 0;
+    m.FogEnable = gFogOn && (look.m_FX & FX_NOFOG) == 0;
+    m.NormalizeNormals = true;
+    if (look.m_Ordered) {
+        m.ZBuffer = video::ECFN_NEVER;
+        m.ZWriteEnable = false;
+    }
+    if (texture) {
+        if (video::ITexture* device = DeviceTexture(*texture)) m.setTexture(0, device);
+        m.TextureLayer[0].TextureWrapU = (texture->m_Flags & TEXTURE_CLAMPU) ? video::ETC_CLAMP_TO_EDGE : video::ETC_REPEAT;
+        m.TextureLayer[0].TextureWrapV = (texture->m_Flags & TEXTURE_CLAMPV) ? video::ETC_CLAMP_TO_EDGE : video::ETC_REPEAT;
+        m.TextureLayer[0].BilinearFilter = true;
+        if (texture->m_ScaleU != 1 || texture->m_ScaleV != 1)
+            m.TextureLayer[0].getTextureMatrix().setTextureScale(1 / texture->m_ScaleU, 1 / texture->m_ScaleV);
+    }
+    auto blend = [&](video::E_BLEND_FACTOR source, video::E_BLEND_FACTOR destination, bool textureAlpha) {
+        m.MaterialType = video::EMT_ONETEXTURE_BLEND;
+        m.MaterialTypeParam = video::pack_textureBlendFunc(
+            source, destination, video::EMFN_MODULATE_1X,
+            textureAlpha ? (video::EAS_VERTEX_COLOR | video::EAS_TEXTURE) : video::EAS_VERTEX_COLOR);
+        m.ZWriteEnable = false;
+    };
+    bool textureAlpha = texture && (texture->m_Flags & (TEXTURE_ALPHA | TEXTURE_MASKED));
+    if (layer) {
+        if (!look.m_Ordered) m.ZBuffer = video::ECFN_LESSEQUAL;
+        switch (layerBlend) {
+        case 1: blend(video::EBF_SRC_ALPHA, video::EBF_ONE_MINUS_SRC_ALPHA, true); break;
+        case 3: blend(video::EBF_ONE, video::EBF_ONE, false); break;
+        case 5: blend(video::EBF_DST_COLOR, video::EBF_SRC_COLOR, false); break;
+        default: blend(video::EBF_DST_COLOR, video::EBF_ZERO, false); break;
+        }
+        return m;
+    }
+    if (look.m_Blend == BLEND_ADD) blend(video::EBF_SRC_ALPHA, video::EBF_ONE, textureAlpha);
+    else if (look.m_Blend == BLEND_MULTIPLY) blend(video::EBF_DST_COLOR, video::EBF_ZERO, false);
+    else if (look.m_Alpha < 1 || textureAlpha) blend(video::EBF_SRC_ALPHA, video::EBF_ONE_MINUS_SRC_ALPHA, textureAlpha);
+    else if (texture && (texture->m_Flags & TEXTURE_MASKED)) m.MaterialType = video::EMT_TRANSPARENT_ALPHA_CHANNEL_REF;
+    return m;
+}
+
+TVec3 gEye;
+
+// The automatic fade of an entity seen from the pass's camera: 1 near, 0 beyond its far distance.
+float Fade(const TEntity& entity)
+{
+    if (entity.m_FadeFar <= 0) return 1;
+    float d = (WorldMatrix(entity).Translation() - gEye).Length();
+    if (d >= entity.m_FadeFar) return 0;
+    if (d <= entity.m_FadeNear || entity.m_FadeFar <= entity.m_FadeNear) return 1;
+    return 1 - (d - entity.m_FadeNear) / (entity.m_FadeFar - entity.m_FadeNear);
+}
+
+struct TDraw {
+    TEntity* m_Entity = nullptr;
+    float m_Distance = 0;
+    int m_Order = 0;
+    bool m_Transparent = false;
+};
+
+TLook LookOf(const TEntity& entity, const TSurface* surface)
+{
+    TLook look;
+    bool own = entity.m_Painted || !surface;
+    look.m_Red = own ? entity.m_Red : surface->m_Brush.m_Red;
+    look.m_Green = own ? entity.m_Green : surface->m_Brush.m_Green;
+    look.m_Blue = own ? entity.m_Blue : surface->m_Brush.m_Blue;
+    look.m_Alpha = entity.m_Alpha * (surface && !entity.m_Painted ? surface->m_Brush.m_Alpha : 1);
+    look.m_FX = entity.m_FX | (surface ? surface->m_Brush.m_FX : 0);
+    look.m_Blend = entity.m_Blend;
+    if (surface && surface->m_Brush.m_Blend && entity.m_Blend == BLEND_ALPHA) look.m_Blend = surface->m_Brush.m_Blend;
+    look.m_Ordered = entity.m_Order != 0;
+    for (int layer = 0; layer < 8; ++layer) {
+        TTexture* texture = layer < int(entity.m_Layers.size()) ? entity.m_Layers[size_t(layer)].get() : nullptr;
+        if (!texture && surface) texture = surface->m_Brush.Layer(layer).get();
+        look.m_Textures[layer] = texture;
+    }
+    if (entity.m_Kind == TEntity::SPRITE) look.m_Textures[0] = entity.m_Texture.get();
+    return look;
+}
+
+std::vector<video::S3DVertex> gVertices;
+
+void FillVertices(const std::vector<TVertex>& in, bool secondSet, bool sphereMap, const TMat4& worldView)
+{
+    gVertices.resize(in.size());
+    for (size_t i = 0; i < in.size(); ++i) {
+        const TVertex& v = in[i];
+        video::S3DVertex& out = gVertices[i];
+        out.Pos.set(v.m_Position.x, v.m_Position.y, v.m_Position.z);
+        out.Normal.set(v.m_Normal.x, v.m_Normal.y, v.m_Normal.z);
+        out.Color = Colour(v.m_Red * 255, v.m_Green * 255, v.m_Blue * 255, v.m_Alpha * 255);
+        if (sphereMap) {
+            TVec3 n = worldView.Vector(v.m_Normal).Normalised();
+            out.TCoords.set(n.x / 2 + 0.5f, 0.5f - n.y / 2);
+        } else if (secondSet) {
+            out.TCoords.set(v.m_U1, v.m_V1);
+        } else {
+            out.TCoords.set(v.m_U0, v.m_V0);
+        }
+    }
+}
+
+void DrawMesh(video::IVideoDriver* driver, TEntity& entity, const TMat4& view, TScenePass* pass)
+{
+    TMat4 world = WorldMatrix(entity);
+    driver->setTransform(video::ETS_WORLD, ToIrr(world));
+    const auto& posed = PosedVertices(entity);
+    TMat4 worldView = view * world;
+    for (size_t s = 0; s < entity.m_Mesh->m_Surfaces.size(); ++s) {
+        const TSurface& surface = entity.m_Mesh->m_Surfaces[s];
+        if (surface.m_Indices.empty()) continue;
+        TLook look = LookOf(entity, &surface);
+        look.m_Alpha *= Fade(entity);
+        if (look.m_Alpha <= 0) continue;
+        for (int layer = 0; layer < 8; ++layer) {
+            TTexture* texture = look.m_Textures[layer];
+            if (layer > 0 && !texture) continue;
+            bool sphere = texture && (texture->m_Flags & (TEXTURE_SPHEREMAP | TEXTURE_CUBEMAP));
+            FillVertices(posed[s], layer > 0, sphere, worldView);
+            driver->setMaterial(Material(look, texture, texture ? texture->m_Blend : 2, layer > 0));
+            driver->drawVertexPrimitiveList(gVertices.data(), u32(gVertices.size()), surface.m_Indices.data(),
+                                            u32(surface.m_Indices.size() / 3), video::EVT_STANDARD,
+                                            scene::EPT_TRIANGLES, video::EIT_32BIT);
+            gTrisRendered += int(surface.m_Indices.size() / 3);
+        }
+    }
+    if (pass) {
+        TScenePassEntity drawn;
+        drawn.m_Entity = &entity;
+        drawn.m_Name = entity.m_Name;
+        drawn.m_World = world.Translation();
+        TLook look = LookOf(entity, entity.m_Mesh->m_Surfaces.empty() ? nullptr : &entity.m_Mesh->m_Surfaces[0]);
+        drawn.m_Texture = look.m_Textures[0];
+        drawn.m_Red = look.m_Red, drawn.m_Green = look.m_Green, drawn.m_Blue = look.m_Blue;
+        drawn.m_Alpha = look.m_Alpha;
+        drawn.m_Seq = entity.m_AnimSeq;
+        drawn.m_Frame = entity.m_PoseFrame;
+        drawn.m_Order = entity.m_Order;
+        pass->m_Drawn.push_back(drawn);
+    }
+}
+
+// Sprites sharing a template, texture and looks go out as one list of quads.
+void DrawSprites(video::IVideoDriver* driver, const std::vector<TEntity*>& sprites, const TEntity& camera,
+                 TScenePass* pass)
+{
+    if (sprites.empty()) return;
+    TMat4 cameraWorld = WorldMatrix(camera);
+    TVec3 right = cameraWorld.Axis(0).Normalised(), up = cameraWorld.Axis(1).Normalised();
+    std::vector<video::S3DVertex> vertices;
+    std::vector<unsigned> indices;
+    TLook look = LookOf(*sprites.front(), nullptr);
+    for (TEntity* sprite : sprites) {
+        TMat4 world = WorldMatrix(*sprite);
+        TVec3 centre = world.Translation();
+        TVec3 ax, ay;
+        float sx = world.Axis(0).Length(), sy = world.Axis(1).Length();
+        if (sprite->m_ViewMode == 2) {
+            ax = world.Axis(0), ay = world.Axis(1);
+        } else {
+            float roll = Rad(sprite->m_Roll);
+            TVec3 r = right, u = up;
+            if (sprite->m_ViewMode == 3 || sprite->m_ViewMode == 4) {
+                u = {0, 1, 0};
+                r = TVec3(right.x, 0, right.z).Normalised();
+            }
+            ax = (r * std::cos(roll) + u * std::sin(roll)) * sx;
+            ay = (u * std::cos(roll) - r * std::sin(roll)) * sy;
+        }
+        unsigned base = unsigned(vertices.size());
+        video::SColor white = Colour(sprite->m_Red, sprite->m_Green, sprite->m_Blue, sprite->m_Alpha * Fade(*sprite) * 255);
+        TVec3 n = TVec3() - ax.Cross(ay).Normalised();
+        auto corner = [&](float cx, float cy, float u, float v) {
+            TVec3 p = centre + ax * cx + ay * cy;
+            vertices.push_back(video::S3DVertex(p.x, p.y, p.z, n.x, n.y, n.z, white, u, v));
+        };
+        corner(-1, 1, 0, 0);
+        corner(1, 1, 1, 0);
+        corner(1, -1, 1, 1);
+        corner(-1, -1, 0, 1);
+        indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        if (pass) {
+            TScenePassEntity drawn;
+            drawn.m_Entity = sprite;
+            drawn.m_Name = sprite->m_Name;
+            drawn.m_World = centre;
+            drawn.m_Texture = sprite->m_Texture.get();
+            drawn.m_Red = sprite->m_Red, drawn.m_Green = sprite->m_Green, drawn.m_Blue = sprite->m_Blue;
+            drawn.m_Alpha = sprite->m_Alpha;
+            drawn.m_Order = sprite->m_Order;
+            pass->m_Drawn.push_back(drawn);
+        }
+    }
+    // Each quad carries its sprite's colour and alpha, so one batch may hold sprites of different looks.
+    look.m_FX |= FX_FULLBRIGHT | FX_TWOSIDED | FX_VERTEXCOLOUR;
+    look.m_Alpha = 0.5f;  // blended by the vertices' alpha
+    driver->setTransform(video::ETS_WORLD, core::matrix4());
+    driver->setMaterial(Material(look, look.m_Textures[0], 2, false));
+    for (size_t at = 0; at < indices.size(); at += 60000) {
+        size_t count = std::min<size_t>(60000, indices.size() - at);
+        driver->drawVertexPrimitiveList(vertices.data(), u32(vertices.size()), indices.data() + at, u32(count / 3),
+                                        video::EVT_STANDARD, scene::EPT_TRIANGLES, video::EIT_32BIT);
+    }
+    gTrisRendered += int(indices.size() / 3);
+}
+
+void ClearViewport(int x, int y, int width, int height, const TEntity& camera)
+{
+    if (!GLActive() || (!camera.m_ClsColour && !camera.m_ClsDepth)) return;
+    int windowW, windowH;
+    WindowSize(windowW, windowH);
+    glPushAttrib(GL_SCISSOR_BIT | GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, windowH - (y + height), width, height);
+    glClearColor(camera.m_ClsRed / 255.0f, camera.m_ClsGreen / 255.0f, camera.m_ClsBlue / 255.0f, 1.0f);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClear((camera.m_ClsColour ? GL_COLOR_BUFFER_BIT : 0) | (camera.m_ClsDepth ? GL_DEPTH_BUFFER_BIT : 0));
+    glPopAttrib();
+}
+
+void RenderCamera(video::IVideoDriver* driver, TEntity& camera, const std::vector<TEntity*>& lights,
+                  TScenePass* pass)
+{
+    int vx, vy, vw, vh;
+    CameraRect(camera, vx, vy, vw, vh);
+    if (vw <= 0 || vh <= 0) return;
+    int fx, fy, fw, fh;
+    FrameRect(fx, fy, fw, fh);
+    float sx = GraphicsWidth() > 0 ? float(fw) / GraphicsWidth() : 1, sy = GraphicsHeight() > 0 ? float(fh) / GraphicsHeight() : 1;
+    int wx = fx + int(vx * sx), wy = fy + int(vy * sy), ww = int(vw * sx), wh = int(vh * sy);
+    if (pass) {
+        pass->m_Camera = &camera;
+        pass->m_Viewport[0] = vx, pass->m_Viewport[1] = vy, pass->m_Viewport[2] = vw, pass->m_Viewport[3] = vh;
+        pass->m_ClsRed = camera.m_ClsRed, pass->m_ClsGreen = camera.m_ClsGreen, pass->m_ClsBlue = camera.m_ClsBlue;
+        pass->m_Near = camera.m_Near, pass->m_Far = camera.m_Far;
+    }
+    driver->setViewPort(core::rect<s32>(wx, wy, wx + ww, wy + wh));
+    ClearViewport(wx, wy, ww, wh, camera);
+    TMat4 view = ViewMatrix(camera);
+    driver->setTransform(video::ETS_VIEW, ToIrr(view));
+    driver->setTransform(video::ETS_PROJECTION, ToIrr(Projection(camera, float(vw) / float(vh))));
+    float ar, ag, ab;
+    SceneAmbient(ar, ag, ab);
+    driver->setAmbientLight(video::SColorf(ar / 255, ag / 255, ab / 255, 1));
+    driver->deleteAllDynamicLights();
+    for (TEntity* light : lights) {
+        video::SLight l;
+        TMat4 world = WorldMatrix(*light);
+        TVec3 p = world.Translation(), d = world.Axis(2).Normalised();
+        l.Type = light->m_LightType == 1 ? video::ELT_DIRECTIONAL
+                                          : (light->m_LightType == 3 ? video::ELT_SPOT : video::ELT_POINT);
+        l.DiffuseColor = video::SColorf(light->m_Red / 255, light->m_Green / 255, light->m_Blue / 255, 1);
+        l.AmbientColor = video::SColorf(0, 0, 0, 1);
+        l.SpecularColor = video::SColorf(0, 0, 0, 1);
+        l.Position.set(p.x, p.y, p.z);
+        l.Direction.set(d.x, d.y, d.z);
+        l.Radius = light->m_LightRange;
+        l.Attenuation.set(1, 0, 0);
+        driver->addDynamicLight(l);
+    }
+    gFogOn = camera.m_FogMode != 0;
+    if (camera.m_FogMode)
+        driver->setFog(Colour(float(camera.m_FogRed), float(camera.m_FogGreen), float(camera.m_FogBlue)),
+                       video::EFT_FOG_LINEAR, camera.m_FogNear, camera.m_FogFar, 0, false, false);
+    TVec3 eye = WorldMatrix(camera).Translation();
+    gEye = eye;
+    std::vector<TDraw> draws;
+    for (TEntity* entity : SceneEntities()) {
+        bool mesh = (entity->m_Kind == TEntity::MESH || entity->m_Kind == TEntity::ANIMMESH) && entity->m_Mesh;
+        if (!mesh && entity->m_Kind != TEntity::SPRITE) continue;
+        if (!ShownInWorld(*entity) || entity->m_Alpha <= 0) continue;
+        TDraw draw;
+        draw.m_Entity = entity;
+        draw.m_Order = entity->m_Order;
+        draw.m_Distance = (WorldMatrix(*entity).Translation() - eye).Length();
+        TLook look = LookOf(*entity, mesh && !entity->m_Mesh->m_Surfaces.empty() ? &entity->m_Mesh->m_Surfaces[0] : nullptr);
+        draw.m_Transparent = Transparent(look) || (entity->m_Kind == TEntity::SPRITE && TextureTransparent(look.m_Textures[0]));
+        draws.push_back(draw);
+    }
+    // Ordered entities first (highest first), then solid ones, then see-through ones from far to near.
+    std::stable_sort(draws.begin(), draws.end(), [](const TDraw& a, const TDraw& b) {
+        auto rank = [](const TDraw& d) { return d.m_Order != 0 ? 0 : (d.m_Transparent ? 2 : 1); };
+        if (rank(a) != rank(b)) return rank(a) < rank(b);
+        if (a.m_Order != b.m_Order) return a.m_Order > b.m_Order;
+        if (rank(a) == 2) return a.m_Distance > b.m_Distance;
+        return false;
+    });
+    for (size_t i = 0; i < draws.size();) {
+        TEntity* entity = draws[i].m_Entity;
+        if (entity->m_Kind != TEntity::SPRITE) {
+            DrawMesh(driver, *entity, view, pass);
+            ++i;
+            continue;
+        }
+        // Gather the run of sprites of one batch with the same looks.
+        std::vector<TEntity*> batch{entity};
+        size_t j = i + 1;
+        for (; j < draws.size(); ++j) {
+            TEntity* other = draws[j].m_Entity;
+            if (other->m_Kind != TEntity::SPRITE) break;
+            if (other->m_Texture != entity->m_Texture || other->m_Blend != entity->m_Blend ||
+                other->m_Order != entity->m_Order || other->m_FX != entity->m_FX)
+                break;
+            batch.push_back(other);
+        }
+        // Sprites of one batch keep together even when others lie between them in depth.
+        for (size_t k = j; k < draws.size() && entity->m_SpriteBatch; ++k) {
+            TEntity* other = draws[k].m_Entity;
+            if (other->m_Kind == TEntity::SPRITE && other->m_SpriteBatch == entity->m_SpriteBatch &&
+                other->m_Texture == entity->m_Texture && other->m_Order == entity->m_Order &&
+                other->m_Blend == entity->m_Blend && other->m_FX == entity->m_FX) {
+                batch.push_back(other);
+                draws.erase(draws.begin() + long(k));
+                --k;
+            }
+        }
+        DrawSprites(driver, batch, camera, pass);
+        i = j;
+    }
+}
+
+} // namespace
+
+void ReleaseDeviceTexture(irr::video::ITexture* texture)
+{
+    if (IrrlichtDevice* device = GraphicsDevice()) device->getVideoDriver()->removeTexture(texture);
+}
+
+void RenderWorld()
+{
+    gPasses.clear();
+    gTrisRendered = 0;
+    IrrlichtDevice* device = GraphicsDevice();
+    bool record = Recording();
+    std::vector<TEntity*> cameras, lights;
+    for (TEntity* entity : SceneEntities()) {
+        if (!ShownInWorld(*entity)) continue;
+        if (entity->m_Kind == TEntity::CAMERA && entity->m_ProjMode != 0) cameras.push_back(entity);
+        if (entity->m_Kind == TEntity::LIGHT && lights.size() < 8) lights.push_back(entity);
+    }
+    if (!device) {
+        if (!record) return;
+        // Without a window the passes are still worked out, for tests.
+        for (TEntity* camera : cameras) {
+            gPasses.emplace_back();
+            int vx, vy, vw, vh;
+            CameraRect(*camera, vx, vy, vw, vh);
+            TScenePass& pass = gPasses.back();
+            pass.m_Camera = camera;
+            pass.m_Viewport[0] = vx, pass.m_Viewport[1] = vy, pass.m_Viewport[2] = vw, pass.m_Viewport[3] = vh;
+            pass.m_ClsRed = camera->m_ClsRed, pass.m_ClsGreen = camera->m_ClsGreen, pass.m_ClsBlue = camera->m_ClsBlue;
+            pass.m_Near = camera->m_Near, pass.m_Far = camera->m_Far;
+        }
+        return;
+    }
+    End2D();
+    video::IVideoDriver* driver = device->getVideoDriver();
+    for (TEntity* camera : cameras) {
+        TScenePass* pass = nullptr;
+        if (record) {
+            gPasses.emplace_back();
+            pass = &gPasses.back();
+        }
+        RenderCamera(driver, *camera, lights, pass);
+    }
+    driver->deleteAllDynamicLights();
+    int windowW, windowH;
+    WindowSize(windowW, windowH);
+    driver->setViewPort(core::rect<s32>(0, 0, windowW, windowH));
+}
+
+int TrisRendered() { return gTrisRendered; }
+
+const std::vector<TScenePass>& ScenePasses() { return gPasses; }
+
+void SetSceneRecording(bool on) { gRecordingForced = on; }

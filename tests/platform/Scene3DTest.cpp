@@ -1,0 +1,278 @@
+// The 3D scene kit without a display: places and turns through parents, collisions, picking, animation of
+// copies, textures rewritten, and the render passes the null back-end records.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/Graphics.h"
+#include "platform/Scene3D.h"
+
+namespace {
+
+class Scene3DTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetGraphicsDriver(GRAPHICS_NULL);
+        ASSERT_TRUE(Graphics(800, 600, false));
+    }
+    void TearDown() override
+    {
+        ClearWorld();
+        CloseGraphics();
+    }
+};
+
+// A mesh of one joint "Arm" that turns 90 degrees in yaw from frame 0 to frame 10, holding a vertex at
+// (1, 0, 0); frames 10..20 turn it back.
+TEntityPtr MakeArm()
+{
+    TEntityPtr mesh = CreateMesh();
+    mesh->m_Kind = TEntity::ANIMMESH;
+    int surface = CreateSurface(mesh);
+    AddVertex(mesh, surface, 1, 0, 0);
+    AddVertex(mesh, surface, 1, 1, 0);
+    AddVertex(mesh, surface, 1, 0, 1);
+    AddTriangle(mesh, surface, 0, 1, 2);
+    TMeshData& data = *mesh->m_Mesh;
+    TJoint arm;
+    arm.m_Name = "Arm";
+    for (int frame : {0, 10, 20}) {
+        TJoint::TKey key;
+        key.m_Frame = frame;
+        key.m_Flags = 4;
+        key.m_Rotation = MatrixQuat(Rotation(0, frame == 10 ? 90.0f : 0.0f, 0));
+        arm.m_Keys.push_back(key);
+    }
+    for (int v = 0; v < 3; ++v) arm.m_Weights.push_back({0, v, 1.0f});
+    data.m_Joints.push_back(arm);
+    data.m_Frames = 20;
+    data.PrepareBind();
+    return mesh;
+}
+
+TVec3 ArmTip(const TEntityPtr& mesh)
+{
+    TEntityPtr joint = FindChild(mesh, "arm");
+    TFormPoint(1, 0, 0, joint, nullptr);
+    return {TFormedX(), TFormedY(), TFormedZ()};
+}
+
+} // namespace
+
+TEST_F(Scene3DTest, PlacesAndTurnsComposeThroughParents)
+{
+    struct TCase {
+        const char* m_Name;
+        float m_Pitch, m_Yaw, m_Roll;
+        TVec3 m_Local;      // the child's place under the parent at (10, 0, 0)
+        TVec3 m_World;      // where it lands
+    };
+    const TCase cases[] = {
+        {"no turn", 0, 0, 0, {1, 2, 3}, {11, 2, 3}},
+        {"yaw turns +x toward +z", 0, 90, 0, {1, 0, 0}, {10, 0, 1}},
+        {"pitch turns +z toward -y", 90, 0, 0, {0, 0, 1}, {10, -1, 0}},
+        {"roll turns +x toward +y", 0, 0, 90, {1, 0, 0}, {10, 1, 0}},
+        {"roll before pitch before yaw", 90, 90, 0, {0, 0, 1}, {10, -1, 0}},
+        {"yaw after roll", 0, 90, 90, {1, 0, 0}, {10, 1, 0}},
+    };
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.m_Name);
+        TEntityPtr parent = CreatePivot();
+        PositionEntity(parent, 10, 0, 0);
+        RotateEntity(parent, test.m_Pitch, test.m_Yaw, test.m_Roll);
+        TEntityPtr child = CreatePivot(parent);
+        PositionEntity(child, test.m_Local.x, test.m_Local.y, test.m_Local.z);
+        EXPECT_NEAR(EntityX(child, 1), test.m_World.x, 1e-4);
+        EXPECT_NEAR(EntityY(child, 1), test.m_World.y, 1e-4);
+        EXPECT_NEAR(EntityZ(child, 1), test.m_World.z, 1e-4);
+        EXPECT_FLOAT_EQ(EntityX(child), test.m_Local.x);
+        // The world turn reads back as the parent's.
+        EXPECT_NEAR(EntityPitch(child, 1), test.m_Pitch, 1e-3);
+        // A global placement lands there whatever the parent's turn.
+        PositionEntity(child, 3, 4, 5, 1);
+        EXPECT_NEAR(EntityX(child, 1), 3, 1e-4);
+        EXPECT_NEAR(EntityY(child, 1), 4, 1e-4);
+        EXPECT_NEAR(EntityZ(child, 1), 5, 1e-4);
+    }
+    // Moves go along the entity's own axes; pointing turns +z at the target.
+    TEntityPtr walker = CreatePivot();
+    RotateEntity(walker, 0, 90, 0);
+    MoveEntity(walker, 0, 0, 2);
+    EXPECT_NEAR(EntityX(walker), -2, 1e-4);
+    TEntityPtr target = CreatePivot();
+    PositionEntity(target, -2, 0, 10);
+    PointEntity(walker, target);
+    EXPECT_NEAR(EntityYaw(walker), 0, 1e-3);
+    PositionEntity(target, 8, 0, 0);
+    PointEntity(walker, target);
+    EXPECT_NEAR(EntityYaw(walker), -90, 1e-3);
+}
+
+TEST_F(Scene3DTest, ASphereDrivenIntoAWallIsSlidOutAndListsItsContacts)
+{
+    TEntityPtr wall = CreateCube();
+    ScaleEntity(wall, 1, 5, 5);  // the face x = -1 faces the ball
+    EntityType(wall, 3);
+    TEntityPtr ball = CreatePivot();
+    EntityType(ball, 1);
+    EntityRadius(ball, 0.5f);
+    Collisions(1, 3, 2, 2);
+    PositionEntity(ball, -5, 0, 0);
+    UpdateWorld(0);
+    EXPECT_EQ(CountCollisions(ball), 0);
+    // Straight through the wall in one step: stopped in front of it, the normal facing back.
+    PositionEntity(ball, 5, 0.5f, 0);
+    UpdateWorld(0);
+    ASSERT_GE(CountCollisions(ball), 1);
+    EXPECT_EQ(CollisionEntity(ball, 1), wall);
+    EXPECT_EQ(CollisionType(ball, 1), 3);
+    EXPECT_NEAR(CollisionNX(ball, 1), -1, 1e-3);
+    EXPECT_NEAR(EntityX(ball, 1), -1.5f, 1e-3);
+    // Pressed into the face, it slides along it and keeps its other coordinates.
+    PositionEntity(ball, -1.2f, 2, 1);
+    UpdateWorld(0);
+    EXPECT_GE(CountCollisions(ball), 1);
+    EXPECT_NEAR(EntityX(ball, 1), -1.5f, 1e-3);
+    EXPECT_NEAR(EntityY(ball, 1), 2, 1e-3);
+    EXPECT_NEAR(EntityZ(ball, 1), 1, 1e-3);
+    // After a reset a jump through the wall is no movement and no hit.
+    ResetEntity(ball);
+    PositionEntity(ball, 5, 0, 0);
+    UpdateWorld(0);
+    EXPECT_EQ(CountCollisions(ball), 0);
+    EXPECT_NEAR(EntityX(ball, 1), 5, 1e-4);
+    // A hidden wall does not collide.
+    HideEntity(wall);
+    PositionEntity(ball, -5, 0, 0);
+    UpdateWorld(0);
+    EXPECT_EQ(CountCollisions(ball), 0);
+    EXPECT_NEAR(EntityX(ball, 1), -5, 1e-4);
+}
+
+TEST_F(Scene3DTest, ALinePickAnswersTheNearerPickableShownEntity)
+{
+    TEntityPtr wall = CreateCube();
+    PositionEntity(wall, 0, 0, 10);
+    EntityPickMode(wall, 2);
+    TEntityPtr ball = CreatePivot();
+    PositionEntity(ball, 0, 0, 5);
+    EntityRadius(ball, 1);
+    EntityPickMode(ball, 1);
+    EXPECT_EQ(LinePick(0, 0, 0, 0, 0, 100), ball);
+    EXPECT_NEAR(PickedZ(), 4, 1e-3);
+    PositionEntity(ball, 0, 0, 20);
+    EXPECT_EQ(LinePick(0, 0, 0, 0, 0, 100), wall);
+    EXPECT_NEAR(PickedZ(), 9, 1e-3);
+    EXPECT_NEAR(PickedNZ(), -1, 1e-3);
+    HideEntity(wall);
+    EXPECT_EQ(LinePick(0, 0, 0, 0, 0, 100), ball);
+    // Too short a line meets nothing.
+    EXPECT_EQ(LinePick(0, 0, 0, 0, 0, 3), nullptr);
+    EXPECT_EQ(PickedEntity(), nullptr);
+}
+
+TEST_F(Scene3DTest, CopiesPlayTheirSequencesOnTheWorldsStepsOnly)
+{
+    TEntityPtr arm = MakeArm();
+    TEntityPtr once = CopyEntity(arm);
+    TEntityPtr looped = CopyEntity(arm);
+    int out = ExtractAnimSeq(once, 0, 10);
+    EXPECT_EQ(out, 1);
+    EXPECT_EQ(ExtractAnimSeq(looped, 0, 10), 1);
+    EXPECT_EQ(ExtractAnimSeq(looped, 10, 20), 2);
+    Animate(once, 3, 1, 1);
+    Animate(looped, 1, 1, 1);
+    // Nothing moves until the world is advanced.
+    EXPECT_NEAR(ArmTip(once).z, 0, 1e-4);
+    UpdateWorld(5);
+    EXPECT_NEAR(ArmTip(once).x, std::cos(Rad(45)), 1e-3);
+    EXPECT_NEAR(ArmTip(once).z, std::sin(Rad(45)), 1e-3);
+    EXPECT_FLOAT_EQ(AnimTime(once), 5);
+    // Past its end the one-shot holds its last pose, stopped at time 0.
+    UpdateWorld(7);
+    EXPECT_EQ(Animating(once), 0);
+    EXPECT_FLOAT_EQ(AnimTime(once), 0);
+    EXPECT_NEAR(ArmTip(once).z, 1, 1e-3);
+    UpdateWorld(3);
+    EXPECT_NEAR(ArmTip(once).z, 1, 1e-3);
+    // The loop wraps round inside its sequence.
+    EXPECT_EQ(Animating(looped), 1);
+    EXPECT_NEAR(AnimTime(looped), 5, 1e-4);
+    // The template never played.
+    EXPECT_NEAR(ArmTip(arm).z, 0, 1e-4);
+    // A sequence shown at a time holds there.
+    SetAnimTime(looped, 5, 2);
+    UpdateWorld(4);
+    EXPECT_EQ(AnimSeq(looped), 2);
+    EXPECT_NEAR(ArmTip(looped).z, std::sin(Rad(45)), 1e-3);
+    EXPECT_EQ(AnimLength(looped), 10);
+}
+
+TEST_F(Scene3DTest, CopiesKeepTheirOwnLooksAndTwoCamerasMakeTwoPasses)
+{
+    TEntityPtr cube = CreateCube();
+    PositionEntity(cube, 0, 0, 10);
+    TEntityPtr red = CopyEntity(cube);
+    EntityColour(red, 255, 0, 0);
+    EntityAlpha(red, 0.5f);
+    TEntityPtr cameraA = CreateCamera();
+    CameraViewport(cameraA, 0, 0, 400, 600);
+    CameraClsColour(cameraA, 10, 20, 30);
+    TEntityPtr cameraB = CreateCamera();
+    CameraViewport(cameraB, 400, 0, 400, 600);
+    TEntityPtr hidden = CreateCamera();
+    HideEntity(hidden);
+    RenderWorld();
+    const auto& passes = ScenePasses();
+    ASSERT_EQ(passes.size(), 2u);
+    EXPECT_EQ(passes[0].m_Camera, cameraA.get());
+    EXPECT_EQ(passes[1].m_Camera, cameraB.get());
+    EXPECT_EQ(passes[0].m_ClsBlue, 30);
+    EXPECT_EQ(passes[1].m_Viewport[0], 400);
+    ASSERT_EQ(passes[0].m_Drawn.size(), 2u);
+    // The solid original first, then the see-through copy in its own colour.
+    EXPECT_EQ(passes[0].m_Drawn[0].m_Entity, cube.get());
+    EXPECT_FLOAT_EQ(passes[0].m_Drawn[0].m_Green, 255);
+    EXPECT_EQ(passes[0].m_Drawn[1].m_Entity, red.get());
+    EXPECT_FLOAT_EQ(passes[0].m_Drawn[1].m_Green, 0);
+    EXPECT_FLOAT_EQ(passes[0].m_Drawn[1].m_Alpha, 0.5f);
+    EXPECT_NEAR(passes[0].m_Drawn[1].m_World.z, 10, 1e-4);
+    // Entities with a draw order come first, the highest first.
+    TEntityPtr sky = CopyEntity(cube);
+    EntityOrder(sky, 10);
+    TEntityPtr ground = CopyEntity(cube);
+    EntityOrder(ground, 5);
+    RenderWorld();
+    ASSERT_EQ(ScenePasses().size(), 2u);
+    EXPECT_EQ(ScenePasses()[0].m_Drawn[0].m_Entity, sky.get());
+    EXPECT_EQ(ScenePasses()[0].m_Drawn[1].m_Entity, ground.get());
+    // Projection: the centre of the view lands mid-viewport.
+    CameraProject(cameraB, 0, 0, 10);
+    EXPECT_NEAR(ProjectedX(), 600, 1e-3);
+    EXPECT_NEAR(ProjectedY(), 300, 1e-3);
+}
+
+TEST_F(Scene3DTest, ARewrittenPictureShowsItsNewPixelsAndFreeingOneHolderKeepsAnothers)
+{
+    auto pixmap = CreatePixmap(4, 4);
+    pixmap->WritePixel(0, 0, PixelARGB(255, 0, 0));
+    TTexturePtr texture = CreateTextureFromPixmap(*pixmap);
+    irr::video::ITexture* before = DeviceTexture(*texture);
+    ASSERT_NE(before, nullptr);
+    TEntityPtr a = CreateCube();
+    TEntityPtr b = CreateCube();
+    EntityTexture(a, texture);
+    EntityTexture(b, texture);
+    pixmap->WritePixel(0, 0, PixelARGB(0, 0, 255));
+    SetTexturePixels(texture, *pixmap);
+    EXPECT_EQ(texture->m_Pixmap->ReadPixel(0, 0), PixelARGB(0, 0, 255));
+    EXPECT_NE(DeviceTexture(*texture), nullptr);
+    FreeTexture(texture);
+    FreeEntity(a);
+    TEntityPtr camera = CreateCamera();
+    RenderWorld();
+    ASSERT_EQ(ScenePasses().size(), 1u);
+    ASSERT_EQ(ScenePasses()[0].m_Drawn.size(), 1u);
+    EXPECT_EQ(ScenePasses()[0].m_Drawn[0].m_Texture, texture.get());
+}
