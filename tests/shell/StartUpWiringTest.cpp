@@ -396,7 +396,11 @@ TEST(StartUpWiringOnAPartSkin, MissingAndMiskindedGadgetsLeaveNullHandles)
 </panels>)"));
     LoadGuiPanelFile(layout);
     ClearGadgetHandles();
+    // The wiring's pictures and 3D templates come from the program folder.
+    const std::string oldDir = CurrentDir();
+    ASSERT_TRUE(ChangeDir(SourcePath("game")));
     SetUpStartUpWiring();
+    ChangeDir(oldDir);
 
     EXPECT_EQ(gh_fixturespanel_cmb_comp, nullptr);
     ASSERT_NE(gh_fixturespanel_date, nullptr);
