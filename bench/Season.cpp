@@ -19,6 +19,7 @@
 #include "platform/Random.h"
 #include "shell/SettingsFiles.h"
 #include "shell/WindowHome.h"
+#include "screens/NewPlayer.h"
 
 namespace {
 
@@ -103,10 +104,7 @@ public:
             state.SkipWithError("the world could not be copied");
             return false;
         }
-        CreateNewPlayerInDatabase(EnglishForward());
-        BuildNewGameWorld("Bench", Nations());
-        bFixturesToday = 0;
-        ContinueGame(1);
+        StartNewCareer(EnglishForward(), "Bench", Nations());
         return true;
     }
 

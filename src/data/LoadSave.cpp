@@ -109,11 +109,15 @@ std::vector<TCharacter> Characters(const std::string& text)
     return characters;
 }
 
+} // namespace
+
 bool IsReservedSaveName(const std::string& cleanName)
 {
     const std::string lower = ToLower(cleanName);
     return lower == "krv4" || lower == "newsavefile" || lower == "quickmatch";
 }
+
+namespace {
 
 // The path of the current save's file with that ending, or "" when the save name is refused. The system's
 // own names count only as the exact states it sets itself.
