@@ -1,5 +1,5 @@
-// Frames per second of the idle main loop: the real start-up, then passes of the loop on the start screen in
-// an 800 by 600 window.
+// Frames per second of the idle main loop: the real start-up, then passes of the loop on the start screen and
+// on the home screen (the menu bar and four panels of the skin) in an 800 by 600 window.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "gui/GuiManager.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "shell/SettingsFiles.h"
@@ -18,6 +19,14 @@ void IdleMainLoop(benchmark::State& state)
 {
     for (auto _ : state) MainLoopPass();
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void IdleHomeScreen(benchmark::State& state)
+{
+    SetGuiScreen("homescreen", 0);
+    for (auto _ : state) MainLoopPass();
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    SetGuiScreen("startscreen", 0);
 }
 
 } // namespace
@@ -45,6 +54,7 @@ int main(int argc, char** argv)
         return 0;
     }
     benchmark::RegisterBenchmark("IdleMainLoop800x600", IdleMainLoop)->UseRealTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("IdleHomeScreen800x600", IdleHomeScreen)->UseRealTime()->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -70,8 +70,8 @@ TEST(StartUpDisplay, TheStartScreenOpensInARealWindowAndF5SavesAScreenshotOfIt)
         }
     EXPECT_GT(lit, 60 * 80 / 2) << "most of the frame should show the background";
     EXPECT_GT(sum / (60 * 80), 60);
-    // The background is the evening-blue one: blue over red in the upper half.
-    const uint8_t* sky = pixmap->PixelPtr(400, 150);
+    // The background is the evening-blue one: blue over red in the upper half, left of the start panels.
+    const uint8_t* sky = pixmap->PixelPtr(100, 150);
     EXPECT_GT(sky[2], sky[0]);
     CopyFile(shot, BinaryPath("StartUpScreenshot.png"));
 
