@@ -68,9 +68,9 @@ protected:
             if (slash == std::string::npos) continue;
             const std::string rest = path.substr(slash + 1);
             if (rest.find('/') != std::string::npos || GetGadgetByPath(path)) continue;
-            Make(lookUp.kind, rest, panel);
+            Make(GadgetKindName(lookUp.kind), rest, panel);
         }
-        for (const TGadgetLookUp& lookUp : GadgetLookUps()) lookUp.lookUp();
+        for (const TGadgetLookUp& lookUp : GadgetLookUps()) lookUp.LookUp();
         if (!made.empty()) SetGuiScreen(made.front(), 0);
     }
 

@@ -519,10 +519,11 @@ P.append(panel('pan_messageboxfore', 200, 200, 400, 180,
 P.append(panel('pan_squadnofore', 250, 210, 300, 160,
                lbl('lbl_description', 12, 10, 276, 60, xalign=1), cmb('cmb_num', 75, 80, 150, mh=200),
                btn('btn_ok', 100, 122, 100, 26, 'Ok')))
-P.append(panel('pan_helpfore', 100, 60, 600, 480,
+# Help lines run 740 pixels from x 10 of the canvas and centre on x 380: the canvas is 760 wide.
+P.append(panel('pan_helpfore', 10, 60, 780, 480,
                lbl('lbl_page', 10, 443, 120, 20),
-               btn('btn_prev', 140, 440, 90, 26, 'Previous'), btn('btn_ok', 240, 440, 90, 26, 'Ok'),
-               btn('btn_next', 340, 440, 90, 26, 'Next'), btn('btn_onlinehelp', 440, 440, 150, 26, 'Online Help')))
+               btn('btn_prev', 240, 440, 90, 26, 'Previous'), btn('btn_ok', 345, 440, 90, 26, 'Ok'),
+               btn('btn_next', 450, 440, 90, 26, 'Next'), btn('btn_onlinehelp', 620, 440, 150, 26, 'Online Help')))
 P.append(panel('settingspanel', 0, 0, 600, 400,
                *form([('Language', lambda x, y, w: cmb('cmb_language', x, y, w, mh=150)),
                       ('Screen', lambda x, y, w: cmb('cmb_screen', x, y, w, mh=80)),
