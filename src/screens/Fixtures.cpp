@@ -22,6 +22,8 @@
 #include "shell/GadgetHandles.h"
 #include "shell/Localisation.h"
 #include "screens/ShellServices.h"
+#include "shell/HomeScreen.h"
+#include "shell/ScreenSwitching.h"
 #include "shell/TextHelpers.h"
 
 int gFixtureClubView = 0;
@@ -315,11 +317,36 @@ TDateTime GetLatestFixtureDate(int global)
     return latest;
 }
 
-void ButtonFixturesFirstDate(int global) { ShowDate(GetEarliestFixtureDate(global), global); }
-void ButtonFixturesLastDate(int global) { ShowDate(GetLatestFixtureDate(global), global); }
-void ButtonFixturesToday(int global) { ShowDate(gGameDate, global); }
-void ButtonFixturesPreviousDate(int global) { ShowDate(SearchFixtureDate(global, -1), global); }
-void ButtonFixturesNextDate(int global) { ShowDate(SearchFixtureDate(global, 1), global); }
+void ButtonFixturesFirstDate(int global)
+{
+    WriteLog("ButtonFixturesFirstDate");
+    ShowDate(GetEarliestFixtureDate(global), global);
+}
+
+void ButtonFixturesLastDate(int global)
+{
+    WriteLog("ButtonFixturesLastDate");
+    ShowDate(GetLatestFixtureDate(global), global);
+}
+
+void ButtonFixturesToday(int global)
+{
+    WriteLog("ButtonFixturesToday");
+    ShowDate(gGameDate, global);
+}
+
+void ButtonFixturesPreviousDate(int global)
+{
+    WriteLog("ButtonFixturesPreviousDate");
+    ShowDate(SearchFixtureDate(global, -1), global);
+}
+
+void ButtonFixturesNextDate(int global)
+{
+    WriteLog("ButtonFixturesNextDate");
+    ShowDate(SearchFixtureDate(global, 1), global);
+}
+
 
 void ToggleClubFixtureView()
 {

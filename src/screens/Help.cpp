@@ -21,6 +21,9 @@
 #include "shell/Localisation.h"
 #include "shell/MessageBox.h"
 #include "screens/ShellServices.h"
+#include "shell/HomeScreen.h"
+#include "shell/ScreenSwitching.h"
+#include "shell/PendingActions.h"
 #include "shell/WindowHome.h"
 #include "career/DailyChecks.h"
 
@@ -240,7 +243,7 @@ void THelpPage::UpdateHelpButtons()
     if (gHelpPage == gHelpPageCount) SetButtonAlpha(gh_pan_helpfore_btn_next, 0.5f);
 }
 
-void ShowHelp()
+int ShowHelp()
 {
     FlushKeys();
     FlushMouse();
@@ -294,4 +297,5 @@ void ShowHelp()
     while (PollGuiEvent() != 0) {
     }
     WriteLog("Returning");
+    return 0;
 }

@@ -26,6 +26,6 @@ public:
 };
 
 // The modal help window of the screen showing; Ok or Escape closes it.
-void ShowHelp();
+int ShowHelp();
 // The language folder help files are read from: the Settings.ini language when the game knows it, else "en".
 std::string HelpLanguage();

@@ -43,6 +43,9 @@
 #include "shell/MessageTip.h"
 #include "shell/ScreenMessage.h"
 #include "screens/ShellServices.h"
+#include "shell/HomeScreen.h"
+#include "shell/ScreenSwitching.h"
+#include "shell/StartUpWiring.h"
 #include "shell/TextHelpers.h"
 #include "shell/WindowHome.h"
 
@@ -60,13 +63,16 @@ const vex_TColour kFault{200, 0, 0};
 const vex_TColour kClamped{0, 0, 255};
 
 // The id lists behind the combo items of step 4: one for the three nation combos, and a division and a club
-// list for each of the club, favourite and hated choosers.
+// list for each of the club, favourite and hated choosers (the club chooser's are the title bar's).
 std::vector<std::string> gNationIds;
+std::vector<std::string> gFavDivisionIds, gFavClubIds, gHateDivisionIds, gHateClubIds;
 struct TClubChooser {
-    std::vector<std::string> divisionIds;
-    std::vector<std::string> clubIds;
+    std::vector<std::string>& divisionIds;
+    std::vector<std::string>& clubIds;
 };
-TClubChooser gClubChooser, gFavChooser, gHateChooser;
+TClubChooser gClubChooser{gDivisionIdList, gClubIdList};
+TClubChooser gFavChooser{gFavDivisionIds, gFavClubIds};
+TClubChooser gHateChooser{gHateDivisionIds, gHateClubIds};
 
 void Drain()
 {
@@ -285,8 +291,9 @@ constexpr int kPresets[4][16] = {
 
 void ButtonNewGame()
 {
+    WriteLog("ButtonNewGame");
     HideStartPanels();
-    // TScreenMessage::Clear();
+    TScreenMessage::Clear();
     SetUpScreen_NewPlayer7();
     ShowStep("newplayerscreen1");
     SetUpScreen_NewPlayer1();
@@ -656,7 +663,10 @@ void SetUpScreen_NewPlayer4()
     UpdateMenuBar();
     SortNationsBy(1);
     gNationIds.clear();
-    gClubChooser = gFavChooser = gHateChooser = TClubChooser();
+    for (const TClubChooser* chooser : {&gClubChooser, &gFavChooser, &gHateChooser}) {
+        chooser->divisionIds.clear();
+        chooser->clubIds.clear();
+    }
     const TChooserGadgets choosers[] = {ClubGadgets(), FavGadgets(), HateGadgets()};
     for (const auto& g : choosers)
         for (const auto& combo : {g.nation, g.division, g.club})
@@ -907,9 +917,24 @@ void UpdateSkillBarCaptions()
     }
 }
 
-void UpdateFitnessSliders(int n) { Rebalance(SkillGroups()[0], n); }
-void UpdateTechnicalSliders(int n) { Rebalance(SkillGroups()[1], n); }
-void UpdateTacticalSliders(int n) { Rebalance(SkillGroups()[2], n); }
+void UpdateFitnessSliders(int n)
+{
+    WriteLog("UpdateFitnessSliders: " + std::to_string(n));
+    Rebalance(SkillGroups()[0], n);
+}
+
+void UpdateTechnicalSliders(int n)
+{
+    WriteLog("UpdateTechnicalSliders: " + std::to_string(n));
+    Rebalance(SkillGroups()[1], n);
+}
+
+void UpdateTacticalSliders(int n)
+{
+    WriteLog("UpdateTacticalSliders: " + std::to_string(n));
+    Rebalance(SkillGroups()[2], n);
+}
+
 
 void ApplySkillPreset()
 {

@@ -24,6 +24,8 @@
 #include "shell/Localisation.h"
 #include "shell/MessageTokens.h"
 #include "screens/ShellServices.h"
+#include "shell/HomeScreen.h"
+#include "shell/ScreenSwitching.h"
 #include "shell/TextHelpers.h"
 
 std::shared_ptr<TMatchReport> gNewspaperReport;

@@ -1,7 +1,15 @@
-// The start screen's quick-match and replay panels.
+// The start screen's quick match and replays panels: the sides' choosers, the match and the replay files.
 #pragma once
 
-// Fill the quick-match panel's team choosers and the replay list; the panels open empty until the quick match
-// and the replays are in the game.
-void SetUpQuickMatchPanel();
-void FillReplaysTable();
+// Each returns 0.
+int UpdateQuickDivisionCmb1(int n);
+int UpdateQuickDivisionCmb2(int n);
+int UpdateQuickClubCmb1();
+int UpdateQuickClubCmb2();
+int UpdateQuickMatchTypeLabels();
+int ButtonQuickMatchPlay();
+int ButtonLoadReplay();
+int ButtonDeleteReplay();
+// Fill the quick-match panel's team choosers and the replay list.
+int SetUpQuickMatchPanel();
+int FillReplaysTable();

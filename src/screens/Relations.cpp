@@ -34,3 +34,44 @@ float ChangeConfidence(int amount)
 }
 
 int IsMarried() { return GetDbInt("details", "relations", 7) == 1 ? 1 : 0; }
+
+namespace {
+
+// The screen is not built yet: one log line, nothing done.
+int LeastBody(const char* name)
+{
+    WriteLog(std::string(name) + ": not available yet");
+    return 0;
+}
+
+} // namespace
+
+int SetUpScreen_Relations()
+{
+    return LeastBody("SetUpScreen_Relations");
+}
+
+int ButtonPraiseCriticise(const std::shared_ptr<vex_TComboBox>& combo, int party)
+{
+    (void)combo; (void)party; return LeastBody("ButtonPraiseCriticise");
+}
+
+int SpendTimeWith(int party)
+{
+    (void)party; return LeastBody("SpendTimeWith");
+}
+
+int SpendTimeWithFans()
+{
+    return LeastBody("SpendTimeWithFans");
+}
+
+int ButtonPartnerAction()
+{
+    return LeastBody("ButtonPartnerAction");
+}
+
+int SpendTimeWithChildrenOrPartner()
+{
+    return LeastBody("SpendTimeWithChildrenOrPartner");
+}

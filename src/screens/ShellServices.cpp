@@ -3,11 +3,4 @@
 
 #include "data/Log.h"
 
-void UpdateMenuBar() { WriteLog("UpdateMenuBar"); }
-void SetUpScreen_Home() { WriteLog("SetUpScreen_Home"); }
 void SetButtonTips() { WriteLog("SetButtonTips"); }
-int OpenURLIfOnline(const std::string& address)
-{
-    WriteLog("OpenURLIfOnline: " + address);
-    return 0;
-}

@@ -3,6 +3,8 @@
 
 #include <sqlite3.h>
 
+#include <functional>
+
 #include "career/MainGameFunctions.h"
 #include "data/DateTime.h"
 #include "data/FixtureData.h"
@@ -25,6 +27,8 @@
 #include "shell/MessageBox.h"
 #include "shell/ScreenMessage.h"
 #include "screens/ShellServices.h"
+#include "shell/HomeScreen.h"
+#include "shell/ScreenSwitching.h"
 
 namespace {
 
@@ -46,7 +50,7 @@ void HidePanel(const vex_TPanelPtr& panel)
 }
 
 // Opens the panel, filled, with the other start buttons dimmed; or closes it when it shows.
-void TogglePanel(const vex_TPanelPtr& panel, const vex_TButtonPtr& own, void (*fill)())
+void TogglePanel(const vex_TPanelPtr& panel, const vex_TButtonPtr& own, const std::function<void()>& fill)
 {
     if (!panel) return;
     if (panel->gHidden == 0) {
@@ -115,9 +119,21 @@ void HideStartPanels()
     gDB.Close();
 }
 
-void ButtonLoadGamePanel() { TogglePanel(gh_loadgamepanel, gh_startpanel_btn_loadgame, FillLoadGameTable); }
-void ButtonReplaysPanel() { TogglePanel(gh_replayspanel, gh_startpanel_btn_replays, FillReplaysTable); }
-void ButtonQuickMatchPanel() { TogglePanel(gh_quickmatchpanel, gh_startpanel_btn_quickmatch, SetUpQuickMatchPanel); }
+void ButtonLoadGamePanel()
+{
+    WriteLog("ButtonLoadGamePanel");
+    TogglePanel(gh_loadgamepanel, gh_startpanel_btn_loadgame, FillLoadGameTable);
+}
+void ButtonReplaysPanel()
+{
+    WriteLog("ButtonReplaysPanel");
+    TogglePanel(gh_replayspanel, gh_startpanel_btn_replays, [] { FillReplaysTable(); });
+}
+void ButtonQuickMatchPanel()
+{
+    WriteLog("ButtonQuickMatchPanel");
+    TogglePanel(gh_quickmatchpanel, gh_startpanel_btn_quickmatch, [] { SetUpQuickMatchPanel(); });
+}
 
 std::vector<TSaveListRow> ListSavedCareers(const std::string& folder)
 {
@@ -146,9 +162,10 @@ void FillLoadGameTable()
 
 void ButtonLoadGame()
 {
+    WriteLog("ButtonLoadGame");
     const std::string name = SelectedSaveName();
     if (name.empty()) return;
-    // TScreenMessage::Clear();
+    TScreenMessage::Clear();
     gSaveName = name;
     if (LoadGame() == 0) return;
     UpdatePanel_Date();
@@ -164,6 +181,7 @@ void ButtonLoadGame()
 
 void ButtonDeleteGame()
 {
+    WriteLog("ButtonDeleteGame");
     const std::string name = SelectedSaveName();
     if (name.empty()) return;
     if (ShowMessage("CMESSAGE_DELETE", name) != 1 || SelectedSaveName().empty()) return;

@@ -1,6 +1,76 @@
-// Functions of screens still to come that the shell already calls: each answers as its screen would when
-// it has nothing to show, and writes one log line the first time it is called.
+// Actions of screens that are being built beside the shell, each in its least form: it writes one log line
+// and gives the neutral answer, so the dispatcher's rows and the screen switches can call them now. Each goes
+// when its screen's own body arrives.
 #pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/DateTime.h"
+#include "shell/StartUpWiring.h"
+
+class TClub;
+class TPerson;
+class vex_TProgressBar;
+
+
+// Fixture screen.
+int ToggleFixturesLocalGlobal();
+
+// Tournament screen.
+int GoToTournamentScreen();
+int ButtonTournamentPreviousGroup();
+int ButtonTournamentNextGroup();
+int ButtonTournamentFirstDate();
+int ButtonTournamentPreviousDate();
+int ButtonTournamentToday();
+int ButtonTournamentNextDate();
+int ButtonTournamentLastDate();
+int ButtonTournamentClubInternational();
+int ButtonTournamentScope();
+int TournamentCompetitionComboChanged();
+int TournamentCompetitionSelected();
+int UpdatePromPlaceInfo();
+int UpdateTournamentStatistics(int step);
+
+// Squad selection, set-piece takers and tactics.
+int ButtonControlPlayerOrTeam();
+int SetFirstFreeKickTaker();
+int SetFirstCornerTaker();
+int SetFirstPenaltyTaker();
+int ButtonExpandSquadSelectPanel();
+int ToggleTacticsPanelMode();
+int ButtonSaveTactics();
+int ButtonDeleteTactics();
+int SelectPreferredFormation();
+
+// Club and person screens, choosers and squad list.
+int SetUpScreen_Club(const std::shared_ptr<TClub>& club);
+int SetUpPanel_ClubProfile(const std::shared_ptr<TClub>& club);
+int ButtonViewStadium(int show);
+int UpdateDivisionComboList();
+int UpdateClubComboList();
+int ClubComboSelected();
+int ButtonPlayerRequest();
+int GoToPersonScreen();
+int ButtonChangeBootColour(int which);
+int ButtonChangeHairColour();
+int TogglePersonScreen();
+int SetUpPanel_PersonProfile(const std::shared_ptr<TPerson>& person);
+int SetUpPanel_PersonHealth(const std::shared_ptr<TPerson>& person);
+int SetUpPanel_PersonAttributes(const std::shared_ptr<TPerson>& person);
+int SquadListPersonActivated();
+int SquadListPersonSelected();
+int SetUpPanel_Squad(const std::shared_ptr<TClub>& club, int sortMode, int reset);
+int SetRelationBarColour(const std::shared_ptr<vex_TProgressBar>& bar);
+
+// Version check and web links.
+extern std::string cHomeURL;
+extern std::string cForumURL;
+extern std::string cGoalsURL;
+int ButtonCheckForUpdate();
+void OpenURLIfOnline(const std::string& url);
+void ChooseShirtSwap(const std::shared_ptr<TClub>& club1, const std::shared_ptr<TClub>& club2);
 
 // Canvas draw hooks: portraits and pictures of the career screens.
 int DrawGlobeStadiumImage();
@@ -22,11 +92,3 @@ int DrawRelationImage6();
 int DrawRelationImage7();
 int DrawRelationImage8();
 
-// The help pages; the canvas of the help pop-up draws the current page.
-class THelpPage {
-public:
-    static int DrawHelp();
-};
-
-// The key names of the match controls, filled once at start-up in the language of the start.
-void SetUpKeyNames();
