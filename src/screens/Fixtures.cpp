@@ -21,7 +21,7 @@
 #include "platform/Input.h"
 #include "shell/GadgetHandles.h"
 #include "shell/Localisation.h"
-#include "screens/ShellServices.h"
+#include "shell/Draw.h"
 #include "shell/HomeScreen.h"
 #include "shell/ScreenSwitching.h"
 #include "shell/TextHelpers.h"

@@ -20,7 +20,7 @@
 #include "shell/KitColours.h"
 #include "shell/Localisation.h"
 #include "shell/MessageBox.h"
-#include "screens/ShellServices.h"
+#include "shell/Draw.h"
 #include "shell/HomeScreen.h"
 #include "shell/ScreenSwitching.h"
 #include "shell/PendingActions.h"

@@ -42,7 +42,7 @@
 #include "shell/MessageBox.h"
 #include "shell/MessageTip.h"
 #include "shell/ScreenMessage.h"
-#include "screens/ShellServices.h"
+#include "shell/Draw.h"
 #include "shell/HomeScreen.h"
 #include "shell/ScreenSwitching.h"
 #include "shell/StartUpWiring.h"

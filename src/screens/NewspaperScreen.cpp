@@ -23,7 +23,7 @@
 #include "shell/HomeScreen.h"
 #include "shell/Localisation.h"
 #include "shell/MessageTokens.h"
-#include "screens/ShellServices.h"
+#include "shell/Draw.h"
 #include "shell/HomeScreen.h"
 #include "shell/ScreenSwitching.h"
 #include "shell/TextHelpers.h"

@@ -26,7 +26,7 @@
 #include "shell/Localisation.h"
 #include "shell/MessageBox.h"
 #include "shell/ScreenMessage.h"
-#include "screens/ShellServices.h"
+#include "shell/Draw.h"
 #include "shell/HomeScreen.h"
 #include "shell/ScreenSwitching.h"
 

@@ -21,45 +21,10 @@ int NotYet(const char* name, bool& logged)
 
 } // namespace
 
-std::string cHomeURL;
-std::string cForumURL;
-std::string cGoalsURL;
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
 int ToggleFixturesLocalGlobal()
 {
     return Pending("ToggleFixturesLocalGlobal");
 }
-
 
 int GoToTournamentScreen()
 {
@@ -278,25 +243,6 @@ int SetRelationBarColour(const std::shared_ptr<vex_TProgressBar>& bar)
     return Pending("SetRelationBarColour");
 }
 
-int ButtonCheckForUpdate()
-{
-    return Pending("ButtonCheckForUpdate");
-}
-
-void OpenURLIfOnline(const std::string& url)
-{
-    WriteLog("OpenURLIfOnline: " + url + " not available yet");
-}
-
-void ChooseShirtSwap(const std::shared_ptr<TClub>& club1, const std::shared_ptr<TClub>& club2)
-{
-    (void)club1;
-    (void)club2;
-    Pending("ChooseShirtSwap");
-}
-
-void TScreenMessage::Clear() {}
-
 #define KORVANE_PENDING_HOOK(name)      \
     int name()                          \
     {                                   \
@@ -304,11 +250,6 @@ void TScreenMessage::Clear() {}
         return NotYet(#name, logged);   \
     }
 
-KORVANE_PENDING_HOOK(DrawGlobeStadiumImage)
-KORVANE_PENDING_HOOK(DrawClubImage)
-KORVANE_PENDING_HOOK(DrawManagerImage)
-KORVANE_PENDING_HOOK(DrawPlayerImage)
-KORVANE_PENDING_HOOK(DrawOptionColour)
 KORVANE_PENDING_HOOK(DrawTacticsBoard)
 KORVANE_PENDING_HOOK(DrawTacticsDisplay)
 KORVANE_PENDING_HOOK(DrawTrainingImage1)

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "data/DateTime.h"
+#include "shell/MessageBox.h"
 #include "shell/StartUpWiring.h"
+#include "shell/WebLinks.h"
 
 class TClub;
 class TPerson;
@@ -64,20 +66,8 @@ int SquadListPersonSelected();
 int SetUpPanel_Squad(const std::shared_ptr<TClub>& club, int sortMode, int reset);
 int SetRelationBarColour(const std::shared_ptr<vex_TProgressBar>& bar);
 
-// Version check and web links.
-extern std::string cHomeURL;
-extern std::string cForumURL;
-extern std::string cGoalsURL;
-int ButtonCheckForUpdate();
-void OpenURLIfOnline(const std::string& url);
-void ChooseShirtSwap(const std::shared_ptr<TClub>& club1, const std::shared_ptr<TClub>& club2);
 
-// Canvas draw hooks: portraits and pictures of the career screens.
-int DrawGlobeStadiumImage();
-int DrawClubImage();
-int DrawManagerImage();
-int DrawPlayerImage();
-int DrawOptionColour();
+// Canvas draw hooks: pictures of the career screens.
 int DrawTacticsBoard();
 int DrawTacticsDisplay();
 int DrawTrainingImage1();

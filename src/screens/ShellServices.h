@@ -1,4 +1,0 @@
-// Shell services the career screens call, until the shell's own land.
-#pragma once
-
-void SetButtonTips();
