@@ -18,6 +18,7 @@
 #include "platform/Clock.h"
 #include "shell/EventDispatch.h"
 #include "shell/GadgetHandles.h"
+#include "shell/MessageBox.h"
 #include "shell/PendingActions.h"
 #include "shell/WindowHome.h"
 #include "TestSupport.h"
@@ -30,11 +31,14 @@ protected:
     {
         GuiTest::SetUp();
         ClearGadgetHandles();
+        // The version check's boxes answer at once.
+        SetMessageBoxAnswer(0);
         SetLogging(1, [this](const std::string& line) { m_Log += line + "\n"; });
         m_Panel = CreatePanel("pan_test", 0, 0, 400, 300, nullptr);
     }
     void TearDown() override
     {
+        SetMessageBoxAnswer(-1);
         SetLogging(0);
         ClearGadgetHandles();
         gInterfaceChannel.reset();
@@ -74,14 +78,12 @@ TEST_F(EventDispatchTest, TheFiveUpdateButtonsAreToldApartByTheirHandles)
     // music, download, goals, forum, home: clicked in reverse order.
     for (int i = 4; i >= 0; --i) Select(gh_copyrightpanel_btn_update[static_cast<size_t>(i)]);
     ProcessGUIEvents(nullptr);
-    const size_t home = m_Log.find("OpenURLIfOnline: home");
-    const size_t forum = m_Log.find("OpenURLIfOnline: forum");
-    const size_t goals = m_Log.find("OpenURLIfOnline: goals");
+    // Off line, each web page's button says so in a box, and the version check runs after them.
+    EXPECT_EQ(Count("CMESSAGE_INTERNETCONNECTION"), 4u);
+    const size_t lastPage = m_Log.rfind("Couldn't resolve host name");
     const size_t update = m_Log.find("ButtonCheckForUpdate");
-    ASSERT_NE(home, std::string::npos);
-    EXPECT_LT(home, forum);
-    EXPECT_LT(forum, goals);
-    EXPECT_LT(goals, update);
+    ASSERT_NE(update, std::string::npos);
+    EXPECT_LT(lastPage, update);
     EXPECT_EQ(gMusicVolume, 0);
 
     // Another gadget of the same name, and one with no handle at all, run nothing.
@@ -89,7 +91,7 @@ TEST_F(EventDispatchTest, TheFiveUpdateButtonsAreToldApartByTheirHandles)
     Select(Button("btn_Update"));
     Select(Button("btn_Home"));
     ProcessGUIEvents(nullptr);
-    EXPECT_EQ(m_Log.find("OpenURLIfOnline"), std::string::npos);
+    EXPECT_EQ(Count("CMESSAGE_INTERNETCONNECTION"), 0u);
     EXPECT_EQ(CountGuiEvents(), 0);
     cHomeURL = cForumURL = cGoalsURL = "";
 }
