@@ -23,6 +23,7 @@
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "screens/IncidentScreen.h"
+#include "screens/NewPlayer.h"
 #include "shell/SettingsFiles.h"
 #include "shell/WindowHome.h"
 
@@ -141,10 +142,7 @@ public:
             state.SkipWithError("the world could not be copied");
             return false;
         }
-        CreateNewPlayerInDatabase(EnglishForward());
-        BuildNewGameWorld("Bench", Nations(m_AllNations));
-        bFixturesToday = 0;
-        ContinueGame(1);
+        StartNewCareer(EnglishForward(), "Bench", Nations(m_AllNations));
         return true;
     }
 

@@ -84,21 +84,16 @@ int ContinueGame(int firstDay)
 {
     int played = 0;
     int event = 0;
-    // The wizard's call starts on the career's first day itself; every later day moves the date on.
-    bool advance = firstDay == 0;
-    bool positionNewCareer = firstDay != 0;
     while (true) {
         const int waiting = bFixturesToday;
         if (bFixturesToday == 0) {
             UpdateLoadingScreen(1, "Please Wait");
-            if (advance) gGameDate = TDateTime::Add("D", 1, gGameDate);
-            advance = true;
+            gGameDate = TDateTime::Add("D", 1, gGameDate);
             UpdatePanel_Date();
             TCompetition::SelectCompetitionsAll();
             gCompetitionSortMode = 3;
             SortCompetitionList(gCompetitionList, true);
-            CheckSeasonStart(positionNewCareer ? 1 : 0);
-            positionNewCareer = false;
+            CheckSeasonStart(0);
             if (DoDailyUpdates() != 0) event = 1;
             bFixturesToday = AnyFixturesOnDate(gGameDate, 0, gFixtureSwitch);
             WriteLog("bFixturesToday:" + std::to_string(bFixturesToday));

@@ -32,6 +32,7 @@
 #include "platform/Clock.h"
 #include "shell/StatCheckSum.h"
 #include "shell/WindowHome.h"
+#include "screens/Fixtures.h"
 
 std::vector<std::shared_ptr<TPersonMatchStats>> TPersonMatchStats::l_Team1Stats;
 std::vector<std::shared_ptr<TPersonMatchStats>> TPersonMatchStats::l_Team2Stats;
@@ -239,21 +240,6 @@ void RunQueued(size_t from, size_t to)
 
 int DayNumber(const TDateTime& date) { return TDateTime::Conv_Date2Julian(date); }
 
-// The unplayed fixtures of the date in every competition: the day's share of the progress bar.
-int CountUnplayedFixtures(const TDateTime& date)
-{
-    int count = 0;
-    for (const auto& comp : gCompetitionList) {
-        sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT count(*) AS n FROM fixtures" + std::to_string(comp->m_Id) +
-                                              " WHERE dateYY = " + std::to_string(date.Year) + " AND dateMM = " +
-                                              std::to_string(date.Month) + " AND dateDD = " +
-                                              std::to_string(date.Day) + " AND result = 0");
-        if (stmt && gDB.StepQuery(stmt) == CSQL_ROW) count += gDB.PInt(stmt, "n");
-        gDB.FinalizeQuery(stmt);
-    }
-    return count;
-}
-
 bool IsMyFixture(const TFixture& fixture, int myClub, int myNation)
 {
     if (DayNumber(fixture.m_FixtureDate) != DayNumber(gGameDate) || fixture.m_Result != 0) return false;
@@ -402,7 +388,7 @@ int PlayMatches(const TDateTime& date)
     int shown = 0;
     const int myClub = GetMyCurrentClub();
     const int myNation = GetDbInt("nationality", "person", gMyPersonId);
-    const int dayFixtures = std::max(1, CountUnplayedFixtures(date));
+    const int dayFixtures = std::max(1, gFixturesTodayCount);
     const bool today = DayNumber(date) == DayNumber(gGameDate);
     const int gameDay = DayNumber(gGameDate);
 

@@ -113,11 +113,15 @@ std::vector<TCharacter> Characters(const std::string& text)
     return characters;
 }
 
+} // namespace
+
 bool IsReservedSaveName(const std::string& cleanName)
 {
     const std::string lower = ToLower(cleanName);
     return lower == "krv4" || lower == "newsavefile" || lower == "quickmatch";
 }
+
+namespace {
 
 // The save folder as the file system knows it, ending with "/".
 std::string SaveFolder() { return ResolvePath(gSaveLoc + "Save") + "/"; }

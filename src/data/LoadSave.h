@@ -70,6 +70,8 @@ int DeleteCareerSave(const std::string& name);
 std::string CleanFileName(const std::string& name);
 // True when the name holds a character that CleanFileName removes.
 bool HasFileNameCharacterRemoved(const std::string& name);
+// True for the names the system keeps for itself: "KRV4", "NewSaveFile", "QuickMatch" in any letter case.
+bool IsReservedSaveName(const std::string& cleanName);
 // Sets gSaveName to the cleaned name for a career the user names; a name that cleans to nothing or to one
 // of the names the system keeps for itself ("KRV4", "NewSaveFile", "QuickMatch" in any letter case) is
 // refused and gSaveName stays. 1 when set.

@@ -5,30 +5,81 @@
 
 #include <string>
 
+#include "data/LoadSave.h"
 #include "data/Log.h"
+#include "gui/Button.h"
+#include "gui/GuiManager.h"
+#include "gui/TextField.h"
 #include "platform/Audio.h"
+#include "shell/GadgetHandles.h"
 #include "shell/WindowHome.h"
 
-int gDifficulty = 1;
-float gDifficultySkillGain = 0.03f;
-float gDifficultyPaceDecline = 0.0f;
-float gDifficultyAccelerationDecline = 0.0f;
-float gDifficultyStrengthDecline = 0.0f;
-float gDifficultyStaminaDecline = 0.0f;
+int gDifficulty = 2;
+float gTrainGain1 = 0.5f;
+float gTrainGain2 = 1.0f;
+float gTrainEnergy1 = 20.0f;
+float gTrainEnergy2 = 30.0f;
+float gTrainFreeTime1 = 15.0f;
+float gTrainFreeTime2 = 20.0f;
+float gDifficultySkillGain = 0.01f;
+float gDifficultyPaceDecline = 0.015f;
+float gDifficultyAccelerationDecline = 0.015f;
+float gDifficultyStrengthDecline = 0.015f;
+float gDifficultyStaminaDecline = 0.015f;
 int gPlaySecondPosition = 0;
 int gPreferredSideOption = 0;
 
+namespace {
+
+struct TDifficultyRow {
+    float trainGain1, trainGain2, trainEnergy1, trainEnergy2, trainFreeTime1, trainFreeTime2;
+    float dailyDecline;  // each of pace, acceleration, strength and stamina
+    float matchAbilityRate;
+    float timeSpend;
+};
+
+constexpr TDifficultyRow kDifficultyRows[3] = {
+    {1.5f, 3.0f, 15, 20, 10, 15, 0.0f, 0.03f, 15},
+    {0.75f, 1.5f, 20, 30, 15, 20, 0.01f, 0.02f, 25},
+    {0.5f, 1.0f, 20, 30, 15, 20, 0.015f, 0.01f, 35},
+};
+
+} // namespace
+
 void SetDifficulty(int level)
 {
-    if (level < 1 || level > 3) level = 3;
-    static const float kSkillGain[] = {0.03f, 0.02f, 0.01f};
-    static const float kDecline[] = {0.0f, 0.01f, 0.015f};
     gDifficulty = level;
-    gDifficultySkillGain = kSkillGain[level - 1];
-    gDifficultyPaceDecline = kDecline[level - 1];
-    gDifficultyAccelerationDecline = kDecline[level - 1];
-    gDifficultyStrengthDecline = kDecline[level - 1];
-    gDifficultyStaminaDecline = kDecline[level - 1];
+    const vex_TButtonPtr buttons[3] = {gh_newplayerpanel1_btn_diff1, gh_newplayerpanel1_btn_diff2,
+                                       gh_newplayerpanel1_btn_diff3};
+    for (const auto& button : buttons)
+        if (button) button->SetAlpha(0.5f);
+    if (level < 1 || level > 3) return;
+    if (buttons[level - 1]) buttons[level - 1]->SetAlpha(1.0f);
+    const TDifficultyRow& row = kDifficultyRows[level - 1];
+    gTrainGain1 = row.trainGain1;
+    gTrainGain2 = row.trainGain2;
+    gTrainEnergy1 = row.trainEnergy1;
+    gTrainEnergy2 = row.trainEnergy2;
+    gTrainFreeTime1 = row.trainFreeTime1;
+    gTrainFreeTime2 = row.trainFreeTime2;
+    gDifficultyPaceDecline = gDifficultyAccelerationDecline = row.dailyDecline;
+    gDifficultyStrengthDecline = gDifficultyStaminaDecline = row.dailyDecline;
+    gDifficultySkillGain = row.matchAbilityRate;
+    cTimeSpend = row.timeSpend;
+}
+
+int CleanSaveNameField()
+{
+    const vex_TTextFieldPtr field = gh_savegamepanel_txt_savename;
+    if (!field) return 0;
+    const std::string screen = CurrentScreenName();
+    if (screen == "optionscreen") {
+        const std::string cleaned = CleanFileName(field->GetText());
+        field->SetText(cleaned.empty() ? gSaveName : cleaned);
+    } else if (screen == "newplayerscreen5") {
+        field->SetText(CleanFileName(field->GetText()));
+    }
+    return 0;
 }
 
 int GetMaxPace(int, int w) { return 125 - w / 2; }

@@ -3,8 +3,16 @@
 // sound side: the music fade and the volumes of the four sound channels.
 #pragma once
 
-// Difficulty 1 to 3.
+// Difficulty 1 to 3; 2 at program start, with level 3's tuning values until a level is chosen.
 extern int gDifficulty;
+// Training tuning of the difficulty: ability gained by one training action (1) or one use of the even gym
+// equipment (2), and the energy and free time those spend.
+extern float gTrainGain1;
+extern float gTrainGain2;
+extern float gTrainEnergy1;
+extern float gTrainEnergy2;
+extern float gTrainFreeTime1;
+extern float gTrainFreeTime2;
 // The share of an action's worth that the user's abilities gain in play: 0.03, 0.02, 0.01 by difficulty.
 extern float gDifficultySkillGain;
 // The daily decline of the user's paceF, accelerationF, strengthF and staminaF.
@@ -17,8 +25,12 @@ extern int gPlaySecondPosition;
 // The user's side: 0 his own side code, 1 left, 2 right, 3 centre.
 extern int gPreferredSideOption;
 
-// Stores the difficulty and its tuning values; a level outside 1 to 3 counts as 3.
+// Stores the difficulty, marks its wizard button and loads its row of tuning values (cTimeSpend among them);
+// a level outside 1 to 3 changes no tuning value.
 void SetDifficulty(int level);
+// The save-name field cleaned in place: on the options screen an empty result shows the current save name
+// again, on the wizard's save step the cleaned text stays even when empty; elsewhere nothing. Returns 0.
+int CleanSaveNameField();
 
 // The highest paceF, accelerationF and strengthF the user's build allows, with h the whole part of
 // 2 x (height in cm - 160) and w the whole part of (weight in kg - 60).

@@ -34,3 +34,5 @@ int UpdateQuickMatchTypeLabels() { return LeastBody("UpdateQuickMatchTypeLabels"
 int ButtonQuickMatchPlay() { return LeastBody("ButtonQuickMatchPlay"); }
 int ButtonLoadReplay() { return LeastBody("ButtonLoadReplay"); }
 int ButtonDeleteReplay() { return LeastBody("ButtonDeleteReplay"); }
+int SetUpQuickMatchPanel() { return LeastBody("SetUpQuickMatchPanel"); }
+int FillReplaysTable() { return LeastBody("FillReplaysTable"); }

@@ -10,3 +10,6 @@ int UpdateQuickMatchTypeLabels();
 int ButtonQuickMatchPlay();
 int ButtonLoadReplay();
 int ButtonDeleteReplay();
+// Fill the quick-match panel's team choosers and the replay list.
+int SetUpQuickMatchPanel();
+int FillReplaysTable();

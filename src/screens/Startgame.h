@@ -1,5 +1,29 @@
-// The start screen: saves, replays, the quick match and the way out.
+// The start screen: a new career, the saved careers to load or delete, the quick-match and replay panels.
 #pragma once
+#include <string>
+#include <vector>
 
 // Shows and fills the start screen.
 void SetUpScreen_StartGame();
+// Every start button enabled, the three panels hidden, the working database closed.
+void HideStartPanels();
+// Each opens its panel (filled, the other start buttons dimmed) or, when it shows, closes it.
+void ButtonLoadGamePanel();
+void ButtonReplaysPanel();
+void ButtonQuickMatchPanel();
+// Lists the saved careers with their game dates; row 0 selected.
+void FillLoadGameTable();
+// Loads the selected career onto the fixture screen on a match day, else the home screen.
+void ButtonLoadGame();
+// Deletes the selected career's save and backup after the question.
+void ButtonDeleteGame();
+
+// One row of the load list: a save's name and its game date, "DD MMM YYYY".
+struct TSaveListRow {
+    std::string name;
+    std::string date;
+};
+// The careers saved in the folder, in the folder's order: files ending exactly in ".db" but QuickMatch.db,
+// each read on a read-only connection of its own; a file that cannot be read or has no gamedata row 1 is left
+// out.
+std::vector<TSaveListRow> ListSavedCareers(const std::string& folder);

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "data/Log.h"
+#include "gui/GuiEvent.h"
+#include "gui/Slider.h"
 
 namespace {
 
@@ -15,6 +17,18 @@ int LeastBody(const char* name)
 }
 
 } // namespace
+
+int SetUpSlider(const std::shared_ptr<vex_TSlider>& slider, int start, int end, int value, int increment)
+{
+    if (slider) {
+        slider->SetRange(start, end);
+        slider->SetIncrement(increment);
+        slider->SetValue(value);
+    }
+    while (PollGuiEvent() != 0) {
+    }
+    return 0;
+}
 
 int SetUpScreen_Training()
 {

@@ -1,5 +1,12 @@
 // The training screen: the gym, the health purchases and the training sessions.
 #pragma once
+#include <memory>
+
+class vex_TSlider;
+
+// Gives the slider its range, increment and value, then discards every queued GUI event (the value change
+// it raised among them). Returns 0.
+int SetUpSlider(const std::shared_ptr<vex_TSlider>& slider, int start, int end, int value, int increment);
 
 // Each returns 0.
 int SetUpScreen_Training();

@@ -34,10 +34,15 @@
 #include "screens/QuickMatch.h"
 #include "screens/Search.h"
 #include "screens/Training.h"
+#include "screens/Fixtures.h"
+#include "screens/Help.h"
+#include "screens/NewPlayer.h"
+#include "screens/Startgame.h"
 #include "shell/GadgetHandles.h"
 #include "shell/HomeScreen.h"
 #include "shell/KRV_Setup.h"
 #include "shell/MessageBox.h"
+#include "shell/MoneyHelpers.h"
 #include "shell/PendingActions.h"
 #include "shell/ScreenSwitching.h"
 #include "shell/StartUpWiring.h"
@@ -75,12 +80,6 @@ template <class T>
 bool AlphaIsOne(const std::shared_ptr<T>& gadget)
 {
     return gadget && gadget->gAlpha == 1.0f;
-}
-
-// The id at index of an id list; 0 outside it.
-int IdAt(const std::vector<int>& ids, int index)
-{
-    return index >= 0 && index < static_cast<int>(ids.size()) ? ids[static_cast<size_t>(index)] : 0;
 }
 
 void DrainGuiEvents()
@@ -304,7 +303,7 @@ const TActionRow kRows[] = {
     {12, kNoDrain, GADGET(gh_newplayerpanel4_cmb_favclubdiv), ACTION(UpdateFavClubCmb())},
     {12, kNoDrain, GADGET(gh_newplayerpanel4_cmb_hateclubdiv), ACTION(UpdateHateClubCmb())},
     {12, kNoDrain, GADGET(gh_newplayerpanel4_cmb_clubteam),
-     ACTION(UpdateWizardTextures(IdAt(gClubIdList, SelectedIndex(gh_newplayerpanel4_cmb_clubteam))))},
+     ACTION(UpdateWizardTextures(GetListIntAt(gClubIdList, SelectedIndex(gh_newplayerpanel4_cmb_clubteam))))},
     {12, kNoDrain, GADGET(gh_pan_selectleagues_tbl_include), ACTION(MoveLeague(1))},
     {12, kNoDrain, GADGET(gh_pan_selectleagues_tbl_reject), ACTION(MoveLeague(2))},
     {12, kNoDrain, GADGET(gh_newplayerpanel7_cmb_preset), ACTION(ApplySkillPreset())},

@@ -18,6 +18,7 @@
 #include "gui/Table.h"
 #include "match/Match.h"
 #include "platform/Embedded.h"
+#include "screens/Help.h"
 #include "screens/NewspaperScreen.h"
 #include "shell/AssetLoaders.h"
 #include "shell/Draw.h"
@@ -28,10 +29,10 @@
 #include "shell/StartUpWiring3D.h"
 #include "shell/WindowHome.h"
 
-std::vector<int> gNationIdList;
-std::vector<int> gDivisionIdList;
-std::vector<int> gClubIdList;
-std::vector<int> gSquadPersonIdList;
+std::vector<std::string> gNationIdList;
+std::vector<std::string> gDivisionIdList;
+std::vector<std::string> gClubIdList;
+std::vector<std::string> gSquadPersonIdList;
 TDateTime gFixtureScreenDate{TDateTime::TLateNames{}};
 TDateTime gRaceDate{TDateTime::TLateNames{}};
 

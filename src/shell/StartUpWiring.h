@@ -3,17 +3,18 @@
 // stage by stage in source order.
 #pragma once
 #include <array>
+#include <string>
 #include <vector>
 
 #include "data/DateTime.h"
 #include "platform/Draw2D.h"
 
-// The ids behind the title bar's nation, division, club and player combos (shared with the wizard and the
-// quick match).
-extern std::vector<int> gNationIdList;
-extern std::vector<int> gDivisionIdList;
-extern std::vector<int> gClubIdList;
-extern std::vector<int> gSquadPersonIdList;
+// The ids behind the title bar's nation, division, club and player combos, as texts (shared with the wizard and
+// the quick match).
+extern std::vector<std::string> gNationIdList;
+extern std::vector<std::string> gDivisionIdList;
+extern std::vector<std::string> gClubIdList;
+extern std::vector<std::string> gSquadPersonIdList;
 // The date the fixture screen shows.
 extern TDateTime gFixtureScreenDate;
 // The day of the next horse race; zero until the stable sets it.

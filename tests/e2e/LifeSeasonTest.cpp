@@ -49,6 +49,7 @@
 #include "shell/SettingsFiles.h"
 #include "shell/TextHelpers.h"
 #include "shell/WindowHome.h"
+#include "screens/NewPlayer.h"
 
 namespace {
 
@@ -250,11 +251,7 @@ protected:
         SeedRnd(2010);
         ASSERT_EQ(CreateNewSaveDatabase(0), 1);
         TNewPlayerForm form = YoungEnglishMidfielder(kMyClub);
-        ASSERT_EQ(CreateNewPlayerInDatabase(form), 0);
-        ASSERT_EQ(BuildNewGameWorld("LifeSeason", {"1"}), 0);
-        bFixturesToday = 0;
-        ContinueGame(1);
-        SaveGame();
+        ASSERT_EQ(StartNewCareer(form, "LifeSeason", {"1"}), 0);
         ASSERT_FALSE(gIncidentList.empty()) << "the new career read no incident files";
 
         // A player sponsors court: ranked at the top, rated 8 for club and country, loved by the media and

@@ -41,6 +41,7 @@
 #include "shell/Draw.h"
 #include "shell/SettingsFiles.h"
 #include "shell/WindowHome.h"
+#include "screens/NewPlayer.h"
 
 namespace {
 
@@ -169,12 +170,7 @@ protected:
         SeedRnd(seed);
         if (CreateNewSaveDatabase(0) != 1) return false;
         TNewPlayerForm form = YoungEnglishMidfielder(kMyClub);
-        if (CreateNewPlayerInDatabase(form) != 0 || gMyClubId != kMyClub) return false;
-        if (BuildNewGameWorld("Market", {"1"}) != 0) return false;
-        bFixturesToday = 0;
-        ContinueGame(1);
-        SaveGame();
-        return true;
+        return StartNewCareer(form, "Market", {"1"}) == 0 && gMyClubId == kMyClub;
     }
 
     // Every change of a person's club or loan club, and of a national selection, with its game day.

@@ -33,6 +33,7 @@
 #include "shell/Draw.h"
 #include "shell/SettingsFiles.h"
 #include "shell/WindowHome.h"
+#include "screens/NewPlayer.h"
 
 namespace {
 
@@ -132,13 +133,10 @@ protected:
         SeedRnd(seed);
         ASSERT_EQ(CreateNewSaveDatabase(0), 1);
         TNewPlayerForm form = YoungEnglishMidfielder(kMyClub);
-        ASSERT_EQ(CreateNewPlayerInDatabase(form), 0);
+        // The wizard's birth year: the start year less 15 and the age item.
+        birthYear = 2008 - 15 - form.m_AgeIndex;
+        ASSERT_EQ(StartNewCareer(form, "Season", {"1"}), 0);
         ASSERT_EQ(gMyClubId, kMyClub);
-        birthYear = gMyPerson->m_DateOfBirth.Year;
-        ASSERT_EQ(BuildNewGameWorld("Season", {"1"}), 0);
-        bFixturesToday = 0;
-        ContinueGame(1);
-        SaveGame();
     }
 
     static int Day(const TDateTime& date) { return TDateTime::Conv_Date2Julian(date); }

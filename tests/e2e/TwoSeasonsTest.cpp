@@ -36,6 +36,7 @@
 #include "shell/Draw.h"
 #include "shell/SettingsFiles.h"
 #include "shell/WindowHome.h"
+#include "screens/NewPlayer.h"
 
 namespace {
 
@@ -234,11 +235,8 @@ void PlayTwoSeasons()
     SeedRnd(2008);
     ASSERT_EQ(CreateNewSaveDatabase(0), 1);
     TNewPlayerForm form = YoungEnglishMidfielder(kMyClub);
-    ASSERT_EQ(CreateNewPlayerInDatabase(form), 0);
+    ASSERT_EQ(StartNewCareer(form, "TwoSeasons", {"1"}), 0);
     ASSERT_EQ(gMyClubId, kMyClub);
-    ASSERT_EQ(BuildNewGameWorld("TwoSeasons", {"1"}), 0);
-    bFixturesToday = 0;
-    ContinueGame(1);
 
     for (const auto& comp : gCompetitionList)
         if (comp->m_Simulate != 0 && comp->m_Level == 0)

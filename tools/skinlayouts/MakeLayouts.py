@@ -216,8 +216,9 @@ P.append(panel('fixturespanel', 10, BODY_Y, 780, 480,
                lbl('date', 365, 6, 230, 22, xalign=1, font='Heading'),
                *[btn(n, 605 + i * 34, 6, 30, 22) for i, n in
                  enumerate(['btnfixstart', 'btnfixleft', 'btnfixcurrent', 'btnfixright', 'btnfixend'])],
-               tbl('tbl_fixtures', 5, 36, 436, [('Competition', 180), ('Home', 200), ('Score', 70), ('Away', 200),
-                                                  ('Time', 90)])))
+               # Six columns: the date view's widths (the screen sets each view's own).
+               tbl('tbl_fixtures', 5, 36, 436, [('Competition', 180), ('Round', 50), ('Info', 70), ('Home Team', 180),
+                                                  ('', 85), ('Away Team', 180)])))
 P.append(panel('searchfilterpanel', 10, BODY_Y, 250, 480, title('Filters', 250),
                *form([('Name', lambda x, y, w: txt('txt_filtername', x, y - 1, w)),
                       ('Position', lambda x, y, w: cmb('cmb_filterpos', x, y, w)),
@@ -338,7 +339,8 @@ P.append(panel('leaderboardpanel', 10, BODY_Y, 780, 480, title('Leaderboard', 40
                btn('btn_online', 672, 3, 100, 22, 'Offline'),
                tbl('tbl_leaderboard', 5, 32, 440, [('Name', 190), ('Club', 170), ('Age', 45), ('Value', 120),
                                                      ('Score', 80), ('Status', 140)])))
-P.append(panel('pan_NewsPaper', 110, BODY_Y, 580, 480))
+# The page's two story columns take lines of up to 371 pixels: the sheet is as wide as the screen allows.
+P.append(panel('pan_NewsPaper', 10, BODY_Y, 780, 480))
 P.append(panel('newspapernavpanel', *NAV))
 
 # Casino.
@@ -484,11 +486,12 @@ P.append(panel('newplayerpanel4', *WIZ, title('Clubs', 420),
                  (cap(t, 10, 36 + i * 90, 400, font='Heading'),
                   cmb(f'cmb_{k}nat', 10, 60 + i * 90, 130, mh=240), cmb(f'cmb_{k}div', 145, 60 + i * 90, 130, mh=240),
                   cmb(f'cmb_{k}team', 280, 60 + i * 90, 130, mh=240))]))
-P.append(panel('pan_selectleagues', 10, BODY_Y, 780, 480, title('Leagues', 780),
+# Short enough to leave room below it for the save panel, which the save step moves to y 400.
+P.append(panel('pan_selectleagues', 10, BODY_Y, 780, 330, title('Leagues', 780),
                cap('Included', 10, 30, 370), cap('Left Out', 400, 30, 370),
-               tbl('tbl_include', 5, 54, 380, [('League', 380)], ih=16),
-               tbl('tbl_reject', 395, 54, 380, [('League', 380)], ih=16),
-               chk('chk_quickdb', 10, 448, 'Quick Start')))
+               tbl('tbl_include', 5, 54, 250, [('League', 380)], ih=16),
+               tbl('tbl_reject', 395, 54, 250, [('League', 380)], ih=16),
+               chk('chk_quickdb', 10, 306, 'Quick Start')))
 P.append(panel('newplayerpanel6', *WIZ, title('Personality', 420),
                *form([(('lbl_ego', 'Ego'), lambda x, y, w: cmb('cmb_ego', x, y, w)),
                       (('lbl_intelligence', 'Intelligence'), lambda x, y, w: cmb('cmb_intelligence', x, y, w)),
@@ -519,10 +522,11 @@ P.append(panel('pan_messageboxfore', 200, 200, 400, 180,
 P.append(panel('pan_squadnofore', 250, 210, 300, 160,
                lbl('lbl_description', 12, 10, 276, 60, xalign=1), cmb('cmb_num', 75, 80, 150, mh=200),
                btn('btn_ok', 100, 122, 100, 26, 'Ok')))
-P.append(panel('pan_helpfore', 100, 60, 600, 480,
+# Help lines run 740 pixels from x 10 of the canvas and centre on x 380: the canvas is 760 wide.
+P.append(panel('pan_helpfore', 10, 60, 780, 480,
                lbl('lbl_page', 10, 443, 120, 20),
-               btn('btn_prev', 140, 440, 90, 26, 'Previous'), btn('btn_ok', 240, 440, 90, 26, 'Ok'),
-               btn('btn_next', 340, 440, 90, 26, 'Next'), btn('btn_onlinehelp', 440, 440, 150, 26, 'Online Help')))
+               btn('btn_prev', 240, 440, 90, 26, 'Previous'), btn('btn_ok', 345, 440, 90, 26, 'Ok'),
+               btn('btn_next', 450, 440, 90, 26, 'Next'), btn('btn_onlinehelp', 620, 440, 150, 26, 'Online Help')))
 P.append(panel('settingspanel', 0, 0, 600, 400,
                *form([('Language', lambda x, y, w: cmb('cmb_language', x, y, w, mh=150)),
                       ('Screen', lambda x, y, w: cmb('cmb_screen', x, y, w, mh=80)),
@@ -573,9 +577,10 @@ SCREENS = [
                                                                   'optionpanelsound', 'matchoptionscontrolpanel']),
     ('matchreplayscreen', 'match', ['navpanelmatch'] + CAREER + ['matchreplaycampanel']),
     ('kitscreen', 'match', CAREER + ['kitselectpanel']),
-] + [(f'newplayerscreen{i}', 'wizard', ['playbuttonpanel', p]) for i, p in
-     enumerate(['newplayerpanel1', 'newplayerpanel2', 'newplayerpanel3', 'newplayerpanel4', 'pan_selectleagues',
-                'newplayerpanel6', 'newplayerpanel7'], 1)]
+] + [(f'newplayerscreen{i}', 'wizard', ['playbuttonpanel'] + p) for i, p in
+     enumerate([['newplayerpanel1'], ['newplayerpanel2'], ['newplayerpanel3'], ['newplayerpanel4'],
+                # The save step names the career in the options screen's save panel.
+                ['pan_selectleagues', 'savegamepanel'], ['newplayerpanel6'], ['newplayerpanel7']], 1)]
 
 
 # Gadgets the start-up wiring makes in code, by panel: (x, y, w, h); a negative x or y counts from the far edge.
