@@ -1,4 +1,7 @@
-// The game objects of the match and the race. No engine exists yet, so none is ever running.
+// The game objects of the match and the race. No engine exists yet: the status follows the match state
+// that gClubMatchView holds (3, the line-up on show, while it runs).
 #include "match/TGameObject.h"
 
-int GetEngineStatus() { return 0; }
+#include "data/ClubLinks.h"
+
+int GetEngineStatus() { return gClubMatchView.running ? 3 : 0; }

@@ -7,6 +7,8 @@
 #include "data/Log.h"
 #include "data/SQLFunctions.h"
 
+TDateTime gFixtureViewDate;
+
 TCompetitionList BuildCompetitionLists(int global)
 {
     gCompetitionSortMode = 3;

@@ -1,6 +1,9 @@
 // Relationships of the user's player (boss, team, fans, sponsors, family, friends, partner, media, chairman,
 // children, lifestyle, each 0 to 100) and the confidence whose ceiling they set.
 #pragma once
+#include <memory>
+
+class vex_TProgressBar;
 
 // Changes relationship r (1..11) by change. Returns 0.
 int UpdateRelationship(int r, float change, int silent, int noTeamClash);
@@ -10,3 +13,5 @@ float GetMaxConfidence();
 float ChangeConfidence(int amount);
 // 1 when the user is married: column details of row 7 (girlfriend or wife) of table relations is 1.
 int IsMarried();
+// Colours the bar by its value: green above 90, else red turning to yellow. Returns 0.
+int SetRelationBarColour(const std::shared_ptr<vex_TProgressBar>& bar);

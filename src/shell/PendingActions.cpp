@@ -28,7 +28,6 @@ KORVANE_PENDING_HOOK(DrawClubImage)
 KORVANE_PENDING_HOOK(DrawManagerImage)
 KORVANE_PENDING_HOOK(DrawPlayerImage)
 KORVANE_PENDING_HOOK(DrawOptionColour)
-KORVANE_PENDING_HOOK(DrawTacticsBoard)
 KORVANE_PENDING_HOOK(DrawTacticsDisplay)
 KORVANE_PENDING_HOOK(DrawTrainingImage1)
 KORVANE_PENDING_HOOK(DrawTrainingImage2)
@@ -52,4 +51,16 @@ void SetUpKeyNames()
 {
     static bool logged = false;
     NotYet("SetUpKeyNames", logged);
+}
+
+int UpdateMenuBar()
+{
+    static bool logged = false;
+    return NotYet("UpdateMenuBar", logged);
+}
+
+int ChooseControlPlayer(const TClub&)
+{
+    static bool logged = false;
+    return NotYet("ChooseControlPlayer", logged);
 }

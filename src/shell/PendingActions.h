@@ -8,7 +8,6 @@ int DrawClubImage();
 int DrawManagerImage();
 int DrawPlayerImage();
 int DrawOptionColour();
-int DrawTacticsBoard();
 int DrawTacticsDisplay();
 int DrawTrainingImage1();
 int DrawTrainingImage2();
@@ -30,3 +29,9 @@ public:
 
 // The key names of the match controls, filled once at start-up in the language of the start.
 void SetUpKeyNames();
+
+// Shell services the club screens call, until the shell's own arrive: the menu bar's refresh, and the
+// picker of the player to control (0, the whole team).
+class TClub;
+int UpdateMenuBar();
+int ChooseControlPlayer(const TClub& club);

@@ -18,6 +18,7 @@
 #include "gui/Table.h"
 #include "match/Match.h"
 #include "screens/NewspaperScreen.h"
+#include "screens/TacticsBoard.h"
 #include "shell/AssetLoaders.h"
 #include "shell/GadgetHandles.h"
 #include "shell/Localisation.h"

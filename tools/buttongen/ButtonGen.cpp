@@ -457,6 +457,59 @@ void DrawStadium(const std::string& game)
     SaveJpeg(picture, game + "/Media/Stadiums/Small/StadiumIm.jpg");
 }
 
+// The tactics board: the pitch of the line-up (own goal at the bottom), the place marker drawn in the colour
+// of its state, the sent-off and injured markers, and the star behind the user's own marker.
+void DrawTacticsPictures(TFont& font, const std::string& game)
+{
+    const std::string folder = game + "/Media/Tactics/";
+    const int w = 226, h = 252;
+    TPicture pitch(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) pitch.Blend(x, y, {40, ((y / 21) % 2) ? 132 : 118, 48, 255});
+    const TColour line{235, 240, 235, 255};
+    for (int x = 4; x < w - 4; ++x) {
+        pitch.Blend(x, 4, line);
+        pitch.Blend(x, h - 5, line);
+        pitch.Blend(x, h / 2, line);
+    }
+    for (int y = 4; y < h - 4; ++y) {
+        pitch.Blend(4, y, line);
+        pitch.Blend(w - 5, y, line);
+    }
+    for (int x = w / 2 - 44; x <= w / 2 + 44; ++x) {
+        pitch.Blend(x, 40, line);
+        pitch.Blend(x, h - 41, line);
+    }
+    for (int y = 4; y <= 40; ++y) {
+        pitch.Blend(w / 2 - 44, y, line);
+        pitch.Blend(w / 2 + 44, y, line);
+        pitch.Blend(w / 2 - 44, h - 1 - y, line);
+        pitch.Blend(w / 2 + 44, h - 1 - y, line);
+    }
+    for (int a = 0; a < 360; ++a)
+        pitch.Blend(int(w / 2 + 24 * std::cos(a * M_PI / 180)), int(h / 2 + 24 * std::sin(a * M_PI / 180)), line);
+    SavePng(pitch, folder + "TacPitch.png");
+    // The markers are white so that the board's drawing colour tints them.
+    TPicture tag(14, 14);
+    Disc(tag, 7, 7, 6.5, {90, 90, 90, 255});
+    Disc(tag, 7, 7, 5.5, {255, 255, 255, 255});
+    SavePng(tag, folder + "TacTag.png");
+    TPicture off(14, 14);
+    Disc(off, 7, 7, 6.5, {90, 90, 90, 255});
+    Disc(off, 7, 7, 5.5, {214, 30, 36, 255});
+    RoundedRect(off, 3.5, 6, 7, 2, 0.5, {255, 255, 255, 255}, {255, 255, 255, 255});
+    SavePng(off, folder + "TacTagOff.png");
+    TPicture injured(14, 14);
+    Disc(injured, 7, 7, 6.5, {90, 90, 90, 255});
+    Disc(injured, 7, 7, 5.5, {255, 255, 255, 255});
+    RoundedRect(injured, 6, 3, 2, 8, 0.3, {210, 30, 30, 255}, {210, 30, 30, 255});
+    RoundedRect(injured, 3, 6, 8, 2, 0.3, {210, 30, 30, 255}, {210, 30, 30, 255});
+    SavePng(injured, folder + "TacTagInj.png");
+    TPicture star(22, 22);
+    font.Centred(star, U"\u2605", 0, 0, 22, 22, 22, {250, 200, 30, 255}, false);
+    SavePng(star, folder + "TacControlStar.png");
+}
+
 // The flag of England: a red cross on white.
 void DrawEnglishFlag(const std::string& path)
 {
@@ -491,6 +544,7 @@ int main(int argc, char** argv)
     saved = SaveJpeg(Portrait({190, 190, 184, 255}, {46, 46, 56, 255}, {200, 40, 40, 255}),
                      game + "/Media/Player/BossIm.jpg") && saved;
     DrawStadium(game);
+    DrawTacticsPictures(font, game);
     // The nations' flags come from the world's media; England's is drawn here when none is there yet, for the
     // settings window's language flag.
     const std::string flag = game + "/Media/Nations/NationIm_1.png";
