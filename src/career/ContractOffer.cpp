@@ -1,5 +1,7 @@
 // Contract and loan offers to the user's player: their terms, the daily check for a new one, their ageing
 // and the user's negotiation with the offering club.
+#include "gui/Button.h"
+#include "shell/GadgetHandles.h"
 #include "career/ContractOffer.h"
 
 #include <algorithm>
@@ -453,9 +455,9 @@ int TContractOffer::CheckContractButton()
 {
     WriteLog("Check Contract button");
     const int due = SelectContracts(0, 1);
-    if (gHomeContractButton) {
-        gHomeContractButton->Hide();
-        if (due > 0) gHomeContractButton->Show();
+    if (gh_navpanel_btn_contract) {
+        gh_navpanel_btn_contract->Hide();
+        if (due > 0) gh_navpanel_btn_contract->Show();
     }
     CheckNewspaperButton();
     return 0;

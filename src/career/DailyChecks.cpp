@@ -1,5 +1,7 @@
 // Daily career checks: the newspaper button, the transfer window's news, national squads around their
 // tournaments, the yearly player awards, and the interface sounds.
+#include "gui/Button.h"
+#include "shell/GadgetHandles.h"
 #include "career/DailyChecks.h"
 
 #include <fstream>
@@ -257,7 +259,7 @@ void HoldAwardCeremony(int kind, int nationId, int continentId)
 int CheckNewspaperButton()
 {
     WriteLog("CheckNewspaperButton");
-    const vex_TGadgetPtr button = GetGadgetByPath("btn_News");
+    const vex_TButtonPtr& button = gh_navpanel_btn_news;
     if (button) button->Hide();
 
     const std::shared_ptr<TMatchReport> report = TMatchReport::LoadMatchReport();
@@ -265,8 +267,8 @@ int CheckNewspaperButton()
     // The two days after the match.
     if (!report || report->m_DateJulian <= today - 3 || report->m_DateJulian >= today) return 0;
     if (button) {
-        const vex_TGadgetPtr play = GetGadgetByPath("btn_Play");
-        const vex_TGadgetPtr contract = GetGadgetByPath("btn_Contract");
+        const vex_TButtonPtr& play = gh_navpanel_btn_play;
+        const vex_TButtonPtr& contract = gh_navpanel_btn_contract;
         const int playX = play ? static_cast<int>(play->gX) : 0;
         const bool contractShown = contract && contract->gHidden == 0;
         button->PositionGadget(playX - (contractShown ? 84 : 42), 10);

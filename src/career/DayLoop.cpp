@@ -1,4 +1,6 @@
 // The day loop: one game day after another, each with its season set-ups, daily updates and fixtures.
+#include "gui/Button.h"
+#include "shell/GadgetHandles.h"
 #include "career/DayLoop.h"
 
 #include <set>
@@ -132,8 +134,7 @@ int ContinueGame(int firstDay)
     CloseOverdueFixtures();
     if (played != 0) GoToFixtureScreen();
     else GoToHomeScreen();
-    const vex_TGadgetPtr newsButton = GetGadgetByPath("navpanel/btn_News");
-    if (newsButton && newsButton->gHidden == 0) TMessageTip::DoTip("CMESSAGETIP_NEWSPAPER");
+    if (gh_navpanel_btn_news && gh_navpanel_btn_news->gHidden == 0) TMessageTip::DoTip("CMESSAGETIP_NEWSPAPER");
     return 0;
 }
 

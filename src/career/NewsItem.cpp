@@ -11,7 +11,11 @@
 #include "data/SQLiter.h"
 #include "shell/Localisation.h"
 #include "shell/TextHelpers.h"
-#include "shell/WindowHome.h"
+#include "gui/Button.h"
+#include "gui/GuiEvent.h"
+#include "gui/Table.h"
+#include "shell/GadgetHandles.h"
+#include "shell/HomeScreen.h"
 
 std::vector<TNewsLine> gNewsLines;
 std::vector<std::string> gNewsIdList;
@@ -101,11 +105,25 @@ int TNewsItem::ListNewsItems(int view)
 
     gNewsIdList.clear();
     gNewsLines.clear();
+    const auto& homeTable = gh_homenews_tbl_news;
+    const auto& abilityTable = gh_trainingpanelabilitynews_tbl_abilitynews;
+    if (homeTable) homeTable->ClearItems();
+    if (abilityTable) abilityTable->ClearItems();
 
+    for (const auto& tab : {gh_homenews_btn_news_all, gh_homenews_btn_news_personal, gh_homenews_btn_news_transfers,
+                            gh_homenews_btn_news_stable, gh_homenews_btn_news_abilities}) {
+        if (tab) tab->SetAlpha(0.5f);
+    }
     std::string sql;
-    if (view == 2) sql = "SELECT * FROM news WHERE type = 2 ORDER BY date DESC, id DESC";
-    else if (view == 3) sql = "SELECT * FROM news WHERE type = 3 ORDER BY date DESC, id DESC";
-    else sql = "SELECT * FROM news WHERE type <> 2 AND type <> 3 ORDER BY date DESC, id DESC";
+    if (view == 2) {
+        if (gh_homenews_btn_news_transfers) gh_homenews_btn_news_transfers->SetAlpha(1.0f);
+        sql = "SELECT * FROM news WHERE type = 2 ORDER BY date DESC, id DESC";
+    } else if (view == 3) {
+        sql = "SELECT * FROM news WHERE type = 3 ORDER BY date DESC, id DESC";
+    } else {
+        if (gh_homenews_btn_news_personal) gh_homenews_btn_news_personal->SetAlpha(1.0f);
+        sql = "SELECT * FROM news WHERE type <> 2 AND type <> 3 ORDER BY date DESC, id DESC";
+    }
 
     sqlite3_stmt* stmt = gDB.PrepareQuery(sql);
     while (gDB.StepQuery(stmt) == CSQL_ROW) {
@@ -116,10 +134,19 @@ int TNewsItem::ListNewsItems(int view)
         line.m_Date = TDateTime::Get_String(day, "DD MMM YY");
         line.m_Content = gDB.P(stmt, "content");
         gNewsIdList.push_back(std::to_string(line.m_Id));
+        if (homeTable) homeTable->AddItem({line.m_Date, line.m_Content}, 0);
+        if (view == 3 && abilityTable) abilityTable->AddItem({line.m_Date, line.m_Content}, 0);
         gNewsLines.push_back(std::move(line));
     }
     gDB.FinalizeQuery(stmt);
 
+    // The selection posts events of its own.
+    if (homeTable && homeTable->CountItems() > 0) homeTable->SelectItem(0);
+    while (PollGuiEvent() != 0) {
+    }
     ShowNewsItem();
+    const float deleteAlpha = homeTable && homeTable->CountItems() > 0 ? 1.0f : 0.5f;
+    if (gh_homenews2_btn_delete) gh_homenews2_btn_delete->SetAlpha(deleteAlpha);
+    if (gh_homenews_btn_trash) gh_homenews_btn_trash->SetAlpha(deleteAlpha);
     return 0;
 }

@@ -3,3 +3,4 @@
 
 int gRaceNo = 1;
 TDateTime gLastRaceDate{TDateTime::TLateNames{}};
+std::shared_ptr<THorseEngine> gHorseEngine;

@@ -2,3 +2,4 @@
 #include "match/Match.h"
 
 int gUpdateStepMs = 1000 / 60;
+int matchstatus = 0;

@@ -20,3 +20,21 @@ class TMatchReport;
 
 // The report of the user's match while it is played; null outside it.
 extern std::shared_ptr<TMatchReport> gMatchReport;
+
+class TClub;
+class TFixture;
+
+// The running 3D match; null outside a match (no match engine is built yet, so always null).
+class TMatchEngine {
+public:
+    int quickmatch = 0;
+    std::shared_ptr<TClub> m_Club1;
+    std::shared_ptr<TClub> m_Club2;
+    TFixture* m_Fixture = nullptr;  // the fixture being played
+    int TrainingFreeKick(int side);
+    int TrainingCorner(int side);
+    int TrainingPenalty(int side);
+    int UpdateHumanSkillsProgress();
+    int FullTime(int simulateRest);
+};
+extern std::shared_ptr<TMatchEngine> gMatchEngine;

@@ -100,3 +100,64 @@ int StartMatchScreen(TFixture& fixture, int teamMode, int quickMatch, int challe
     if (teamMode == 0 && quickMatch == 0 && challengeType == 0) PlayCareerMatch(fixture);
     return 0;
 }
+
+namespace {
+
+// The screen is not built yet: one log line, nothing done.
+int LeastBody(const char* name)
+{
+    WriteLog(std::string(name) + ": not available yet");
+    return 0;
+}
+
+} // namespace
+
+int ButtonCancelMatchChanges(TFixture* fixture)
+{
+    (void)fixture; return LeastBody("ButtonCancelMatchChanges");
+}
+
+int ButtonPlayDuringMatch(TFixture* fixture)
+{
+    (void)fixture; return LeastBody("ButtonPlayDuringMatch");
+}
+
+int ButtonChangeTeam1(TFixture* fixture)
+{
+    (void)fixture; return LeastBody("ButtonChangeTeam1");
+}
+
+int ButtonChangeTeam2(TFixture* fixture)
+{
+    (void)fixture; return LeastBody("ButtonChangeTeam2");
+}
+
+int ToggleStatsInfoPanel()
+{
+    return LeastBody("ToggleStatsInfoPanel");
+}
+
+int DisplayPlayerStats()
+{
+    return LeastBody("DisplayPlayerStats");
+}
+
+int ButtonReplayMatch()
+{
+    return LeastBody("ButtonReplayMatch");
+}
+
+int ButtonExitReplay()
+{
+    return LeastBody("ButtonExitReplay");
+}
+
+int ButtonMatchSaveReplay()
+{
+    return LeastBody("ButtonMatchSaveReplay");
+}
+
+int ButtonSubMeOff()
+{
+    return LeastBody("ButtonSubMeOff");
+}

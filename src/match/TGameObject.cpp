@@ -5,3 +5,10 @@
 #include "data/ClubLinks.h"
 
 int GetEngineStatus() { return gClubMatchView.running ? 3 : 0; }
+std::vector<std::shared_ptr<TGameObject>> gGameObjects;
+
+int TGameObject::ResetReplayFramesAll()
+{
+    // Replays come with the match engine; nothing is recorded yet.
+    return 0;
+}

@@ -17,6 +17,7 @@
 #include "gui/GuiManager.h"
 #include "screens/CareerHistory.h"
 #include "screens/ClubScreen.h"
+#include "shell/ScreenSwitching.h"
 #include "screens/PersonScreen.h"
 #include "screens/Relations.h"
 #include "screens/ScreenHelpers.h"
@@ -27,7 +28,6 @@
 #include "shell/MoneyHelpers.h"
 #include "shell/WindowHome.h"
 
-std::vector<std::string> gChooserNationIds, gChooserDivisionIds, gChooserClubIds;
 
 namespace {
 
@@ -81,9 +81,9 @@ void EndLoanEarly()
 int UpdateNationComboList()
 {
     WriteLog("UpdateNationComboList");
-    gChooserNationIds.clear();
-    gChooserDivisionIds.clear();
-    gChooserClubIds.clear();
+    gNationIdList.clear();
+    gDivisionIdList.clear();
+    gClubIdList.clear();
     for (const auto& combo : {gh_titlepanel_cmb_nation, gh_titlepanel_cmb_division, gh_titlepanel_cmb_club,
                               gh_titlepanel_cmb_player})
         Clear(combo);
@@ -92,8 +92,8 @@ int UpdateNationComboList()
     gNationSortMode = 1;
     SortNationList(gNationList, true);
     for (const auto& nation : gNationList)
-        if (NationHasSimulatedClub(nation->m_Id, 1)) Add(gh_titlepanel_cmb_nation, gChooserNationIds, nation->m_Name, nation->m_Id);
-    Select(gh_titlepanel_cmb_nation, gMyClub ? IndexOf(gChooserNationIds, gMyClub->m_Nation) : 0);
+        if (NationHasSimulatedClub(nation->m_Id, 1)) Add(gh_titlepanel_cmb_nation, gNationIdList, nation->m_Name, nation->m_Id);
+    Select(gh_titlepanel_cmb_nation, gMyClub ? IndexOf(gNationIdList, gMyClub->m_Nation) : 0);
     DrainGuiEvents();
     return UpdateDivisionComboList();
 }
@@ -101,16 +101,16 @@ int UpdateNationComboList()
 int UpdateDivisionComboList()
 {
     WriteLog("UpdateDivisionComboList");
-    const int nation = GetListIntAt(gChooserNationIds, SelectedIndex(gh_titlepanel_cmb_nation));
+    const int nation = GetListIntAt(gNationIdList, SelectedIndex(gh_titlepanel_cmb_nation));
     Clear(gh_titlepanel_cmb_division);
-    gChooserDivisionIds.clear();
+    gDivisionIdList.clear();
     sqlite3_stmt* stmt = gDB.PrepareQuery(
         "SELECT id, name FROM competition WHERE based = " + Str(nation) +
         " AND locale = 0 AND level = 0 AND competitiontype = 0 AND rounds > 0 AND simulate = 1");
     while (gDB.StepQuery(stmt) == CSQL_ROW)
-        Add(gh_titlepanel_cmb_division, gChooserDivisionIds, gDB.P(stmt, "name"), sqlite3_column_int(stmt, 0));
+        Add(gh_titlepanel_cmb_division, gDivisionIdList, gDB.P(stmt, "name"), sqlite3_column_int(stmt, 0));
     gDB.FinalizeQuery(stmt);
-    Select(gh_titlepanel_cmb_division, gMyClub ? IndexOf(gChooserDivisionIds, gMyClub->m_Competition[0]) : 0);
+    Select(gh_titlepanel_cmb_division, gMyClub ? IndexOf(gDivisionIdList, gMyClub->m_Competition[0]) : 0);
     DrainGuiEvents();
     return UpdateClubComboList();
 }
@@ -118,15 +118,15 @@ int UpdateDivisionComboList()
 int UpdateClubComboList()
 {
     WriteLog("UpdateClubComboList");
-    const int division = GetListIntAt(gChooserDivisionIds, SelectedIndex(gh_titlepanel_cmb_division));
+    const int division = GetListIntAt(gDivisionIdList, SelectedIndex(gh_titlepanel_cmb_division));
     Clear(gh_titlepanel_cmb_club);
-    gChooserClubIds.clear();
+    gClubIdList.clear();
     sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT id, shortname FROM club WHERE division = " + Str(division) +
                                           " AND simulate = 1 ORDER BY shortname");
     while (gDB.StepQuery(stmt) == CSQL_ROW)
-        Add(gh_titlepanel_cmb_club, gChooserClubIds, gDB.P(stmt, "shortname"), sqlite3_column_int(stmt, 0));
+        Add(gh_titlepanel_cmb_club, gClubIdList, gDB.P(stmt, "shortname"), sqlite3_column_int(stmt, 0));
     gDB.FinalizeQuery(stmt);
-    Select(gh_titlepanel_cmb_club, gMyClub ? IndexOf(gChooserClubIds, gMyClub->m_Id) : 0);
+    Select(gh_titlepanel_cmb_club, gMyClub ? IndexOf(gClubIdList, gMyClub->m_Id) : 0);
     DrainGuiEvents();
     return ClubComboSelected();
 }
@@ -134,8 +134,8 @@ int UpdateClubComboList()
 int ClubComboSelected()
 {
     const auto& combo = gh_titlepanel_cmb_club;
-    if (!combo || combo->SelectedItem() < 0 || gChooserClubIds.empty()) return 0;
-    const auto club = SelectClub(GetListIntAt(gChooserClubIds, combo->SelectedItem()), 0, 0);
+    if (!combo || combo->SelectedItem() < 0 || gClubIdList.empty()) return 0;
+    const auto club = SelectClub(GetListIntAt(gClubIdList, combo->SelectedItem()), 0, 0);
     if (!club) return 0;
     gMyClub = club;
     const std::string screen = CurrentScreenName();

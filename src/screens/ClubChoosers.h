@@ -1,10 +1,8 @@
 // The title panel of the club and person screens: the nation, division and club choosers that pick the
 // club on show, and the action chooser with the requests of the user's player.
 #pragma once
-#include <string>
-#include <vector>
+// The ids behind the choosers are gNationIdList, gDivisionIdList and gClubIdList (shell/PendingActions.h).
 
-extern std::vector<std::string> gChooserNationIds, gChooserDivisionIds, gChooserClubIds;
 
 // UpdateNationComboList is declared with the week's services (screens/ScreenServices.h).
 int UpdateDivisionComboList();

@@ -280,19 +280,3 @@ int ButtonViewStadium(int show)
     }
     return 0;
 }
-
-int GoToClubScreen()
-{
-    RefreshCurrentPersonAndClub();
-    SetGuiScreen(std::string("clubscreen"), 1);
-    SetUpScreen_Club(CurrentClubOrDummy());
-    TMessageTip::DoTip("CMESSAGETIP_CLUB");
-    return 0;
-}
-
-int GoToClubScreenFor()
-{
-    SetGuiScreen(std::string("clubscreen"), 1);
-    SetUpScreen_Club(CurrentClubOrDummy());
-    return 0;
-}

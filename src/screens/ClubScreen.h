@@ -22,8 +22,6 @@ int SetUpPanel_ClubPersonalities();
 int GetCoachingAbility(int personId);
 // 1 opens the current club's stadium on the globe, 0 closes it. Returns 0.
 int ButtonViewStadium(int show);
-// The club screen of the user's club, or of the current club without reloading it. Return 0.
-int GoToClubScreen();
-int GoToClubScreenFor();
+// GoToClubScreen and GoToClubScreenFor are the shell's (shell/ScreenSwitching.h).
 // The current club, or the dummy club of id 0 when there is none.
 std::shared_ptr<TClub> CurrentClubOrDummy();

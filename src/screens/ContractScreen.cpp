@@ -4,7 +4,6 @@
 #include "data/Log.h"
 
 TContractOfferPtr gCurrentContractOffer;
-vex_TGadgetPtr gHomeContractButton;
 
 int SetUpScreen_Contract()
 {
@@ -42,4 +41,35 @@ int OpenOfferPerson()
 {
     WriteLog("OpenOfferPerson");
     return 0;
+}
+
+namespace {
+
+// The screen is not built yet: one log line, nothing done.
+int LeastBody(const char* name)
+{
+    WriteLog(std::string(name) + ": not available yet");
+    return 0;
+}
+
+} // namespace
+
+int ContractLengthChanged()
+{
+    return LeastBody("ContractLengthChanged");
+}
+
+int PreviousContractOffer()
+{
+    return LeastBody("PreviousContractOffer");
+}
+
+int NextContractOffer()
+{
+    return LeastBody("NextContractOffer");
+}
+
+int UpdateContractButtons()
+{
+    return LeastBody("UpdateContractButtons");
 }

@@ -1,5 +1,5 @@
 // The contract screen: the offers due to the user shown one by one with accept, reject and negotiate, and
-// the home screen's contract button.
+// the next and previous offers.
 #pragma once
 #include <memory>
 
@@ -8,8 +8,6 @@
 
 // The offer the contract screen shows; null when none.
 extern TContractOfferPtr gCurrentContractOffer;
-// The home screen's contract button; null until the home screen is wired.
-extern vex_TGadgetPtr gHomeContractButton;
 
 // Switches to the contract screen with the first due offer. Returns 0.
 int SetUpScreen_Contract();
@@ -21,3 +19,9 @@ int ButtonRejectContract();
 int ButtonNegotiateContract();
 // Makes the shown offer's person and club the current ones of the screens. Returns 0.
 int OpenOfferPerson();
+
+// Not built yet: each logs and returns 0.
+int ContractLengthChanged();
+int PreviousContractOffer();
+int NextContractOffer();
+int UpdateContractButtons();

@@ -1,6 +1,10 @@
 // The sponsor panel. The panel is not drawn yet: its content is kept here for the screen to take up.
 #include "screens/FinanceScreen.h"
 
+#include <string>
+
+#include "data/Log.h"
+
 namespace {
 
 TSponsorPanelContent gSponsorPanelContent;
@@ -10,3 +14,39 @@ TSponsorPanelContent gSponsorPanelContent;
 void ShowSponsorPanel(const TSponsorPanelContent& content) { gSponsorPanelContent = content; }
 
 const TSponsorPanelContent& SponsorPanelContent() { return gSponsorPanelContent; }
+
+namespace {
+
+// The screen is not built yet: one log line, nothing done.
+int LeastBody(const char* name)
+{
+    WriteLog(std::string(name) + ": not available yet");
+    return 0;
+}
+
+} // namespace
+
+int SetUpSpendSliders()
+{
+    return LeastBody("SetUpSpendSliders");
+}
+
+int NextShopCategory()
+{
+    return LeastBody("NextShopCategory");
+}
+
+int ButtonShopBuy()
+{
+    return LeastBody("ButtonShopBuy");
+}
+
+int ButtonShopSell()
+{
+    return LeastBody("ButtonShopSell");
+}
+
+int BalanceSpendSliders(int n)
+{
+    (void)n; return LeastBody("BalanceSpendSliders");
+}

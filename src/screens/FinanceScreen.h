@@ -22,3 +22,10 @@ struct TSponsorPanelContent {
 void ShowSponsorPanel(const TSponsorPanelContent& content);
 // What the panel shows now.
 const TSponsorPanelContent& SponsorPanelContent();
+
+// Not built yet: each logs and returns 0.
+int SetUpSpendSliders();
+int NextShopCategory();
+int ButtonShopBuy();
+int ButtonShopSell();
+int BalanceSpendSliders(int n);

@@ -7,8 +7,6 @@
 #include "data/Log.h"
 #include "data/SQLFunctions.h"
 
-TDateTime gFixtureViewDate;
-
 TCompetitionList BuildCompetitionLists(int global)
 {
     gCompetitionSortMode = 3;

@@ -3,10 +3,6 @@
 #pragma once
 
 #include "data/Competition.h"
-#include "data/DateTime.h"
-
-// The date whose fixtures the fixture and tournament screens show.
-extern TDateTime gFixtureViewDate;
 
 // Sorts the global competition list in mode 3, then returns it (global not 0) or a new list of the user's own
 // competitions in that order.

@@ -1,4 +1,6 @@
 // The career options: difficulty and its tuning values, second position, preferred side, body limits.
+#include "gui/CheckBox.h"
+#include "shell/GadgetHandles.h"
 #include "screens/Options.h"
 
 #include <string>
@@ -42,9 +44,82 @@ void UpdateVolumeFade()
     SetChannelVolume(gGameSoundChannel, gEffectsVolume / 100.0f);
 }
 
-// The check boxes wait for the gadget kit.
 void SetOptionsCheckBoxes(int training3D, int buttonTips, int globe)
 {
     WriteLog("SetOptionsCheckBoxes: " + std::to_string(training3D) + " " + std::to_string(buttonTips) + " " +
              std::to_string(globe));
+    if (gh_optionpanelgeneral_chk_trainingaction) gh_optionpanelgeneral_chk_trainingaction->SetState(training3D);
+    if (gh_optionpanelgeneral_chk_buttontips) gh_optionpanelgeneral_chk_buttontips->SetState(buttonTips);
+    if (gh_optionpanelinterface_chk_globe) gh_optionpanelinterface_chk_globe->SetState(globe);
+}
+
+namespace {
+
+// The screen is not built yet: one log line, nothing done.
+int LeastBody(const char* name)
+{
+    WriteLog(std::string(name) + ": not available yet");
+    return 0;
+}
+
+} // namespace
+
+int SetUpScreen_Options()
+{
+    return LeastBody("SetUpScreen_Options");
+}
+
+int SaveAs()
+{
+    return LeastBody("SaveAs");
+}
+
+int SelectColourScheme()
+{
+    return LeastBody("SelectColourScheme");
+}
+
+int ResetInterfaceColours()
+{
+    return LeastBody("ResetInterfaceColours");
+}
+
+int SelectCurrencyOption()
+{
+    return LeastBody("SelectCurrencyOption");
+}
+
+int SetSecondPositionOption()
+{
+    return LeastBody("SetSecondPositionOption");
+}
+
+int SetPreferredSideOption()
+{
+    return LeastBody("SetPreferredSideOption");
+}
+
+int SetFixtureListScopeLabel()
+{
+    return LeastBody("SetFixtureListScopeLabel");
+}
+
+int SetGlobeOption()
+{
+    return LeastBody("SetGlobeOption");
+}
+
+int VolumeSlidersChanged()
+{
+    return LeastBody("VolumeSlidersChanged");
+}
+
+int SetTraining3DOption()
+{
+    return LeastBody("SetTraining3DOption");
+}
+
+int SetButtonTipsOption()
+{
+    return LeastBody("SetButtonTipsOption");
 }

@@ -31,3 +31,17 @@ void UpdateVolumeFade();
 // Sets the options screen's check boxes for training in 3D, button tips (and the GUI kit's button-tips
 // switch) and the globe.
 void SetOptionsCheckBoxes(int training3D, int buttonTips, int globe);
+
+// Not built yet: each logs and returns 0.
+int SetUpScreen_Options();
+int SaveAs();
+int SelectColourScheme();
+int ResetInterfaceColours();
+int SelectCurrencyOption();
+int SetSecondPositionOption();
+int SetPreferredSideOption();
+int SetFixtureListScopeLabel();
+int SetGlobeOption();
+int VolumeSlidersChanged();
+int SetTraining3DOption();
+int SetButtonTipsOption();

@@ -22,6 +22,7 @@
 #include "gui/Table.h"
 #include "match/TGameObject.h"
 #include "screens/ClubScreen.h"
+#include "shell/ScreenSwitching.h"
 #include "screens/PersonStats.h"
 #include "screens/ScreenHelpers.h"
 #include "screens/ScreenServices.h"

@@ -46,3 +46,43 @@ int SetRelationBarColour(const std::shared_ptr<vex_TProgressBar>& bar)
     else bar->SetColour(255, static_cast<int>(static_cast<float>(v) * 2.55f), 0, 1);
     return 0;
 }
+namespace {
+
+// The screen is not built yet: one log line, nothing done.
+int LeastBody(const char* name)
+{
+    WriteLog(std::string(name) + ": not available yet");
+    return 0;
+}
+
+} // namespace
+
+int SetUpScreen_Relations()
+{
+    return LeastBody("SetUpScreen_Relations");
+}
+
+int ButtonPraiseCriticise(const std::shared_ptr<vex_TComboBox>& combo, int party)
+{
+    (void)combo; (void)party; return LeastBody("ButtonPraiseCriticise");
+}
+
+int SpendTimeWith(int party)
+{
+    (void)party; return LeastBody("SpendTimeWith");
+}
+
+int SpendTimeWithFans()
+{
+    return LeastBody("SpendTimeWithFans");
+}
+
+int ButtonPartnerAction()
+{
+    return LeastBody("ButtonPartnerAction");
+}
+
+int SpendTimeWithChildrenOrPartner()
+{
+    return LeastBody("SpendTimeWithChildrenOrPartner");
+}

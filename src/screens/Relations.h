@@ -4,6 +4,7 @@
 #include <memory>
 
 class vex_TProgressBar;
+class vex_TComboBox;
 
 // Changes relationship r (1..11) by change. Returns 0.
 int UpdateRelationship(int r, float change, int silent, int noTeamClash);
@@ -15,3 +16,11 @@ float ChangeConfidence(int amount);
 int IsMarried();
 // Colours the bar by its value: green above 90, else red turning to yellow. Returns 0.
 int SetRelationBarColour(const std::shared_ptr<vex_TProgressBar>& bar);
+
+// Not built yet: each logs and returns 0.
+int SetUpScreen_Relations();
+int ButtonPraiseCriticise(const std::shared_ptr<vex_TComboBox>& combo, int party);
+int SpendTimeWith(int party);
+int SpendTimeWithFans();
+int ButtonPartnerAction();
+int SpendTimeWithChildrenOrPartner();

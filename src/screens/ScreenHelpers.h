@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "shell/PendingActions.h"
+#include "shell/ScreenSwitching.h"
 
 // PollGuiEvent until the queue is empty.
 void DrainGuiEvents();

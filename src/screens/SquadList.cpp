@@ -24,7 +24,6 @@
 #include "shell/TextHelpers.h"
 #include "shell/WindowHome.h"
 
-std::vector<std::string> gSquadPersonIds;
 
 namespace {
 
@@ -271,7 +270,7 @@ int CheckSquadSideFilter(const std::shared_ptr<TPerson>& person)
 int AddSquadListRow(const std::shared_ptr<TPerson>& person)
 {
     const TPerson& p = *person;
-    gSquadPersonIds.push_back(std::to_string(p.m_Id));
+    gSquadPersonIdList.push_back(std::to_string(p.m_Id));
     if (gh_titlepanel_cmb_player) {
         const std::string number = (p.m_SquadNumber < 10 ? "0" : "") + std::to_string(p.m_SquadNumber);
         gh_titlepanel_cmb_player->AddItem(number + " (" + p.GetPosString() + ") " + p.GetInitialDotLastName(), p.m_Id,
@@ -314,7 +313,7 @@ int SetUpPanel_Squad(const std::shared_ptr<TClub>& club, int sortMode, int reset
              {gh_clubsquad_cmb_freekicktaker, gh_clubsquad_cmb_cornertaker, gh_clubsquad_cmb_penaltytaker})
             if (combo) combo->SetAlpha(alpha);
     }
-    gSquadPersonIds.clear();
+    gSquadPersonIdList.clear();
     if (!club->l_Squad) club->LoadSquad(0, 0);
     gPersonSortMode = sortMode;
     SortPersonList(*club->l_Squad, true);
@@ -343,7 +342,7 @@ int SetUpPanel_Squad(const std::shared_ptr<TClub>& club, int sortMode, int reset
         DrainGuiEvents();
         if (rows > 0) {
             if (gh_titlepanel_cmb_player) SquadListPersonSelected();
-            else LoadCurrentPerson(GetListIntAt(gSquadPersonIds, 0));
+            else LoadCurrentPerson(GetListIntAt(gSquadPersonIdList, 0));
         }
     }
     if (gh_clubsquad_tbl_squad) gh_clubsquad_tbl_squad->ShowItem(0);
@@ -357,7 +356,7 @@ int SquadListPersonSelected()
     const auto& combo = gh_titlepanel_cmb_player;
     if (!combo || combo->SelectedItem() < 0) return 0;
     const int index = combo->SelectedItem();
-    const TPersonPtr person = LoadCurrentPerson(GetListIntAt(gSquadPersonIds, index));
+    const TPersonPtr person = LoadCurrentPerson(GetListIntAt(gSquadPersonIdList, index));
     const std::string screen = CurrentScreenName();
     if (person && screen == "clubscreen") SetUpPanel_PersonProfile(person);
     else if (person && screen == "personscreen") SetUpScreen_Person(person);
@@ -370,7 +369,7 @@ int SquadListPersonActivated()
 {
     const auto& table = gh_clubsquad_tbl_squad;
     if (!table || table->SelectedItem() < 0) return 0;
-    const TPersonPtr person = LoadCurrentPerson(GetListIntAt(gSquadPersonIds, table->SelectedItem()));
+    const TPersonPtr person = LoadCurrentPerson(GetListIntAt(gSquadPersonIdList, table->SelectedItem()));
     if (!person) return 0;
     if (gSquadPanelExpanded == 0) {
         SetUpPanel_PersonProfile(person);

@@ -8,8 +8,8 @@
 class TClub;
 class TPerson;
 
-// Person ids parallel to the squad table's rows and the player chooser's items.
-extern std::vector<std::string> gSquadPersonIds;
+// The person ids of the table's rows and the player chooser's items are gSquadPersonIdList
+// (shell/PendingActions.h).
 
 // Fills the list for the club, sorted by the person sort mode; reset 1 clears the filters. Returns 0.
 int SetUpPanel_Squad(const std::shared_ptr<TClub>& club, int sortMode, int reset);

@@ -203,7 +203,7 @@ int SelectPlayer(int slot, int personId)
     };
     if (personId == -1) {
         const int row = gh_clubsquad_tbl_squad ? gh_clubsquad_tbl_squad->SelectedItem() : -1;
-        personId = GetListIntAt(gSquadPersonIds, row);
+        personId = GetListIntAt(gSquadPersonIdList, row);
     }
     const TPersonPtr p = club->SelectPersonFromSquadById(personId);
     if (!p) return refuse();

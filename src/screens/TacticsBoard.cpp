@@ -31,6 +31,7 @@
 #include "shell/MessageBox.h"
 #include "shell/MoneyHelpers.h"
 #include "shell/SettingsFiles.h"
+#include "shell/StartUpWiring.h"
 #include "shell/TextHelpers.h"
 
 int gTacticsBoardMode = 0;
@@ -221,11 +222,18 @@ std::string ChooserText()
 int LoadTacticsBoardImages()
 {
     if (gTacTag) return 0;
-    gTacPitch = LoadMyImage("Media/Tactics/TacPitch.png");
-    gTacTag = LoadMyImage("Media/Tactics/TacTag.png");
-    gTacTagOff = LoadMyImage("Media/Tactics/TacTagOff.png");
-    gTacTagInj = LoadMyImage("Media/Tactics/TacTagInj.png");
-    gTacStar = LoadMyImage("Media/Tactics/TacControlStar.png");
+    // The start-up wiring loads the board's pictures; a run without it loads them here.
+    if (!gTacticsImages[TAC_TAG]) {
+        static const char* const kFiles[8] = {"TacPitch.png", "TacTag.png", "TacTagOff.png", "TacTagInj.png",
+                                              "",             "",           "",              "TacControlStar.png"};
+        for (size_t i = 0; i < gTacticsImages.size(); ++i)
+            if (*kFiles[i]) gTacticsImages[i] = LoadMyImage(std::string("Media/Tactics/") + kFiles[i]);
+    }
+    gTacPitch = gTacticsImages[TAC_PITCH];
+    gTacTag = gTacticsImages[TAC_TAG];
+    gTacTagOff = gTacticsImages[TAC_TAGOFF];
+    gTacTagInj = gTacticsImages[TAC_TAGINJ];
+    gTacStar = gTacticsImages[TAC_CONTROLSTAR];
     return 0;
 }
 

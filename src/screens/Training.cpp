@@ -1,4 +1,8 @@
+// The training screen's health panel, and the rest of the screen in its least form (each action logs and does
+// nothing).
 #include "screens/Training.h"
+
+#include <string>
 
 #include "data/LoadSave.h"
 #include "data/Log.h"
@@ -12,6 +16,13 @@
 #include "shell/TextHelpers.h"
 
 namespace {
+
+// The rest of the screen is not built yet: one log line, nothing done.
+int LeastBody(const char* name)
+{
+    WriteLog(std::string(name) + ": not available yet");
+    return 0;
+}
 
 void SetBar(const vex_TProgressBarPtr& bar, const std::string& text, int value)
 {
@@ -68,4 +79,50 @@ int SetHealthBarColours()
     for (const auto& [bar, colour] : fixed)
         if (bar) bar->SetColour(colour[0], colour[1], colour[2], 1);
     return 0;
+}
+
+
+int SetUpScreen_Training()
+{
+    return LeastBody("SetUpScreen_Training");
+}
+
+int UseGymEquipment(int n)
+{
+    (void)n; return LeastBody("UseGymEquipment");
+}
+
+int ButtonBuyDrugs()
+{
+    return LeastBody("ButtonBuyDrugs");
+}
+
+int ButtonDrugsRehab()
+{
+    return LeastBody("ButtonDrugsRehab");
+}
+
+int ButtonBuyAlcohol()
+{
+    return LeastBody("ButtonBuyAlcohol");
+}
+
+int ButtonBuyEnergyDrink()
+{
+    return LeastBody("ButtonBuyEnergyDrink");
+}
+
+int ButtonTrainingIndoor()
+{
+    return LeastBody("ButtonTrainingIndoor");
+}
+
+int ButtonTrainingOutdoor()
+{
+    return LeastBody("ButtonTrainingOutdoor");
+}
+
+int TrainAbility(int n)
+{
+    (void)n; return LeastBody("TrainAbility");
 }

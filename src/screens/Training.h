@@ -1,5 +1,17 @@
-// The training screen's health panel: the health bars of any person with their colours.
+// The training screen: the gym, the health purchases and the training sessions, and the health panel that
+// shows the health bars of any person with their colours.
 #pragma once
+
+// Each returns 0.
+int SetUpScreen_Training();
+int UseGymEquipment(int n);
+int ButtonBuyDrugs();
+int ButtonDrugsRehab();
+int ButtonBuyAlcohol();
+int ButtonBuyEnergyDrink();
+int ButtonTrainingIndoor();
+int ButtonTrainingOutdoor();
+int TrainAbility(int n);
 
 // Refreshes the health bars of the person. Returns 0.
 int RefreshHealthPanel(int personId);

@@ -9,14 +9,12 @@
 #include "data/Log.h"
 #include "data/SQLFunctions.h"
 #include "shell/MessageBox.h"
+#include "shell/ScreenSwitching.h"
 
 namespace {
 
 const int kMillionaireCash = 1000000;
 const int kMillionaireAchievement = 54;
-
-// The cash header hooks in here.
-void RefreshCashDisplay() {}
 
 } // namespace
 
@@ -36,7 +34,7 @@ int ChangeCash(int amount, int refuseOverdraft)
     if (cash > INT_MAX) cash = INT_MAX;
     // Id 0 would write every row; without a player there is no cash to change.
     if (gMyPersonId > 0) SetDbInt("finances", "cash", static_cast<int>(cash), gMyPersonId);
-    RefreshCashDisplay();
+    UpdateHeaderPanel(0);
     if (cash >= kMillionaireCash) TAchievement::CheckAchievement(kMillionaireAchievement);
     return 1;
 }

@@ -4,5 +4,20 @@
 
 class TFixture;
 
-// Drains the GUI event queue; fixture is the match being played, null outside the match and replay loops.
-void ProcessGUIEvents(TFixture* fixture);
+// Flags the action rows flip between 0 and 1: a quick-match side is a national team (side 1, side 2), the
+// person screen's ability view, the relations screen's boss and partner views.
+extern int gQuickMatchNational1;
+extern int gQuickMatchNational2;
+extern int gAbilitiesView;
+extern int gRelationsBossView;
+extern int gRelationsPartnerView;
+
+// Drains the GUI event queue and runs the action of each selected or changed gadget, matched by handle;
+// fixture is the match being played (null outside the match and replay loops). Returns 0.
+int ProcessGUIEvents(TFixture* fixture);
+// The per-event hook: the text fields show red while they take input, grey when idle.
+void ColourTextFieldsByMode();
+// 1 when value is 0, else 0.
+int FlipFlag(int value);
+// The number of action rows (GadgetSelect and GadgetAction together).
+int CountActionRows();

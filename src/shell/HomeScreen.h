@@ -1,9 +1,14 @@
-// The home and fixture screens as the day loop reaches them: the date panel, the switch to either screen
-// and the squad-number choice. Until the career screens exist the switches only log and switch when they can.
+// The home screen: the user's profile panels, the date panel and the news list with its delete buttons.
 #pragma once
 
+#include "shell/ScreenSwitching.h"
+
+// Fills the home screen for the user's person and club. Returns 0.
+int SetUpScreen_Home();
 // Writes the game date on the date panel. Returns 0.
 int UpdatePanel_Date();
-// Switch to "fixturescreen" or "homescreen" and offer that screen's tip. Return 0.
-int GoToFixtureScreen();
-int GoToHomeScreen();
+// Shows the selected line of the home news table in the news panel.
+void ShowNewsItem();
+// Deletes the selected news item / every news item of the selected tab after asking. Return 0.
+int DeleteNews();
+int DeleteNewsAll();

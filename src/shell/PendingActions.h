@@ -1,6 +1,83 @@
-// Functions of screens still to come that the shell already calls: each answers as its screen would when
-// it has nothing to show, and writes one log line the first time it is called.
+// Actions of screens that are being built beside the shell, each in its least form: it writes one log line
+// and gives the neutral answer, so the dispatcher's rows and the screen switches can call them now. Each goes
+// when its screen's own body arrives.
 #pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/DateTime.h"
+// The club, person, squad, tactics and tournament screens' own actions.
+#include "screens/ClubChoosers.h"
+#include "screens/ClubScreen.h"
+#include "screens/PersonScreen.h"
+#include "screens/PersonStats.h"
+#include "screens/Relations.h"
+#include "screens/SquadList.h"
+#include "screens/SquadSelect.h"
+#include "screens/TacticsBoard.h"
+#include "screens/Tournaments.h"
+
+class TClub;
+class TPerson;
+class vex_TProgressBar;
+
+// Start screen.
+int ButtonNewGame();
+int ButtonLoadGamePanel();
+int ButtonQuickMatchPanel();
+int ButtonReplaysPanel();
+int ButtonLoadGame();
+int ButtonDeleteGame();
+
+// New-career wizard.
+int ButtonNewPlayerBack();
+int ButtonNewPlayerForward();
+int UpdateNewPlayerTextures(int skin, int hairColour, int hairStyle, int eye, int clubId, int squadNumber);
+int HideNewPlayerPreview();
+int UpdateBodySizeLabels(int height, int weight);
+int UpdateDivisionCmb();
+int UpdateFavDivisionCmb();
+int UpdateHateDivisionCmb();
+int UpdateClubCmb();
+int UpdateFavClubCmb();
+int UpdateHateClubCmb();
+int MoveLeague(int n);
+int CleanSaveNameField();
+int ApplySkillPreset();
+int UpdateFitnessSliders(int n);
+int UpdateTechnicalSliders(int n);
+int UpdateTacticalSliders(int n);
+// The ids behind the title bar's nation, division, club and player choosers (the club ids also behind the
+// wizard's club combos).
+extern std::vector<std::string> gNationIdList;
+extern std::vector<std::string> gDivisionIdList;
+extern std::vector<std::string> gClubIdList;
+extern std::vector<std::string> gSquadPersonIdList;
+
+// Help pages.
+int ShowHelp();
+
+// Fixture screen.
+extern TDateTime gFixtureViewDate;
+// 0: the fixture screen lists the user's fixtures; 1: his club's.
+extern int gFixtureClubView;
+int SetUpScreen_Fixtures();
+int ButtonFixturesFirstDate(int global);
+int ButtonFixturesPreviousDate(int global);
+int ButtonFixturesToday(int global);
+int ButtonFixturesNextDate(int global);
+int ButtonFixturesLastDate(int global);
+int ToggleFixturesLocalGlobal();
+int UpdateFixtureList(const TDateTime& date, int global, int filterIndex);
+
+// Version check and web links.
+extern std::string cHomeURL;
+extern std::string cForumURL;
+extern std::string cGoalsURL;
+int ButtonCheckForUpdate();
+void OpenURLIfOnline(const std::string& url);
+void ChooseShirtSwap(const std::shared_ptr<TClub>& club1, const std::shared_ptr<TClub>& club2);
 
 // Canvas draw hooks: portraits and pictures of the career screens.
 int DrawGlobeStadiumImage();
@@ -27,11 +104,5 @@ public:
     static int DrawHelp();
 };
 
-// The key names of the match controls, filled once at start-up in the language of the start.
-void SetUpKeyNames();
-
-// Shell services the club screens call, until the shell's own arrive: the menu bar's refresh, and the
-// picker of the player to control (0, the whole team).
-class TClub;
-int UpdateMenuBar();
+// The picker of the player to control during a match (0, the whole team), until the boxes arrive.
 int ChooseControlPlayer(const TClub& club);

@@ -10,4 +10,6 @@ public:
                       int direction);
     // Updates and draws every live message; once per frame.
     static void UpdateAll();
+    // Removes every message.
+    static void Clear();
 };

@@ -21,14 +21,11 @@
 #include "screens/TacticsBoard.h"
 #include "shell/AssetLoaders.h"
 #include "shell/GadgetHandles.h"
+#include "shell/Keynames.h"
 #include "shell/Localisation.h"
 #include "shell/PendingActions.h"
 #include "shell/WindowHome.h"
 
-std::vector<int> gNationIdList;
-std::vector<int> gDivisionIdList;
-std::vector<int> gClubIdList;
-std::vector<int> gSquadPersonIdList;
 TDateTime gFixtureScreenDate{TDateTime::TLateNames{}};
 TDateTime gRaceDate{TDateTime::TLateNames{}};
 

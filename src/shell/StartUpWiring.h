@@ -8,12 +8,8 @@
 #include "data/DateTime.h"
 #include "platform/Draw2D.h"
 
-// The ids behind the title bar's nation, division, club and player combos (shared with the wizard and the
-// quick match).
-extern std::vector<int> gNationIdList;
-extern std::vector<int> gDivisionIdList;
-extern std::vector<int> gClubIdList;
-extern std::vector<int> gSquadPersonIdList;
+// The ids behind the title bar's nation, division, club and player combos are the id texts of
+// shell/PendingActions.h.
 // The date the fixture screen shows.
 extern TDateTime gFixtureScreenDate;
 // The day of the next horse race; zero until the stable sets it.

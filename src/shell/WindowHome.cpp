@@ -391,4 +391,3 @@ int RunGame()
     return 0;
 }
 
-void ShowNewsItem() { WriteLog("ShowNewsItem"); }

@@ -113,5 +113,3 @@ void ShutDown();
 // The whole program: start-up, main loop, shutdown. The process's exit status.
 int RunGame();
 
-// Shows the selected line of the home news table in the news panel.
-void ShowNewsItem();

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "gui/Button.h"
+#include "shell/GadgetHandles.h"
 #include "TestSupport.h"
 #include "career/Achievement.h"
 #include "career/DailyChecks.h"
@@ -161,9 +163,14 @@ TEST_F(DailyChecksTest, TheNewspaperButtonShowsOnTheTwoDaysAfterTheMatchOnly)
     ASSERT_TRUE(CreateDir(gUserFolder + "Images/Temp"));
     gMyPersonId = 12;
     ResetGuiKit();
-    const vex_TPanelPtr news = CreatePanel("btn_News", 0, 0, 40, 40, nullptr);
-    const vex_TPanelPtr play = CreatePanel("btn_Play", 700, 10, 40, 40, nullptr);
-    const vex_TPanelPtr contract = CreatePanel("btn_Contract", 658, 10, 40, 40, nullptr);
+    // The menu bar's buttons as the start-up wiring makes them.
+    const vex_TPanelPtr navpanel = CreatePanel("navpanel", 0, 0, 800, 52, nullptr);
+    const vex_TButtonPtr news = CreateButton("btn_News", "", 0, 0, 40, 40, navpanel);
+    const vex_TButtonPtr play = CreateButton("btn_Play", "", 700, 10, 40, 40, navpanel);
+    const vex_TButtonPtr contract = CreateButton("btn_Contract", "", 658, 10, 40, 40, navpanel);
+    gh_navpanel_btn_news = news;
+    gh_navpanel_btn_play = play;
+    gh_navpanel_btn_contract = contract;
 
     // No report yet: nothing to read.
     SetDate(2009, 3, 10);
@@ -190,6 +197,7 @@ TEST_F(DailyChecksTest, TheNewspaperButtonShowsOnTheTwoDaysAfterTheMatchOnly)
     contract->Show();
     ASSERT_EQ(CheckNewspaperButton(), 1);
     EXPECT_EQ(news->gX, 616.0f);  // the contract button stands between them
+    ClearGadgetHandles();
     ResetGuiKit();
 }
 

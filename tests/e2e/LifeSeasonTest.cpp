@@ -207,6 +207,12 @@ protected:
         gGameFonts[2] = LoadMyFont(std::string(kEmbeddedPrefix) + "Inc/trebucbd.ttf", 20, FONT_SMOOTH);
         gOnlyCheckFixtures = 0;
         StartCareer();
+        // The home screen drops news older than thirty days and an emptied table gives its ids again, so every
+        // news item is kept as it is written.
+        gDB.Query("CREATE TEMP TABLE keptnews (date INTEGER, content TEXT)");
+        gDB.Query("INSERT INTO keptnews SELECT date, content FROM news ORDER BY id");
+        gDB.Query("CREATE TEMP TRIGGER keepnews AFTER INSERT ON main.news BEGIN "
+                  "INSERT INTO keptnews VALUES(NEW.date, NEW.content); END");
         PlaySeason();
     }
 
@@ -341,8 +347,8 @@ protected:
 
     static void KeepNews()
     {
-        sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT id, date, content FROM news WHERE id > " +
-                                              std::to_string(season.lastNewsId) + " ORDER BY id");
+        sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT rowid AS id, date, content FROM keptnews WHERE rowid > " +
+                                              std::to_string(season.lastNewsId) + " ORDER BY rowid");
         while (gDB.StepQuery(stmt) == CSQL_ROW) {
             season.lastNewsId = gDB.PInt(stmt, "id");
             season.news.push_back({gDB.PInt(stmt, "date"), gDB.P(stmt, "content")});

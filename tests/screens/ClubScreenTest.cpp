@@ -25,7 +25,7 @@ std::set<int> Ids(const std::vector<std::string>& list)
 TEST_F(ClubScreensTest, WithoutTheirGadgetsTheChoosersDoNothing)
 {
     EXPECT_EQ(UpdateNationComboList(), 0);
-    EXPECT_TRUE(gChooserNationIds.empty());
+    EXPECT_TRUE(gNationIdList.empty());
     EXPECT_EQ(gMyClub->m_Id, kMyClub);
 }
 
@@ -34,7 +34,7 @@ TEST_F(ClubScreensTest, TheChoosersReachEverySimulatedClubAndOnlyThose)
     MakeClubScreen();
     UpdateNationComboList();
     // The user's nation, division and club are chosen.
-    EXPECT_EQ(GetListIntAt(gChooserClubIds, gh_titlepanel_cmb_club->SelectedItem()), kMyClub);
+    EXPECT_EQ(GetListIntAt(gClubIdList, gh_titlepanel_cmb_club->SelectedItem()), kMyClub);
     std::set<int> reached;
     for (int n = 0; n < gh_titlepanel_cmb_nation->CountItems(); ++n) {
         gh_titlepanel_cmb_nation->SelectItem(n);
@@ -42,7 +42,7 @@ TEST_F(ClubScreensTest, TheChoosersReachEverySimulatedClubAndOnlyThose)
         for (int d = 0; d < gh_titlepanel_cmb_division->CountItems(); ++d) {
             gh_titlepanel_cmb_division->SelectItem(d);
             UpdateClubComboList();
-            const std::set<int> clubs = Ids(gChooserClubIds);
+            const std::set<int> clubs = Ids(gClubIdList);
             reached.insert(clubs.begin(), clubs.end());
         }
     }
@@ -50,7 +50,7 @@ TEST_F(ClubScreensTest, TheChoosersReachEverySimulatedClubAndOnlyThose)
     for (int id : QueryInts("SELECT id FROM club WHERE simulate = 1 AND id > 0")) simulated.insert(id);
     EXPECT_EQ(reached, simulated);
     // Every nation listed has a simulated club.
-    for (const auto& id : gChooserNationIds) EXPECT_EQ(NationHasSimulatedClub(std::stoi(id), 1), 1) << id;
+    for (const auto& id : gNationIdList) EXPECT_EQ(NationHasSimulatedClub(std::stoi(id), 1), 1) << id;
 }
 
 TEST_F(ClubScreensTest, TheClubScreenShowsTheUsersClubAndADummyClubShowsOnlyItsName)

@@ -508,6 +508,16 @@ void DrawTacticsPictures(TFont& font, const std::string& game)
     TPicture star(22, 22);
     font.Centred(star, U"\u2605", 0, 0, 22, 22, 22, {250, 200, 30, 255}, false);
     SavePng(star, folder + "TacControlStar.png");
+    // The match's tactics display: the ball, a star and a plain blob.
+    TPicture ball(8, 8);
+    Disc(ball, 4, 4, 3.5, {250, 250, 250, 255});
+    SavePng(ball, folder + "Ball.png");
+    TPicture small(14, 14);
+    font.Centred(small, U"\u2605", 0, 0, 14, 14, 14, {250, 200, 30, 255}, false);
+    SavePng(small, folder + "TacStar.png");
+    TPicture blob(10, 10);
+    Disc(blob, 5, 5, 4.5, {255, 255, 255, 255});
+    SavePng(blob, folder + "TacBlob.png");
 }
 
 // The flag of England: a red cross on white.

@@ -1,0 +1,12 @@
+// The start screen's quick match and replays panels: the sides' choosers, the match and the replay files.
+#pragma once
+
+// Each returns 0.
+int UpdateQuickDivisionCmb1(int n);
+int UpdateQuickDivisionCmb2(int n);
+int UpdateQuickClubCmb1();
+int UpdateQuickClubCmb2();
+int UpdateQuickMatchTypeLabels();
+int ButtonQuickMatchPlay();
+int ButtonLoadReplay();
+int ButtonDeleteReplay();
