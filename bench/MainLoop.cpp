@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchUser.h"
 #include "gui/GuiManager.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
+#include "platform/Input.h"
 #include "shell/SettingsFiles.h"
 #include "shell/WindowHome.h"
 
@@ -39,16 +41,13 @@ int main(int argc, char** argv)
         return 0;
     }
     // A user of its own, in a window of 800 by 600.
-    std::string home = (std::filesystem::temp_directory_path() / "korvane-bench-XXXXXX").string();
-    if (!::mkdtemp(home.data())) return 1;
-    setenv("HOME", home.c_str(), 1);
-    setenv("XDG_DOCUMENTS_DIR", (home + "/Documents").c_str(), 1);
-    std::string settings = home + "/Documents/Korvane 2010/Settings";
-    CreateDir(settings);
-    WriteFileBytes(settings + "/Settings.ini",
-                   "screenw=800\r\nscreenh=600\r\nfullscreen=0\r\nlanguage=en\r\ndetail=1\r\ndebug=0\r\n");
-    ChangeDir(std::string(KORVANE_SOURCE_DIR) + "/game");
+    const std::string home = MakeBenchUser();
+    if (home.empty()) return 1;
     SetGraphicsDriver(GRAPHICS_OPENGL);
+    // Enter held: the settings window goes on with the choices shown.
+    TWindowEvent enter;
+    enter.m_Code = KEY_ENTER;
+    PostWindowEvent(enter);
     if (!StartUp() || !GraphicsOpen()) {
         std::printf("MainLoop: the game window could not be opened, skipped\n");
         return 0;

@@ -1,21 +1,28 @@
-// What the people of the world ask of the rest of the game. Until the message boxes, the achievements,
-// the match engine, the nation list and contract offers join in here,
-// each answers neutrally and leaves a log line where it would have acted.
+// What the people of the world ask of the rest of the game. Until the achievements, the match engine, the
+// nation list and contract offers join in here, each answers neutrally and leaves a log line where it would
+// have acted.
 #include "data/PersonLinks.h"
 
 #include "data/Log.h"
 #include "data/Person.h"
 #include "data/SQLFunctions.h"
 #include "players/TPlayer.h"
+#include "shell/MessageBox.h"
 #include "shell/MoneyHelpers.h"
+#include "shell/ScreenMessage.h"
+#include "shell/WindowHome.h"
 
-void ShowPersonMessage(const std::string& key, const std::string& item) { WriteLog("Message: " + key + " " + item); }
+void ShowPersonMessage(const std::string& key, const std::string& item) { ShowMessage(key, "", item, 0); }
 
-void ChoosePersonSecondPosition() { WriteLog("SecondPosition"); }
+void ChoosePersonSecondPosition() { ChooseSecondPosition(); }
 
-void ShowAbilityGainMessage(const std::string& text, int) { WriteLog(text); }
+// The skill sound comes with the match engine.
+void ShowAbilityGainMessage(const std::string& text, int y)
+{
+    TScreenMessage::Create(text, 5, 2, gScreenWidth - 30, y, 1, 1, -1);
+}
 
-int AbilityMessageScreenHeight() { return 600; }
+int AbilityMessageScreenHeight() { return gScreenHeight; }
 
 bool FindNationSkinColours(int nationId, int& predominant, int& secondary)
 {

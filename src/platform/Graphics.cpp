@@ -240,6 +240,20 @@ std::vector<TGraphicsMode> GraphicsModes()
             modes.push_back({int(size.Width), int(size.Height), list->getVideoModeDepth(i)});
         }
     }
+    // The frame is drawn at any size in a window, and full screen scales it to the desktop, so the usual
+    // sizes that fit the desktop are usable too; the null back-end's display offers them all.
+    int desktopW = 0, desktopH = 0;
+    if (gDevice && gOpenGL) DesktopSize(desktopW, desktopH);
+    for (const auto& [width, height] :
+         {std::pair{800, 600}, {1024, 768}, {1280, 720}, {1280, 1024}, {1440, 900}, {1920, 1080}}) {
+        if (gDevice && !gOpenGL)
+            modes.push_back({width, height, 32});
+        else if (width <= desktopW && height <= desktopH)
+            modes.push_back({width, height, 32});
+    }
+    std::stable_sort(modes.begin(), modes.end(), [](const TGraphicsMode& a, const TGraphicsMode& b) {
+        return a.m_Width != b.m_Width ? a.m_Width < b.m_Width : a.m_Height < b.m_Height;
+    });
     if (modes.empty()) {
         int width, height;
         DesktopSize(width, height);
@@ -269,6 +283,8 @@ void PollSystem()
 }
 
 int AppTerminate() { return gTerminate; }
+
+void PostCloseRequest() { gTerminate = 1; }
 
 int AppSuspended()
 {

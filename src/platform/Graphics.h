@@ -32,7 +32,9 @@ struct TGraphicsMode {
     int m_Height = 0;
     int m_Depth = 0;
 };
-// The display's modes in the platform's order (the desktop's size alone when nothing better is known).
+// The usable frame sizes, smallest first: the display's modes and the usual sizes from 800 by 600 to 1920
+// by 1080 that fit the desktop (the null back-end's display has all six); the desktop's size alone when
+// nothing is known.
 std::vector<TGraphicsMode> GraphicsModes();
 void DesktopSize(int& width, int& height);
 
@@ -40,6 +42,8 @@ void DesktopSize(int& width, int& height);
 void PollSystem();
 // 1 once the user has asked to close the window (close button, Alt+F4).
 int AppTerminate();
+// Asks to close the window as its close button does (tests act the user with it).
+void PostCloseRequest();
 // 1 while the window has lost the focus or is minimised.
 int AppSuspended();
 // 1 once each time the window becomes maximised (the game answers by switching to full screen).

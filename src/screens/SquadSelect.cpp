@@ -23,6 +23,7 @@
 #include "shell/AssetLoaders.h"
 #include "screens/ScreenGadgets.h"
 #include "shell/Localisation.h"
+#include "shell/MessageBox.h"
 #include "shell/MoneyHelpers.h"
 #include "shell/WindowHome.h"
 

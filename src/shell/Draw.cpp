@@ -3,7 +3,18 @@
 
 #include <malloc.h>
 
+#include <cctype>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "data/Kit.h"
+#include "data/LoadSave.h"
 #include "data/Log.h"
+#include "gui/Button.h"
+#include "gui/Canvas.h"
+#include "gui/ComboBox.h"
+#include "gui/Panel.h"
 #include "gui/GuiManager.h"
 #include "match/Match.h"
 #include "match/TGameObject.h"
@@ -13,11 +24,15 @@
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/Pixmap.h"
+#include "shell/AssetLoaders.h"
+#include "shell/GadgetHandles.h"
 #include "shell/KRVGlobe.h"
 #include "shell/KRV_Setup.h"
 #include "shell/Localisation.h"
+#include "shell/MessageBox.h"
 #include "shell/ScreenMessage.h"
 #include "shell/SettingsFiles.h"
+#include "shell/WebLinks.h"
 #include "shell/WindowHome.h"
 
 int gMillisecs = 0;
@@ -123,14 +138,274 @@ void ApplyGuiColours(std::string panel, std::string popup, std::string text, flo
     SetGuiColourScheme(panel, popup, text, alpha, highlight);
 }
 
-// The gadget kit is not built yet: nothing to recolour.
-void ResetGadgetColours() { WriteLog("ResetGadgetColours"); }
+namespace {
 
-// The career screens' pictures come with their screens.
+// The menu-bar and screen buttons with the key of each tooltip ("" for none, or for one set apart).
+struct TButtonTip {
+    const std::shared_ptr<vex_TButton>* button;
+    const char* tipKey;
+};
+const TButtonTip kButtons[] = {
+    {&gh_startexitpanel_btn_exit, "Exit Game"},
+    {&gh_navpanel_btn_home, "Home"},
+    {&gh_navpanel_btn_tournaments, "Competitions"},
+    {&gh_navpanel_btn_person, "Player Profile"},
+    {&gh_navpanel_btn_club, "Club Profile"},
+    {&gh_navpanel_btn_casino, "Casino"},
+    {&gh_navpanel_btn_training, "Training"},
+    {&gh_navpanel_btn_finances, "Finances"},
+    {&gh_navpanel_btn_relations, "Relationships"},
+    {&gh_navpanel_btn_play, "Continue"},
+    {&gh_navpanel_btn_mail, "Mail"},
+    {&gh_navpanel_btn_contract, "Contract"},
+    {&gh_navpanel_btn_news, "Newspaper"},
+    {&gh_newspapernavpanel_btn_play, "Continue"},
+    {&gh_navpanel_btn_awards, "Awards"},
+    {&gh_navpanel_btn_leaderboard, "Online Leaderboard"},
+    {&gh_homenews_btn_trash, "Delete All"},
+    {&gh_casinonavpanel_btn_casinohome, "Home"},
+    {&gh_casinonavpanel_btn_roulette, "Roulette"},
+    {&gh_casinonavpanel_btn_blackjack, "Black Jack"},
+    {&gh_casinonavpanel_btn_slots, "Slot Machine"},
+    {&gh_navpanel_btn_stable, "Horse Racing"},
+    {&gh_stablenavpanel_btn_stablehome, "Home"},
+    {&gh_stablenavpanel_btn_stableplay, "Race"},
+    {&gh_titlepanel_btn_krv4, ""},
+    {&gh_titlepanel_btn_search, "Search"},
+    {&gh_titlepanel_btn_options, "Options"},
+    {&gh_titlepanel_btn_help, "Help"},
+    {&gh_titlepanel_btn_quit, "Quit Game"},
+    {&gh_optionnavpanel_btn_play, "Confirm"},
+    {&gh_navpanelmatch_btn_matchplay, "Play"},
+    {&gh_navpanel_btn_cancel, "Cancel"},
+    {&gh_navpanelmatch_btn_matchquit, "Quit Match"},
+    {&gh_navpanelmatch_btn_matchoptions, "Match Options"},
+    {&gh_navpanelmatch_btn_matchreplay, ""},
+    {&gh_navpanelmatch_btn_matchrematch, ""},
+    {&gh_navpanelmatch_btn_matchhelp, "Help"},
+    {&gh_kitselectpanel_btn_joycontrol1, "Controls"},
+    {&gh_kitselectpanel_btn_joycontrol2, "Controls"},
+    {&gh_tacticspanel_btn_teamcontrol, "Control Mode"},
+    {&gh_matchinfo_btn_match_suboff, "Request Substitution"},
+    {&gh_personprofile_btn_personprofdetails, "Player Profile"},
+    {&gh_personprofile_btn_personprofclub, "Club Profile"},
+    {&gh_clubsquad_btn_squad_profperson, "Player Profile"},
+    {&gh_clubprofile_btn_clubfixtures, "Club Fixtures"},
+    {&gh_clubprofile_btn_clubstadium, "Stadium"},
+    {&gh_globestadium_btn_globestadium_home, "Home"},
+    {&gh_clubsquad_btn_sqdexpand, ""},
+    {&gh_navpanelincident_btn_incidentplay, "Continue"},
+    {&gh_trainingpanel2_btn_training_outdoor, ""},
+    {&gh_trainingpanel2_btn_training_indoor, ""},
+    {&gh_trainingpanel2_btn_training_passing, "Passing"},
+    {&gh_trainingpanel2_btn_training_heading, "Heading"},
+    {&gh_trainingpanel2_btn_training_shooting, "Shooting"},
+    {&gh_trainingpanel2_btn_training_setpieces, "Set Pieces"},
+    {&gh_trainingpanel2_btn_training_tackling, "Tackling"},
+    {&gh_trainingpanel2_btn_training_dribbling, "Dribbling"},
+};
+
+// The start screen's five small buttons, in the order they are made.
+const char* const kUpdateButtonTips[] = {"Music", "Check For Update", "Goal Of The Month", "Forum", ""};
+
+// The portrait canvases; the second group is coloured by the call's fourth argument 1.
+struct TCanvasColour {
+    const std::shared_ptr<vex_TCanvas>* canvas;
+    int part;
+};
+const TCanvasColour kPortraitCanvases[] = {
+    {&gh_personprofile_can_playerimage, 0},      {&gh_clubprofile_can_clubimage, 0},
+    {&gh_clubprofile_can_managerimage, 0},       {&gh_globestadium_can_globestadiumimage1, 0},
+    {&gh_personhealth2_can_imgdrugs, 1},         {&gh_personhealth2_can_imgbooze, 1},
+    {&gh_personhealth2_can_imgnrg, 1},           {&gh_relations_boss_can_imgboss, 1},
+    {&gh_relations_fans_can_imgfans, 1},         {&gh_relations_team_can_imgteam, 1},
+    {&gh_relations_family_can_imgfamily, 1},     {&gh_relations_friends_can_imgfriends, 1},
+    {&gh_relations_girlfriend_can_imggirlfriend, 1}, {&gh_relations_sponsors_can_imgsponsors, 1},
+    {&gh_relations_media_can_imgmedia, 1},
+};
+
+// Draws a career-screen picture inside its canvas, a pixel in from each edge.
+int DrawPortrait(const TImagePtr& image, const std::shared_ptr<vex_TCanvas>& canvas)
+{
+    SetDrawState(255, 255, 255, 1, ALPHABLEND, 1);
+    if (image && canvas) DrawImageRect(image, 1, 1, canvas->gW - 2, canvas->gH - 2);
+    return 0;
+}
+
+// The first of the paths that is a file, "" when none is.
+std::string FirstExisting(const std::vector<std::string>& paths)
+{
+    for (const std::string& path : paths)
+        if (FileExists(path)) return path;
+    return "";
+}
+
+// The pairs of kit colours too alike to tell apart, each once.
+const int kClashingColours[][2] = {
+    {0, 5},   {0, 8},   {0, 24},  {0, 21},  {0, 13},  {0, 23},  {1, 17},  {1, 8},   {1, 24},  {1, 6},   {8, 10},
+    {8, 11},  {24, 10}, {24, 11}, {3, 2},   {3, 15},  {3, 26},  {2, 14},  {2, 4},   {2, 26},  {14, 9},  {9, 12},
+    {9, 16},  {19, 10}, {19, 18}, {19, 20}, {19, 21}, {19, 22}, {19, 25}, {5, 10},  {5, 18},  {5, 20},  {5, 21},
+    {5, 22},  {5, 25},  {7, 16},  {7, 18},  {7, 20},  {7, 25},  {20, 18}, {20, 25}, {25, 18},
+};
+
+} // namespace
+
+TImagePtr gStadiumImage, gManagerImage, gPlayerImage, gClubImage, gCompetitionImage;
+
+void ResetGadgetColours()
+{
+    for (const TButtonTip& entry : kButtons)
+        if (*entry.button) (*entry.button)->SetColour(255, 255, 255);
+    for (const auto& button : gh_copyrightpanel_btn_update)
+        if (button) button->SetColour(255, 255, 255);
+    for (const TCanvasColour& entry : kPortraitCanvases)
+        if (*entry.canvas) (*entry.canvas)->SetColour(128, 128, 128, entry.part);
+}
+
+void SetButtonTips()
+{
+    for (const TButtonTip& entry : kButtons) {
+        if (!*entry.button) continue;
+        std::string tip = entry.tipKey[0] ? GetLocaleText(entry.tipKey) : "";
+        if (entry.button == &gh_titlepanel_btn_krv4) tip = cHomeURL;
+        if (entry.button == &gh_navpanelmatch_btn_matchreplay) tip = GetLocaleText("Instant Replay") + " (F1)";
+        if (!tip.empty()) (*entry.button)->gTip = tip;
+    }
+    for (size_t made = 0; made < gh_copyrightpanel_btn_update.size(); ++made)
+        if (gh_copyrightpanel_btn_update[made])
+            gh_copyrightpanel_btn_update[made]->gTip =
+                kUpdateButtonTips[made][0] ? GetLocaleText(kUpdateButtonTips[made]) : cHomeURL;
+}
+
 std::string LoadScreenImage(int kind, int id)
 {
-    WriteLog("LoadScreenImage: kind " + std::to_string(kind) + " id " + std::to_string(id) + " (no pictures yet)");
-    return "";
+    const std::string number = std::to_string(id);
+    const std::string people = gUserFolder + "Images/People/";
+    TImagePtr* picture = nullptr;
+    std::vector<std::string> paths;
+    std::string fallback;
+    switch (kind) {
+    case 1:
+        picture = &gStadiumImage;
+        paths = {gUserFolder + "Images/Stadiums/StadiumIm" + number + ".jpg",
+                 gUserFolder + "Images/Stadiums/StadiumIm" + number + ".png"};
+        fallback = "Media/Stadiums/Small/StadiumIm.jpg";
+        break;
+    case 2:
+        picture = &gManagerImage;
+        if (id == gMyPersonId) paths.push_back(people + "Default/You.jpg");
+        paths.push_back(people + "PersonIm" + number + ".jpg");
+        paths.push_back(people + "PersonIm" + number + ".png");
+        fallback = "Media/Player/BossIm.jpg";
+        break;
+    case 3:
+        picture = &gPlayerImage;
+        if (id == gMyPersonId) paths.push_back(people + "You.jpg");
+        paths.push_back(people + "PersonIm" + number + ".jpg");
+        paths.push_back(people + "PersonIm" + number + ".png");
+        fallback = "Media/Player/PersonIm.jpg";
+        break;
+    case 4:
+        picture = &gClubImage;
+        paths = {gUserFolder + "Images/Clubs/ClubIm" + number + ".jpg",
+                 gUserFolder + "Images/Clubs/ClubIm" + number + ".png"};
+        break;
+    case 5:
+        picture = &gCompetitionImage;
+        paths = {gUserFolder + "Images/Competitions/CompetitionIm" + number + ".jpg",
+                 gUserFolder + "Images/Competitions/CompetitionIm" + number + ".png"};
+        break;
+    default: return "";
+    }
+    picture->reset();
+    std::string path = FirstExisting(paths);
+    if (path.empty() && kind == 4) {
+        TKit kit = TKit::CreateById(id, 0);
+        kit.CreateClubShield(id);
+        path = gUserFolder + "Images/Clubs/ClubIm" + number + ".png";
+    } else if (path.empty()) {
+        path = fallback;
+    }
+    if (path.empty()) return "";
+    *picture = LoadMyImage(path);
+    return path;
+}
+
+int DrawPlayerImage() { return DrawPortrait(gPlayerImage, gh_personprofile_can_playerimage); }
+int DrawManagerImage() { return DrawPortrait(gManagerImage, gh_clubprofile_can_managerimage); }
+int DrawClubImage() { return DrawPortrait(gClubImage, gh_clubprofile_can_clubimage); }
+int DrawGlobeStadiumImage() { return DrawPortrait(gStadiumImage, gh_globestadium_can_globestadiumimage1); }
+
+std::string ColourUnderPicker(int x, int y)
+{
+    int red = 0, green = 0, blue = 0;
+    if (gColourPickPixmap) {
+        if (const uint8_t* pixel = gColourPickPixmap->PixelPtr(x, y)) {
+            red = pixel[0];
+            green = pixel[1];
+            blue = pixel[2];
+        }
+    }
+    DrawText(std::to_string(red) + "," + std::to_string(green) + "," + std::to_string(blue), 10, 10);
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "%02X%02X%02X", red & 255, green & 255, blue & 255);
+    return hex;
+}
+
+int DrawOptionColour()
+{
+    SetDrawState(255, 255, 255, 1, ALPHABLEND, 1);
+    if (gColourPickImage) DrawImage(gColourPickImage, 0, 0);
+    const vex_TPanelPtr& panel = gh_optionpanelinterface;
+    const std::shared_ptr<vex_TCanvas>& canvas = gh_optionpanelinterface_can_optioncolour;
+    if (!panel || !canvas) return 0;
+    const int left = int(panel->gX + canvas->gX);
+    const int top = int(panel->gY + canvas->gY);
+    const int width = int(canvas->gW), height = int(canvas->gH);
+    if (!MouseDown(MOUSE_LEFT) || MouseX() <= left || MouseX() >= left + width || MouseY() <= top ||
+        MouseY() >= top + height)
+        return 0;
+    while (MouseDown(MOUSE_LEFT)) {
+        PollSystem();
+        RunModalPassHook();
+        if (AppTerminate()) {
+            gRunning = 0;
+            return 0;
+        }
+    }
+    const std::string colour = ColourUnderPicker(MouseX() - left, MouseY() - top);
+    const auto& choice = gh_optionpanelinterface_cmb_colour;
+    static std::string* const kScheme[] = {&Col1, &Col2, &Col3, &Col4};
+    const int which = choice ? choice->SelectedItem() : -1;
+    if (which >= 0 && which < 4) {
+        *kScheme[which] = colour;
+        WriteLog("Col" + std::to_string(which + 1) + " = " + colour);
+    }
+    // The new scheme shows from the next frame: this hook runs inside the frame's own GUI drawing.
+    ApplyGuiColours(Col1, Col2, Col3, gPanelAlpha, "FFFFFF");
+    if (gGlobe) gGlobe->UpdateCameraColour();
+    ResetGadgetColours();
+    return 0;
+}
+
+int KitColoursClash(int a, int b)
+{
+    if (a == b) return 1;
+    for (const auto& pair : kClashingColours)
+        if ((pair[0] == a && pair[1] == b) || (pair[0] == b && pair[1] == a)) return 1;
+    return 0;
+}
+
+void DrawRectOutline(int x, int y, int width, int height, int red, int green, int blue, float alpha)
+{
+    SetColour(red, green, blue);
+    SetBlend(ALPHABLEND);
+    SetAlpha(alpha);
+    const float left = float(x), top = float(y), right = float(x + width), bottom = float(y + height);
+    DrawLine(left, top, right, top);
+    DrawLine(right, top, right, bottom);
+    DrawLine(right, bottom, left, bottom);
+    DrawLine(left, bottom, left, top);
 }
 
 void DrawBackground(int blend)

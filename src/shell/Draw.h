@@ -38,6 +38,23 @@ void ResetGadgetColours();
 // Loads one career-screen picture (kind 1 stadium, 2 manager, 3 person, 4 club, 5 competition) and returns
 // the path it used, "" when none.
 std::string LoadScreenImage(int kind, int id);
+// The career screens' pictures LoadScreenImage loads; null when none.
+extern TImagePtr gStadiumImage, gManagerImage, gPlayerImage, gClubImage, gCompetitionImage;
+// Canvas hooks: each draws its picture a pixel inside its canvas.
+int DrawPlayerImage();
+int DrawManagerImage();
+int DrawClubImage();
+int DrawGlobeStadiumImage();
+// The colour picker of the options screen (canvas hook): a click sets the colour chosen in its combo.
+int DrawOptionColour();
+// The picker picture's colour at (x, y) as six hex digits; draws its decimal values at (10, 10).
+std::string ColourUnderPicker(int x, int y);
+// The tooltip of every menu-bar and screen button.
+void SetButtonTips();
+// 1 when two kit colours (palette indexes) are too alike to tell apart.
+int KitColoursClash(int a, int b);
+// A rectangle's outline in the colour and alpha given; (x + width, y + height) is the far corner.
+void DrawRectOutline(int x, int y, int width, int height, int red, int green, int blue, float alpha);
 
 // "MEMORY: " and the bytes the program has in use, "," every three digits from the right (up to four).
 std::string GetMemoryText();

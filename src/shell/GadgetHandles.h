@@ -753,22 +753,31 @@ extern std::shared_ptr<vex_TComboBox> gh_leaderboardpanel_cmb_sortby;
 // Help: made in code
 extern std::shared_ptr<vex_TCanvas> gh_pan_helpfore_can_help;
 
-// One look-up of the start-up wiring: the path, the kind its handle wants and the handle as a gadget.
+// The kinds of gadget a handle holds.
+enum TGadgetKind { GADGET_PANEL, GADGET_LABEL, GADGET_BUTTON, GADGET_COMBOBOX, GADGET_TABLE, GADGET_PROGRESSBAR,
+                   GADGET_SLIDER, GADGET_CHECKBOX, GADGET_TEXTFIELD, GADGET_CANVAS };
+// One look-up of the start-up wiring: the path, the kind its handle wants and the handle itself.
 struct TGadgetLookUp {
     const char* stage;
     const char* path;
-    const char* kind;
-    void (*lookUp)();
-    std::shared_ptr<vex_TGadget> (*handle)();
+    TGadgetKind kind;
+    void* slot;  // the handle: a std::shared_ptr of the kind
+    // Fills the handle from the gadget tree: null when the path is missing or names another kind.
+    void LookUp() const;
+    std::shared_ptr<vex_TGadget> Handle() const;
 };
-// A gadget the wiring makes in code: its parent panel, name and kind, and the handle as a gadget.
+// A gadget the wiring makes in code: its parent panel, name and kind, and its handle.
 struct TMadeGadget {
     const char* stage;
     const char* parent;
     const char* name;
-    const char* kind;
-    std::shared_ptr<vex_TGadget> (*handle)();
+    TGadgetKind kind;
+    void* slot;
+    std::shared_ptr<vex_TGadget> Handle() const;
 };
+
+// The kind's name as the look-up lists say it ("progress bar").
+const char* GadgetKindName(TGadgetKind kind);
 
 // Every look-up, by stage in wiring order.
 const std::vector<TGadgetLookUp>& GadgetLookUps();

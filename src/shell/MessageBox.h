@@ -1,10 +1,49 @@
-// Message boxes: the modal box of a language key with its $file, $item and $amount placeholders filled.
+// Message boxes and pickers: the modal box of a language key with its $file, $item and $amount
+// placeholders filled, and the pickers that offer a choice list on a second box (squad number, player to
+// control, shirt swap, second position). Each runs its own loop that keeps the frames coming.
 #pragma once
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
-// Shows the box of the key and waits for the user: 1 for yes, 0 for no (an Ok box gives 0).
-int ShowMessage(const std::string& key, const std::string& file = "", const std::string& item = "", int amount = 0);
+class TClub;
 
-// Until the boxes are drawn, a box is written to the log and answered with this value (0 at start), so that
-// the game runs on without a window and a question can be decided beforehand.
-void SetMessageBoxAnswer(int answer);
+// 1 from the start of a box or picker until it closes, else 0.
+extern int gMessageBoxOpen;
+
+// Shows the box of the key and waits for the user: 1 for yes (Yes, Ok, Enter), 0 for no (No, "Tips Off",
+// Escape, a close request). amount is a money value in the base currency.
+int ShowMessage(const std::string& key, const std::string& file = "", const std::string& item = "",
+                double amount = 0);
+// 2 for a Yes/No key, 3 for a tip (Ok / "Tips Off"), 1 for a key with Ok alone.
+int MessageBoxKind(const std::string& key);
+
+// A preset answer for runs without a player: every box answers answer at once and every picker takes its
+// item pickerItem (a picker whose item is missing or not allowed answers as a closed window does). A
+// negative answer removes the preset: the boxes run their loops again. Boxes with no window open answer 0.
+void SetMessageBoxAnswer(int answer, int pickerItem = -1);
+// Called once a pass of every box's and picker's loop after the window was polled; tests act the user here.
+void SetModalPassHook(std::function<void()> hook);
+void RunModalPassHook();
+// The key of the last box shown or answered by the preset ("" after ForgetLastMessageKey).
+const std::string& LastMessageKey();
+void ForgetLastMessageKey();
+
+// The picker shared by the pickers below: prompt (a language key), the items (text and datum) and the
+// rule whether OK may confirm the item selected (-1 none). The selected index once OK confirmed it, -1 when
+// the window closed (or no window is open).
+struct TPickerItem {
+    std::string text;
+    int data = 0;
+};
+int RunPicker(const std::string& prompt, const std::vector<TPickerItem>& items,
+              const std::function<bool(int)>& allowed);
+
+// The person id of the player the user picks to control in a match, 0 for the whole team.
+int ChooseControlPlayer(const TClub& club);
+// The user picks an opponent of the match (club1 unless the user belongs to it, else club2) who appeared in
+// it and records his shirt.
+void ChooseShirtSwap(const std::shared_ptr<TClub>& club1, const std::shared_ptr<TClub>& club2);
+// The user picks a second playing position other than his own; it is stored in his person row.
+void ChooseSecondPosition();

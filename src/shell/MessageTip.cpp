@@ -1,9 +1,14 @@
 // One-time tips remembered in the save database.
 #include "shell/MessageTip.h"
 
+#include <sqlite3.h>
+
+#include "data/LoadSave.h"
 #include "data/Log.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
+#include "match/TGameObject.h"
+#include "shell/MessageBox.h"
 
 namespace {
 
@@ -63,9 +68,30 @@ int TMessageTip::SetUpMessageTipDatabase()
     return 0;
 }
 
-// Tips need the message box; until it exists no tip shows and none is marked seen.
 int TMessageTip::DoTip(const std::string& tag)
 {
-    WriteLog("DoTip: " + tag);
+    // A quick match's save has no tips to show.
+    if (GetEngineStatus() != 0 && gSaveName == "QuickMatch") return 0;
+    int seen = 0;
+    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT seentip FROM messagetips WHERE tag = " + QuoteSQL(tag));
+    while (gDB.StepQuery(stmt) == CSQL_ROW) seen = gDB.PInt(stmt, "seentip");
+    gDB.FinalizeQuery(stmt);
+    if (seen != 0) return 0;
+    if (ShowMessage(tag, "", "", 0) == 1)
+        gDB.Query("UPDATE messagetips SET seentip = 1 WHERE tag = " + QuoteSQL(tag));
+    else
+        TipsOff();
+    return 0;
+}
+
+int TMessageTip::TipsOff()
+{
+    gDB.Query("UPDATE messagetips SET seentip = 1");
+    return 0;
+}
+
+int TMessageTip::TipsOn()
+{
+    gDB.Query("UPDATE messagetips SET seentip = 0");
     return 0;
 }

@@ -9,4 +9,7 @@ public:
     static int SetUpMessageTipDatabase();
     // Shows the tip of the tag unless it was seen or tips are off, and marks it seen. Returns 0.
     static int DoTip(const std::string& tag);
+    // Every tip seen / unseen. Return 0.
+    static int TipsOff();
+    static int TipsOn();
 };

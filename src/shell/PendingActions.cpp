@@ -2,7 +2,6 @@
 #include "shell/PendingActions.h"
 
 #include "data/Log.h"
-#include "shell/ScreenMessage.h"
 
 namespace {
 
@@ -20,9 +19,6 @@ std::vector<std::string> gClubIdList;
 std::vector<std::string> gSquadPersonIdList;
 TDateTime gFixtureViewDate{TDateTime::TLateNames{}};
 int gFixtureClubView = 0;
-std::string cHomeURL;
-std::string cForumURL;
-std::string cGoalsURL;
 
 int ButtonNewGame()
 {
@@ -204,24 +200,9 @@ int UpdateFixtureList(const TDateTime& date, int global, int filterIndex)
     return Pending("UpdateFixtureList");
 }
 
-int ButtonCheckForUpdate()
-{
-    return Pending("ButtonCheckForUpdate");
-}
 
-void OpenURLIfOnline(const std::string& url)
-{
-    WriteLog("OpenURLIfOnline: " + url + " not available yet");
-}
 
-void ChooseShirtSwap(const std::shared_ptr<TClub>& club1, const std::shared_ptr<TClub>& club2)
-{
-    (void)club1;
-    (void)club2;
-    Pending("ChooseShirtSwap");
-}
 
-void TScreenMessage::Clear() {}
 
 // The skin's canvas hooks of screens still to come.
 namespace {
@@ -242,11 +223,6 @@ int NotYet(const char* name, bool& logged)
         return NotYet(#name, logged);   \
     }
 
-KORVANE_PENDING_HOOK(DrawGlobeStadiumImage)
-KORVANE_PENDING_HOOK(DrawClubImage)
-KORVANE_PENDING_HOOK(DrawManagerImage)
-KORVANE_PENDING_HOOK(DrawPlayerImage)
-KORVANE_PENDING_HOOK(DrawOptionColour)
 KORVANE_PENDING_HOOK(DrawTacticsDisplay)
 KORVANE_PENDING_HOOK(DrawTrainingImage1)
 KORVANE_PENDING_HOOK(DrawTrainingImage2)
@@ -268,8 +244,3 @@ int THelpPage::DrawHelp()
 
 
 
-int ChooseControlPlayer(const TClub&)
-{
-    static bool logged = false;
-    return NotYet("ChooseControlPlayer", logged);
-}

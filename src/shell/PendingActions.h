@@ -71,20 +71,11 @@ int ButtonFixturesLastDate(int global);
 int ToggleFixturesLocalGlobal();
 int UpdateFixtureList(const TDateTime& date, int global, int filterIndex);
 
-// Version check and web links.
-extern std::string cHomeURL;
-extern std::string cForumURL;
-extern std::string cGoalsURL;
-int ButtonCheckForUpdate();
-void OpenURLIfOnline(const std::string& url);
-void ChooseShirtSwap(const std::shared_ptr<TClub>& club1, const std::shared_ptr<TClub>& club2);
+// Version check, web links and the shirt-swap picker are the shell's (shell/WebLinks.h, shell/MessageBox.h).
+#include "shell/MessageBox.h"
+#include "shell/WebLinks.h"
 
 // Canvas draw hooks: portraits and pictures of the career screens.
-int DrawGlobeStadiumImage();
-int DrawClubImage();
-int DrawManagerImage();
-int DrawPlayerImage();
-int DrawOptionColour();
 int DrawTacticsDisplay();
 int DrawTrainingImage1();
 int DrawTrainingImage2();
@@ -103,6 +94,3 @@ class THelpPage {
 public:
     static int DrawHelp();
 };
-
-// The picker of the player to control during a match (0, the whole team), until the boxes arrive.
-int ChooseControlPlayer(const TClub& club);

@@ -17,12 +17,15 @@
 #include "gui/Slider.h"
 #include "gui/Table.h"
 #include "match/Match.h"
+#include "platform/Embedded.h"
 #include "screens/NewspaperScreen.h"
 #include "screens/TacticsBoard.h"
 #include "shell/AssetLoaders.h"
+#include "shell/Draw.h"
 #include "shell/GadgetHandles.h"
 #include "shell/Keynames.h"
 #include "shell/Localisation.h"
+#include "shell/Draw.h"
 #include "shell/PendingActions.h"
 #include "shell/WindowHome.h"
 
@@ -190,7 +193,8 @@ void SetUpPerson()
 {
     BeginStage("Person");
     const vex_TGadgetPtr profile = gh_personprofile;
-    gh_personprofile_btn_personprofdetails = MakeButton("btn_PersonProfDetails", "Person.png", 213, 80, 32, 32, profile);
+    gh_personprofile_btn_personprofdetails =
+        MakeButton("btn_PersonProfDetails", "Person.png", 213, 80, 32, 32, profile);
     gh_personprofile_btn_personprofclub = MakeButton("btn_PersonProfClub", "Club.png", 213, 80, 32, 32, profile, true);
     gNationIdList.clear();
     gDivisionIdList.clear();
@@ -259,6 +263,8 @@ void SetUpTacticsEd()
 void SetUpCasino()
 {
     BeginStage("Casino");
+    // The felts and the slot machine's backgrounds are loaded by the casino's games.
+    gBackgroundCasino = LoadMyImage(std::string(kEmbeddedPrefix) + "Inc/bg_casino.png");
     const vex_TGadgetPtr nav = gh_casinonavpanel;
     gh_casinonavpanel_btn_casinohome = MakeButton("btn_CasinoHome", "Home.png", 10, 10, 32, 32, nav);
     gh_casinonavpanel_btn_blackjack = MakeButton("btn_BlackJack", "BlackJack.png", 52, 10, 32, 32, nav);
@@ -346,10 +352,14 @@ void SetUpTraining()
     BeginStage("Training");
     Hide(gh_trainingchallenge);
     const vex_TGadgetPtr panel = gh_trainingpanel2;
-    gh_trainingpanel2_btn_training_indoor = MakeButton("btn_Training_Indoor", "Training_Indoor.png", 10, 15, 64, 32, panel);
-    gh_trainingpanel2_btn_training_shooting = MakeButton("btn_Training_Shooting", "Train_Shooting.png", 10, 60, 32, 32, panel);
-    gh_trainingpanel2_btn_training_passing = MakeButton("btn_Training_Passing", "Train_Passing.png", 51, 60, 32, 32, panel);
-    gh_trainingpanel2_btn_training_heading = MakeButton("btn_Training_Heading", "Train_Heading.png", 92, 60, 32, 32, panel);
+    gh_trainingpanel2_btn_training_indoor =
+        MakeButton("btn_Training_Indoor", "Training_Indoor.png", 10, 15, 64, 32, panel);
+    gh_trainingpanel2_btn_training_shooting =
+        MakeButton("btn_Training_Shooting", "Train_Shooting.png", 10, 60, 32, 32, panel);
+    gh_trainingpanel2_btn_training_passing =
+        MakeButton("btn_Training_Passing", "Train_Passing.png", 51, 60, 32, 32, panel);
+    gh_trainingpanel2_btn_training_heading =
+        MakeButton("btn_Training_Heading", "Train_Heading.png", 92, 60, 32, 32, panel);
     gh_trainingpanel2_btn_training_outdoor = MakeButton("btn_Training_Outdoor", "PlayBall.png", 133, 15, 64, 32, panel);
     gh_trainingpanel2_btn_training_setpieces =
         MakeButton("btn_Training_SetPieces", "Train_SetPieces.png", 133, 60, 32, 32, panel);
@@ -429,10 +439,8 @@ void SetUpNewPlayer()
             Hide(gh_newplayerpanel3_cmb_hairstyle);
         }
     }
-    WriteLog("Include NewPlayer7");
-    gh_newplayerpanel7_cmb_preset = std::dynamic_pointer_cast<vex_TComboBox>(GetGadgetByPath("newplayerpanel7/cmb_preset"));
+    BeginStage("NewPlayer7");
     AddItems(gh_newplayerpanel7_cmb_preset, {"Reset", "Goal Keeper", "Defender", "Midfielder", "Forward"}, true);
-    LookUpStageGadgets("NewPlayer7");
 }
 
 void SetUpKitSelect()
@@ -440,7 +448,8 @@ void SetUpKitSelect()
     BeginStage("KitSelect");
     const vex_TGadgetPtr panel = gh_kitselectpanel;
     gh_kitselectpanel_btn_joycontrol1 = MakeButton("btn_JoyControl1", "CPU.png", 10, 10, 32, 32, panel);
-    gh_kitselectpanel_btn_joycontrol2 = MakeButton("btn_JoyControl2", "CPU.png", WidthOf(panel) - 42, 10, 32, 32, panel);
+    gh_kitselectpanel_btn_joycontrol2 =
+        MakeButton("btn_JoyControl2", "CPU.png", WidthOf(panel) - 42, 10, 32, 32, panel);
 }
 
 void SetUpNewspaper()

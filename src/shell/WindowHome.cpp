@@ -33,6 +33,7 @@
 #include "shell/Localisation.h"
 #include "shell/SettingsFiles.h"
 #include "shell/StartUpWiring.h"
+#include "shell/WebLinks.h"
 
 int64_t gStartMillis = 0;
 int gRunning = 1;
@@ -69,7 +70,7 @@ std::vector<std::string> gBonusList;
 std::shared_ptr<TJoyDevice> gGlobalJoyDevice;
 
 int cNetTimeOut = 10;
-int cPort = 80;
+int cPort = 0;
 std::string cProxy;
 int cUpdatesPerSec = 60;
 double cGameSpeed = 60;
@@ -258,7 +259,7 @@ bool StartUp()
     WriteLog("Include Includes");
     WriteLog("Load Language file");
     LoadLocaleFile(std::string(kEmbeddedPrefix) + "Inc/KRV2010.blf");
-    SetLocale(LoadVariableStringQuiet(SettingsIni(), "language"));
+    SetLocale(SettingsLanguage());
     WriteLog("Include DateTime");
     if (!FileExists(SettingsIni())) {
         WriteLog("Settings.ini doesn't exist. Writing new one. (2)");
@@ -267,7 +268,7 @@ bool StartUp()
 
     if (!RunSettingsWindow()) return false;
 
-    gLanguage = LoadVariableStringQuiet(SettingsIni(), "language");
+    gLanguage = SettingsLanguage();
     gFormationLabels.clear();
     for (const char* key : {"F", "AM", "M", "DM", "D", "sla_Left", "sla_Center", "sla_Right"})
         gFormationLabels.push_back(GetLocaleText(key));
@@ -275,8 +276,9 @@ bool StartUp()
     gOnlineHelpUrl = GetLocaleText("URL_OnlineHelp");
 
     cNetTimeOut = int(LoadVariable(kEngineIni, "cNetTimeOut", 1, 30));
-    cPort = int(LoadVariable(kEngineIni, "cPort", 0, 100000000));
+    cPort = int(LoadVariable(kEngineIni, "cPort", 0, 65535));
     cProxy = LoadVariableStringQuiet(kEngineIni, "cProxy");
+    LoadWebAddresses(kEngineIni);
 
     LoadStartUpAssets(ASSETS_FONTS_AND_IMAGES);
 
@@ -356,7 +358,7 @@ bool MainLoopPass()
         if (KeyHit(70)) ResetMasterDatabase();
         if (KeyHit(65)) AutoStat();
     }
-    if (KeyDown(KEY_ESCAPE) && CurrentScreenName() == "startscreen") return false;
+    if (KeyHit(KEY_ESCAPE) && CurrentScreenName() == "startscreen") return false;
     return gRunning != 0;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/Draw2D.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
+#include "platform/Input.h"
 #include "platform/Pixmap.h"
 #include "shell/Draw.h"
 #include "shell/WindowHome.h"
@@ -47,6 +48,10 @@ TEST(SkinScreensDisplay, EveryScreenIsDrawnOnASmallWorldCareer)
     SetGraphicsDriver(GRAPHICS_OPENGL);
     MakeProgramFolder(program);
     ASSERT_TRUE(ChangeDir(program.Path()));
+    // Enter held: the settings window goes on with the choices shown.
+    TWindowEvent enter;
+    enter.m_Code = KEY_ENTER;
+    PostWindowEvent(enter);
     ASSERT_TRUE(StartUp());
 
     ASSERT_EQ(CreateNewSaveDatabase(0), 1);

@@ -42,6 +42,10 @@ TEST(StartUpDisplay, TheStartScreenOpensInARealWindowAndF5SavesAScreenshotOfIt)
     SetGraphicsDriver(GRAPHICS_OPENGL);
     ASSERT_TRUE(ChangeDir(SourcePath("game")));
 
+    // Enter held: the settings window goes on with the choices shown.
+    TWindowEvent enter;
+    enter.m_Code = KEY_ENTER;
+    PostWindowEvent(enter);
     ASSERT_TRUE(StartUp());
     ASSERT_TRUE(GraphicsOpen());
     for (int pass = 0; pass < 5; ++pass) ASSERT_TRUE(MainLoopPass());

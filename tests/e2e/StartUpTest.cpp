@@ -55,6 +55,8 @@ protected:
         SetLogFilePath(m_Home / "korvane.log");
         SetGraphicsDriver(GRAPHICS_NULL);
         ResetInput();
+        // Enter held: the settings window goes on with the choices shown.
+        Key(KEY_ENTER, true);
         ASSERT_TRUE(ChangeDir(SourcePath("game")));
     }
 

@@ -97,8 +97,9 @@ TEST_F(StartUpWiringTest, EveryLookedUpPathFindsAGadgetOfItsKind)
     ASSERT_EQ(GadgetLookUps().size(), 579u);
     int found = 0;
     for (const TGadgetLookUp& lookUp : GadgetLookUps()) {
-        EXPECT_NE(lookUp.handle(), nullptr) << lookUp.stage << ": " << lookUp.path << " (" << lookUp.kind << ")";
-        found += lookUp.handle() != nullptr;
+        EXPECT_NE(lookUp.Handle(), nullptr)
+            << lookUp.stage << ": " << lookUp.path << " (" << GadgetKindName(lookUp.kind) << ")";
+        found += lookUp.Handle() != nullptr;
     }
     EXPECT_EQ(found, 579);
     // Names ignore letter case: the layout spells these in lower case.
@@ -138,7 +139,7 @@ TEST_F(StartUpWiringTest, EveryGadgetMadeInCodeSitsInsideItsPanelAndEveryButtonH
 {
     ASSERT_EQ(MadeGadgets().size(), 82u);
     for (const TMadeGadget& made : MadeGadgets()) {
-        const vex_TGadgetPtr gadget = made.handle();
+        const vex_TGadgetPtr gadget = made.Handle();
         ASSERT_NE(gadget, nullptr) << made.parent << "/" << made.name;
         EXPECT_EQ(gadget->gName, made.name);
         const vex_TPanelPtr panel = GetGuiPanel(made.parent);
@@ -369,6 +370,46 @@ TEST_F(StartUpWiringTest, EveryTextTheScreensShowHasItsEnglish)
         EXPECT_FALSE(english.empty()) << key;
         EXPECT_NE(english.rfind('@', 0), 0u) << key << " has no English";
     }
+}
+
+// A skin of two panels, one named in other letter case and one whose combo box is a button: the wiring
+// runs through every stage without the rest, leaving null handles where the gadgets are missing or of
+// another kind.
+TEST(StartUpWiringOnAPartSkin, MissingAndMiskindedGadgetsLeaveNullHandles)
+{
+    SetGraphicsDriver(GRAPHICS_NULL);
+    ASSERT_TRUE(Graphics(800, 600, false));
+    ResetGuiKit();
+    ResetGuiLayouts();
+    InitGuiLayoutModule();
+    RegisterGadgetTypes();
+    TTempFolder folder;
+    const std::string layout = folder / "panels.xml";
+    ASSERT_TRUE(WriteFileBytes(layout, R"(<panels>
+  <panel name="FixturesPanel" x="0" y="0" w="400" h="300">
+    <button name="cmb_comp" x="5" y="5" w="100" h="20"/>
+    <label name="date" x="5" y="30" w="100" h="20"/>
+  </panel>
+  <panel name="matchinfo" x="0" y="0" w="360" h="210">
+    <button name="btn_viewstats" x="5" y="5" w="90" h="22"/>
+  </panel>
+</panels>)"));
+    LoadGuiPanelFile(layout);
+    ClearGadgetHandles();
+    SetUpStartUpWiring();
+
+    EXPECT_EQ(gh_fixturespanel_cmb_comp, nullptr);
+    ASSERT_NE(gh_fixturespanel_date, nullptr);
+    EXPECT_EQ(gh_fixturespanel_date->gName, "date");
+    EXPECT_NE(gh_matchinfo_btn_viewstats, nullptr);
+    EXPECT_EQ(gh_matchinfo_btn_swapshirt, nullptr);
+    EXPECT_EQ(gh_homenews, nullptr);
+    // The sub-off button is still made on the panel there is, at its far edge.
+    ASSERT_NE(gh_matchinfo_btn_match_suboff, nullptr);
+    EXPECT_EQ(gh_matchinfo_btn_match_suboff->gX, 360 - 26);
+    ClearGadgetHandles();
+    ResetGuiKit();
+    ResetGuiLayouts();
 }
 
 } // namespace

@@ -248,6 +248,38 @@ struct TButtonPicture {
     std::u32string symbol, fallback;
 };
 
+// A magnifying glass: a ring and a handle toward the bottom right.
+void Magnifier(TPicture& picture, TColour ink)
+{
+    const double size = picture.Width(), cx = size * 0.42, cy = size * 0.42, r = size * 0.22;
+    for (int py = 0; py < picture.Height(); ++py)
+        for (int px = 0; px < picture.Width(); ++px) {
+            const double x = px + 0.5, y = py + 0.5;
+            const double ring = std::abs(std::hypot(x - cx, y - cy) - r);
+            picture.Blend(px, py, ink, size * 0.06 - ring + 0.5);
+            // The handle: distance to the segment from the ring to the corner.
+            const double ax = cx + r * 0.7, ay = cy + r * 0.7, bx = size * 0.8, by = size * 0.8;
+            const double t = std::clamp(((x - ax) * (bx - ax) + (y - ay) * (by - ay)) /
+                                            ((bx - ax) * (bx - ax) + (by - ay) * (by - ay)), 0.0, 1.0);
+            const double d = std::hypot(x - (ax + t * (bx - ax)), y - (ay + t * (by - ay)));
+            picture.Blend(px, py, ink, size * 0.08 - d + 0.5);
+        }
+}
+
+// A football: a white ball with a dark patch in the middle and five around it.
+void Football(TPicture& picture)
+{
+    const double size = picture.Width(), c = size / 2, r = size * 0.34;
+    Disc(picture, c, c, r + 1, {20, 24, 36, 255});
+    Disc(picture, c, c, r, {250, 250, 250, 255});
+    const TColour patch{30, 30, 36, 255};
+    Disc(picture, c, c, r * 0.32, patch);
+    for (int k = 0; k < 5; ++k) {
+        const double a = -M_PI / 2 + k * 2 * M_PI / 5;
+        Disc(picture, c + std::cos(a) * r * 0.86, c + std::sin(a) * r * 0.86, r * 0.2, patch);
+    }
+}
+
 TPicture Badge(const TButtonPicture& button, TFont& font)
 {
     TPicture picture(button.width, button.height);
@@ -255,8 +287,16 @@ TPicture Badge(const TButtonPicture& button, TFont& font)
     RoundedRect(picture, 0.5, 0.5, button.width - 1, button.height - 1, radius, {20, 24, 36, 255}, {20, 24, 36, 255});
     RoundedRect(picture, 1.5, 1.5, button.width - 3, button.height - 3, radius - 1, button.group->top,
                 button.group->bottom);
-    const std::u32string& text = font.Has(button.symbol) ? button.symbol : button.fallback;
     const TColour ink = button.group == &kLight ? TColour{30, 36, 52, 255} : kWhite;
+    if (button.symbol == U"#magnifier") {
+        Magnifier(picture, ink);
+        return picture;
+    }
+    if (button.symbol == U"#ball") {
+        Football(picture);
+        return picture;
+    }
+    const std::u32string& text = font.Has(button.symbol) ? button.symbol : button.fallback;
     font.Centred(picture, text, 2, 2, button.width - 4, button.height - 4, button.height - 6, ink,
                  button.group != &kLight);
     return picture;
@@ -266,7 +306,7 @@ const std::vector<TButtonPicture>& Buttons()
 {
     static const std::vector<TButtonPicture> kButtons = {
         {"Home.png", 32, 32, &kMenu, U"\u2302", U"H"},
-        {"Training.png", 32, 32, &kMenu, U"\u26BD", U"T"},
+        {"Training.png", 32, 32, &kMenu, U"#ball", U"T"},
         {"Person.png", 32, 32, &kMenu, U"\u263A", U"P"},
         {"Club.png", 32, 32, &kMenu, U"\u2691", U"C"},
         {"Tournaments.png", 32, 32, &kMenu, U"\u2655", U"L"},
@@ -280,7 +320,7 @@ const std::vector<TButtonPicture>& Buttons()
         {"Contract.png", 32, 32, &kMatch, U"\u270E", U"C"},
         {"News.png", 32, 32, &kMatch, U"\u00B6", U"N"},
         {"Cancel.png", 32, 32, &kStop, U"\u2715", U"X"},
-        {"Search.png", 32, 32, &kMenu, U"\u2315", U"?"},
+        {"Search.png", 32, 32, &kMenu, U"#magnifier", U"?"},
         {"Options.png", 32, 32, &kMenu, U"\u2699", U"O"},
         {"Help.png", 32, 32, &kMenu, U"?", U"?"},
         {"Quit.png", 32, 32, &kStop, U"\u23FB", U"\u2715"},
@@ -313,7 +353,7 @@ const std::vector<TButtonPicture>& Buttons()
         {"RematchSmall.png", 16, 16, &kMatch, U"\u21C5", U"S"},
         {"Music_Small.png", 16, 16, &kMenu, U"\u266B", U"M"},
         {"DownloadSmall.png", 16, 16, &kMenu, U"\u2193", U"v"},
-        {"GoalsSmall.png", 16, 16, &kMenu, U"\u26BD", U"G"},
+        {"GoalsSmall.png", 16, 16, &kMenu, U"#ball", U"G"},
         {"ForumSmall.png", 16, 16, &kMenu, U"\u270E", U"F"},
         {"HomeSmall.png", 16, 16, &kMenu, U"\u2302", U"H"},
         {"QuitSmall.png", 16, 16, &kStop, U"\u2715", U"X"},
@@ -457,8 +497,7 @@ void DrawStadium(const std::string& game)
     SaveJpeg(picture, game + "/Media/Stadiums/Small/StadiumIm.jpg");
 }
 
-// The tactics board: the pitch of the line-up (own goal at the bottom), the place marker drawn in the colour
-// of its state, the sent-off and injured markers, and the star behind the user's own marker.
+// The tactics board's pitch (own goal at the bottom) and the match display's ball, star and blob.
 void DrawTacticsPictures(TFont& font, const std::string& game)
 {
     const std::string folder = game + "/Media/Tactics/";
@@ -489,25 +528,6 @@ void DrawTacticsPictures(TFont& font, const std::string& game)
     for (int a = 0; a < 360; ++a)
         pitch.Blend(int(w / 2 + 24 * std::cos(a * M_PI / 180)), int(h / 2 + 24 * std::sin(a * M_PI / 180)), line);
     SavePng(pitch, folder + "TacPitch.png");
-    // The markers are white so that the board's drawing colour tints them.
-    TPicture tag(14, 14);
-    Disc(tag, 7, 7, 6.5, {90, 90, 90, 255});
-    Disc(tag, 7, 7, 5.5, {255, 255, 255, 255});
-    SavePng(tag, folder + "TacTag.png");
-    TPicture off(14, 14);
-    Disc(off, 7, 7, 6.5, {90, 90, 90, 255});
-    Disc(off, 7, 7, 5.5, {214, 30, 36, 255});
-    RoundedRect(off, 3.5, 6, 7, 2, 0.5, {255, 255, 255, 255}, {255, 255, 255, 255});
-    SavePng(off, folder + "TacTagOff.png");
-    TPicture injured(14, 14);
-    Disc(injured, 7, 7, 6.5, {90, 90, 90, 255});
-    Disc(injured, 7, 7, 5.5, {255, 255, 255, 255});
-    RoundedRect(injured, 6, 3, 2, 8, 0.3, {210, 30, 30, 255}, {210, 30, 30, 255});
-    RoundedRect(injured, 3, 6, 8, 2, 0.3, {210, 30, 30, 255}, {210, 30, 30, 255});
-    SavePng(injured, folder + "TacTagInj.png");
-    TPicture star(22, 22);
-    font.Centred(star, U"\u2605", 0, 0, 22, 22, 22, {250, 200, 30, 255}, false);
-    SavePng(star, folder + "TacControlStar.png");
     // The match's tactics display: the ball, a star and a plain blob.
     TPicture ball(8, 8);
     Disc(ball, 4, 4, 3.5, {250, 250, 250, 255});
@@ -529,6 +549,59 @@ void DrawEnglishFlag(const std::string& path)
         for (int x = 0; x < 64; ++x)
             if (std::abs(x - 32) < 5 || std::abs(y - 20) < 5) picture.Blend(x, y, {206, 17, 36, 255});
     SavePng(picture, path);
+}
+
+// The pictures of the relations and health panels, 62 by 82: a card in the party's colour with its symbol.
+void DrawPartyPictures(TFont& font, const std::string& game)
+{
+    struct TParty {
+        const char* file;
+        TGroup group;
+        std::u32string symbol, fallback;
+    };
+    const TParty parties[] = {
+        {"Relations/Boss.png", {{90, 96, 110, 255}, {40, 44, 56, 255}}, U"\u2654", U"B"},
+        {"Relations/Team.png", kMenu, U"\u263A\u263A", U"T"},
+        {"Relations/Fans.png", kMatch, U"\u266B", U"F"},
+        {"Relations/Sponsors.png", kGo, U"\u00A3", U"$"},
+        {"Relations/Family.png", {{120, 160, 200, 255}, {60, 90, 130, 255}}, U"\u2302", U"F"},
+        {"Relations/Friends.png", {{110, 180, 170, 255}, {40, 110, 100, 255}}, U"\u263A", U"F"},
+        {"Relations/Girlfriend.png", {{230, 120, 160, 255}, {150, 50, 90, 255}}, U"\u2665", U"G"},
+        {"Relations/Media.png", kLight, U"\u270E", U"M"},
+        {"Health/Drugs.png", kStop, U"\u211E", U"Rx"},
+        {"Health/Booze.png", kMatch, U"\u2615", U"B"},
+        {"Health/NRG.png", kGo, U"\u26A1", U"NRG"},
+    };
+    for (const TParty& party : parties) {
+        TPicture picture(62, 82);
+        RoundedRect(picture, 0.5, 0.5, 61, 81, 8, {20, 24, 36, 255}, {20, 24, 36, 255});
+        RoundedRect(picture, 2.5, 2.5, 57, 77, 6, party.group.top, party.group.bottom);
+        const std::u32string& text = font.Has(party.symbol) ? party.symbol : party.fallback;
+        const bool light = party.group.top.red > 200 && party.group.top.green > 200;
+        const TColour ink = light ? TColour{30, 36, 52, 255} : kWhite;
+        font.Centred(picture, text, 4, 10, 54, 62, 40, ink);
+        SavePng(picture, game + "/Media/" + party.file);
+    }
+}
+
+// The tactics board's markers, 16 by 16: a player's tag, a tag of a player left out, an injured player's
+// tag and the star of the player under the user's control.
+void DrawTacticsMarkers(TFont& font, const std::string& game)
+{
+    const std::string folder = game + "/Media/Tactics/";
+    auto tag = [&](const char* file, TColour colour, const std::u32string& mark) {
+        TPicture picture(16, 16);
+        Disc(picture, 8, 8, 7, {20, 24, 36, 255});
+        Disc(picture, 8, 8, 6, colour);
+        if (!mark.empty()) font.Centred(picture, mark, 2, 2, 12, 12, 11, kWhite, false);
+        SavePng(picture, folder + file);
+    };
+    tag("TacTag.png", {236, 236, 236, 255}, U"");  // light, so the board's colour tints it
+    tag("TacTagOff.png", {140, 140, 150, 255}, U"");
+    tag("TacTagInj.png", {210, 40, 40, 255}, U"+");
+    TPicture star(16, 16);
+    font.Centred(star, U"\u2605", 0, 0, 16, 16, 16, {250, 210, 40, 255});
+    SavePng(star, folder + "TacControlStar.png");
 }
 
 } // namespace
@@ -554,6 +627,8 @@ int main(int argc, char** argv)
     saved = SaveJpeg(Portrait({190, 190, 184, 255}, {46, 46, 56, 255}, {200, 40, 40, 255}),
                      game + "/Media/Player/BossIm.jpg") && saved;
     DrawStadium(game);
+    DrawPartyPictures(font, game);
+    DrawTacticsMarkers(font, game);
     DrawTacticsPictures(font, game);
     // The nations' flags come from the world's media; England's is drawn here when none is there yet, for the
     // settings window's language flag.

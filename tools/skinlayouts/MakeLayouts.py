@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Writes the skin's panel and screen layouts (game/Skin/Panels, game/Skin/Screens) from the tables below.
 
-    tools/skinlayouts/MakeLayouts.py <game folder>
+    tools/skinlayouts/MakeLayouts.py <game folder> [file for the list of text keys]
 
-The layouts are committed; run this again after changing a table. Positions are for the 800 by 600 design
+The layouts are committed; run this again after changing a table. It reports a gadget outside its panel, two
+gadgets (or a gadget and one the wiring makes in code) on the same place, and two panels of a screen that overlap. Positions are for the 800 by 600 design
 area: the title bar on top (y 5 to 55), the menu row and date at the bottom (y 548 to 595), the screen's own
 panels between them. Texts are language keys; the English file holds a text for each.
 """
@@ -92,8 +93,7 @@ P.append(panel('titlepanel', *TOP,
                  enumerate(['cmb_nation', 'cmb_division', 'cmb_club', 'cmb_player', 'cmb_action'])]))
 P.append(panel('datepanel', 690, 548, 100, 47,
                lbl('day', 5, 4, 90, 18, xalign=1), lbl('date', 5, 24, 90, 18, xalign=1)))
-P.append(panel('loadingpanel', 200, 500, 400, 40, cap('Please Wait', 10, 2, 380, 16, xalign=1),
-               prg('prg_progress', 10, 20, 380, 14)))
+P.append(panel('loadingpanel', 200, 500, 400, 40, prg('prg_progress', 10, 10, 380, 20)))
 P.append(panel('globestadium', 272, 130, 255, 280,
                lbl('lbl_stadiumname', 9, 6, 196, 18, font='Heading'),
                lbl('lbl_capacity', 9, 28, 196, 18), lbl('lbl_clubname', 9, 50, 196, 18),
@@ -294,7 +294,7 @@ P.append(panel('pan_assets', 540, 310, 250, 230, title('Assets', 250),
                  (lbl(f'lbl_{a}1', 8, 34 + i * 40, 110, 20, t), lbl(f'lbl_{a}2', 120, 34 + i * 40, 122, 20, xalign=2))]))
 
 # Relations screen: one panel a party, picture on the left (made in code).
-RELATIONS = [('boss', 'Boss', ['cmb', 'view']), ('team', 'Team-mates', ['btn', 'cmb']), ('fans', 'Fans', ['btn', 'cmb']),
+RELATIONS = [('boss', 'Manager', ['cmb', 'view']), ('team', 'Team-mates', ['btn', 'cmb']), ('fans', 'Fans', ['btn', 'cmb']),
              ('sponsors', 'Sponsors', ['cmb']), ('family', 'Family', ['btn']), ('friends', 'Friends', ['btn']),
              ('girlfriend', 'Girlfriend', ['btn', 'cmb', 'view']), ('media', 'Media', ['cmb'])]
 for i, (party, text, actions) in enumerate(RELATIONS):
@@ -312,7 +312,7 @@ P.append(panel('pan_incident', 10, BODY_Y, 500, 480, title('Incident', 500),
                lbl('lbl_description', 10, 34, 480, 250, yalign=0),
                *[btn(f'btn_option{i + 1}', 10, 300 + i * 40, 480, 30) for i in range(4)]))
 P.append(panel('pan_relationsall', 520, BODY_Y, 270, 230, title('Relationships', 270),
-               *bars([('prg_boss', 'Boss'), ('prg_team', 'Team-mates'), ('prg_fans', 'Fans'),
+               *bars([('prg_boss', 'Manager'), ('prg_team', 'Team-mates'), ('prg_fans', 'Fans'),
                       ('prg_sponsors', 'Sponsors'), ('prg_media', 'Media'), ('prg_family', 'Family'),
                       ('prg_friends', 'Friends'), ('prg_girlfriend', 'Girlfriend')], 9, 30, 252, 24)))
 CONTRACT = [('length', 'Length'), ('wage', 'Wage'), ('bonus1', 'Appearance Bonus'), ('bonus2', 'Goal Bonus'),
@@ -425,7 +425,7 @@ P.append(panel('matchreplaycampanel', 10, 430, 780, 110, title('Replay', 780),
                *[lbl(f'lbl_controls{i + 1}', 305, 28 + i * 19, 300, 18) for i in range(4)],
                chk('chk_names', 615, 30, 'Names'), btn('btn_savereplay', 615, 52, 155, 22, 'Save Replay'),
                btn('btn_exitreplay', 615, 80, 155, 22, 'Exit Replay')))
-P.append(panel('kitselectpanel', 10, 460, 780, 80,
+P.append(panel('kitselectpanel', 10, 485, 780, 55,
                btn('btn_changekits', 290, 12, 200, 26, 'Change Kits'),
                btn('btn_controls1', 50, 12, 150, 26, 'Controls'), btn('btn_controls2', 580, 12, 150, 26, 'Controls')))
 
@@ -692,8 +692,9 @@ def main(game):
         for c in g.children: walk(c)
     for p in P: walk(p)
     print(len(P), 'panels,', len(SCREENS), 'screens')
-    with open(os.path.join(os.path.dirname(__file__), 'keys.txt') if len(sys.argv) < 3 else sys.argv[2], 'w') as f:
-        f.write('\n'.join(sorted(keys)) + '\n')
+    if len(sys.argv) > 2:
+        with open(sys.argv[2], 'w') as f:
+            f.write('\n'.join(sorted(keys)) + '\n')
 
 
 if __name__ == '__main__':
