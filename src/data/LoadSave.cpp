@@ -109,6 +109,14 @@ std::vector<TCharacter> Characters(const std::string& text)
     return characters;
 }
 
+// Punctuation and blanks, control characters, and bytes that are not part of a UTF-8 character.
+bool IsDroppedCharacter(const TCharacter& character)
+{
+    if (character.length == 1 && character.code >= 0x80) return true;
+    if (character.code < 0x20 || character.code == 0x7F) return true;
+    return IsUnsafeCharacter(character.code);
+}
+
 bool IsReservedSaveName(const std::string& cleanName)
 {
     const std::string lower = ToLower(cleanName);
@@ -420,7 +428,7 @@ std::string CleanFileName(const std::string& name)
     std::string clean;
     int kept = 0;
     for (const TCharacter& character : Characters(name)) {
-        if (IsUnsafeCharacter(character.code)) continue;
+        if (IsDroppedCharacter(character)) continue;
         if (kept == 16) break;
         clean.append(name, character.start, character.length);
         ++kept;
@@ -431,7 +439,7 @@ std::string CleanFileName(const std::string& name)
 bool HasFileNameCharacterRemoved(const std::string& name)
 {
     for (const TCharacter& character : Characters(name))
-        if (IsUnsafeCharacter(character.code)) return true;
+        if (IsDroppedCharacter(character)) return true;
     return false;
 }
 

@@ -86,6 +86,9 @@ protected:
         TCurrency::SetUpCurrencies();
         gCurrencyCode = "GBP";
         ResetCareerState();
+        // No window and every box answered at once while the career is built.
+        CloseGraphics();
+        SetMessageBoxAnswer(0);
         SeedRnd(2018);
         ASSERT_EQ(CreateNewSaveDatabase(0), 1);
         ASSERT_EQ(CreateNewPlayerInDatabase(YoungEnglishMidfielder(kMyClub)), 0);

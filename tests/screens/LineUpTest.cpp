@@ -177,19 +177,26 @@ TEST_F(LineUpTest, FormationsRoundTripThroughTheTableAndTheFile)
     }();
 
     struct TCase {
-        std::string typed, saved;
+        std::string typed, saved;  // saved empty: "Custom" and the next formation id
     };
-    const std::string next = std::to_string(GetNextId("formation") + 1);  // after the first save
-    for (const TCase& c : {TCase{"My Attack!", "MyAttack"}, TCase{"4-4-2", "Custom" + next},
-                           TCase{"abcdefghijklmnopqrst", "abcdefghijklmnop"}}) {
+    const TCase cases[] = {{"My Attack!", "MyAttack"},
+                           {"4-4-2", ""},
+                           {"4-2-3-1", ""},  // the file lies in the program folder's Media/Tactics
+                           {"abcdefghijklmnopqrst", "abcdefghijklmnop"},
+                           {"Tab\tName\x01", "TabName"},
+                           {"Bad\xff" "Byte\xc3", "BadByte"},
+                           {"!!! ...", ""}};
+    for (const TCase& c : cases) {
+        const std::string saved = c.saved.empty() ? "Custom" + std::to_string(GetNextId("formation")) : c.saved;
         gh_tacticspanel_txt_savename->SetText(c.typed);
         messages.clear();
         ButtonSaveTactics();
         EXPECT_EQ(messages, std::vector<std::string>{"CMESSAGE_TACTICS_SAVED"}) << c.typed;
-        EXPECT_EQ(gh_tacticspanel_combo_tacselect->SelectedText(), c.saved);
-        EXPECT_EQ(Value("SELECT COUNT(*) FROM formation WHERE name = '" + c.saved + "'"), "1");
+        EXPECT_EQ(gh_tacticspanel_combo_tacselect->SelectedText(), saved) << c.typed;
+        EXPECT_EQ(Value("SELECT COUNT(*) FROM formation WHERE name = '" + saved + "'"), "1") << c.typed;
+        EXPECT_TRUE(FileExists(gUserFolder + "Tactics/" + saved + ".tac")) << c.typed;
     }
-    EXPECT_EQ(std::stoi(Value("SELECT COUNT(*) FROM formation")), formations + 3);
+    EXPECT_EQ(std::stoi(Value("SELECT COUNT(*) FROM formation")), formations + 7);
     // The built-in 4-4-2 file is untouched and no 2 was written.
     std::ifstream file(gUserFolder + "Tactics/MyAttack.tac");
     std::string line, text;
