@@ -21,6 +21,7 @@
 #include "shell/PendingActions.h"
 #include "shell/WindowHome.h"
 #include "TestSupport.h"
+#include "shell/MessageBox.h"
 
 namespace {
 
@@ -30,6 +31,8 @@ protected:
     {
         GuiTest::SetUp();
         ClearGadgetHandles();
+        // The boxes answer at once: the tests' screens open tips and questions on a window of their own.
+        SetMessageBoxAnswer(0);
         SetLogging(1, [this](const std::string& line) { m_Log += line + "\n"; });
         m_Panel = CreatePanel("pan_test", 0, 0, 400, 300, nullptr);
     }
@@ -66,17 +69,18 @@ protected:
 
 TEST_F(EventDispatchTest, TheFiveUpdateButtonsAreToldApartByTheirHandles)
 {
-    cHomeURL = "home";
-    cForumURL = "forum";
-    cGoalsURL = "goals";
+    // Addresses the web links refuse before any request, so the order shows in their log lines.
+    cHomeURL = "ftp://home";
+    cForumURL = "ftp://forum";
+    cGoalsURL = "ftp://goals";
     for (auto& button : gh_copyrightpanel_btn_update) button = Button("btn_Update");
     gMusicVolume = 50;
     // music, download, goals, forum, home: clicked in reverse order.
     for (int i = 4; i >= 0; --i) Select(gh_copyrightpanel_btn_update[static_cast<size_t>(i)]);
     ProcessGUIEvents(nullptr);
-    const size_t home = m_Log.find("OpenURLIfOnline: home");
-    const size_t forum = m_Log.find("OpenURLIfOnline: forum");
-    const size_t goals = m_Log.find("OpenURLIfOnline: goals");
+    const size_t home = m_Log.find("Not a web address: ftp://home");
+    const size_t forum = m_Log.find("Not a web address: ftp://forum");
+    const size_t goals = m_Log.find("Not a web address: ftp://goals");
     const size_t update = m_Log.find("ButtonCheckForUpdate");
     ASSERT_NE(home, std::string::npos);
     EXPECT_LT(home, forum);

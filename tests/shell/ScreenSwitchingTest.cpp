@@ -34,6 +34,8 @@ protected:
     {
         GuiTest::SetUp();
         ClearGadgetHandles();
+        // The boxes answer at once: the tests' screens open tips and questions on a window of their own.
+        SetMessageBoxAnswer(0);
         SetLogging(1, [this](const std::string& line) { m_Log += line + "\n"; });
         for (const char* screen : {"homescreen", "optionscreen", "relationscreen", "newspaperscreen",
                                    "incidentscreen", "clubscreen", "personscreen", "newplayerscreen3",
