@@ -258,7 +258,7 @@ int TClub::LoadFormation(int formationId)
     WriteLog("LoadFormation: " + m_Name);
     if (!m_Formation) m_Formation = std::make_shared<TFormation>();
     int id = formationId;
-    if (gMyPersonId == 0 && m_Id == gMyClubId) id = gQuickMatchFormation;
+    if (GetControlledPersonId() == 0 && m_Id == gMyClubId) id = gQuickMatchFormation;
     if (id == -1) {
         const std::string sql = "SELECT preferredformation FROM person WHERE club=" + std::to_string(m_Id) +
                                 (m_NationalTeam ? " AND classification=3" : " AND (classification=1 OR classification=2)");

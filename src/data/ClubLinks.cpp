@@ -2,6 +2,7 @@
 // relationships join in here, each answers neutrally and leaves a log line where it would have acted.
 #include "data/ClubLinks.h"
 
+#include "data/LoadSave.h"
 #include "data/Log.h"
 #include "data/Person.h"
 
@@ -30,3 +31,16 @@ void StoreMatchBallState() {}
 void SwapMatchBallState(const TPerson&, const TPerson&) {}
 
 void SimulateUnwatchedMatch() { WriteLog("CalculateResult: national match simulated"); }
+
+int GetControlledPersonId()
+{
+    if (gClubMatchView.running && gClubMatchView.controlledPerson >= 0) return gClubMatchView.controlledPerson;
+    return gMyPersonId;
+}
+
+int ForgetMatchControl()
+{
+    gClubMatchView.controlledPerson = -1;
+    gClubMatchView.teamMode = 0;
+    return 0;
+}

@@ -14,8 +14,17 @@ struct TClubMatchView {
     int half = 1;         // 2 in the second half
     int playStatus = 1;   // 8: no substitutions now
     int screenWidth = 1024;
+    int quickMatch = 0;   // 1 in a quick match
+    int teamMode = 0;     // 1 while the user controls the whole team
+    // The person the user controls in this match (0 the whole team); -1 until the control switch is used.
+    int controlledPerson = -1;
 };
 extern TClubMatchView gClubMatchView;
+// The person the user controls: the match's controlled person while a match runs and the switch was used,
+// else the user's own person id.
+int GetControlledPersonId();
+// Forgets the match's control choice (the match has ended). Returns 0.
+int ForgetMatchControl();
 
 // The question box of a key: 1 yes, 0 no.
 int AskClubQuestion(const std::string& key);

@@ -108,8 +108,7 @@ int TFormation::Load(int id)
     if (gDB.StepQuery(stmt) == CSQL_ROW) m_Name = gDB.P(stmt, "name");
     gDB.FinalizeQuery(stmt);
     WriteLog("Tactic Name: " + m_Name);
-    LoadTactics();
-    return 0;
+    return LoadTactics();
 }
 
 int TFormation::LoadTactics()
@@ -144,8 +143,15 @@ int TFormation::LoadTactics()
         }
     }
     file->Close();
+    int damaged = 0;
+    if (players < CFORMATION_PLAYERS) {
+        // A short file, a line that is no number or a held cell saved as 2: the side plays 4-4-2.
+        WriteLog("Damaged tactics: " + m_Name + ".tac", LOG_ERROR);
+        m_TacPos = TFormation().m_TacPos;
+        damaged = 1;
+    }
     UpdateLabels();
-    return 0;
+    return damaged;
 }
 
 int TFormation::UpdateLabels()
@@ -189,7 +195,7 @@ int TFormation::Save(const std::string& name)
     std::unique_ptr<TStream> file = WriteStream(UserTacticsPath(name));
     if (!file) return 0;
     for (int cell = 0; cell < CFORMATION_CELLS; ++cell) {
-        if (m_TacPos[cell] > 2) m_TacPos[cell] = 1;
+        if (m_TacPos[cell] >= 2) m_TacPos[cell] = 1;
         file->WriteLine(std::to_string(m_TacPos[cell]));
     }
     file->Close();

@@ -50,17 +50,19 @@ public:
 
     // Refills gFormationList with every row of table formation, each with its tactics file read.
     static int SelectFormationsAll();
-    // Takes the name of the formation row with that id (kept when there is none) and reads its file.
+    // Takes the name of the formation row with that id (kept when there is none) and reads its file; the
+    // result of LoadTactics.
     int Load(int id);
     // Labels every cell and counts the players of each line.
     int UpdateLabels();
     // Reads the grid from the tactics file of m_Name: the program folder's Media/Tactics first, then the
     // user folder's Tactics, then Media/Tactics/4-4-2.tac. A file that cannot be read leaves the grid as it was.
+    // A file that gives fewer than ten places is damaged: the grid becomes 4-4-2 and the result is 1, else 0.
     int LoadTactics();
     // Adds the user's formation as a new row of table formation and writes its file. A name that is not a safe
     // tactics name is refused with a log line.
     int SaveNewTactics(const std::string& name);
-    // Writes the grid to the user folder's Tactics/<name>.tac; a value above 2 is saved (and kept) as 1. A name
+    // Writes the grid to the user folder's Tactics/<name>.tac; a value of 2 or more is saved (and kept) as 1. A name
     // that is not a safe tactics name, or a file that cannot be created, writes nothing.
     int Save(const std::string& name);
     // A new formation of that id and name with its file read, appended to gFormationList.

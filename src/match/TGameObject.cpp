@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/ClubLinks.h"
 #include "data/Log.h"
 #include "leisure/RaceEngine.h"
 #include "match/MatchEngine.h"
@@ -268,7 +269,8 @@ int GetEngineStatus()
 {
     if (gMatchEngine) return gMatchEngine->matchstatus;
     if (gRaceEngine) return gRaceEngine->racestatus;
-    return 0;
+    // Until the match engine runs its own state, a match state set on the clubs' view shows the line-up (3).
+    return gClubMatchView.running ? 3 : 0;
 }
 
 void UpdateGameTime()

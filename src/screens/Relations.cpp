@@ -4,6 +4,8 @@
 #include "data/LoadSave.h"
 #include "data/Log.h"
 #include "data/SQLFunctions.h"
+#include "gui/ProgressBar.h"
+#include "screens/Training.h"
 #include "shell/MoneyHelpers.h"
 
 int UpdateRelationship(int r, float change, int silent, int noTeamClash)
@@ -30,11 +32,20 @@ float ChangeConfidence(int amount)
     float confidence = GetDbFloat("confidence", "personhealth", gMyPersonId) + static_cast<float>(amount);
     ClampFloat(confidence, 0.0f, GetMaxConfidence());
     SetDbFloat("personhealth", "confidence", confidence, gMyPersonId);
+    GetConfidence(gMyPersonId);
     return confidence;
 }
 
 int IsMarried() { return GetDbInt("details", "relations", 7) == 1 ? 1 : 0; }
 
+int SetRelationBarColour(const std::shared_ptr<vex_TProgressBar>& bar)
+{
+    if (!bar) return 0;
+    const int v = bar->GetValue();
+    if (v > 90) bar->SetColour(0, 255, 0, 1);
+    else bar->SetColour(255, static_cast<int>(static_cast<float>(v) * 2.55f), 0, 1);
+    return 0;
+}
 namespace {
 
 // The screen is not built yet: one log line, nothing done.

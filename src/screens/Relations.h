@@ -3,6 +3,7 @@
 #pragma once
 #include <memory>
 
+class vex_TProgressBar;
 class vex_TComboBox;
 
 // Changes relationship r (1..11) by change. Returns 0.
@@ -13,6 +14,8 @@ float GetMaxConfidence();
 float ChangeConfidence(int amount);
 // 1 when the user is married: column details of row 7 (girlfriend or wife) of table relations is 1.
 int IsMarried();
+// Colours the bar by its value: green above 90, else red turning to yellow. Returns 0.
+int SetRelationBarColour(const std::shared_ptr<vex_TProgressBar>& bar);
 
 // Not built yet: each logs and returns 0.
 int SetUpScreen_Relations();

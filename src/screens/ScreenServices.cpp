@@ -1,4 +1,5 @@
 // The week's career services in their least form until the finance, training and relations screens exist.
+// UpdateNationComboList lives with the club choosers (screens/ClubChoosers.cpp).
 #include "screens/ScreenServices.h"
 
 #include "data/Log.h"
@@ -17,4 +18,3 @@ int ResetWeeklyFreeTime()
 
 int DoLifestyleRelationEffects() { return 0; }
 
-int UpdateNationComboList() { return 0; }

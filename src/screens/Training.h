@@ -1,4 +1,5 @@
-// The training screen: the gym, the health purchases and the training sessions.
+// The training screen: the gym, the health purchases and the training sessions, and the health panel that
+// shows the health bars of any person with their colours.
 #pragma once
 #include <memory>
 
@@ -18,3 +19,10 @@ int ButtonBuyEnergyDrink();
 int ButtonTrainingIndoor();
 int ButtonTrainingOutdoor();
 int TrainAbility(int n);
+
+// Refreshes the health bars of the person. Returns 0.
+int RefreshHealthPanel(int personId);
+// Shows the person's confidence on its bar; the whole confidence.
+int GetConfidence(int personId);
+// Colours the health bars. Returns 0.
+int SetHealthBarColours();

@@ -20,6 +20,7 @@
 #include "platform/Embedded.h"
 #include "screens/Help.h"
 #include "screens/NewspaperScreen.h"
+#include "screens/TacticsBoard.h"
 #include "shell/AssetLoaders.h"
 #include "shell/Draw.h"
 #include "shell/GadgetHandles.h"

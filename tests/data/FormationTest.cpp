@@ -232,7 +232,8 @@ TEST_F(FormationTest, TheUsersTacticsAreSavedAndReadBack)
 
     EXPECT_EQ(formation.m_Id, 12);
     EXPECT_EQ(formation.m_Name, "Wing-Back_Line");
-    EXPECT_EQ(formation.m_TacPos[10], 2);
+    // The held cell is a player again before it is written, so a 2 never reaches the file.
+    EXPECT_EQ(formation.m_TacPos[10], 1);
     EXPECT_EQ(formation.m_TacPos[17], 1);
     gDB.Query("SELECT * FROM formation WHERE id = 12");
     EXPECT_EQ(gDB.F("name"), "Wing-Back_Line");
@@ -240,20 +241,18 @@ TEST_F(FormationTest, TheUsersTacticsAreSavedAndReadBack)
     EXPECT_EQ(gDB.F("f"), "0");
 
     std::vector<int> expected(35, 0);
-    for (int cell : {0, 3, 6, 8, 12, 16, 17, 22, 26, 31, 33}) expected[cell] = 1;
-    expected[10] = 2;
+    for (int cell : {0, 3, 6, 8, 10, 12, 16, 17, 22, 26, 31, 33}) expected[cell] = 1;
     std::string bytes;
     ASSERT_TRUE(ReadFileBytes(gUserFolder + "Tactics/Wing-Back_Line.tac", bytes));
     EXPECT_EQ(bytes, TacticsFile(expected));
 
-    // Reading back: the 2 is no place, so the eleven 1s are ten places after all.
+    // Reading back: twelve 1s are ten places, the last two dropped.
     TFormation loaded;
-    loaded.Load(12);
+    EXPECT_EQ(loaded.Load(12), 0);
     EXPECT_EQ(loaded.m_Name, "Wing-Back_Line");
-    expected[10] = 0;
     std::string cells;
     for (int value : expected) cells += std::to_string(value);
-    cells[33] = '0';  // the eleventh 1 is dropped
+    cells[31] = cells[33] = '0';
     EXPECT_EQ(Grid(loaded), cells);
 
     // An existing file is written anew without a new row.
@@ -261,7 +260,7 @@ TEST_F(FormationTest, TheUsersTacticsAreSavedAndReadBack)
     loaded.Save("Wing-Back_Line");
     EXPECT_EQ(FormationRows(), 12);
     ASSERT_TRUE(ReadFileBytes(gUserFolder + "Tactics/Wing-Back_Line.tac", bytes));
-    expected[33] = 1;
+    expected[31] = 0;
     EXPECT_EQ(bytes, TacticsFile(expected));
 }
 
@@ -298,7 +297,7 @@ TEST_F(FormationTest, UnsafeTacticsNamesAreRefusedBeforeTheDatabaseOrAPath)
     EXPECT_EQ(Grid(fromSave), k442);
 }
 
-TEST_F(FormationTest, DamagedTacticsFilesGiveAtMostTenPlaces)
+TEST_F(FormationTest, DamagedTacticsFilesReadAsTheFourFourTwo)
 {
     struct Case { const char* name; std::string bytes; std::string cells; };
     std::vector<int> twelve(35, 0);
@@ -309,18 +308,19 @@ TEST_F(FormationTest, DamagedTacticsFilesGiveAtMostTenPlaces)
     odd[1] = 2;
     odd[2] = -1;
     odd[3] = 1;
+    // Fewer than ten places make a damaged file: it reads as the 4-4-2.
     const Case cases[] = {
         {"Twelve", TacticsFile(twelve), "11111111110000000000000000000000000"},
-        {"Twenty", TacticsFile(twenty), "10000100000000000001000000000000000"},
-        {"Odd", TacticsFile(odd), "00010000000000000000000000000000000"},
-        {"Text", "1 \r\nx\r\n+1\r\n01\r\n\r\n1x\r\n", "101101" + std::string(29, '0')},
-        {"Empty", "", std::string(35, '0')},
+        {"Twenty", TacticsFile(twenty), k442},
+        {"Odd", TacticsFile(odd), k442},
+        {"Text", "1 \r\nx\r\n+1\r\n01\r\n\r\n1x\r\n", k442},
+        {"Empty", "", k442},
     };
     for (const Case& c : cases) {
         WriteUserTactics(c.name, c.bytes);
         TFormation formation;
         formation.m_Name = c.name;
-        formation.LoadTactics();
+        EXPECT_EQ(formation.LoadTactics(), c.cells == k442 ? 1 : 0) << c.name;
         EXPECT_EQ(Grid(formation), c.cells) << c.name;
         int places = 0;
         for (char cell : c.cells) places += cell == '1';

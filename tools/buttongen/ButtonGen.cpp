@@ -497,6 +497,49 @@ void DrawStadium(const std::string& game)
     SaveJpeg(picture, game + "/Media/Stadiums/Small/StadiumIm.jpg");
 }
 
+// The tactics board's pitch (own goal at the bottom) and the match display's ball, star and blob.
+void DrawTacticsPictures(TFont& font, const std::string& game)
+{
+    const std::string folder = game + "/Media/Tactics/";
+    const int w = 226, h = 252;
+    TPicture pitch(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) pitch.Blend(x, y, {40, ((y / 21) % 2) ? 132 : 118, 48, 255});
+    const TColour line{235, 240, 235, 255};
+    for (int x = 4; x < w - 4; ++x) {
+        pitch.Blend(x, 4, line);
+        pitch.Blend(x, h - 5, line);
+        pitch.Blend(x, h / 2, line);
+    }
+    for (int y = 4; y < h - 4; ++y) {
+        pitch.Blend(4, y, line);
+        pitch.Blend(w - 5, y, line);
+    }
+    for (int x = w / 2 - 44; x <= w / 2 + 44; ++x) {
+        pitch.Blend(x, 40, line);
+        pitch.Blend(x, h - 41, line);
+    }
+    for (int y = 4; y <= 40; ++y) {
+        pitch.Blend(w / 2 - 44, y, line);
+        pitch.Blend(w / 2 + 44, y, line);
+        pitch.Blend(w / 2 - 44, h - 1 - y, line);
+        pitch.Blend(w / 2 + 44, h - 1 - y, line);
+    }
+    for (int a = 0; a < 360; ++a)
+        pitch.Blend(int(w / 2 + 24 * std::cos(a * M_PI / 180)), int(h / 2 + 24 * std::sin(a * M_PI / 180)), line);
+    SavePng(pitch, folder + "TacPitch.png");
+    // The match's tactics display: the ball, a star and a plain blob.
+    TPicture ball(8, 8);
+    Disc(ball, 4, 4, 3.5, {250, 250, 250, 255});
+    SavePng(ball, folder + "Ball.png");
+    TPicture small(14, 14);
+    font.Centred(small, U"\u2605", 0, 0, 14, 14, 14, {250, 200, 30, 255}, false);
+    SavePng(small, folder + "TacStar.png");
+    TPicture blob(10, 10);
+    Disc(blob, 5, 5, 4.5, {255, 255, 255, 255});
+    SavePng(blob, folder + "TacBlob.png");
+}
+
 // The flag of England: a red cross on white.
 void DrawEnglishFlag(const std::string& path)
 {
@@ -553,7 +596,7 @@ void DrawTacticsMarkers(TFont& font, const std::string& game)
         if (!mark.empty()) font.Centred(picture, mark, 2, 2, 12, 12, 11, kWhite, false);
         SavePng(picture, folder + file);
     };
-    tag("TacTag.png", {40, 90, 200, 255}, U"");
+    tag("TacTag.png", {236, 236, 236, 255}, U"");  // light, so the board's colour tints it
     tag("TacTagOff.png", {140, 140, 150, 255}, U"");
     tag("TacTagInj.png", {210, 40, 40, 255}, U"+");
     TPicture star(16, 16);
@@ -586,6 +629,7 @@ int main(int argc, char** argv)
     DrawStadium(game);
     DrawPartyPictures(font, game);
     DrawTacticsMarkers(font, game);
+    DrawTacticsPictures(font, game);
     // The nations' flags come from the world's media; England's is drawn here when none is there yet, for the
     // settings window's language flag.
     const std::string flag = game + "/Media/Nations/NationIm_1.png";

@@ -132,17 +132,19 @@ P.append(panel('homenews2', 535, 270, 255, 215,
 P.append(panel('clubsquad', 275, 270, 515, 270,
                cmb('cmb_filterpos', 35, 6, 110), cmb('cmb_filterside', 150, 6, 90), cmb('cmb_view', 245, 6, 110),
                btn('btn_pickteam', 360, 5, 115, 22, 'Pick Team'),
-               tbl('tbl_squad', 5, 32, 180, [('No', 30), ('Name', 170), ('Pos', 45), ('Age', 40), ('Form', 60),
-                                              ('Rating', 60), ('Value', 80)]),
-               lbl('lbl_fk', 5, 220, 160, 18, 'Free Kicks'), cmb('cmb_freekicktaker', 5, 240, 160),
-               lbl('lbl_crn', 175, 220, 160, 18, 'Corners'), cmb('cmb_cornertaker', 175, 240, 160),
-               lbl('lbl_pen', 345, 220, 165, 18, 'Penalties'), cmb('cmb_penaltytaker', 345, 240, 165)))
-P.append(panel('tacticspanel', 10, BODY_Y, 255, 340,
-               cmb('combo_tacselect', 5, 7, 100), btn('btn_tacedit', 108, 6, 32, 22, 'Edit'),
+               tbl('tbl_squad', 5, 32, 180, [('tla_Position', 24), ('Player', 130), ('tla_Position', 42), ('Side', 32),
+                                              ('tla_Appearances', 25), ('tla_Goals', 25), ('tla_ManOfTheMatch', 25),
+                                              ('Form', 84), ('tla_Rating', 29), ('tla_Confidence', 25),
+                                              ('tla_Energy', 25), ('', 0), ('', 0)]),
+               lbl('lbl_fk', 10, 248, 28, 18, 'tla_FreeKicks'), cmb('cmb_freekicktaker', 40, 245, 135),
+               lbl('lbl_crn', 180, 248, 28, 18, 'tla_Corners'), cmb('cmb_cornertaker', 210, 245, 135),
+               lbl('lbl_pen', 350, 248, 28, 18, 'tla_Penalties'), cmb('cmb_penaltytaker', 380, 245, 130)))
+P.append(panel('tacticspanel', 535, 70, 255, 460,
+               cmb('combo_tacselect', 5, 7, 100), btn('btn_tacedit', 108, 6, 72, 22, 'Edit Tactics'),
                txt('txt_savename', 5, 6, 100, 22, hide='true'),
-               btn('btn_tacsave', 143, 6, 32, 22, 'Save'), btn('btn_tacdelete', 178, 6, 32, 22, 'Del'),
+               btn('btn_tacsave', 183, 6, 32, 22, 'Save'), btn('btn_tacdelete', 218, 6, 32, 22, 'Del'),
                lbl('lbl_controlteam', 213, 6, 37, 22, xalign=1)))
-P.append(panel('clubpersonalities', 10, 410, 255, 130,
+P.append(panel('clubpersonalities', 535, 70, 255, 130,
                title('Personalities', 255), lbl('lbl_harmony', 9, 30, 237, 18),
                *bars([('prg_ego', 'Ego'), ('prg_flamboyance', 'Flamboyance'), ('prg_intelligence', 'Intelligence')],
                      9, 56, 237, 22)))
@@ -157,23 +159,28 @@ ABILITIES = [[('prg_tackling', 'Tackling'), ('prg_Shooting', 'Shooting'), ('prg_
               ('prg_WeakFoot', 'Weak Foot')],
              [('prg_Potential', 'Potential'), ('prg_Consistency', 'Consistency'),
               ('prg_Determination', 'Determination'), ('prg_Aggression', 'Aggression')]]
-P.append(panel('personabilities', 275, BODY_Y, 515, 300,
+P.append(panel('personabilities', 10, 310, 515, 220,
                lbl('lbl_skills', 8, 4, 160, 20, 'Skills', font='Heading'), btn('btn_view', 485, 4, 22, 20),
                *bars(ABILITIES[0], 8, 28, 160),
                lbl('lbl_physical', 178, 4, 160, 20, 'Physical', font='Heading'), *bars(ABILITIES[1], 178, 28, 160),
                lbl('lbl_tactec', 178, 110, 160, 20, 'Tactical', font='Heading'), *bars(ABILITIES[2], 178, 134, 160),
                lbl('lbl_mental', 348, 28, 160, 20, 'Mental', font='Heading'), *bars(ABILITIES[3], 348, 52, 160),
-               tbl('tbl_playerabilities', 8, 215, 80, [('Ability', 200), ('Value', 80), ('Change', 80),
-                                                        ('Target', 130)], ih=16)))
-P.append(panel('persondetails', 10, 270, 255, 270, title('Details', 255),
-               tbl('tbl_playerdetails', 5, 28, 150, [('Detail', 110), ('Value', 135)], ih=16),
-               cap('Boots', 8, 186, 60), cmb('cmb_boots1', 70, 186, 85), cmb('cmb_boots2', 160, 186, 85),
-               cap('Hair', 8, 214, 60), cmb('cmb_hair', 70, 214, 175)))
-P.append(panel('personstats', 275, 370, 255, 170, title('Statistics', 255),
-               tbl('tbl_playerstats', 5, 28, 136, [('Season', 75), ('Apps', 40), ('Goals', 45), ('Rating', 70)],
-                   ih=16)))
-P.append(panel('personcontract', 535, 370, 255, 170, title('Contract', 255),
-               tbl('tbl_contact', 5, 28, 136, [('Term', 100), ('Value', 145)], ih=16)))
+               tbl('tbl_playerabilities', 8, 28, 160, [('Ability', 70), ('Value', 24), ('Ability', 70), ('Value', 24),
+                                                        ('Ability', 70), ('Value', 24), ('Ability', 70),
+                                                        ('Value', 24), ('Ability', 70), ('Value', 24)], ih=16,
+                   hide='true')))
+P.append(panel('persondetails', 535, 70, 255, 230, title('Details', 255),
+               tbl('tbl_playerdetails', 5, 28, 140, [('Detail', 110), ('Value', 135)], ih=16),
+               cap('Boots', 8, 176, 60), cmb('cmb_boots1', 70, 176, 85), cmb('cmb_boots2', 160, 176, 85),
+               cap('Hair', 8, 202, 60), cmb('cmb_hair', 70, 202, 175)))
+P.append(panel('personstats', 535, 310, 255, 110, title('Statistics', 255),
+               tbl('tbl_playerstats', 5, 28, 60, [('Stats', 52), ('tla_Appearances', 26), ('tla_Substitutions', 0),
+                                                  ('tla_Goals', 26), ('tla_Hattricks', 0), ('tla_Tackles', 0),
+                                                  ('tla_Passes', 0), ('tla_Shots', 0), ('tla_Assists', 26),
+                                                  ('tla_ManOfTheMatch', 0), ('tla_YellowCards', 0),
+                                                  ('tla_RedCards', 0), ('Form', 46), ('tla_Rating', 30)], ih=16)))
+P.append(panel('personcontract', 535, 420, 255, 110, title('Contract', 255),
+               tbl('tbl_contact', 5, 28, 60, [('Term', 100), ('Value', 145)], ih=16)))
 HEALTH = [('prg_energy', 'Energy'), ('prg_freetime', 'Free Time'), ('prg_confidence', 'Confidence'),
           ('prg_gambling', 'Gambling'), ('prg_alcohol', 'Alcohol'), ('prg_drugs', 'Drugs'), ('prg_injury', 'Injury')]
 P.append(panel('personhealth', 275, BODY_Y, 255, 200, title('Health', 255), *bars(HEALTH, 9, 30, 237, 23)))
@@ -543,8 +550,9 @@ SCREENS = [
                               'replayspanel', 'quickmatchpanel']),
     ('loadingscreen', 'career', ['globestadium', 'loadingpanel', 'datepanel']),
     ('homescreen', 'career', MENU + ['personprofile', 'clubprofile', 'homenews', 'homenews2']),
-    ('clubscreen', 'career', MENU + ['clubprofile', 'clubsquad', 'tacticspanel', 'clubpersonalities']),
-    ('personscreen', 'career', MENU + ['personprofile', 'personabilities', 'persondetails', 'personstats',
+    ('clubscreen', 'career', MENU + ['clubprofile', 'clubsquad', 'tacticspanel', 'clubpersonalities',
+                                     'personprofile']),
+    ('personscreen', 'career', MENU + ['personprofile', 'personhealth', 'personabilities', 'persondetails', 'personstats',
                                        'personcontract']),
     ('tournamentscreen', 'career', MENU + ['tournamentselect', 'tournamentsleague', 'tournamentsfixtures']),
     ('fixturescreen', 'career', MENU + ['fixturespanel']),
