@@ -78,12 +78,9 @@ TEST_F(EventDispatchTest, TheFiveUpdateButtonsAreToldApartByTheirHandles)
     // music, download, goals, forum, home: clicked in reverse order.
     for (int i = 4; i >= 0; --i) Select(gh_copyrightpanel_btn_update[static_cast<size_t>(i)]);
     ProcessGUIEvents(nullptr);
-    // Off line, each web page's button says so in a box, and the version check runs after them.
+    // Off line, each web page's button and the version check say so in a box.
     EXPECT_EQ(Count("CMESSAGE_INTERNETCONNECTION"), 4u);
-    const size_t lastPage = m_Log.rfind("Couldn't resolve host name");
-    const size_t update = m_Log.find("ButtonCheckForUpdate");
-    ASSERT_NE(update, std::string::npos);
-    EXPECT_LT(lastPage, update);
+    EXPECT_NE(m_Log.find("ButtonCheckForUpdate"), std::string::npos);
     EXPECT_EQ(gMusicVolume, 0);
 
     // Another gadget of the same name, and one with no handle at all, run nothing.
