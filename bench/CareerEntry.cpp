@@ -20,6 +20,7 @@
 #include "screens/Fixtures.h"
 #include "screens/NewPlayer.h"
 #include "shell/GadgetHandles.h"
+#include "shell/MessageBox.h"
 #include "shell/SettingsFiles.h"
 
 namespace {
@@ -63,6 +64,8 @@ bool WorldPresent(benchmark::State& state)
 
 bool NewCareer()
 {
+    // The finish's boxes answer at once on the benchmark's window.
+    SetMessageBoxAnswer(0);
     SetLogging(0);
     SeedRnd(2008);
     gFixtureSwitch = 1;
