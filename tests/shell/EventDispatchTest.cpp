@@ -20,7 +20,6 @@
 #include "shell/GadgetHandles.h"
 #include "shell/MessageBox.h"
 #include "shell/PendingActions.h"
-#include "shell/WebLinks.h"
 #include "shell/WindowHome.h"
 #include "TestSupport.h"
 
@@ -32,11 +31,14 @@ protected:
     {
         GuiTest::SetUp();
         ClearGadgetHandles();
+        // The version check's boxes answer at once.
+        SetMessageBoxAnswer(0);
         SetLogging(1, [this](const std::string& line) { m_Log += line + "\n"; });
         m_Panel = CreatePanel("pan_test", 0, 0, 400, 300, nullptr);
     }
     void TearDown() override
     {
+        SetMessageBoxAnswer(-1);
         SetLogging(0);
         ClearGadgetHandles();
         gInterfaceChannel.reset();
@@ -68,11 +70,10 @@ protected:
 
 TEST_F(EventDispatchTest, TheFiveUpdateButtonsAreToldApartByTheirHandles)
 {
-    // Addresses that are no web pages: each link logs its address and requests nothing.
+    // Addresses the web links refuse before any request, so the order shows in their log lines.
     cHomeURL = "ftp://home";
     cForumURL = "ftp://forum";
     cGoalsURL = "ftp://goals";
-    SetMessageBoxAnswer(0);
     for (auto& button : gh_copyrightpanel_btn_update) button = Button("btn_Update");
     gMusicVolume = 50;
     // music, download, goals, forum, home: clicked in reverse order.
@@ -96,24 +97,24 @@ TEST_F(EventDispatchTest, TheFiveUpdateButtonsAreToldApartByTheirHandles)
     EXPECT_EQ(m_Log.find("Not a web address"), std::string::npos);
     EXPECT_EQ(CountGuiEvents(), 0);
     cHomeURL = cForumURL = cGoalsURL = "";
-    SetMessageBoxAnswer(-1);
 }
 
 TEST_F(EventDispatchTest, RowsWithoutDrainRunInQueueOrderAndDrainingRowsDropWhatIsBehind)
 {
     gh_startpanel_btn_newgame = Button("btn_newgame");
-    gh_startpanel_btn_loadgame = Button("btn_loadgame");
+    gh_startpanel_btn_replays = Button("btn_replays");
     gh_startpanel_btn_quickmatch = Button("btn_quickmatch");
+    // The wizard's opening drains the queue, so it goes last.
     Select(gh_startpanel_btn_quickmatch);
+    Select(gh_startpanel_btn_replays);
     Select(gh_startpanel_btn_newgame);
-    Select(gh_startpanel_btn_loadgame);
     ProcessGUIEvents(nullptr);
     const size_t quick = m_Log.find("ButtonQuickMatchPanel");
+    const size_t replays = m_Log.find("ButtonReplaysPanel");
     const size_t fresh = m_Log.find("ButtonNewGame");
-    const size_t load = m_Log.find("ButtonLoadGamePanel");
-    ASSERT_NE(load, std::string::npos);
-    EXPECT_LT(quick, fresh);
-    EXPECT_LT(fresh, load);
+    ASSERT_NE(fresh, std::string::npos);
+    EXPECT_LT(quick, replays);
+    EXPECT_LT(replays, fresh);
 
     // The achievements table drains: the two flips queued behind it never run.
     gh_pan_achievements_tbl_achievements = vex_TTable::Create("tbl_achievements", 0, 0, 100, "", 100, nullptr, 0,
