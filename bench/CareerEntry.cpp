@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -100,10 +101,11 @@ BENCHMARK(BM_WizardFinish)->Unit(benchmark::kMillisecond)->Iterations(1);
 bool FixtureScreenReady(benchmark::State& state)
 {
     static bool ready = false;
-    static TBenchFolders* folders = nullptr;
+    // The career's folders stay for the whole run.
+    static std::unique_ptr<TBenchFolders> folders;
     if (ready) return true;
     if (!WorldPresent(state)) return false;
-    folders = new TBenchFolders;
+    folders = std::make_unique<TBenchFolders>();
     SetGraphicsDriver(GRAPHICS_NULL);
     Graphics(800, 600, false);
     InitGuiKitModule();

@@ -14,6 +14,7 @@
 #include "gui/LayoutLoader.h"
 #include "platform/Graphics.h"
 #include "screens/ClubScreen.h"
+#include "screens/Fixtures.h"
 #include "screens/Tournaments.h"
 #include "screens/ScreenGadgets.h"
 #include "shell/Localisation.h"

@@ -373,10 +373,18 @@ int StartNewCareer(const TNewPlayerForm& form, const std::string& saveName,
                    const std::vector<std::string>& includedNationIds)
 {
     WriteLog("StartNewCareer: " + saveName);
-    CreateNewPlayerInDatabase(form);
+    // A player row that could not be written, or a refused save name, has shown its message: the wizard stays
+    // on the step that holds the entry and nothing is built.
+    if (CreateNewPlayerInDatabase(form) != 0) {
+        ShowStep("newplayerscreen1");
+        return -1;
+    }
     SetGuiScreen("homescreen", 1);
     SetUpScreen_Home();
-    BuildNewGameWorld(saveName, includedNationIds);
+    if (BuildNewGameWorld(saveName, includedNationIds) != 0) {
+        ShowStep("newplayerscreen5");
+        return -1;
+    }
     TCompetition::SelectCompetitionsAll();
     gCompetitionSortMode = 3;
     SortCompetitionList(gCompetitionList);

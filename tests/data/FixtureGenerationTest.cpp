@@ -476,7 +476,9 @@ TEST_F(FixtureGenerationTest, ACupOfTwentyFourClubsGivesEightOfThemAByeToAFullSe
     for (const TRow& row : Fixtures(2015)) {
         ++ties[row.round];
         for (const int team : {row.home, row.away}) {
-            if (team > 0) EXPECT_TRUE(clubs[row.round].insert(team).second) << team;
+            if (team > 0) {
+                EXPECT_TRUE(clubs[row.round].insert(team).second) << team;
+            }
             if (row.round == 2 && team < 0) ++open;
         }
     }

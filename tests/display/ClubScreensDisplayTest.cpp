@@ -18,6 +18,7 @@
 #include "platform/Input.h"
 #include "platform/Pixmap.h"
 #include "screens/ClubScreen.h"
+#include "screens/NewPlayer.h"
 #include "screens/ScreenGadgets.h"
 #include "screens/ScreenHelpers.h"
 #include "screens/SquadSelect.h"
@@ -127,10 +128,7 @@ TEST(ClubScreensDisplay, ClubLineUpTournamentAndPersonScreensAreDrivenByClicks)
     std::filesystem::create_directories(BinaryPath("screens"));
 
     ASSERT_EQ(CreateNewSaveDatabase(0), 1);
-    ASSERT_EQ(CreateNewPlayerInDatabase(YoungEnglishMidfielder(kMyClub)), 0);
-    ASSERT_EQ(BuildNewGameWorld("ClubScreensDisplay", {"1"}), 0);
-    bFixturesToday = 0;
-    ContinueGame(1);
+    ASSERT_EQ(StartNewCareer(YoungEnglishMidfielder(kMyClub), "ClubScreensDisplay", {"1"}), 0);
     // A player-manager, so that the line-up can be changed.
     gMyClassification = 1;
     GoToHomeScreen();

@@ -29,6 +29,7 @@
 #include "platform/Pixmap.h"
 #include "platform/Random.h"
 #include "screens/ClubScreen.h"
+#include "screens/NewPlayer.h"
 #include "screens/ScreenGadgets.h"
 #include "screens/ScreenHelpers.h"
 #include "screens/SquadSelect.h"
@@ -91,10 +92,7 @@ protected:
         SetMessageBoxAnswer(0);
         SeedRnd(2018);
         ASSERT_EQ(CreateNewSaveDatabase(0), 1);
-        ASSERT_EQ(CreateNewPlayerInDatabase(YoungEnglishMidfielder(kMyClub)), 0);
-        ASSERT_EQ(BuildNewGameWorld("ClubScreens", {"1"}), 0);
-        bFixturesToday = 0;
-        ContinueGame(1);
+        ASSERT_EQ(StartNewCareer(YoungEnglishMidfielder(kMyClub), "ClubScreens", {"1"}), 0);
         RefreshCurrentPersonAndClub();
         ASSERT_EQ(sqlite3_open(":memory:", &snapshot), SQLITE_OK);
         Copy(gDB.db, snapshot);

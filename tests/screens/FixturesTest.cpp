@@ -170,11 +170,15 @@ TEST_F(FixtureScreenTest, TheMatchDayListsTheDayWithTheUsersRowSelectedAndCounts
     std::set<std::string> named;
     for (int i = 0; i < table->CountItems(); ++i) {
         const std::string comp = table->GetText(i, 0);
-        if (!comp.empty()) EXPECT_TRUE(named.insert(comp).second) << comp;
+        if (!comp.empty()) {
+            EXPECT_TRUE(named.insert(comp).second) << comp;
+        }
     }
     EXPECT_FALSE(table->GetText(0, 0).empty());
     EXPECT_FALSE(table->GetText(0, 1).empty());
-    if (table->CountItems() > 1 && table->GetText(1, 0).empty()) EXPECT_EQ(table->GetText(1, 1), "");
+    if (table->CountItems() > 1 && table->GetText(1, 0).empty()) {
+        EXPECT_EQ(table->GetText(1, 1), "");
+    }
 }
 
 TEST_F(FixtureScreenTest, TheFilterListsOneCompetitionAndHidesItselfWithFewChoices)

@@ -159,7 +159,9 @@ TEST_F(NewPlayerTest, ForwardRunsTheStepsInTheWizardsOrderAndBackKeepsTheEntries
                                "newplayerscreen2", "newplayerscreen1", "startscreen"}) {
         ButtonNewPlayerBack();
         EXPECT_EQ(CurrentScreenName(), screen);
-        if (std::string(screen) == "newplayerscreen2") EXPECT_EQ(gh_newplayerpanel2_cmb_position->SelectedItem(), 2);
+        if (std::string(screen) == "newplayerscreen2") {
+            EXPECT_EQ(gh_newplayerpanel2_cmb_position->SelectedItem(), 2);
+        }
     }
     EXPECT_EQ(gh_newplayerpanel1_txt_lname->GetText(), "Hadley");
 }

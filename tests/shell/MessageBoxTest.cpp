@@ -45,7 +45,9 @@ TEST_F(BoxTest, TheKeyPicksTheButtons)
             EXPECT_EQ(gMessageBoxOpen, 1);
             EXPECT_EQ(yes->gLabel->GetText(), look.yesCaption);
             EXPECT_EQ(no->gHidden != 0, !look.twoButtons);
-            if (look.twoButtons) EXPECT_EQ(no->gLabel->GetText(), look.noCaption);
+            if (look.twoButtons) {
+                EXPECT_EQ(no->gLabel->GetText(), look.noCaption);
+            }
             // One button sits in the middle of the box, the first of two at its left.
             EXPECT_EQ(int(yes->gX), look.twoButtons ? 10 : 400 / 2 - 80 / 2);
             KeyHitNow(KEY_ESCAPE);
@@ -189,7 +191,9 @@ TEST_F(PickerTest, OkConfirmsOnlyAChoiceTheRuleAllowsAndEnterOrEscapeDoNothing)
             KeyHitNow(KEY_ESCAPE);
             Click("pan_squadnofore/btn_ok");  // nothing chosen yet: OK is dim
         }
-        if (pass == 2) EXPECT_FLOAT_EQ(Gadget<vex_TButton>("pan_squadnofore/btn_ok")->gAlpha, 0.5f);
+        if (pass == 2) {
+            EXPECT_FLOAT_EQ(Gadget<vex_TButton>("pan_squadnofore/btn_ok")->gAlpha, 0.5f);
+        }
         if (pass == 3) list->SelectItem(2);
         if (pass == 4) Click("pan_squadnofore/btn_ok");
     });

@@ -149,8 +149,9 @@ TEST_F(StartUpWiringTest, EveryGadgetMadeInCodeSitsInsideItsPanelAndEveryButtonH
         EXPECT_GE(gadget->gY, 0) << made.parent << "/" << made.name;
         EXPECT_LE(gadget->gX + gadget->gW, panel->gW) << made.parent << "/" << made.name;
         EXPECT_LE(gadget->gY + gadget->gH, panel->gH) << made.parent << "/" << made.name;
-        if (const auto button = std::dynamic_pointer_cast<vex_TButton>(gadget))
+        if (const auto button = std::dynamic_pointer_cast<vex_TButton>(gadget)) {
             EXPECT_NE(button->gButtonImage, nullptr) << made.parent << "/" << made.name;
+        }
     }
     // The five links of the start screen are five buttons, right to left.
     for (size_t link = 1; link < 5; ++link)
