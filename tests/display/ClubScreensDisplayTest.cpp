@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "../e2e/CareerFixture.h"
+#include "DisplayProgram.h"
 #include "TestSupport.h"
 #include "data/FixtureData.h"
 #include "data/Log.h"
@@ -37,14 +38,6 @@ const bool gDriverPinned = [] {
 }();
 
 constexpr int kMyClub = 1003;  // Langgate Athletic, England Premier Division
-
-void MakeProgramFolder(const TTempFolder& program)
-{
-    for (const char* entry : {"Skin", "Media", "Settings", "Languages", "Inc"})
-        std::filesystem::create_directory_symlink(SourcePath(std::string("game/") + entry), program / entry);
-    std::filesystem::create_directory(program / "Database");
-    std::filesystem::copy_file(KORVANE_SMALL_WORLD, program / "Database/KRV4.db");
-}
 
 void Mouse(TWindowEvent::TKind kind, int x, int y)
 {
@@ -112,18 +105,8 @@ TEST(ClubScreensDisplay, ClubLineUpTournamentAndPersonScreensAreDrivenByClicks)
 {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) GTEST_SKIP() << "no display";
-    TTempFolder home, program;
-    const std::string old = CurrentDir();
-    setenv("HOME", home.Path().c_str(), 1);
-    setenv("XDG_DOCUMENTS_DIR", (home / "Documents").c_str(), 1);
-    SetLogFilePath(home / "korvane.log");
-    SetGraphicsDriver(GRAPHICS_OPENGL);
-    MakeProgramFolder(program);
-    ASSERT_TRUE(ChangeDir(program.Path()));
-    TWindowEvent enter;
-    enter.m_Code = KEY_ENTER;
-    PostWindowEvent(enter);
-    ASSERT_TRUE(StartUp());
+    TDisplayProgram program;
+    ASSERT_TRUE(program.StartUpPastSettings());
     SetMessageBoxAnswer(1);
     std::filesystem::create_directories(BinaryPath("screens"));
 
@@ -235,9 +218,6 @@ TEST(ClubScreensDisplay, ClubLineUpTournamentAndPersonScreensAreDrivenByClicks)
     gRunning = 0;
     EXPECT_FALSE(MainLoopPass());
     ShutDown();
-    SetLogging(0);
-    SetLogFilePath("");
-    ChangeDir(old);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "../e2e/CareerFixture.h"
+#include "DisplayProgram.h"
 #include "TestSupport.h"
 #include "career/NewsItem.h"
 #include "data/Log.h"
@@ -31,14 +32,6 @@ const bool gDriverPinned = [] {
 }();
 
 constexpr int kMyClub = 1003;
-
-void MakeProgramFolder(const TTempFolder& program)
-{
-    for (const char* entry : {"Skin", "Media", "Settings", "Languages", "Inc"})
-        std::filesystem::create_directory_symlink(SourcePath(std::string("game/") + entry), program / entry);
-    std::filesystem::create_directory(program / "Database");
-    std::filesystem::copy_file(KORVANE_SMALL_WORLD, program / "Database/KRV4.db");
-}
 
 void Mouse(TWindowEvent::TKind kind, int x, int y)
 {
@@ -84,19 +77,8 @@ TEST(MenuBarDisplay, TheMenuBarTakesTheUserToOptionsAndBackHome)
 {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) GTEST_SKIP() << "no display";
-    TTempFolder home, program;
-    const std::string old = CurrentDir();
-    setenv("HOME", home.Path().c_str(), 1);
-    setenv("XDG_DOCUMENTS_DIR", (home / "Documents").c_str(), 1);
-    SetLogFilePath(home / "korvane.log");
-    SetGraphicsDriver(GRAPHICS_OPENGL);
-    MakeProgramFolder(program);
-    ASSERT_TRUE(ChangeDir(program.Path()));
-    // Enter held: the settings window goes on with the choices shown.
-    TWindowEvent enter;
-    enter.m_Code = KEY_ENTER;
-    PostWindowEvent(enter);
-    ASSERT_TRUE(StartUp());
+    TDisplayProgram program;
+    ASSERT_TRUE(program.StartUpPastSettings());
     // The screens' tips are answered at once.
     SetMessageBoxAnswer(0);
 
@@ -135,9 +117,6 @@ TEST(MenuBarDisplay, TheMenuBarTakesTheUserToOptionsAndBackHome)
     EXPECT_FALSE(MainLoopPass());
     SetMessageBoxAnswer(-1);
     ShutDown();
-    SetLogging(0);
-    SetLogFilePath("");
-    ChangeDir(old);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "../e2e/CareerFixture.h"
+#include "DisplayProgram.h"
 #include "TestSupport.h"
 #include "data/Log.h"
 #include "gui/GuiManager.h"
@@ -27,32 +28,12 @@ const bool gDriverPinned = [] {
 
 constexpr int kMyClub = 1003;  // Langgate Athletic, England Premier Division
 
-// A program folder holding the game's data with the small world as its master database.
-void MakeProgramFolder(const TTempFolder& program)
-{
-    for (const char* entry : {"Skin", "Media", "Settings", "Languages", "Inc"})
-        std::filesystem::create_directory_symlink(SourcePath(std::string("game/") + entry), program / entry);
-    std::filesystem::create_directory(program / "Database");
-    std::filesystem::copy_file(KORVANE_SMALL_WORLD, program / "Database/KRV4.db");
-}
-
 TEST(SkinScreensDisplay, EveryScreenIsDrawnOnASmallWorldCareer)
 {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) GTEST_SKIP() << "no display";
-    TTempFolder home, program;
-    const std::string old = CurrentDir();
-    setenv("HOME", home.Path().c_str(), 1);
-    setenv("XDG_DOCUMENTS_DIR", (home / "Documents").c_str(), 1);
-    SetLogFilePath(home / "korvane.log");
-    SetGraphicsDriver(GRAPHICS_OPENGL);
-    MakeProgramFolder(program);
-    ASSERT_TRUE(ChangeDir(program.Path()));
-    // Enter held: the settings window goes on with the choices shown.
-    TWindowEvent enter;
-    enter.m_Code = KEY_ENTER;
-    PostWindowEvent(enter);
-    ASSERT_TRUE(StartUp());
+    TDisplayProgram program;
+    ASSERT_TRUE(program.StartUpPastSettings());
 
     ASSERT_EQ(CreateNewSaveDatabase(0), 1);
     ASSERT_EQ(CreateNewPlayerInDatabase(YoungEnglishMidfielder(kMyClub)), 0);
@@ -79,9 +60,6 @@ TEST(SkinScreensDisplay, EveryScreenIsDrawnOnASmallWorldCareer)
     gRunning = 0;
     EXPECT_FALSE(MainLoopPass());
     ShutDown();
-    SetLogging(0);
-    SetLogFilePath("");
-    ChangeDir(old);
 }
 
 } // namespace
