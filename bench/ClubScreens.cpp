@@ -17,6 +17,7 @@
 #include "screens/Fixtures.h"
 #include "screens/Tournaments.h"
 #include "screens/ScreenGadgets.h"
+#include "shell/KRV_Setup.h"
 #include "shell/Localisation.h"
 #include "shell/PendingActions.h"
 #include "shell/StartUpWiring.h"
@@ -65,13 +66,7 @@ bool SetUp()
     InitGuiLayoutModule();
     LoadLocaleFile("Languages/KRV2010.blf");
     SetLocale("en");
-    RegisterGadgetTypes();
-    LoadGuiSkin("Skin");
-    AddGuiFont("Default", "trebucbd.ttf", 11);
-    AddGuiFont("Small", "trebucbd.ttf", 9);
-    AddGuiFont("Medium", "trebucbd.ttf", 16);
-    AddGuiFont("Large", "trebucbd.ttf", 24);
-    LoadGuiLayouts();
+    LoadGameSkin();
     SetGuiRes(800, 600, 0);
     TCurrency::SetUpCurrencies();
     SetUpStartUpWiring();

@@ -228,6 +228,12 @@ void SetUpSettingsScreen()
     gLanguageFlag.reset();
     gLanguageFlag = LoadMyImage("Media/Nations/NationIm_" + GetLocaleText("NationId") + ".png");
     WriteLog("Load Skin");
+    LoadGameSkin();
+    SetGuiScreen("settingsscreen");
+}
+
+void LoadGameSkin()
+{
     RegisterGadgetTypes();
     LoadGuiSkin("Skin");
     AddGuiFont("Default", "trebucbd.ttf", 11);
@@ -235,7 +241,6 @@ void SetUpSettingsScreen()
     AddGuiFont("Medium", "trebucbd.ttf", 16);
     AddGuiFont("Large", "trebucbd.ttf", 24);
     LoadGuiLayouts();
-    SetGuiScreen("settingsscreen");
 }
 
 void ProcessSettingsEvents()

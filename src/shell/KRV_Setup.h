@@ -26,6 +26,8 @@ std::string SettingsLanguage();
 
 // Writes Settings/Settings.ini from the settings window's choices.
 void SaveSettingsFile();
+// The skin, its four fonts and every panel and screen layout.
+void LoadGameSkin();
 // Loads the language file, the flag, the skin, fonts and layouts and shows "settingsscreen".
 void SetUpSettingsScreen();
 // Handles the window's queued events: OK, and a language picked (saves and starts the program again).

@@ -28,6 +28,7 @@
 #include "platform/Graphics.h"
 #include "shell/AssetLoaders.h"
 #include "shell/GadgetHandles.h"
+#include "shell/KRV_Setup.h"
 #include "shell/Localisation.h"
 #include "shell/StartUpWiring.h"
 
@@ -69,13 +70,7 @@ protected:
         InitGuiLayoutModule();
         LoadLocaleFile("Languages/KRV2010.blf");
         SetLocale("en");
-        RegisterGadgetTypes();
-        LoadGuiSkin("Skin");
-        AddGuiFont("Default", "trebucbd.ttf", 11);
-        AddGuiFont("Small", "trebucbd.ttf", 9);
-        AddGuiFont("Medium", "trebucbd.ttf", 16);
-        AddGuiFont("Large", "trebucbd.ttf", 24);
-        LoadGuiLayouts();
+        LoadGameSkin();
         SetGuiRes(800, 600, 0);
         TCurrency::SetUpCurrencies();
         SetUpStartUpWiring();
