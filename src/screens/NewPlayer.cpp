@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 
 #include "career/ContractOffer.h"
 #include "career/DayLoop.h"
@@ -91,6 +92,20 @@ void SetLabel(const vex_TLabelPtr& label, const std::string& text)
 }
 
 int Selected(const vex_TComboBoxPtr& combo) { return combo ? combo->SelectedItem() : -1; }
+
+// Marks red each label whose combo has nothing chosen (white the others); 1 when every combo has a choice.
+int CheckCombosChosen(std::initializer_list<std::pair<vex_TComboBoxPtr, vex_TLabelPtr>> checks)
+{
+    int pass = 1;
+    for (const auto& [combo, label] : checks) {
+        SetLabelColour(label, kWhite);
+        if (Selected(combo) < 0) {
+            SetLabelColour(label, kFault);
+            pass = 0;
+        }
+    }
+    return pass;
+}
 
 std::string Text(const vex_TTextFieldPtr& field) { return field ? field->GetText() : ""; }
 
@@ -576,18 +591,9 @@ void SetUpScreen_NewPlayer2()
 
 int CheckNewPlayer2()
 {
-    const std::pair<vex_TComboBoxPtr, vex_TLabelPtr> checks[] = {
-        {gh_newplayerpanel2_cmb_foot, gh_newplayerpanel2_lbl_foot},
-        {gh_newplayerpanel2_cmb_position, gh_newplayerpanel2_lbl_position},
-        {gh_newplayerpanel2_cmb_side, gh_newplayerpanel2_lbl_side}};
-    int pass = 1;
-    for (const auto& [combo, label] : checks) {
-        SetLabelColour(label, kWhite);
-        if (Selected(combo) < 0) {
-            SetLabelColour(label, kFault);
-            pass = 0;
-        }
-    }
+    const int pass = CheckCombosChosen({{gh_newplayerpanel2_cmb_foot, gh_newplayerpanel2_lbl_foot},
+                                        {gh_newplayerpanel2_cmb_position, gh_newplayerpanel2_lbl_position},
+                                        {gh_newplayerpanel2_cmb_side, gh_newplayerpanel2_lbl_side}});
     UpdateSkillBarCaptions();
     return pass;
 }
@@ -617,20 +623,10 @@ void SetUpScreen_NewPlayer3()
 
 int CheckNewPlayer3()
 {
-    const std::pair<vex_TComboBoxPtr, vex_TLabelPtr> checks[] = {
-        {gh_newplayerpanel3_cmb_haircol, gh_newplayerpanel3_lbl_haircol},
-        {gh_newplayerpanel3_cmb_hairstyle, gh_newplayerpanel3_lbl_hairstyle},
-        {gh_newplayerpanel3_cmb_skin, gh_newplayerpanel3_lbl_skin},
-        {gh_newplayerpanel3_cmb_eye, gh_newplayerpanel3_lbl_eye}};
-    int pass = 1;
-    for (const auto& [combo, label] : checks) {
-        SetLabelColour(label, kWhite);
-        if (Selected(combo) < 0) {
-            SetLabelColour(label, kFault);
-            pass = 0;
-        }
-    }
-    return pass;
+    return CheckCombosChosen({{gh_newplayerpanel3_cmb_haircol, gh_newplayerpanel3_lbl_haircol},
+                              {gh_newplayerpanel3_cmb_hairstyle, gh_newplayerpanel3_lbl_hairstyle},
+                              {gh_newplayerpanel3_cmb_skin, gh_newplayerpanel3_lbl_skin},
+                              {gh_newplayerpanel3_cmb_eye, gh_newplayerpanel3_lbl_eye}});
 }
 
 namespace {
@@ -851,19 +847,9 @@ void SetUpScreen_NewPlayer6()
 
 int CheckNewPlayer6()
 {
-    const std::pair<vex_TComboBoxPtr, vex_TLabelPtr> checks[] = {
-        {gh_newplayerpanel6_cmb_ego, gh_newplayerpanel6_lbl_ego},
-        {gh_newplayerpanel6_cmb_intelligence, gh_newplayerpanel6_lbl_intelligence},
-        {gh_newplayerpanel6_cmb_flamboyance, gh_newplayerpanel6_lbl_flamboyance}};
-    int pass = 1;
-    for (const auto& [combo, label] : checks) {
-        SetLabelColour(label, kWhite);
-        if (Selected(combo) < 0) {
-            SetLabelColour(label, kFault);
-            pass = 0;
-        }
-    }
-    return pass;
+    return CheckCombosChosen({{gh_newplayerpanel6_cmb_ego, gh_newplayerpanel6_lbl_ego},
+                              {gh_newplayerpanel6_cmb_intelligence, gh_newplayerpanel6_lbl_intelligence},
+                              {gh_newplayerpanel6_cmb_flamboyance, gh_newplayerpanel6_lbl_flamboyance}});
 }
 
 // ---- Step 7 ------------------------------------------------------------------------------------------------
