@@ -296,7 +296,7 @@ void ShowGadget(const std::string& path, bool show)
 }
 
 const char* const kDescriptionLabel = "pan_incident/lbl_description";
-const char* const kContinueButton = "btn_IncidentPlay";
+const char* const kContinueButton = "navpanelincident/btn_IncidentPlay";
 
 std::string OptionButton(int i) { return "pan_incident/btn_option" + Id(i); }
 

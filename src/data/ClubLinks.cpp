@@ -1,10 +1,11 @@
-// What the clubs ask of the rest of the game. Until the match engine, the message boxes and the
-// relationships join in here, each answers neutrally and leaves a log line where it would have acted.
+// What the clubs ask of the rest of the game. Relationship changes take the one road of UpdateRelationship;
+// until the match engine and the message boxes join in here, the rest answer neutrally and leave a log line.
 #include "data/ClubLinks.h"
 
 #include "data/LoadSave.h"
 #include "data/Log.h"
 #include "data/Person.h"
+#include "screens/Relations.h"
 
 TClubMatchView gClubMatchView;
 
@@ -14,10 +15,7 @@ int AskClubQuestion(const std::string& key)
     return 1;
 }
 
-void ChangeClubRelationship(int relationship, float change)
-{
-    WriteLog("UpdateRelationship: " + std::to_string(relationship) + " " + std::to_string(change));
-}
+void ChangeClubRelationship(int relationship, float change) { UpdateRelationship(relationship, change, 0, 0); }
 
 void AddClubMatchStat(int kind, int side, const std::string& name, int)
 {

@@ -50,3 +50,13 @@ int BalanceSpendSliders(int n)
 {
     (void)n; return LeastBody("BalanceSpendSliders");
 }
+
+int UpdatePartnerSlider()
+{
+    return LeastBody("UpdatePartnerSlider");
+}
+
+int UpdateFinancesPanel()
+{
+    return LeastBody("UpdateFinancesPanel");
+}

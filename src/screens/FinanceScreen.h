@@ -29,3 +29,5 @@ int NextShopCategory();
 int ButtonShopBuy();
 int ButtonShopSell();
 int BalanceSpendSliders(int n);
+int UpdatePartnerSlider();
+int UpdateFinancesPanel();

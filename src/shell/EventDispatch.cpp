@@ -52,8 +52,6 @@
 int gQuickMatchNational1 = 0;
 int gQuickMatchNational2 = 0;
 int gAbilitiesView = 0;
-int gRelationsBossView = 0;
-int gRelationsPartnerView = 0;
 
 namespace {
 
@@ -424,8 +422,8 @@ const TActionRow kRows[] = {
     {12, kDrain, GADGET(gh_pan_incident_btn_option2), ACTION(ClearCurrentIncident(2))},
     {12, kDrain, GADGET(gh_pan_incident_btn_option3), ACTION(ClearCurrentIncident(3))},
     {12, kDrain, GADGET(gh_pan_incident_btn_option4), ACTION(ClearCurrentIncident(4))},
-    {12, kDrain, GADGET(gh_pan_contractoffer_btn_reset), ACTION(ContractLengthChanged())},
-    {12, kDrain, GADGET(gh_navpanelcontract_btn_reject), ACTION(ButtonRejectContract())},
+    {12, kDrain, GADGET(gh_pan_contractoffer_btn_reset), ACTION(ButtonResetContract())},
+    {12, kDrain, GADGET(gh_navpanelcontract_btn_reject), ACTION(if (AlphaIsOne(gh_navpanelcontract_btn_reject)) ButtonRejectContract())},
     {12, kDrain, GADGET(gh_navpanelcontract_btn_negotiate), ACTION(ButtonNegotiateContract())},
     {12, kDrain, GADGET(gh_navpanelcontract_btn_accept), ACTION(ButtonAcceptContract())},
     {12, kDrain, GADGET(gh_navpanelcontract_btn_exit), ACTION(GoToHomeScreen())},

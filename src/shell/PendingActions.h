@@ -33,12 +33,4 @@ int DrawTacticsDisplay();
 int DrawTrainingImage1();
 int DrawTrainingImage2();
 int DrawTrainingImage3();
-int DrawRelationImage1();
-int DrawRelationImage2();
-int DrawRelationImage3();
-int DrawRelationImage4();
-int DrawRelationImage5();
-int DrawRelationImage6();
-int DrawRelationImage7();
-int DrawRelationImage8();
 

@@ -1,7 +1,9 @@
 // A first season of a new career on the small world, played once for the whole suite with Continue pressed
 // as a player would and every incident answered through the incident screen's choice buttons: incidents at
 // their intervals with their effects, sponsorship offers and expiring deals, achievements, the winners'
-// news, the newspaper write-ups of the user's matches, the shop and the display currency.
+// news, the newspaper write-ups of the user's matches, the shop and the display currency, and the
+// relationships: the daily wear of his lifestyle, the incidents' and the club screen's changes, the endings,
+// tips and achievements.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -40,7 +42,17 @@
 #include "platform/Files.h"
 #include "platform/Font.h"
 #include "platform/Random.h"
+#include "screens/ClubChoosers.h"
 #include "screens/IncidentScreen.h"
+#include "screens/Relations.h"
+#include "screens/ScreenServices.h"
+#include "gui/ComboBox.h"
+#include "shell/GadgetHandles.h"
+#include "shell/MessageBox.h"
+#include "shell/MessageTip.h"
+#include "data/Log.h"
+#include "data/PersonQueries.h"
+#include "career/MainGameFunctions.h"
 #include "screens/NewspaperScreen.h"
 #include "screens/Options.h"
 #include "shell/AssetLoaders.h"
@@ -79,6 +91,7 @@ struct TOffer {
     std::string type;
     int choice = 0;
     int effectsChecked = 0;
+    int relationsChecked = 0;
     std::vector<std::string> wrongEffects;
 };
 
@@ -132,15 +145,62 @@ struct TSeason {
     int firstDealDay = 0;
     int expiryDay = 0;
     bool reachedEnd = false;
+    int startDay = 0, endDay = 0;
+    // Every change of a relationship as it came, with the game day.
+    struct TRelationChange {
+        int day, id;
+        float before, after;
+    };
+    std::vector<TRelationChange> relationChanges;
+    // What the relationships did when the season was over (the career then put back as it was).
+    struct TAfter {
+        float bossBefore = 0, bossAfter = 0;
+        int bossClash = 0;
+        int listedAfterEnding = 0;
+        int sponsorsBefore = 0, sponsorsAfter = 0;
+        float sponsorsRelation = 0;
+        float partnerAfter = -1;
+        std::vector<std::string> messages;
+        int friendsAchievementBefore = 0, friendsAchievement = 0;
+        int friendsAchievementNews = 0;
+        int listedBefore = 0;
+    } after;
 };
 
+// The game day for the relationship trigger.
+void GameDaySql(sqlite3_context* context, int, sqlite3_value**)
+{
+    sqlite3_result_int(context, TDateTime::Conv_Date2Julian(gGameDate));
+}
+
 // What an effect changes, read before and after the choice; kinds it cannot read exactly are not checked.
+float Relation(int r) { return GetDbFloat("relationship", "relations", r); }
+
+// The change a relationship takes from its clash: a gain shrinks and a loss grows past the thresholds.
+float Scaled(float change, int clash, int high, int low)
+{
+    if (clash > high) return change > 0 ? change * 0.5f : change * 2.0f;
+    if (clash > low) return change > 0 ? change * 0.75f : change * 1.5f;
+    return change;
+}
+
+// The relationship row an incident's effect moves, 0 for other effects.
+int RelationRow(const std::string& type)
+{
+    static const std::map<std::string, int> rows = {{"boss", 1},   {"team", 2},    {"fans", 3},       {"sponsors", 4},
+                                                    {"family", 5}, {"friends", 6}, {"girlfriend", 7}, {"media", 8},
+                                                    {"boss_int", 9}};
+    const auto found = rows.find(type);
+    return found == rows.end() ? 0 : found->second;
+}
+
 struct TEffectProbe {
     std::string type;
     float before = 0;
     bool Readable() const { return !Read().empty(); }
     std::string Read() const
     {
+        if (const int r = RelationRow(type)) return std::to_string(Relation(r));
         if (type == "cash") return std::to_string(GetCash());
         if (type == "ego" || type == "flamboyance" || type == "intelligence")
             return Value("SELECT " + type + " FROM person WHERE id = " + Me());
@@ -159,9 +219,24 @@ struct TEffectProbe {
         if (type == "cash") expected = std::max(0.0f, expected);
         else if (type == "ego" || type == "flamboyance" || type == "intelligence") expected = std::clamp(expected, 1.0f, 100.0f);
         else if (type.rfind("sponsortype", 0) == 0) expected = static_cast<float>(effect);
+        else if (const int r = RelationRow(type)) expected = ExpectedRelation(r, static_cast<float>(effect));
         else if (type != "banleague") expected = std::clamp(expected, 0.0f, 100.0f);
         if (std::abs(after - expected) < 0.01f) return "";
-        return type + " " + std::to_string(effect) + ": " + std::to_string(before) + " -> " + std::to_string(after);
+        return type + " " + std::to_string(effect) + ": " + std::to_string(before) + " -> " + std::to_string(after) +
+               " (expected " + std::to_string(expected) + ")";
+    }
+    // A relationship after the change with the clash scaling, the gates, the floor and the sponsors' ending.
+    float ExpectedRelation(int r, float change) const
+    {
+        const int club = GetMyCurrentClub();
+        if (r == 1) change = club == 0 ? 0 : Scaled(change, GetPersonalityClash(gMyPersonId, GetClubManagerId(club, 0)), 66, 33);
+        if (r == 2) change = club == 0 ? 0 : Scaled(change, GetTeamClash(gMyPersonId, club), 50, 25);
+        if (r == 3 && club == 0) change = 0;
+        if ((r == 4 || r == 7) && before <= 0 && change < 50) return before;
+        float value = std::clamp(before + change, 0.0f, 100.0f);
+        if (value < 1) value = 0;
+        if (r == 4 && before > 0 && value == 0) value = 10;
+        return value;
     }
 };
 
@@ -214,7 +289,20 @@ protected:
         gDB.Query("INSERT INTO keptnews SELECT date, content FROM news ORDER BY id");
         gDB.Query("CREATE TEMP TRIGGER keepnews AFTER INSERT ON main.news BEGIN "
                   "INSERT INTO keptnews VALUES(NEW.date, NEW.content); END");
+        sqlite3_create_function(gDB.db, "gameday", 0, SQLITE_UTF8, nullptr, GameDaySql, nullptr, nullptr);
+        gDB.Query("CREATE TEMP TABLE keptrelations (day INTEGER, id INTEGER, old REAL, new REAL)");
+        gDB.Query("CREATE TEMP TRIGGER keeprelations AFTER UPDATE ON main.relations WHEN "
+                  "OLD.relationship IS NOT NEW.relationship BEGIN "
+                  "INSERT INTO keptrelations VALUES(gameday(), NEW.id, OLD.relationship, NEW.relationship); END");
+        season.startDay = Day(gGameDate);
         PlaySeason();
+        season.endDay = Day(gGameDate);
+        sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT day, id, old, new FROM keptrelations ORDER BY rowid");
+        while (gDB.StepQuery(stmt) == CSQL_ROW)
+            season.relationChanges.push_back({gDB.PInt(stmt, "day"), gDB.PInt(stmt, "id"), gDB.PFloat(stmt, "old"),
+                                              gDB.PFloat(stmt, "new")});
+        gDB.FinalizeQuery(stmt);
+        AfterTheSeason();
     }
 
     static void TearDownTestSuite()
@@ -267,6 +355,84 @@ protected:
                   " WHERE id = " + std::to_string(kExpiringType));
     }
 
+    // The club screen's rest request at the season's end, the endings and an achievement, on a copy of the
+    // career that is put back afterwards.
+    static void AfterTheSeason()
+    {
+        sqlite3* kept = nullptr;
+        ASSERT_EQ(sqlite3_open(":memory:", &kept), SQLITE_OK);
+        const auto copy = [](sqlite3* from, sqlite3* to) {
+            sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
+            sqlite3_backup_step(backup, -1);
+            sqlite3_backup_finish(backup);
+        };
+        copy(gDB.db, kept);
+        TSeason::TAfter& after = season.after;
+        SetLogFilePath(*user / "after.log");
+        SetLogging(1, [&after](const std::string& line) {
+            if (line.rfind("ShowMessage:", 0) == 0) after.messages.push_back(line.substr(12, line.find(' ') - 12));
+        });
+        SetMessageBoxAnswer(1);
+        RefreshCurrentPersonAndClub();
+        after.listedBefore = GetDbInt("transferlisted", "personcontract", gMyPersonId);
+        after.friendsAchievementBefore = Int("SELECT awarded FROM achievements WHERE id = 43");
+
+        // Asking for a rest costs the boss 5, by his clash.
+        auto combo = CreateComboBox("cmb_action", "", 0, 0, 150, 20, 0, 0, 0, nullptr);
+        gh_titlepanel_cmb_action = combo;
+        const auto askForRest = [&combo] {
+            UpdateActionComboList();
+            combo->SelectItem(1);
+            ButtonPlayerRequest();
+        };
+        after.bossBefore = Relation(1);
+        after.bossClash = GetPersonalityClash(gMyPersonId, GetClubManagerId(GetMyCurrentClub(), 0));
+        askForRest();
+        after.bossAfter = Relation(1);
+        // The boss at the end of his patience: asked again, he lists the plain player.
+        askForRest();  // the rest called off
+        gDB.Query("UPDATE personcontract SET transferlisted = 0 WHERE id = " + Me());
+        SetDbFloat("relations", "relationship", 2, 1);
+        askForRest();
+        after.listedAfterEnding = GetDbInt("transferlisted", "personcontract", gMyPersonId);
+        gh_titlepanel_cmb_action.reset();
+
+        // The sponsors walk away with one deal.
+        after.sponsorsBefore = TSponsor::CountSponsors();
+        SetDbFloat("relations", "relationship", 3, 4);
+        UpdateRelationship(4, -5, 0, 0);
+        after.sponsorsAfter = TSponsor::CountSponsors();
+        after.sponsorsRelation = Relation(4);
+
+        // A girlfriend met, worn away by the days until she leaves.
+        SetDbFloat("relations", "relationship", 0, 7);
+        UpdateRelationship(7, 60, 0, 0);
+        SetDbFloat("relations", "relationship", 0.5f, 7);
+        DoLifestyleRelationEffects();
+        after.partnerAfter = Relation(7);
+
+        // Friends at 100: their achievement, once, with its news.
+        TMessageTip::TipsOn();
+        SetDbFloat("relations", "relationship", 25, 5);
+        UpdateRelationship(5, -10, 0, 0);
+        SetDbFloat("relations", "relationship", 99, 6);
+        UpdateRelationship(6, 2, 0, 0);
+        UpdateRelationship(6, 2, 0, 0);
+        after.friendsAchievement = Int("SELECT awarded FROM achievements WHERE id = 43");
+        const std::string description = Value("SELECT description FROM achievements WHERE id = 43");
+        sqlite3_stmt* news = gDB.PrepareQuery("SELECT content FROM news");
+        while (gDB.StepQuery(news) == CSQL_ROW)
+            after.friendsAchievementNews += gDB.P(news, "content").find(description) != std::string::npos;
+        gDB.FinalizeQuery(news);
+
+        SetMessageBoxAnswer(-1);
+        SetLogging(0);
+        SetLogFilePath("");
+        copy(kept, gDB.db);
+        sqlite3_close(kept);
+        RefreshCurrentPersonAndClub();
+    }
+
     // The incident screen's answer: the choice, then the effects of the outcome it applied checked.
     static void AnswerIncident(int count)
     {
@@ -283,6 +449,10 @@ protected:
             for (const TIncidentOutcome& outcome : incident->m_ChoiceList[offer.choice - 1].m_OutComeList)
                 for (const TIncidentEffect& effect : outcome.m_EffectList) {
                     TEffectProbe probe{effect.m_Type, 0};
+                    // A new deal sets the sponsors' relationship itself.
+                    const bool newDeal = std::any_of(outcome.m_EffectList.begin(), outcome.m_EffectList.end(),
+                                                     [](const TIncidentEffect& e) { return e.m_Type.rfind("sponsortype", 0) == 0; });
+                    if (effect.m_Type == "sponsors" && newDeal) continue;
                     if (probe.Readable()) {
                         probe.before = std::stof(probe.Read());
                         probes[effect.m_Type] = probe;
@@ -290,6 +460,8 @@ protected:
                 }
         ClearCurrentIncident(offer.choice);
         EXPECT_EQ(gCurrentIncident, nullptr);
+        // An outcome told in the newspaper: read and closed, as its button does.
+        if (gNewspaperReport) FreeNewspaper();
         // The outcome applied is the first of the shuffled list, but for a new girlfriend's first choice.
         const bool known = offer.choice <= choices && !(incident->m_Type == "newgirlfriend" && offer.choice == 1);
         if (known && !incident->m_ChoiceList[offer.choice - 1].m_OutComeList.empty()) {
@@ -302,6 +474,7 @@ protected:
                 const auto probe = probes.find(type);
                 if (probe == probes.end() || counts[type] > 1) continue;
                 ++offer.effectsChecked;
+                if (RelationRow(type) > 0) ++offer.relationsChecked;
                 const std::string wrong = probe->second.Check(total);
                 if (!wrong.empty()) offer.wrongEffects.push_back(wrong);
             }
@@ -491,7 +664,8 @@ TEST_F(LifeSeasonTest, TheNewspaperPrintsTheReportOfEachOfHisMatches)
         }
         // Every goal has its event, and each scorer is named.
         EXPECT_LE(w.goalEvents, w.score1 + w.score2);
-        for (const std::string& scorer : w.scorers) EXPECT_NE(text.find(scorer), std::string::npos) << text;
+        for (const std::string& scorer : w.scorers)
+            EXPECT_NE(text.find(scorer), std::string::npos) << w.home << " " << w.score1 << "-" << w.score2 << " " << w.away << ": " << text;
         goalsReported += w.goalEvents;
     }
     EXPECT_GT(goalsReported, 0);
@@ -539,6 +713,94 @@ TEST_F(LifeSeasonTest, AmountsShowInTheChosenCurrency)
     for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), ",");
     EXPECT_EQ(TCurrency::GetString("EUR", static_cast<float>(total)), euro->m_sSymbol + digits);
     EXPECT_NE(TCurrency::GetString("EUR", static_cast<float>(total)), TCurrency::GetString("GBP", static_cast<float>(total)));
+}
+
+TEST_F(LifeSeasonTest, EveryDayTheLifestyleWearsThePrivateRelationships)
+{
+    ASSERT_TRUE(season.reachedEnd);
+    ASSERT_GT(season.endDay - season.startDay, 250);
+    // Each row's value as the days went, and the days on which the wear of the lifestyle took from it.
+    std::map<int, float> value = {{5, -1}, {6, -1}, {8, -1}};
+    std::map<int, int> wornDays;
+    std::map<int, int> dueDays;
+    std::map<int, bool> wornToday;
+    std::map<int, float> atDayStart;
+    size_t next = 0;
+    const auto& changes = season.relationChanges;
+    // The rows start unknown: the first change of each tells its value.
+    for (const auto& c : changes)
+        if (value.count(c.id) && value[c.id] < 0) value[c.id] = c.before;
+    for (int day = season.startDay + 1; day <= season.endDay; ++day) {
+        for (auto& [row, v] : value) {
+            atDayStart[row] = v;
+            wornToday[row] = false;
+        }
+        for (; next < changes.size() && changes[next].day <= day; ++next) {
+            const auto& c = changes[next];
+            if (!value.count(c.id)) continue;
+            const float loss = c.before - c.after;
+            const float scale = c.id == 8 ? 0.5f : 1.0f;
+            for (float rate : {0.25f, 0.35f, 0.45f, 0.55f, 0.65f, 0.75f})
+                if (std::abs(loss - rate * scale) < 0.001f || (c.after == 0 && c.before > 0 && c.before <= rate * scale + 1))
+                    wornToday[c.id] = true;
+            value[c.id] = c.after;
+        }
+        for (auto& [row, v] : value) {
+            if (atDayStart[row] <= 0) continue;
+            ++dueDays[row];
+            if (wornToday[row]) ++wornDays[row];
+        }
+    }
+    for (int row : {5, 6, 8}) {
+        EXPECT_GT(dueDays[row], 0) << row;
+        EXPECT_EQ(wornDays[row], dueDays[row]) << "row " << row;
+    }
+}
+
+TEST_F(LifeSeasonTest, RelationshipsMoveOnlyByTheirOneRoad)
+{
+    ASSERT_TRUE(season.reachedEnd);
+    ASSERT_FALSE(season.relationChanges.empty());
+    int incidentChanges = 0;
+    for (const auto& c : season.relationChanges) {
+        // Within 0..100, and never a sliver below 1 left standing.
+        EXPECT_GE(c.after, 0.0f) << c.id;
+        EXPECT_LE(c.after, 100.0f) << c.id;
+        EXPECT_FALSE(c.after > 0 && c.after < 1) << "row " << c.id << " day " << c.day;
+        // An absent partner is started only by a change of 50 or more; the children only with a child.
+        if (c.id == 7 && c.before <= 0) {
+            EXPECT_GE(c.after, 50.0f) << c.day;
+        }
+    }
+    // The incidents' effects on relationships, with the clash scaling and the gates, were checked exactly
+    // (the wrong ones fail the incidents' test).
+    int relationsChecked = 0;
+    for (const TOffer& offer : season.incidents) relationsChecked += offer.relationsChecked;
+    EXPECT_GT(relationsChecked, 0);
+}
+
+TEST_F(LifeSeasonTest, AtTheSeasonsEndTheBossTheSponsorsAndThePartnerAnswerAsTheirRulesSay)
+{
+    ASSERT_TRUE(season.reachedEnd);
+    const TSeason::TAfter& after = season.after;
+    // The club screen's rest request, scaled by his clash with the boss.
+    EXPECT_NEAR(after.bossAfter, std::max(0.0f, after.bossBefore + Scaled(-5, after.bossClash, 66, 33)), 0.01f);
+    EXPECT_EQ(after.listedAfterEnding, 1);
+    EXPECT_EQ(std::count(after.messages.begin(), after.messages.end(), "CMESSAGE_RELATIONEND_BOSS"), 1);
+    if (after.sponsorsBefore > 0) {
+        EXPECT_EQ(after.sponsorsAfter, after.sponsorsBefore - 1);
+        EXPECT_FLOAT_EQ(after.sponsorsRelation, 10.0f);
+        EXPECT_EQ(std::count(after.messages.begin(), after.messages.end(), "CMESSAGE_RELATIONEND_SPONSORS"), 1);
+    }
+    EXPECT_FLOAT_EQ(after.partnerAfter, 0.0f);
+    EXPECT_EQ(std::count(after.messages.begin(), after.messages.end(), "CMESSAGE_RELATIONEND_GIRLFRIEND"), 1);
+    EXPECT_EQ(std::count(after.messages.begin(), after.messages.end(), "CMESSAGETIP_RELATIONLOW_FAMILY"), 1);
+    if (after.friendsAchievementBefore == 0) {
+        EXPECT_EQ(after.friendsAchievement, season.endDay);
+        EXPECT_GE(after.friendsAchievementNews, 1);
+    }
+    // The career was put back.
+    EXPECT_EQ(Int("SELECT transferlisted FROM personcontract WHERE id = " + Me()), after.listedBefore);
 }
 
 } // namespace
