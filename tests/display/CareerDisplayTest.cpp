@@ -218,11 +218,15 @@ TEST(CareerDisplay, ACareerIsCreatedPlayedQuitAndLoadedFromTheWindow)
     ASSERT_EQ(CurrentScreenName(), "fixturescreen");
     EXPECT_NE(table->GetText(table->SelectedItem(), 4), before) << "the score shows";
     Click(gh_navpanel_btn_play);
-    // An incident leaves the loading screen up: the incident screen is not in the game yet.
-    if (CurrentScreenName() == "loadingscreen") {
-        GoToHomeScreen();
-        Passes(2);
+    // An incident after the match shows its screen: a choice, its outcome, then home.
+    if (CurrentScreenName() == "incidentscreen") {
+        Grab("CareerIncident.png");
+        Click(gh_pan_incident_btn_option1);
+        if (CurrentScreenName() == "newspaperscreen") Click(gh_newspapernavpanel_btn_play);
+        else Click(gh_navpanelincident_btn_incidentplay);
+        EXPECT_EQ(CurrentScreenName(), "homescreen");
     }
+    EXPECT_NE(CurrentScreenName(), "loadingscreen");
     ASSERT_TRUE(gh_navpanel_btn_news);
     if (gh_navpanel_btn_news->gHidden == 0) {
         Click(gh_navpanel_btn_news);

@@ -316,15 +316,16 @@ P.append(panel('pan_relationsall', 520, BODY_Y, 270, 230, title('Relationships',
                *bars([('prg_boss', 'Manager'), ('prg_team', 'Team-mates'), ('prg_fans', 'Fans'),
                       ('prg_sponsors', 'Sponsors'), ('prg_media', 'Media'), ('prg_family', 'Family'),
                       ('prg_friends', 'Friends'), ('prg_girlfriend', 'Girlfriend')], 9, 30, 252, 24)))
-CONTRACT = [('length', 'Length'), ('wage', 'Wage'), ('bonus1', 'Appearance Bonus'), ('bonus2', 'Goal Bonus'),
+CONTRACT = [('length', 'Length'), ('wage', 'Wage'), ('bonus1', 'Goal Bonus'), ('bonus2', 'Assist Bonus'),
             ('bonus3', 'Clean Sheet Bonus')]
-P.append(panel('pan_contractoffer', 10, BODY_Y, 780, 480,
+# The offer above; the offering club's profile and the player's present contract below it (placed in code).
+P.append(panel('pan_contractoffer', 10, BODY_Y, 780, 240,
                lbl('lbl_title', 10, 6, 560, 24, font='Heading'), lbl('lbl_nation', 580, 6, 190, 24, xalign=2),
-               prg('prg_name', 10, 40, 760, 20, 'Interest'),
+               prg('prg_name', 10, 34, 760, 20, 'Interest'),
                *[g for i, (k, t) in enumerate(CONTRACT) for g in
-                 (lbl(f'lbl_{k}', 10, 90 + i * 60, 200, 20, t), cmb(f'cmb_{k}', 215, 90 + i * 60, 200, mh=200),
-                  prg(f'prg_{k}', 430, 92 + i * 60, 340, 18))],
-               btn('btn_reset', 10, 440, 120, 24, 'Reset')))
+                 (lbl(f'lbl_{k}', 10, 64 + i * 28, 200, 20, t), cmb(f'cmb_{k}', 215, 64 + i * 28, 200, mh=200),
+                  prg(f'prg_{k}', 430, 65 + i * 28, 340, 18))],
+               btn('btn_reset', 10, 206, 120, 24, 'Reset')))
 P.append(panel('navpanelcontract', *NAV,
                *[btn(n, 10 + i * 110, 12, 100, 24, t) for i, (n, t) in
                  enumerate([('btn_prev', 'Previous'), ('btn_next', 'Next'), ('btn_reject', 'Reject'),
@@ -567,8 +568,9 @@ SCREENS = [
     ('awardscreen', 'career', MENU + ['pan_achievements', 'pan_awardsclub', 'pan_awardsinternational',
                                       'pan_awardsshirts']),
     ('leaderboardscreen', 'career', MENU + ['leaderboardpanel']),
-    ('contractscreen', 'career', ['navpanelcontract'] + CAREER + ['pan_contractoffer']),
-    ('incidentscreen', 'career', ['navpanelincident'] + CAREER + ['pan_incident', 'pan_relationsall']),
+    ('contractscreen', 'career', ['navpanelcontract'] + CAREER + ['pan_contractoffer', 'clubprofile', 'personcontract']),
+    ('incidentscreen', 'career', ['navpanelincident'] + CAREER + ['pan_incident', 'pan_relationsall', 'personhealth',
+                                                                  'pan_finances', 'pan_sponsors']),
     ('newspaperscreen', 'career', ['newspapernavpanel'] + CAREER + ['pan_NewsPaper']),
     ('casinoscreen', 'casino', ['casinonavpanel'] + CAREER),
     ('blackjackscreen', 'casino', ['casinonavpanel'] + CAREER + ['blackjackcontrolspanel']),
