@@ -140,6 +140,16 @@ TEST(RelationsDisplay, RelationsIncidentAndContractScreensAreDrivenByClicks)
     if (CurrentScreenName() != "relationscreen") GoToRelationScreen();
     Passes(2);
 
+    // The boss praised through the press: the paper prints the headline, the boss warms to him.
+    const float boss = GetDbFloat("relationship", "relations", CRELATION_BOSS);
+    gh_relations_boss_cmb_action->SelectItem(0);
+    Passes(3);
+    EXPECT_EQ(CurrentScreenName(), "newspaperscreen");
+    EXPECT_GT(GetDbFloat("relationship", "relations", CRELATION_BOSS), boss);
+    Grab("RelationsPraise.png");
+    Click(gh_newspapernavpanel_btn_play);
+    EXPECT_EQ(CurrentScreenName(), "relationscreen");
+
     // The partner's view button turns to the children.
     Click(gh_relations_girlfriend_btn_view);
     EXPECT_EQ(gh_relations_girlfriend_lbl_name->GetText(), GetLocaleText("Children") + " (0)");
