@@ -2,6 +2,7 @@
 #include "leisure/Casino.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "career/Currency.h"
 #include "data/LoadSave.h"
@@ -60,11 +61,21 @@ void PlayCasinoSound(int sound)
     if (clip && gGameSoundChannel) PlaySound(clip, gGameSoundChannel);
 }
 
+namespace {
+int64_t gPaceSleptMicros = 0;
+}
+
 void PaceCasinoFrame(int64_t start)
 {
     const int64_t left = start + 16 - MilliSecs();
-    if (left > 0) Delay(int(left));
+    if (left <= 0) return;
+    const auto before = std::chrono::steady_clock::now();
+    Delay(int(left));
+    gPaceSleptMicros +=
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - before).count();
 }
+
+int64_t CasinoPaceSleptMicros() { return gPaceSleptMicros; }
 
 int GoToCasinoScreen()
 {

@@ -43,6 +43,8 @@ void DrawCasinoGameBackground(const std::string& screen);
 void RunCasinoGameFrame(const std::string& screen);
 // Sleeps until 16 ms of the clock (MilliSecs) have passed since start.
 void PaceCasinoFrame(int64_t start);
+// Microseconds slept by that pacing since the program started.
+int64_t CasinoPaceSleptMicros();
 // Plays one of the shell's casino sounds (TInterfaceSound) on the game-sound channel.
 void PlayCasinoSound(int sound);
 

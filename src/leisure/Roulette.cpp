@@ -208,8 +208,10 @@ int TRoulette::Spin()
 void TRoulette::CheckTableInput()
 {
     if (gMessageBoxOpen || result == 0) return;
+    // A press elsewhere (a button, the menu) is dropped here, so it never becomes a bet later.
+    const int hit = MouseHit(MOUSE_LEFT);
     const int mx = MouseX() - tableX, my = MouseY() - tableY;
-    if (mx > 0 && mx < tableW && my > 0 && my < tableH && MouseHit(MOUSE_LEFT)) PlaceBet(GetCol(mx), GetRow(my), mx);
+    if (hit && mx > 0 && mx < tableW && my > 0 && my < tableH) PlaceBet(GetCol(mx), GetRow(my), mx);
 }
 
 int TRoulette::GetCol(int x) const

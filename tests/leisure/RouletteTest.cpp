@@ -64,7 +64,7 @@ protected:
     static int Number() { return TRouletteWheel::kPockets[size_t(R().roulball.PocketIndex())]; }
     void Click(int column, int row, int dx = 0)
     {
-        const int x = R().tableX + column * 70 - 35 + dx, y = R().tableY + row * 32 - 16;
+        const int x = R().tableX + column * 70 - 35 + dx, y = R().tableY + row * R().tableRowH - R().tableRowH / 2;
         MoveTo(x, y);
         Press(x, y);
         Release(x, y);
@@ -114,6 +114,16 @@ TEST_F(RouletteTest, ClicksOnTheTableLayAndLiftChips)
         EXPECT_EQ(R().GetBetTotal(), 0);
     }
     EXPECT_EQ(gh_roulettecontrolspanel_lbl_bettotal->gOrigText, TCurrency::GetString(gCurrencyCode, 0));
+    // A press beside the table (the Spin button, the menu) lays nothing when the pointer comes over it.
+    MoveTo(R().tableX - 100, R().tableY + 100);
+    Press(R().tableX - 100, R().tableY + 100);
+    Release(R().tableX - 100, R().tableY + 100);
+    PollSystem();
+    GameFrame("roulettescreen");
+    MoveTo(R().tableX + 100, R().tableY + 100);
+    PollSystem();
+    GameFrame("roulettescreen");
+    EXPECT_EQ(R().GetBetTotal(), 0);
 }
 
 TEST_F(RouletteTest, AChipBeyondTheCashIsRefused)

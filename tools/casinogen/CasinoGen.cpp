@@ -4,7 +4,7 @@
 //     casinogen <program folder> <bold TrueType font> <symbol TrueType font>
 //
 // Geometry the game relies on:
-// - Roulette/Table.png is 5 columns by 14 rows of 70 by 32 pixels, laid out as the game's box table.
+// - Roulette/Table.png is 5 columns by 14 rows of 70 by 28 pixels, laid out as the game's box table.
 // - Roulette/Wheel_Inner.png has pocket p (its number by the wheel's pocket table) between the image angles
 //   p x 9.473 - 280 and (p + 1) x 9.473 - 280 degrees (clockwise from the x axis); the ball rests at radius
 //   75. A stud at radius 59 in the middle of each pocket has the blue value 40 + 5 x its number.
@@ -375,7 +375,7 @@ std::string NumberText(int number) { return number == 37 ? "00" : std::to_string
 
 TPicture RouletteTable(TFont& bold)
 {
-    const int w = 70, h = 32;
+    const int w = 70, h = 28;
     TPicture table(5 * w, 14 * h);
     for (int y = 0; y < table.Height(); ++y)
         for (int x = 0; x < table.Width(); ++x) table.Set(x, y, Shade({20, 110, 45}, 0.93 + 0.1 * Noise(x, y, 7)));
