@@ -63,16 +63,25 @@ void PlayCasinoSound(int sound)
 
 namespace {
 int64_t gPaceSleptMicros = 0;
+int64_t gPaceDeadline = 0;
 }
 
 void PaceCasinoFrame(int64_t start)
 {
-    const int64_t left = start + 16 - MilliSecs();
-    if (left <= 0) return;
+    // Frames keep a 16 ms cadence: each sleeps to 16 ms past the last one's deadline, so the work drawn after
+    // the game (interface, flip) falls inside the period. After a pause the cadence starts again from start.
+    int64_t deadline = gPaceDeadline + 16;
+    if (deadline < start - 16) deadline = start + 16;
+    const int64_t now = MilliSecs();
+    if (deadline <= now) {
+        gPaceDeadline = now;
+        return;
+    }
     const auto before = std::chrono::steady_clock::now();
-    Delay(int(left));
+    Delay(int(deadline - now));
     gPaceSleptMicros +=
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - before).count();
+    gPaceDeadline = deadline;
 }
 
 int64_t CasinoPaceSleptMicros() { return gPaceSleptMicros; }

@@ -41,7 +41,8 @@ void SetUpCasinoGames();
 void DrawCasinoGameBackground(const std::string& screen);
 // One frame of the game on that screen (nothing on other screens).
 void RunCasinoGameFrame(const std::string& screen);
-// Sleeps until 16 ms of the clock (MilliSecs) have passed since start.
+// Sleeps to the frame's deadline on the clock (MilliSecs): 16 ms after the last frame's, or after start when
+// the last frame is long past.
 void PaceCasinoFrame(int64_t start);
 // Microseconds slept by that pacing since the program started.
 int64_t CasinoPaceSleptMicros();

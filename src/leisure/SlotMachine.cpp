@@ -155,6 +155,7 @@ void TSlotMachine::SetUp(int mode)
             if (panel) panel->Hide();
     }
     spinning = nudging = nudges = hiddennudges = 0;
+    stopTime = gMillisecs;
     slot1.SetUp(256, mode);
     slot2.SetUp(357, mode);
     slot3.SetUp(458, mode);
