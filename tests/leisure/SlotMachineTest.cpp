@@ -3,6 +3,7 @@
 // relations' mini machines over the grabbed picture, changing that relationship and returning after 1.5 s.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 #include "CasinoFixture.h"
@@ -10,6 +11,7 @@
 #include "gui/ComboBox.h"
 #include "gui/Label.h"
 #include "gui/Panel.h"
+#include "platform/Pixmap.h"
 
 namespace {
 
@@ -188,6 +190,41 @@ TEST_F(SlotMachineTest, ReelsStopOnASymbolAndASeedReplaysThem)
     const auto first = EightSpins(3);
     EXPECT_EQ(first, EightSpins(3));
     EXPECT_NE(first, EightSpins(4));
+}
+
+TEST_F(SlotMachineTest, TheStripsShowInTheWindowTheSymbolTheReelReads)
+{
+    // A reel at rest on result i has the strip's top at 64 i, so the window's middle (y 299) shows strip
+    // y 299 - 64 i.
+    const TPixmapPtr strip = LoadPixmap("Media/Casino/Slots/Strip.png");
+    ASSERT_TRUE(strip);
+    ASSERT_EQ(strip->Height(), 8 * 64);
+    auto middle = [&](const TPixmapPtr& picture, int i, int cells) {
+        const uint32_t argb = picture->ReadPixel(43, ((299 - 64 * i) % (64 * cells) + 64 * cells) % (64 * cells));
+        return std::array<int, 3>{int(argb >> 16 & 255), int(argb >> 8 & 255), int(argb & 255)};
+    };
+    const auto orange = middle(strip, 0, 8), plum = middle(strip, 1, 8), apple = middle(strip, 3, 8),
+               grapes = middle(strip, 4, 8);
+    EXPECT_GT(orange[0], 200);
+    EXPECT_GT(orange[1], 80);
+    EXPECT_LT(orange[2], 80);
+    EXPECT_GT(plum[2], plum[1] + 30);
+    EXPECT_GT(apple[0], 150);
+    EXPECT_LT(apple[1], 80);
+    EXPECT_GT(grapes[1], grapes[0]);
+    // A mini strip's positions 0 and 3, 1 and 4, 2 and 5 show one symbol; the three symbols differ.
+    for (const char* party : {"Team", "Fans", "Family", "Friends", "Girl", "Children"}) {
+        const TPixmapPtr mini = LoadPixmap(std::string("Media/Casino/Slots/MiniStrip") + party + ".png");
+        ASSERT_TRUE(mini) << party;
+        ASSERT_EQ(mini->Height(), 6 * 64);
+        for (int i = 0; i < 3; ++i)
+            for (int dy : {-20, -8, 0, 8, 20}) {
+                const int y0 = ((299 - 64 * i) % 384 + 384 + dy) % 384, y3 = ((299 - 64 * (i + 3)) % 384 + 384 + dy) % 384;
+                for (int x : {20, 35, 43, 50, 66}) EXPECT_EQ(mini->ReadPixel(x, y0), mini->ReadPixel(x, y3)) << party << i;
+            }
+        EXPECT_NE(middle(mini, 0, 6), middle(mini, 1, 6)) << party;
+        EXPECT_NE(middle(mini, 1, 6), middle(mini, 2, 6)) << party;
+    }
 }
 
 class MiniMachineTest : public CasinoTest {};
