@@ -1,14 +1,26 @@
-// Winnings paid to the user. The floating amount is not drawn yet; the cash is paid.
+// Winnings paid to the user.
 #include "leisure/Winnings.h"
 
 #include <string>
 
+#include "career/Currency.h"
 #include "data/Log.h"
+#include "gui/ProgressBar.h"
+#include "leisure/Casino.h"
 #include "shell/Cash.h"
+#include "shell/GadgetHandles.h"
+#include "shell/ScreenMessage.h"
+#include "shell/WindowHome.h"
 
 int PayOutWinnings(int amount, int x, int y)
 {
     WriteLog("PayOutWinnings:" + std::to_string(amount) + "," + std::to_string(x) + "," + std::to_string(y));
-    ChangeCash(amount, 0);
+    if (x < 0 && y < 0 && gh_titlepanel_prg_title) {
+        x = int(float(gh_titlepanel_prg_title->AbsoluteX()) + gh_titlepanel_prg_title->gW);
+        y = gh_titlepanel_prg_title->AbsoluteY() + 20;
+    }
+    PlayCasinoSound(SOUND_CASH);
+    TScreenMessage::Create("+" + TCurrency::GetString(gCurrencyCode, float(amount)), 5, 3, x, y, 2, 1, 1);
+    ChangeCash(amount, 1);
     return 0;
 }

@@ -1,5 +1,6 @@
-// Winnings paid to the user: money added to his cash with a floating amount at the cash label.
+// Winnings paid to the user: money added to his cash with the cash sound and a floating amount.
 #pragma once
 
-// Adds the amount to his cash; x and y of -1 float the amount at the cash label. Returns 0.
+// Adds the amount to his cash and floats "+" and the amount at (x, y), or at the header's cash bar when
+// both are negative. Returns 0.
 int PayOutWinnings(int amount, int x, int y);

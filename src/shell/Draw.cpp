@@ -20,6 +20,7 @@
 #include "gui/ComboBox.h"
 #include "gui/Panel.h"
 #include "gui/GuiManager.h"
+#include "leisure/Casino.h"
 #include "match/Match.h"
 #include "match/TGameObject.h"
 #include "platform/Audio.h"
@@ -431,7 +432,7 @@ void DrawBackground(int blend)
         SetColour(255, 255, 255);
         if (gBackgroundCasino) DrawImage(gBackgroundCasino, float(gOffsetX), float(gOffsetY));
     } else if (screen == "blackjackscreen" || screen == "roulettescreen" || screen == "slotmachinescreen") {
-        // The felts and the slot machine come with the casino's games.
+        DrawCasinoGameBackground(screen);
     } else if (gBackgroundMain) {
         DrawImageRect(gBackgroundMain, 0, 0, float(gScreenWidth), float(gScreenHeight));
     }
@@ -476,6 +477,7 @@ void RenderFrame(int flip)
     } else if (screen == "casinoscreen" || screen == "blackjackscreen" || screen == "roulettescreen" ||
                screen == "slotmachinescreen") {
         DrawBackground(SOLIDBLEND);
+        RunCasinoGameFrame(screen);
     } else {
         DrawMatchState();
     }

@@ -16,6 +16,7 @@
 #include "gui/Panel.h"
 #include "gui/Slider.h"
 #include "gui/Table.h"
+#include "leisure/Casino.h"
 #include "match/Match.h"
 #include "platform/Embedded.h"
 #include "screens/Help.h"
@@ -268,13 +269,13 @@ void SetUpTacticsEd()
 void SetUpCasino()
 {
     BeginStage("Casino");
-    // The felts and the slot machine's backgrounds are loaded by the casino's games.
     gBackgroundCasino = LoadMyImage(std::string(kEmbeddedPrefix) + "Inc/bg_casino.png");
     const vex_TGadgetPtr nav = gh_casinonavpanel;
     gh_casinonavpanel_btn_casinohome = MakeButton("btn_CasinoHome", "Home.png", 10, 10, 32, 32, nav);
     gh_casinonavpanel_btn_blackjack = MakeButton("btn_BlackJack", "BlackJack.png", 52, 10, 32, 32, nav);
     gh_casinonavpanel_btn_roulette = MakeButton("btn_Roulette", "Roulette.png", 94, 10, 32, 32, nav);
     gh_casinonavpanel_btn_slots = MakeButton("btn_Slots", "Slots.png", 136, 10, 32, 32, nav);
+    SetUpCasinoGames();
 }
 
 void SetUpMatch()
