@@ -41,6 +41,11 @@ int SetCasinoButtonsEnabled(int flag)
     (void)flag; return LeastBody("SetCasinoButtonsEnabled");
 }
 
+int SetUpCasinoBetCombos()
+{
+    return LeastBody("SetUpCasinoBetCombos");
+}
+
 std::shared_ptr<TGame> gBlackjackGame;
 std::shared_ptr<TRoulette> gRoulette;
 std::shared_ptr<TSlotMachine> gSlotMachine;

@@ -8,6 +8,8 @@ int GoToBlackjackScreen();
 int GoToRouletteScreen();
 int GoToSlotMachineScreen(int n);
 int SetCasinoButtonsEnabled(int flag);
+// Fills the casino's stake choosers in the current currency.
+int SetUpCasinoBetCombos();
 
 // The three games; null until the casino is built, and every caller tolerates that.
 class TGame {
