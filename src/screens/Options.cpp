@@ -206,7 +206,6 @@ int SetUpScreen_Options()
 
     const TPersonPtr me = gMyPersonId > 0 ? SelectPerson(gMyPersonId, 0, 0) : nullptr;
     if (!me) return 0;
-    gMyPerson = me;
     if (gh_optionpanelinterface_chk_fullscreen) gh_optionpanelinterface_chk_fullscreen->SetState(gFullScreen);
 
     if (const vex_TComboBoxPtr& position = gh_optionpanelgeneral_cmb_prefpos) {

@@ -182,6 +182,16 @@ TEST_F(OptionsScreenTest, TheSecondPositionChooserIsDimmedWithoutASecondPosition
     EXPECT_EQ(GetDbInt("spare2", "gameoptions", 1), 1);
     SetUpScreen_Options();
     EXPECT_EQ(position->SelectedItem(), 1);
+
+    // Without a user person the screen stops after the save panel: the choosers keep what they showed.
+    gSaveName = "Other";
+    const int me = gMyPersonId;
+    gMyPersonId = 0;
+    SetUpScreen_Options();
+    gMyPersonId = me;
+    EXPECT_EQ(gh_savegamepanel_txt_savename->GetText(), "Other");
+    EXPECT_EQ(position->CountItems(), 2);
+    EXPECT_EQ(position->SelectedItem(), 1);
 }
 
 TEST_F(OptionsScreenTest, ASideThePlayerCannotPlayIsRefusedAndTheStoredSideShowsAgain)
