@@ -23,11 +23,13 @@
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/Pixmap.h"
+#include "screens/Leaderboard.h"
 #include "screens/NewPlayer.h"
 #include "screens/Search.h"
 #include "shell/Draw.h"
 #include "shell/GadgetHandles.h"
 #include "shell/HomeScreen.h"
+#include "shell/Localisation.h"
 #include "shell/MessageBox.h"
 #include "shell/ScreenSwitching.h"
 #include "shell/WindowHome.h"
@@ -182,6 +184,22 @@ TEST(LifeOptionsDisplay, AColourSchemeRecoloursTheOptionsScreenAndATypedNameFind
     Post(TWindowEvent::MOUSEMOVE, 0, 5, 300);
     Passes(3);
     Grab("SearchResultChosen.png");
+
+    // The leaderboard: with no service set the online table holds the could-not-retrieve row; the online
+    // button then ranks the save's best and the user offline.
+    Click(gh_navpanel_btn_leaderboard);
+    ASSERT_EQ(CurrentScreenName(), "leaderboardscreen");
+    const auto& board = gh_leaderboardpanel_tbl_leaderboard;
+    ASSERT_EQ(board->CountItems(), 1);
+    EXPECT_EQ(board->GetText(0, 1), GetLocaleText("CMESSAGE_LEADERBOARDCOULDNOTRETRIEVE"));
+    Click(gh_leaderboardpanel_btn_online);
+    EXPECT_EQ(gLeaderboardOnline, 0);
+    ASSERT_GT(board->CountItems(), 10);
+    ASSERT_GE(board->SelectedItem(), 0);
+    EXPECT_EQ(board->GetText(board->SelectedItem(), 1), gMyPerson->GetFullName());
+    Post(TWindowEvent::MOUSEMOVE, 0, 5, 300);
+    Passes(3);
+    Grab("LeaderboardOffline.png");
 }
 
 } // namespace

@@ -44,7 +44,7 @@ def cmb(name, x, y, w, h=H, mh=160, **k): return G('combobox', name, x, y, w, h,
 def txt(name, x, y, w, h=H + 2, **k): return G('textfield', name, x, y, w, h, **k)
 def prg(name, x, y, w, h=16, text=None, **k): return G('progressbar', name, x, y, w, h, text=text, value=0, **k)
 def sld(name, x, y, length, start=0, end=100, inc=1): return G('slider', name, x, y, align=1, length=length, start=start, end=end, inc=inc)
-def chk(name, x, y, text): return G('checkbox', name, x, y, text=text)
+def chk(name, x, y, text, **k): return G('checkbox', name, x, y, text=text, **k)
 
 
 def tbl(name, x, y, h, cols, ih=18, **k):
@@ -248,12 +248,13 @@ P.append(panel('searchresultpanel', 270, BODY_Y, 520, 245,
                tbl('tbl_searchresults', 5, 36, 200, [('tla_SquadNumber', 24), ('Player', 140), ('tla_Position', 42),
                                                        ('short_Side', 32)] + [('', 24)] * 8 + [('tla_Energy', 30)])))
 
-# Options screen.
+# Options screen. The globe, 3D training and button-tip boxes start checked, as a new career's options row
+# holds them; a loaded career sets them from its row.
 P.append(panel('optionnavpanel', *NAV))
 P.append(panel('optionpanelinterface', 10, BODY_Y, 385, 250, title('Interface', 385),
                cap('Colour Scheme', 8, 32, 180), cmb('cmb_resetcolours', 8, 54, 180, mh=180),
                cap('Change', 8, 84, 180), cmb('cmb_colour', 8, 106, 110), cmb('cmb_alpha', 122, 106, 66),
-               chk('chk_globe', 8, 150, 'Show Globe'), chk('chk_fullscreen', 8, 176, 'Full Screen')))
+               chk('chk_globe', 8, 150, 'Show Globe', checked='true'), chk('chk_fullscreen', 8, 176, 'Full Screen')))
 # The save panel stands at 405, 70 on this screen (the options screen places it there), the general panel below.
 P.append(panel('optionpanelgeneral', 405, 180, 385, 250, title('General', 385),
                *form([(('lbl_currency', 'Currency'), lambda x, y, w: cmb('cmb_currency', x, y, w, mh=180)),
@@ -261,7 +262,8 @@ P.append(panel('optionpanelgeneral', 405, 180, 385, 250, title('General', 385),
                       ('Preferred Side', lambda x, y, w: cmb('cmb_prefside', x, y, w)),
                       ('Difficulty', lambda x, y, w: cmb('cmb_difficulty', x, y, w))], 8, 32, 150, 200, 26),
                btn('btn_results', 8, 140, 200, 22, 'Results'),
-               chk('chk_trainingaction', 8, 176, 'Training in 3D'), chk('chk_buttontips', 8, 202, 'Button Tips')))
+               chk('chk_trainingaction', 8, 176, 'Training in 3D', checked='true'),
+               chk('chk_buttontips', 8, 202, 'Button Tips', checked='true')))
 P.append(panel('optionpanelsound', 10, 320, 385, 100, title('Sound', 385),
                cap('Effects', 8, 32, 100), sld('sld_volumefx', 115, 35, 255),
                cap('Music', 8, 62, 100), sld('sld_volumemusic', 115, 65, 255)))
@@ -347,13 +349,13 @@ P.append(panel('pan_awardsshirts', 405, 380, 385, 160, title('Shirts', 385),
 P.append(panel('leaderboardpanel', 10, BODY_Y, 780, 480, title('Leaderboard', 400),
                cap('Sort By', 430, 4, 80, xalign=2), cmb('cmb_sortby', 515, 4, 150, mh=300),
                btn('btn_online', 672, 3, 100, 22, 'Offline'),
-               tbl('tbl_leaderboard', 5, 32, 440, [('Pos', 24), ('Name', 120), ('Club', 90), ('tla_Age', 26),
+               tbl('tbl_leaderboard', 5, 32, 440, [('Pos', 30), ('Name', 110), ('Club', 80), ('tla_Age', 26),
                                                      ('tla_Appearances', 28), ('tla_Goals', 28),
-                                                     ('tla_Hattricks', 26), ('tla_Tackles', 30), ('tla_Passes', 34),
+                                                     ('tla_Hattricks', 26), ('tla_Tackles', 30), ('tla_Passes', 30),
                                                      ('tla_Assists', 28), ('tla_ManOfTheMatch', 28),
                                                      ('tla_RedCards', 26), ('tla_YellowCards', 26),
-                                                     ('tla_Rating', 32), ('Value', 62), ('Assets', 62),
-                                                     ('tla_WorldStatus', 36)])))
+                                                     ('tla_Rating', 32), ('Value', 72), ('Assets', 72),
+                                                     ('tla_WorldStatus', 34)])))
 # The page's two story columns take lines of up to 371 pixels: the sheet is as wide as the screen allows.
 P.append(panel('pan_NewsPaper', 10, BODY_Y, 780, 480))
 P.append(panel('newspapernavpanel', *NAV))
