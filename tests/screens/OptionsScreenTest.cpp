@@ -14,6 +14,7 @@
 #include "shell/KitColours.h"
 #include "shell/ScreenSwitching.h"
 #include "career/MainGameFunctions.h"
+#include "match/MatchEngine.h"
 
 namespace {
 
@@ -83,6 +84,17 @@ TEST_F(OptionsScreenTest, VolumesBelowThreeAreOffAndTheMusicLevelFadesToTheVolum
     for (int i = 0; i < 10000 && gMusicLevel < 3.0f; ++i) UpdateVolumeFade();
     UpdateVolumeFade();
     EXPECT_FLOAT_EQ(gMusicLevel, 3.0f);
+
+    // While a match runs the music fades out, and comes back once it stops running.
+    gMusicVolume = 40;
+    gMatchEngine = std::make_shared<TMatchEngine>();
+    gMatchEngine->matchstatus = 2;
+    for (int i = 0; i < 10000; ++i) UpdateVolumeFade();
+    EXPECT_FLOAT_EQ(gMusicLevel, 0.0f);
+    gMatchEngine->matchstatus = 3;
+    for (int i = 0; i < 10000; ++i) UpdateVolumeFade();
+    EXPECT_FLOAT_EQ(gMusicLevel, 40.0f);
+    gMatchEngine.reset();
 }
 
 TEST_F(OptionsScreenTest, ColourSchemesSetTheFourColoursAndLeaveTheTransparencyAtTwentyFivePercent)
