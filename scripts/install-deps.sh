@@ -11,6 +11,7 @@ packages=(
   xvfb xauth libgl1-mesa-dri mesa-utils
   fonts-dejavu-core fonts-dejavu-extra
   clang libclang-rt-14-dev xplanet-images
+  libssl-dev
 )
 
 missing=()

@@ -1,17 +1,41 @@
-// The career options: difficulty and its tuning values, second position, preferred side, body limits.
-#include "gui/CheckBox.h"
-#include "shell/GadgetHandles.h"
+// The career options: difficulty and its tuning values, second position, preferred side, body limits; the
+// options screen with its volumes, colours, save name, currency and check boxes.
 #include "screens/Options.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 
+#include "career/Currency.h"
+#include "career/MainGameFunctions.h"
+#include "data/Club.h"
 #include "data/LoadSave.h"
 #include "data/Log.h"
+#include "data/Person.h"
+#include "data/PersonQueries.h"
+#include "data/SQLFunctions.h"
+#include "data/SQLiter.h"
 #include "gui/Button.h"
+#include "gui/CheckBox.h"
+#include "gui/ComboBox.h"
+#include "gui/GuiEvent.h"
 #include "gui/GuiManager.h"
+#include "gui/Label.h"
+#include "gui/Panel.h"
+#include "gui/Slider.h"
 #include "gui/TextField.h"
+#include "leisure/Casino.h"
+#include "match/TGameObject.h"
 #include "platform/Audio.h"
+#include "screens/Fixtures.h"
+#include "screens/Training.h"
+#include "shell/Draw.h"
 #include "shell/GadgetHandles.h"
+#include "shell/KRVGlobe.h"
+#include "shell/KitColours.h"
+#include "shell/Localisation.h"
+#include "shell/ScreenSwitching.h"
+#include "shell/TextHelpers.h"
 #include "shell/WindowHome.h"
 
 int gDifficulty = 2;
@@ -28,6 +52,7 @@ float gDifficultyStrengthDecline = 0.015f;
 float gDifficultyStaminaDecline = 0.015f;
 int gPlaySecondPosition = 0;
 int gPreferredSideOption = 0;
+float gMusicLevel = -1.0f;
 
 namespace {
 
@@ -86,10 +111,17 @@ int GetMaxPace(int, int w) { return 125 - w / 2; }
 int GetMaxAcceleration(int h, int w) { return 135 - h / 3 - w / 2; }
 int GetMaxStrength(int h, int w) { return 40 + h / 3 + w / 2; }
 
-// Without the fade yet, the channels take their volumes at once.
 void UpdateVolumeFade()
 {
-    SetChannelVolume(gMusicChannel, gMusicVolume / 100.0f);
+    // The music level moves toward the music volume by one time factor a call and settles on it; while a
+    // match or a race runs it falls to silence.
+    if (gMusicLevel < 0.0f) gMusicLevel = float(gMusicVolume);
+    float& level = gMusicLevel;
+    const float step = float(GetTimeFactor());
+    const float target = GetEngineStatus() == 2 ? 0.0f : float(gMusicVolume);
+    if (level > target) level = std::max(target, level - step);
+    else if (level < target) level = std::min(target, level + step);
+    SetChannelVolume(gMusicChannel, level / 100.0f);
     SetChannelVolume(gInterfaceChannel, gEffectsVolume / 100.0f);
     SetChannelVolume(gAmbienceChannel, gEffectsVolume / 100.0f);
     SetChannelVolume(gGameSoundChannel, gEffectsVolume / 100.0f);
@@ -102,75 +134,259 @@ void SetOptionsCheckBoxes(int training3D, int buttonTips, int globe)
     if (gh_optionpanelgeneral_chk_trainingaction) gh_optionpanelgeneral_chk_trainingaction->SetState(training3D);
     if (gh_optionpanelgeneral_chk_buttontips) gh_optionpanelgeneral_chk_buttontips->SetState(buttonTips);
     if (gh_optionpanelinterface_chk_globe) gh_optionpanelinterface_chk_globe->SetState(globe);
+    vex_TButton::SetTooltips(buttonTips);
 }
 
 namespace {
 
-// The screen is not built yet: one log line, nothing done.
-int LeastBody(const char* name)
+void DrainEvents()
 {
-    WriteLog(std::string(name) + ": not available yet");
-    return 0;
+    while (PollGuiEvent() != 0) {
+    }
+}
+
+int SelectedIndex(const vex_TComboBoxPtr& combo) { return combo ? combo->SelectedItem() : -1; }
+
+struct TColourScheme {
+    const char* panels;
+    const char* buttons;
+    const char* text;
+    const char* background;
+};
+
+constexpr TColourScheme kColourSchemes[5] = {
+    {"919EF5", "FFFFFF", "000000", "7089F9"},
+    {"F12600", "FFFF00", "FFFFFF", "000000"},
+    {"FFFFFF", "FFFFFF", "3F3F3F", "97A8F6"},
+    {"22BD00", "22BD00", "FFFFFF", "0CBD00"},
+    {"2D2D2D", "2D2D2D", "F7BA00", "D96100"},
+};
+
+constexpr float kPanelAlphas[5] = {0.0f, 0.25f, 0.5f, 0.75f, 1.0f};
+
+// Six upper-case hex digits of a kit colour, red first.
+std::string KitColourHex(int index)
+{
+    int red = 0, green = 0, blue = 0;
+    GetKitColourRGB(index, red, green, blue);
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "%02X%02X%02X", red & 255, green & 255, blue & 255);
+    return hex;
+}
+
+void ApplyColours()
+{
+    ApplyGuiColours(Col1, Col2, Col3, gPanelAlpha, "FFFFFF");
+    ResetGadgetColours();
+    RefreshGui();
+}
+
+int RandomClubId()
+{
+    int id = gMyClubId;
+    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT id FROM club ORDER BY RANDOM() LIMIT 1");
+    if (gDB.StepQuery(stmt) == CSQL_ROW) id = gDB.PInt(stmt, "id");
+    gDB.FinalizeQuery(stmt);
+    return id;
 }
 
 } // namespace
 
 int SetUpScreen_Options()
 {
-    return LeastBody("SetUpScreen_Options");
+    WriteLog("SetUpScreen_Options");
+    UpdateMenuBar();
+    SetUpSlider(gh_optionpanelsound_sld_volumefx, 0, 100, gEffectsVolume, 1);
+    SetUpSlider(gh_optionpanelsound_sld_volumemusic, 0, 100, gMusicVolume, 1);
+    ShowCurrentCurrency();
+    ShowPanelTransparency();
+    if (gh_savegamepanel) gh_savegamepanel->PositionGadget(gOffsetX + 405, gOffsetY + 70);
+    if (gh_savegamepanel_btn_saveas) gh_savegamepanel_btn_saveas->Show();
+    if (gh_savegamepanel_txt_savename) gh_savegamepanel_txt_savename->SetText(gSaveName);
+
+    const TPersonPtr me = gMyPersonId > 0 ? SelectPerson(gMyPersonId, 0, 0) : nullptr;
+    if (!me) return 0;
+    if (gh_optionpanelinterface_chk_fullscreen) gh_optionpanelinterface_chk_fullscreen->SetState(gFullScreen);
+
+    if (const vex_TComboBoxPtr& position = gh_optionpanelgeneral_cmb_prefpos) {
+        position->ClearItems();
+        position->AddItem(GetPositionShortText(me->m_Position, 0), 0, {}, nullptr);
+        position->SetAlpha(0.5f);
+        position->SelectItem(0);
+        if (me->m_SecondPosition > 0) {
+            position->SetAlpha(1.0f);
+            position->AddItem(GetPositionShortText(me->m_SecondPosition, 0), 0, {}, nullptr);
+            if (GetDbInt("spare2", "gameoptions", 1) == 1) position->SelectItem(1);
+        }
+    }
+    if (const vex_TComboBoxPtr& side = gh_optionpanelgeneral_cmb_prefside) {
+        side->ClearItems();
+        side->Hide();
+        side->AddItem(GetLocaleText("Any"), 0, {}, nullptr);
+        for (int code = 0; code < 3; ++code) side->AddItem(GetSidesText(code, 0), 0, {}, nullptr);
+        if (me->m_Side >= 0 && me->m_Side <= 2) {
+            side->SelectItem(me->m_Side + 1);
+        } else {
+            side->SelectItem(GetDbInt("spare3", "gameoptions", 1));
+            side->Show();
+        }
+    }
+    SetFixtureListScopeLabel();
+    if (gh_optionpanelgeneral_cmb_difficulty) gh_optionpanelgeneral_cmb_difficulty->SelectItem(gDifficulty - 1);
+    DrainEvents();
+    return 0;
 }
 
 int SaveAs()
 {
-    return LeastBody("SaveAs");
+    CleanSaveNameField();
+    const vex_TTextFieldPtr& field = gh_savegamepanel_txt_savename;
+    const std::string typed = field ? field->GetText() : gSaveName;
+    // A name the system keeps for itself is refused: the career keeps its name.
+    if (typed != gSaveName && !SetCareerSaveName(typed) && field) field->SetText(gSaveName);
+    WriteLog("SaveAs:" + gSaveName);
+    SaveGameForPlayer();
+    return 0;
 }
 
 int SelectColourScheme()
 {
-    return LeastBody("SelectColourScheme");
+    gPanelAlpha = 0.75f;
+    const int item = SelectedIndex(gh_optionpanelinterface_cmb_resetcolours);
+    if (item >= 0 && item < 5) {
+        const TColourScheme& scheme = kColourSchemes[item];
+        Col1 = scheme.panels;
+        Col2 = scheme.buttons;
+        Col3 = scheme.text;
+        Col4 = scheme.background;
+    } else if (item == 5 || item == 6) {
+        const int club = item == 6 ? RandomClubId() : gMyClubId;
+        Col1 = KitColourHex(GetDbInt("homekitshirtcol1", "club", club));
+        Col2 = KitColourHex(GetDbInt("homekitshirtcol2", "club", club));
+        Col3 = KitColourHex(GetDbInt("homekitshortscol", "club", club));
+        Col4 = KitColourHex(GetDbInt("homekitsockscol", "club", club));
+    }
+    WriteLog("SelectColourScheme: " + std::to_string(item) + " " + Col1 + " " + Col2 + " " + Col3 + " " + Col4);
+    ShowPanelTransparency();
+    if (gGlobe) gGlobe->UpdateCameraColour();
+    ApplyColours();
+    return 0;
 }
 
-int ResetInterfaceColours()
+int SelectPanelTransparency()
 {
-    return LeastBody("ResetInterfaceColours");
+    const int item = SelectedIndex(gh_optionpanelinterface_cmb_alpha);
+    if (item >= 0 && item < 5) gPanelAlpha = kPanelAlphas[item];
+    ApplyColours();
+    return 0;
+}
+
+int ShowPanelTransparency()
+{
+    const vex_TComboBoxPtr& chooser = gh_optionpanelinterface_cmb_alpha;
+    if (!chooser) return 0;
+    for (int item = 0; item < 5; ++item)
+        if (gPanelAlpha == kPanelAlphas[item]) {
+            chooser->SelectItem(item);
+            DrainEvents();
+        }
+    return 0;
+}
+
+int ShowCurrentCurrency()
+{
+    const vex_TComboBoxPtr& chooser = gh_optionpanelgeneral_cmb_currency;
+    if (chooser)
+        for (int item = 0; item < chooser->CountItems(); ++item)
+            if (chooser->GetText(item) == gCurrencyCode) {
+                chooser->SelectItem(item);
+                DrainEvents();
+                break;
+            }
+    if (gh_optionpanelgeneral_lbl_currency)
+        gh_optionpanelgeneral_lbl_currency->SetText(TCurrency::GetDescription(gCurrencyCode));
+    return 0;
 }
 
 int SelectCurrencyOption()
 {
-    return LeastBody("SelectCurrencyOption");
+    const vex_TComboBoxPtr& chooser = gh_optionpanelgeneral_cmb_currency;
+    if (!chooser || chooser->SelectedItem() < 0) return 0;
+    gCurrencyCode = chooser->SelectedText();
+    WriteLog("SelectCurrencyOption: " + gCurrencyCode);
+    SetDbString("gameoptions", "opcurrency", gCurrencyCode, 1);
+    if (gh_optionpanelgeneral_lbl_currency)
+        gh_optionpanelgeneral_lbl_currency->SetText(TCurrency::GetDescription(gCurrencyCode));
+    UpdateHeaderPanel(0);
+    SetUpCasinoBetCombos();
+    return 0;
 }
 
 int SetSecondPositionOption()
 {
-    return LeastBody("SetSecondPositionOption");
+    const int item = SelectedIndex(gh_optionpanelgeneral_cmb_prefpos);
+    if (item < 0) return 0;
+    SetDbInt("gameoptions", "spare2", item, 1);
+    gPlaySecondPosition = item;
+    return 0;
 }
 
 int SetPreferredSideOption()
 {
-    return LeastBody("SetPreferredSideOption");
+    const int item = SelectedIndex(gh_optionpanelgeneral_cmb_prefside);
+    if (item < 0) return 0;
+    const int side = GetDbInt("side", "person", gMyPersonId);
+    const bool refused = (side == 3 && item == 3) || (side == 4 && item == 2) || (side == 5 && item == 1);
+    if (refused) {
+        WriteLog("SetPreferredSideOption: side " + std::to_string(item) + " refused");
+        SetUpScreen_Options();
+        return 0;
+    }
+    SetDbInt("gameoptions", "spare3", item, 1);
+    gPreferredSideOption = item;
+    return 0;
 }
 
 int SetFixtureListScopeLabel()
 {
-    return LeastBody("SetFixtureListScopeLabel");
+    WriteLog("SetFixtureListScopeLabel");
+    if (gh_optionpanelgeneral_btn_results)
+        gh_optionpanelgeneral_btn_results->SetText(GetLocaleText(gFixtureSwitch == 0 ? "Local" : "Global"));
+    SetUpScreen_Fixtures();
+    return 0;
 }
 
 int SetGlobeOption()
 {
-    return LeastBody("SetGlobeOption");
+    const int state = gh_optionpanelinterface_chk_globe ? gh_optionpanelinterface_chk_globe->GetState() : 0;
+    SetDbInt("gameoptions", "spare1", state, 1);
+    if (gGlobe) gGlobe->active = state;
+    return 0;
 }
 
 int VolumeSlidersChanged()
 {
-    return LeastBody("VolumeSlidersChanged");
+    if (gh_optionpanelsound_sld_volumemusic) gMusicVolume = int(gh_optionpanelsound_sld_volumemusic->GetValue());
+    if (gh_optionpanelsound_sld_volumefx) gEffectsVolume = int(gh_optionpanelsound_sld_volumefx->GetValue());
+    // Settings 1 and 2 count as off.
+    if (gMusicVolume < 3) gMusicVolume = 0;
+    if (gEffectsVolume < 3) gEffectsVolume = 0;
+    WriteLog("VolumeSlidersChanged: " + std::to_string(gMusicVolume) + " " + std::to_string(gEffectsVolume));
+    UpdateVolumeFade();
+    return 0;
 }
 
 int SetTraining3DOption()
 {
-    return LeastBody("SetTraining3DOption");
+    const auto& box = gh_optionpanelgeneral_chk_trainingaction;
+    SetDbInt("gameoptions", "optraining3D", box ? box->GetState() : 0, 1);
+    return 0;
 }
 
 int SetButtonTipsOption()
 {
-    return LeastBody("SetButtonTipsOption");
+    const int state = gh_optionpanelgeneral_chk_buttontips ? gh_optionpanelgeneral_chk_buttontips->GetState() : 0;
+    SetDbInt("gameoptions", "buttontips", state, 1);
+    vex_TButton::SetTooltips(state);
+    return 0;
 }

@@ -38,19 +38,28 @@ int GetMaxPace(int h, int w);
 int GetMaxAcceleration(int h, int w);
 int GetMaxStrength(int h, int w);
 
-// Moves the music volume toward gMusicVolume and sets the channel volumes; once per UpdateMusic.
+// The music level of the fade (0 to 100), below 0 until the first fade step takes the music volume.
+extern float gMusicLevel;
+// One step of the music fade: the level moves toward the music volume (toward 0 while a match or race
+// runs) by the frame's time factor and stops on it; the music channel takes the level, the three effect
+// channels the effects volume.
 void UpdateVolumeFade();
 // Sets the options screen's check boxes for training in 3D, button tips (and the GUI kit's button-tips
 // switch) and the globe.
 void SetOptionsCheckBoxes(int training3D, int buttonTips, int globe);
 
-// Not built yet: each logs and returns 0.
+// The options screen; each returns 0.
 int SetUpScreen_Options();
+// Saves under the typed name: cleaned first; a name kept for the system is refused and the field shows the
+// current save name again, which the save then uses.
 int SaveAs();
 int SelectColourScheme();
-int ResetInterfaceColours();
+int SelectPanelTransparency();
+int ShowPanelTransparency();
+int ShowCurrentCurrency();
 int SelectCurrencyOption();
 int SetSecondPositionOption();
+// A side the player cannot play is refused and the screen shows the stored side again.
 int SetPreferredSideOption();
 int SetFixtureListScopeLabel();
 int SetGlobeOption();

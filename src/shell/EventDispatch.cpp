@@ -213,12 +213,8 @@ const TActionRow kRows[] = {
     {12, kNoDrain, GADGET(gh_tacticspanel_btn_tacdelete), ACTION(ButtonDeleteTactics())},
     {12, kNoDrain, GADGET(gh_tacticspanel_combo_tacselect), ACTION(SelectPreferredFormation())},
 
-    // Search screen.
-    {12, kNoDrain, GADGET(gh_searchfilterpanel_cmb_filterpos), ACTION(SearchNoOp1())},
-    {12, kNoDrain, GADGET(gh_searchfilterpanel_cmb_filterside), ACTION(SearchNoOp2())},
-    {12, kNoDrain, GADGET(gh_searchresultpanel_cmb_view), ACTION(SearchSortColumnSelected())},
-    {12, kNoDrain, GADGET(gh_searchfilterpanel_cmb_filterage), ACTION(SearchNoOp3())},
-    {12, kNoDrain, GADGET(gh_searchfilterpanel_cmb_filtervalue), ACTION(SearchNoOp4())},
+    // Search screen: the position, side, age and value choosers count at the next search.
+    {12, kNoDrain, GADGET(gh_searchresultpanel_cmb_view), ACTION(SearchViewSelected())},
     {12, kNoDrain, GADGET(gh_searchfilterpanel_cmb_filterattribute), ACTION(SelectSearchAttribute())},
     {12, kNoDrain, GADGET(gh_searchfilterpanel_cmb_filterlow), ACTION(SetSearchFilterLow())},
     {12, kNoDrain, GADGET(gh_searchfilterpanel_cmb_filterhigh), ACTION(SetSearchFilterHigh())},
@@ -266,7 +262,7 @@ const TActionRow kRows[] = {
     // Options screen.
     {12, kNoDrain, GADGET(gh_savegamepanel_btn_saveas), ACTION(SaveAs())},
     {12, kNoDrain, GADGET(gh_optionpanelinterface_cmb_resetcolours), ACTION(SelectColourScheme())},
-    {12, kNoDrain, GADGET(gh_optionpanelinterface_cmb_alpha), ACTION(ResetInterfaceColours())},
+    {12, kNoDrain, GADGET(gh_optionpanelinterface_cmb_alpha), ACTION(SelectPanelTransparency())},
     {12, kNoDrain, GADGET(gh_optionpanelgeneral_cmb_currency), ACTION(SelectCurrencyOption())},
     {12, kNoDrain, GADGET(gh_optionpanelgeneral_cmb_prefpos), ACTION(SetSecondPositionOption())},
     {12, kNoDrain, GADGET(gh_optionpanelgeneral_cmb_prefside), ACTION(SetPreferredSideOption())},

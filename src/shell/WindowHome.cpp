@@ -29,6 +29,7 @@
 #include "platform/Random.h"
 #include "platform/X11Window.h"
 #include "players/TJoydevice.h"
+#include "screens/Leaderboard.h"
 #include "screens/Startgame.h"
 #include "shell/AssetLoaders.h"
 #include "shell/DevTools.h"
@@ -289,6 +290,7 @@ bool StartUp()
     cPort = int(LoadVariable(kEngineIni, "cPort", 0, 65535));
     cProxy = LoadVariableStringQuiet(kEngineIni, "cProxy");
     LoadWebAddresses(kEngineIni);
+    LoadLeaderboardSettings(kEngineIni);
 
     LoadStartUpAssets(ASSETS_FONTS_AND_IMAGES);
 

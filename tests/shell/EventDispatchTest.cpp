@@ -132,12 +132,14 @@ TEST_F(EventDispatchTest, RowsWithoutDrainRunInQueueOrderAndDrainingRowsDropWhat
     EXPECT_EQ(gh_pan_achievements_lbl_desc->GetText(), "Scored a hat-trick");
     EXPECT_EQ(gFixtureSwitch, 0);
 
-    // Without a drain, both flips run.
-    Select(gh_optionpanelgeneral_btn_results);
-    Select(gh_optionpanelgeneral_btn_results);
+    // Without a drain, both queued changes run (the scope button's own action refills the fixture lists,
+    // which drains).
+    gh_optionpanelsound_sld_volumemusic = CreateSlider("sld_volumemusic", 0, 0, 100, 0, 0, 100, 1, m_Panel);
+    ResetGuiEvents();
+    Change(gh_optionpanelsound_sld_volumemusic);
+    Change(gh_optionpanelsound_sld_volumemusic);
     ProcessGUIEvents(nullptr);
-    EXPECT_EQ(gFixtureSwitch, 0);
-    EXPECT_EQ(Count("SetFixtureListScopeLabel"), 2u);
+    EXPECT_EQ(Count("VolumeSlidersChanged"), 2u);
 }
 
 TEST_F(EventDispatchTest, SlidersMovedTwiceInOneFrameCallOnceWhenTheRowDrainsElseTwice)

@@ -44,7 +44,7 @@ def cmb(name, x, y, w, h=H, mh=160, **k): return G('combobox', name, x, y, w, h,
 def txt(name, x, y, w, h=H + 2, **k): return G('textfield', name, x, y, w, h, **k)
 def prg(name, x, y, w, h=16, text=None, **k): return G('progressbar', name, x, y, w, h, text=text, value=0, **k)
 def sld(name, x, y, length, start=0, end=100, inc=1): return G('slider', name, x, y, align=1, length=length, start=start, end=end, inc=inc)
-def chk(name, x, y, text): return G('checkbox', name, x, y, text=text)
+def chk(name, x, y, text, **k): return G('checkbox', name, x, y, text=text, **k)
 
 
 def tbl(name, x, y, h, cols, ih=18, **k):
@@ -236,33 +236,38 @@ P.append(panel('searchfilterpanel', 10, BODY_Y, 250, 480, title('Filters', 250),
                      8, 32, 70, 160, 26),
                cap('From', 8, 188, 70), cmb('cmb_filterlow', 83, 188, 65), cap('to', 150, 188, 25, xalign=1),
                cmb('cmb_filterhigh', 177, 188, 65),
-               tbl('tbl_filters', 5, 226, 200, [('Filter', 150), ('Range', 90)], ih=16),
+               tbl('tbl_filters', 5, 226, 200, [('Filter', 140), ('From', 45), ('to', 45)], ih=16),
                btn('btn_remove', 8, 450, 30, 22), btn('btn_reset', 45, 450, 90, 22),
                btn('btn_Search', 142, 450, 100, 22, 'Search')))
-P.append(panel('searchresultpanel', 270, BODY_Y, 520, 480,
+# The results leave the bottom right to the profile of the chosen player (personprofile, 535, 310).
+P.append(panel('searchresultpanel', 270, BODY_Y, 520, 245,
                cmb('cmb_view', 8, 7, 150), lbl('lbl_searchpage', 165, 6, 200, 22, xalign=1),
                *[btn(n, 372 + i * 36, 6, 32, 22) for i, n in
                  enumerate(['btn_searchstart', 'btn_searchleft', 'btn_searchright', 'btn_searchend'])],
-               tbl('tbl_searchresults', 5, 36, 436, [('Name', 160), ('Club', 130), ('Pos', 45), ('Age', 40),
-                                                       ('Value', 110)])))
+               # Thirteen columns: the widest view's; the screen sets each view's headings and widths.
+               tbl('tbl_searchresults', 5, 36, 200, [('tla_SquadNumber', 24), ('Player', 140), ('tla_Position', 42),
+                                                       ('short_Side', 32)] + [('', 24)] * 8 + [('tla_Energy', 30)])))
 
-# Options screen.
+# Options screen. The globe, 3D training and button-tip boxes start checked, as a new career's options row
+# holds them; a loaded career sets them from its row.
 P.append(panel('optionnavpanel', *NAV))
 P.append(panel('optionpanelinterface', 10, BODY_Y, 385, 250, title('Interface', 385),
                cap('Colour Scheme', 8, 32, 180), cmb('cmb_resetcolours', 8, 54, 180, mh=180),
                cap('Change', 8, 84, 180), cmb('cmb_colour', 8, 106, 110), cmb('cmb_alpha', 122, 106, 66),
-               chk('chk_globe', 8, 150, 'Show Globe'), chk('chk_fullscreen', 8, 176, 'Full Screen')))
-P.append(panel('optionpanelgeneral', 405, BODY_Y, 385, 250, title('General', 385),
+               chk('chk_globe', 8, 150, 'Show Globe', checked='true'), chk('chk_fullscreen', 8, 176, 'Full Screen')))
+# The save panel stands at 405, 70 on this screen (the options screen places it there), the general panel below.
+P.append(panel('optionpanelgeneral', 405, 180, 385, 250, title('General', 385),
                *form([(('lbl_currency', 'Currency'), lambda x, y, w: cmb('cmb_currency', x, y, w, mh=180)),
                       ('Preferred Position', lambda x, y, w: cmb('cmb_prefpos', x, y, w)),
                       ('Preferred Side', lambda x, y, w: cmb('cmb_prefside', x, y, w)),
                       ('Difficulty', lambda x, y, w: cmb('cmb_difficulty', x, y, w))], 8, 32, 150, 200, 26),
                btn('btn_results', 8, 140, 200, 22, 'Results'),
-               chk('chk_trainingaction', 8, 176, 'Training in 3D'), chk('chk_buttontips', 8, 202, 'Button Tips')))
+               chk('chk_trainingaction', 8, 176, 'Training in 3D', checked='true'),
+               chk('chk_buttontips', 8, 202, 'Button Tips', checked='true')))
 P.append(panel('optionpanelsound', 10, 320, 385, 100, title('Sound', 385),
                cap('Effects', 8, 32, 100), sld('sld_volumefx', 115, 35, 255),
                cap('Music', 8, 62, 100), sld('sld_volumemusic', 115, 65, 255)))
-P.append(panel('savegamepanel', 405, 320, 385, 100, title('Save Game', 385),
+P.append(panel('savegamepanel', 405, 70, 385, 100, title('Save Game', 385),
                lbl('lbl_savename', 8, 32, 369, 20), txt('txt_savename', 8, 62, 260),
                btn('btn_saveas', 275, 62, 102, 22, 'Save As')))
 
@@ -345,8 +350,13 @@ P.append(panel('pan_awardsshirts', 405, 380, 385, 160, title('Shirts', 385),
 P.append(panel('leaderboardpanel', 10, BODY_Y, 780, 480, title('Leaderboard', 400),
                cap('Sort By', 430, 4, 80, xalign=2), cmb('cmb_sortby', 515, 4, 150, mh=300),
                btn('btn_online', 672, 3, 100, 22, 'Offline'),
-               tbl('tbl_leaderboard', 5, 32, 440, [('Name', 190), ('Club', 170), ('Age', 45), ('Value', 120),
-                                                     ('Score', 80), ('Status', 140)])))
+               tbl('tbl_leaderboard', 5, 32, 440, [('Pos', 30), ('Name', 110), ('Club', 80), ('tla_Age', 26),
+                                                     ('tla_Appearances', 28), ('tla_Goals', 28),
+                                                     ('tla_Hattricks', 26), ('tla_Tackles', 30), ('tla_Passes', 30),
+                                                     ('tla_Assists', 28), ('tla_ManOfTheMatch', 28),
+                                                     ('tla_RedCards', 26), ('tla_YellowCards', 26),
+                                                     ('tla_Rating', 32), ('Value', 72), ('Assets', 72),
+                                                     ('tla_WorldStatus', 34)])))
 # The page's two story columns take lines of up to 371 pixels: the sheet is as wide as the screen allows.
 P.append(panel('pan_NewsPaper', 10, BODY_Y, 780, 480))
 P.append(panel('newspapernavpanel', *NAV))
@@ -557,7 +567,7 @@ SCREENS = [
                                        'personcontract']),
     ('tournamentscreen', 'career', MENU + ['tournamentselect', 'tournamentsleague', 'tournamentsfixtures']),
     ('fixturescreen', 'career', MENU + ['fixturespanel']),
-    ('searchscreen', 'career', MENU + ['searchfilterpanel', 'searchresultpanel']),
+    ('searchscreen', 'career', MENU + ['searchfilterpanel', 'searchresultpanel', 'personprofile']),
     ('optionscreen', 'career', ['optionnavpanel'] + CAREER + ['optionpanelinterface', 'optionpanelgeneral',
                                                               'optionpanelsound', 'savegamepanel']),
     ('financescreen', 'career', MENU + ['pan_disposable', 'pan_finances', 'pan_shop', 'pan_sponsors', 'pan_lifestyle',
