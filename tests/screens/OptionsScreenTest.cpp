@@ -8,6 +8,7 @@
 #include "gui/Label.h"
 #include "gui/Slider.h"
 #include "gui/TextField.h"
+#include "leisure/Casino.h"
 #include "screens/Options.h"
 #include "shell/Draw.h"
 #include "shell/EventDispatch.h"
@@ -168,7 +169,9 @@ TEST_F(OptionsScreenTest, ACurrencyChoiceIsStoredAtOnceAndShownWithItsDescriptio
     EXPECT_EQ(gCurrencyCode, "EUR");
     EXPECT_EQ(Value("SELECT opcurrency FROM gameoptions WHERE id = 1"), "EUR");
     EXPECT_EQ(gh_optionpanelgeneral_lbl_currency->GetText(), TCurrency::GetDescription("EUR"));
-    EXPECT_TRUE(Logged("SetUpCasinoBetCombos"));
+    // The casino's stake choosers are refilled in the new currency.
+    ASSERT_TRUE(gh_blackjackcontrolspanel_cmb_betamount);
+    EXPECT_EQ(gh_blackjackcontrolspanel_cmb_betamount->GetText(0), TCurrency::GetString("EUR", float(kCasinoStakes[0])));
 
     // A stored name that no item carries leaves the chooser where it was.
     gCurrencyCode = "XXX";
