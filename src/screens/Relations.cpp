@@ -38,6 +38,8 @@ float ChangeConfidence(int amount)
 
 int IsMarried() { return GetDbInt("details", "relations", 7) == 1 ? 1 : 0; }
 
+int GetChildrenCount() { return GetDbInt("details", "relations", 10); }
+
 int SetRelationBarColour(const std::shared_ptr<vex_TProgressBar>& bar)
 {
     if (!bar) return 0;

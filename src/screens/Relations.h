@@ -14,6 +14,8 @@ float GetMaxConfidence();
 float ChangeConfidence(int amount);
 // 1 when the user is married: column details of row 7 (girlfriend or wife) of table relations is 1.
 int IsMarried();
+// The number of his children: column details of row 10 (children) of table relations.
+int GetChildrenCount();
 // Colours the bar by its value: green above 90, else red turning to yellow. Returns 0.
 int SetRelationBarColour(const std::shared_ptr<vex_TProgressBar>& bar);
 

@@ -35,9 +35,6 @@ int ToggleFixturesLocalGlobal()
     }
 
 KORVANE_PENDING_HOOK(DrawTacticsDisplay)
-KORVANE_PENDING_HOOK(DrawTrainingImage1)
-KORVANE_PENDING_HOOK(DrawTrainingImage2)
-KORVANE_PENDING_HOOK(DrawTrainingImage3)
 KORVANE_PENDING_HOOK(DrawRelationImage1)
 KORVANE_PENDING_HOOK(DrawRelationImage2)
 KORVANE_PENDING_HOOK(DrawRelationImage3)

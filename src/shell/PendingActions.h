@@ -30,9 +30,6 @@ int ToggleFixturesLocalGlobal();
 
 // Canvas draw hooks: pictures of the career screens.
 int DrawTacticsDisplay();
-int DrawTrainingImage1();
-int DrawTrainingImage2();
-int DrawTrainingImage3();
 int DrawRelationImage1();
 int DrawRelationImage2();
 int DrawRelationImage3();
