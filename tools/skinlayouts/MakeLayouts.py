@@ -280,12 +280,12 @@ P.append(panel('pan_disposable', 270, BODY_Y, 520, 240, title('Spending', 520),
                lbl('lbl_totalspend1', 8, 176, 180, 20, 'Spent a week'), lbl('lbl_totalspend2', 190, 176, 322, 20, xalign=2),
                lbl('lbl_totalsave1', 8, 198, 180, 20, 'Saved a week'), lbl('lbl_totalsave2', 190, 198, 322, 20, xalign=2)))
 P.append(panel('pan_finances', 10, BODY_Y + 10, 250, 230, title('Finances', 250),
-               tbl('tbl_finances', 5, 28, 166, [('Item', 110), ('Income', 62), ('Cost', 62)], ih=16),
-               lbl('lbl_total', 8, 200, 234, 20, xalign=2, font='Heading')))
+               tbl('tbl_finances', 5, 26, 181, [('Item', 122), ('Income', 58), ('Cost', 58)], ih=16),
+               lbl('lbl_total', 8, 208, 234, 20, xalign=2, font='Heading')))
 P.append(panel('pan_shop', 270, 310, 260, 230, lbl('lbl_title', 8, 4, 244, 20, font='Heading'),
                tbl('tbl_shopitems', 5, 28, 166, [('Item', 120), ('Price', 80), ('Owned', 46)], ih=16),
-               btn('btn_itemtype', 8, 200, 76, 22, 'Next'), btn('btn_itembuy', 91, 200, 76, 22, 'Buy'),
-               btn('btn_itemsell', 174, 200, 78, 22, 'Sell')))
+               btn('btn_itemtype', 8, 200, 110, 22, 'Next'), btn('btn_itembuy', 124, 200, 62, 22, 'Buy'),
+               btn('btn_itemsell', 192, 200, 60, 22, 'Sell')))
 P.append(panel('pan_sponsors', 10, 310, 250, 160, title('Sponsors', 250),
                tbl('tbl_sponsors', 5, 28, 106, [('Sponsor', 100), ('Expires', 64), ('Amount', 72)], ih=16),
                lbl('lbl_total', 8, 136, 234, 20, xalign=2)))
