@@ -222,7 +222,8 @@ int GetWeeklyBalance()
 int UpdateFinancesPanel()
 {
     if (gh_pan_finances) gh_pan_finances->Show();
-    static const TPanelPlace places[] = {{"financescreen", 10, 70}, {"contractscreen", 535, 70}, {"incidentscreen", 540, 70}};
+    static const TPanelPlace places[] = {
+        {"financescreen", 10, 70}, {"contractscreen", 535, 70}, {"incidentscreen", 540, 70}};
     PlaceByScreen(gh_pan_finances, places);
 
     const int wage = Wage();
@@ -243,8 +244,10 @@ int UpdateFinancesPanel()
         table->AddItem({GetLocaleText("Sponsorship"), Money(sponsorship), ""}, 0);
         table->AddItem({counted("Shirt Sales", shirts), Money(static_cast<double>(shirtIncome)), ""}, 0);
         table->AddItem({counted("Living Costs", HasPartner() ? 2 : 1), "", Money(living)}, 0);
-        table->AddItem({counted("Property Costs", TShopItem::CountItemsOwned(CSHOPITEM_PROPERTY)), "", Money(property)}, 0);
-        table->AddItem({counted("Vehicle Costs", TShopItem::CountItemsOwned(CSHOPITEM_VEHICLE)), "", Money(vehicles)}, 0);
+        const int propertyCount = TShopItem::CountItemsOwned(CSHOPITEM_PROPERTY);
+        const int vehicleCount = TShopItem::CountItemsOwned(CSHOPITEM_VEHICLE);
+        table->AddItem({counted("Property Costs", propertyCount), "", Money(property)}, 0);
+        table->AddItem({counted("Vehicle Costs", vehicleCount), "", Money(vehicles)}, 0);
         table->AddItem({counted("Stable Costs", GetDbInt("stablesize", "gamedata", 1)), "", Money(stable)}, 0);
         table->AddItem({counted("Children", GetChildrenCount()), "", Money(children)}, 0);
         const double income = static_cast<double>(wage) + sponsorship + static_cast<double>(shirtIncome);

@@ -169,6 +169,13 @@ bool Dimmed(const vex_TButtonPtr& button) { return button && button->gAlpha < 1.
 
 std::string PlusOneDecimal(float gain) { return "+" + FloatToText(gain, 1); }
 
+// Energy after a drill or quick training: a standard workout's cost taken from what he had, down to 0.
+void SpendStandardEnergy(float from)
+{
+    const float cost = gTrainEnergy1 * static_cast<float>(GetTrainingCostFactor());
+    SetHealth("energy", std::clamp(from - cost, 0.0f, 100.0f));
+}
+
 // A training fixture against a random other club of his club's nation (0 when there is none), the
 // strength filter narrowing the draw.
 TFixture TrainingFixture(int matchType, const std::string& strengthFilter)
@@ -242,7 +249,8 @@ int SetUpScreen_Training()
     RefreshHealthPanel(gMyPersonId);
     const bool keeper = gMyPerson && gMyPerson->m_Position == kGoalkeeper;
     for (const TDrill& drill : kDrills)
-        if (const vex_TButtonPtr& button = *drill.button) button->gTip = GetLocaleText(keeper ? drill.keeperTip : drill.outfieldTip);
+        if (const vex_TButtonPtr& button = *drill.button)
+            button->gTip = GetLocaleText(keeper ? drill.keeperTip : drill.outfieldTip);
     TMessageTip::DoTip("CMESSAGETIP_TRAINING");
     return 0;
 }
@@ -384,7 +392,7 @@ int TrainAbility(int drill)
         ChangeConfidence(2);
         me->ValidateAbilities(0);
         me->UpdateDatabase(0);
-        SetHealth("energy", std::clamp(energyBefore - gTrainEnergy1 * static_cast<float>(GetTrainingCostFactor()), 0.0f, 100.0f));
+        SpendStandardEnergy(energyBefore);
         SetUpScreen_Training();
         return 0;
     }
@@ -397,12 +405,13 @@ int TrainAbility(int drill)
     if ((drill == 1 && me->m_AbShootingF < 10.0f) || (drill == 3 && me->m_AbHeadingF < 10.0f)) pick = 1;
     const int challenge = d.challenges[pick - 1];
     if (gh_trainingchallenge_lbl_title) gh_trainingchallenge_lbl_title->SetText(GetLocaleText(d.title));
-    if (gh_trainingchallenge_lbl_challenge) gh_trainingchallenge_lbl_challenge->SetText(GetLocaleText(d.texts[pick - 1]));
+    if (gh_trainingchallenge_lbl_challenge)
+        gh_trainingchallenge_lbl_challenge->SetText(GetLocaleText(d.texts[pick - 1]));
     if (gh_trainingchallenge_lbl_tip) gh_trainingchallenge_lbl_tip->SetText(*d.tip ? GetLocaleText(d.tip) : "");
     StartMatchScreen(fixture, 0, 1, challenge);
     ShowIf(gh_trainingchallenge, false);
 
-    SetHealth("energy", std::clamp(energyBefore - gTrainEnergy1 * static_cast<float>(GetTrainingCostFactor()), 0.0f, 100.0f));
+    SpendStandardEnergy(energyBefore);
     UpdateRelationship(kBossRelation, 5.0f, 0, 0);
     ChangeConfidence(2);
     SetUpScreen_Training();
@@ -424,8 +433,7 @@ int QuickTraining(float gain)
     me->ValidateAbilities(0);
     me->UpdateDatabase(0);
 
-    SetHealth("energy",
-              std::clamp(Health("energy") - gTrainEnergy1 * static_cast<float>(GetTrainingCostFactor()), 0.0f, 100.0f));
+    SpendStandardEnergy(Health("energy"));
     ShowMessage("CMESSAGE_TRAINING_ABILITIESINCREASED");
     UpdateRelationship(kBossRelation, 5.0f, 0, 0);
     ChangeConfidence(2);
