@@ -1,5 +1,5 @@
 // The finance and training screens in the real window on a small-world career, driven by mouse input posted
-// as window events: a spending slider dragged until the others give way, a gym workout. Each frame is
+// as window events: a spending slider dragged until the others give way, a gym workout, quick training. Each frame is
 // written to a PNG under the build folder and a few pixels are checked.
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "TestSupport.h"
 #include "data/Log.h"
 #include "data/SQLFunctions.h"
+#include "gui/CheckBox.h"
 #include "gui/GuiManager.h"
 #include "gui/Slider.h"
 #include "platform/Files.h"
@@ -195,6 +196,18 @@ TEST(LifeMoneyDisplay, AFinanceSliderDraggedByTheMouseMakesTheOthersGiveWayAndTh
     EXPECT_EQ(gh_personhealth_prg_energy->GetValue(), int(GetDbFloat("energy", "personhealth", gMyPersonId)));
     Passes(2);
     Grab("LifeMoneyTrainingGym.png");
+
+    // Indoor training with 3D training off: quick training, its gains listed in the ability news.
+    ASSERT_NE(gh_optionpanelgeneral_chk_trainingaction, nullptr);
+    gh_optionpanelgeneral_chk_trainingaction->SetState(0);
+    Passes(1);
+    const float freeTime = GetDbFloat("freetime", "personhealth", gMyPersonId);
+    Click(gh_trainingpanel2_btn_training_indoor);
+    Passes(2);
+    EXPECT_LT(GetDbFloat("freetime", "personhealth", gMyPersonId), freeTime);
+    EXPECT_GT(gh_trainingpanelabilitynews_tbl_abilitynews->CountItems(), 0);
+    EXPECT_NE(gh_trainingpanelabilitynews_tbl_abilitynews->GetText(0, 1).find("Training: "), std::string::npos);
+    Grab("LifeMoneyTrainingQuick.png");
 
     ResetCareerState();
     gRunning = 0;
