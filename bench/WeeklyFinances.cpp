@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchFolders.h"
 #include "BenchWorld.h"
 #include "career/MainGameFunctions.h"
 #include "data/DateTime.h"
@@ -22,43 +23,16 @@
 
 namespace {
 
-const std::string kProgramFolder = std::string(KORVANE_SOURCE_DIR) + "/game";
 // England, Spain, France, Italy, Germany and Brazil.
 const std::vector<std::string> kNations = {"1", "9", "6", "8", "7", "180"};
 
-// The program folder and a user folder of its own for the whole run.
-class TBenchFolders {
-public:
-    TBenchFolders()
-    {
-        m_Previous = CurrentDir();
-        m_PreviousUser = gUserFolder;
-        char pattern[] = "/tmp/korvane-bench-weekly-XXXXXX";
-        if (const char* folder = mkdtemp(pattern)) m_User = std::string(folder) + "/";
-        gUserFolder = m_User;
-        CreateDir(gUserFolder + "Save");
-        ChangeDir(kProgramFolder);
-    }
-    ~TBenchFolders()
-    {
-        gDB.Close();
-        ChangeDir(m_Previous);
-        if (!m_User.empty()) DeleteDir(m_User, true);
-        gUserFolder = m_PreviousUser;
-    }
-    bool Ready() const { return !m_User.empty(); }
-
-private:
-    std::string m_Previous, m_PreviousUser, m_User;
-};
-
 void BM_WeeklyFinances(benchmark::State& state)
 {
-    if (!FileExists(kProgramFolder + "/Database/KRV4.db")) {
+    if (!FileExists(kBenchProgramFolder + "/Database/KRV4.db")) {
         state.SkipWithError("The full world game/Database/KRV4.db is missing: build the project first.");
         return;
     }
-    TBenchFolders folders;
+    TBenchFolders folders("/tmp/korvane-bench-weekly-XXXXXX");
     SetMessageBoxAnswer(0);
     SetLogging(0);
     SeedRnd(2008);

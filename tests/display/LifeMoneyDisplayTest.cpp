@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "../e2e/CareerFixture.h"
+#include "DisplayInput.h"
 #include "DisplayProgram.h"
 #include "TestSupport.h"
 #include "data/Log.h"
@@ -36,37 +37,6 @@ const bool gDriverPinned = [] {
 
 constexpr int kMyClub = 1003;  // Langgate Athletic, England Premier Division
 
-void Mouse(TWindowEvent::TKind kind, int x, int y)
-{
-    TWindowEvent event;
-    event.m_Kind = kind;
-    event.m_Code = MOUSE_LEFT;
-    event.m_X = x;
-    event.m_Y = y;
-    PostWindowEvent(event);
-}
-
-void Passes(int n)
-{
-    for (int i = 0; i < n; ++i) ASSERT_TRUE(MainLoopPass());
-}
-
-void ClickAt(int x, int y)
-{
-    Mouse(TWindowEvent::MOUSEMOVE, x, y);
-    Passes(2);
-    Mouse(TWindowEvent::MOUSEDOWN, x, y);
-    Passes(2);
-    Mouse(TWindowEvent::MOUSEUP, x, y);
-    Passes(3);
-}
-
-void Click(const vex_TGadgetPtr& gadget)
-{
-    ASSERT_NE(gadget, nullptr);
-    ClickAt(gadget->AbsoluteX() + int(gadget->gW) / 2, gadget->AbsoluteY() + int(gadget->gH) / 2);
-}
-
 // Takes the thumb and drags it to the value, at most step pixels a frame.
 void DragSlider(const vex_TSliderPtr& slider, int value, int step)
 {
@@ -87,22 +57,6 @@ void DragSlider(const vex_TSliderPtr& slider, int value, int step)
     Passes(2);
     Mouse(TWindowEvent::MOUSEUP, x, y);
     Passes(3);
-}
-
-TPixmapPtr Grab(const std::string& name)
-{
-    const std::string path = BinaryPath("screens/" + name);
-    GrabPixmapAtFlip(0, 0, 800, 600, [path](const TPixmapPtr& pixmap) {
-        if (pixmap) SavePixmapPNG(*pixmap, path, 5);
-    });
-    RenderFrame(1);
-    return LoadPixmap(path);
-}
-
-std::array<int, 3> Pixel(const TPixmapPtr& pixmap, int x, int y)
-{
-    const uint8_t* p = pixmap ? pixmap->PixelPtr(x, y) : nullptr;
-    return p ? std::array<int, 3>{p[0], p[1], p[2]} : std::array<int, 3>{-1, -1, -1};
 }
 
 std::array<int, 3> BarFill(const TPixmapPtr& pixmap, const vex_TProgressBarPtr& bar)

@@ -413,6 +413,18 @@ protected:
         season.reachedEnd = Day(gGameDate) >= Day(end);
     }
 
+    // How many days of the played season fell on the weekday (0 Sunday, 1 Monday ... 6 Saturday).
+    static int DaysOfTheSeason(int weekDay)
+    {
+        int days = 0;
+        for (int day = season.startDay + 1; day <= Day(gGameDate); ++day) {
+            TDateTime date;
+            TDateTime::Conv_Julian2Date(day, date);
+            days += TDateTime::WeekDay(date) == weekDay;
+        }
+        return days;
+    }
+
     // The news items of the season holding the text, of that day only when day is given.
     static int NewsCount(const std::string& text, int day = 0)
     {
@@ -590,12 +602,7 @@ TEST_F(LifeSeasonTest, AmountsShowInTheChosenCurrency)
 TEST_F(LifeSeasonTest, EachFridayTheWeeksNetReachesCashWithTheShirtsSold)
 {
     ASSERT_TRUE(season.reachedEnd);
-    int fridays = 0;
-    for (int day = season.startDay + 1; day <= Day(gGameDate); ++day) {
-        TDateTime date;
-        TDateTime::Conv_Julian2Date(day, date);
-        fridays += TDateTime::WeekDay(date) == 5;
-    }
+    const int fridays = DaysOfTheSeason(5);
     ASSERT_GT(fridays, 40);
     ASSERT_EQ(Int("SELECT count() FROM weeks WHERE kind = 'finances'"), fridays);
     ASSERT_EQ(Int("SELECT count(DISTINCT date) FROM weeks WHERE kind = 'finances'"), fridays);
@@ -636,12 +643,7 @@ TEST_F(LifeSeasonTest, EachFridayTheWeeksNetReachesCashWithTheShirtsSold)
 TEST_F(LifeSeasonTest, EachMondayHisFreeTimeIsResetLessFiveForEveryDeal)
 {
     ASSERT_TRUE(season.reachedEnd);
-    int mondays = 0;
-    for (int day = season.startDay + 1; day <= Day(gGameDate); ++day) {
-        TDateTime date;
-        TDateTime::Conv_Julian2Date(day, date);
-        mondays += TDateTime::WeekDay(date) == 1;
-    }
+    const int mondays = DaysOfTheSeason(1);
     ASSERT_EQ(Int("SELECT count(DISTINCT date) FROM weeks WHERE kind = 'freetime'"), mondays);
     std::set<int> dealCounts;
     sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT f.freetime, f.deals FROM weeks w JOIN freelog f ON f.rowid = w.logrow "
