@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchFolders.h"
 #include "BenchWorld.h"
 #include "career/MainGameFunctions.h"
 #include "data/DateTime.h"
@@ -26,39 +27,12 @@
 
 namespace {
 
-const std::string kProgramFolder = std::string(KORVANE_SOURCE_DIR) + "/game";
 // England, Spain, France, Italy, Germany and Brazil.
 const std::vector<std::string> kNations = {"1", "9", "6", "8", "7", "180"};
 
-// The program folder and a user folder of its own for the whole run.
-class TBenchFolders {
-public:
-    TBenchFolders()
-    {
-        m_Previous = CurrentDir();
-        m_PreviousUser = gUserFolder;
-        char pattern[] = "/tmp/korvane-bench-entry-XXXXXX";
-        if (const char* folder = mkdtemp(pattern)) m_User = std::string(folder) + "/";
-        gUserFolder = m_User;
-        CreateDir(gUserFolder + "Save");
-        ChangeDir(kProgramFolder);
-    }
-    ~TBenchFolders()
-    {
-        gDB.Close();
-        ChangeDir(m_Previous);
-        if (!m_User.empty()) DeleteDir(m_User, true);
-        gUserFolder = m_PreviousUser;
-    }
-    bool Ready() const { return !m_User.empty(); }
-
-private:
-    std::string m_Previous, m_PreviousUser, m_User;
-};
-
 bool WorldPresent(benchmark::State& state)
 {
-    if (FileExists(kProgramFolder + "/Database/KRV4.db")) return true;
+    if (FileExists(kBenchProgramFolder + "/Database/KRV4.db")) return true;
     state.SkipWithError("The full world game/Database/KRV4.db is missing: build the project first.");
     return false;
 }
@@ -79,7 +53,7 @@ bool NewCareer()
 void BM_WizardFinish(benchmark::State& state)
 {
     if (!WorldPresent(state)) return;
-    TBenchFolders folders;
+    TBenchFolders folders("/tmp/korvane-bench-entry-XXXXXX");
     for (auto _ : state) {
         state.PauseTiming();
         SeedRnd(2008);
@@ -105,7 +79,7 @@ bool FixtureScreenReady(benchmark::State& state)
     static std::unique_ptr<TBenchFolders> folders;
     if (ready) return true;
     if (!WorldPresent(state)) return false;
-    folders = std::make_unique<TBenchFolders>();
+    folders = std::make_unique<TBenchFolders>("/tmp/korvane-bench-entry-XXXXXX");
     SetGraphicsDriver(GRAPHICS_NULL);
     Graphics(800, 600, false);
     InitGuiKitModule();

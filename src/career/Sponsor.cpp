@@ -14,9 +14,11 @@
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "platform/Random.h"
-#include "screens/FinanceScreen.h"
+#include "screens/ScreenGadgets.h"
 #include "shell/Localisation.h"
+#include "gui/GuiEvent.h"
 #include "gui/GuiManager.h"
+#include "shell/WindowHome.h"
 
 TSponsorList gSponsorList;
 int gSponsorSortMode = 0;
@@ -111,29 +113,29 @@ int TSponsor::UpdateDatabase() const
 
 int TSponsor::PopulateTable()
 {
-    TSponsorPanelContent content;
-    const std::string screen = CurrentScreenName();
-    if (screen == "financescreen") {
-        content.m_Placed = true;
-        content.m_X = 10;
-        content.m_Y = 310;
-    } else if (screen == "incidentscreen") {
-        content.m_Placed = true;
-        content.m_X = 540;
-        content.m_Y = 310;
+    if (const vex_TPanelPtr& panel = gh_pan_sponsors) {
+        panel->Show();
+        const std::string screen = CurrentScreenName();
+        if (screen == "financescreen") panel->PositionGadget(10 + gOffsetX, 310 + gOffsetY);
+        else if (screen == "incidentscreen") panel->PositionGadget(540 + gOffsetX, 310 + gOffsetY);
     }
     SelectSponsors();
+    const vex_TTablePtr& table = gh_pan_sponsors_tbl_sponsors;
+    if (table) table->ClearItems();
     int64_t total = 0;
     for (const auto& sponsor : gSponsorList) {
-        TSponsorRow row;
-        row.m_Name = sponsor->m_Name;
-        if (sponsor->m_DateExpiry.Year >= 1) row.m_Expiry = TDateTime::Get_String(sponsor->m_DateExpiry, "DD-MMM-YY");
-        row.m_Amount = TCurrency::GetString(gCurrencyCode, static_cast<float>(sponsor->m_Amount));
-        content.m_Rows.push_back(row);
+        const std::string expiry =
+            sponsor->m_DateExpiry.Year >= 1 ? TDateTime::Get_String(sponsor->m_DateExpiry, "DD-MMM-YY") : "";
+        const std::string amount = TCurrency::GetString(gCurrencyCode, static_cast<float>(sponsor->m_Amount));
+        if (table) table->AddItem({sponsor->m_Name, expiry, amount}, sponsor->m_Id);
         total += sponsor->m_Amount;
     }
-    content.m_Total = GetLocaleText("Yearly Total") + ": " + TCurrency::GetString(gCurrencyCode, static_cast<float>(total));
-    ShowSponsorPanel(content);
+    if (gh_pan_sponsors_lbl_total)
+        gh_pan_sponsors_lbl_total->SetText(GetLocaleText("Yearly Total") + ": " +
+                                           TCurrency::GetString(gCurrencyCode, static_cast<float>(total)));
+    // Filling the table raised the events a user's selection would.
+    while (PollGuiEvent() != 0) {
+    }
     return 0;
 }
 

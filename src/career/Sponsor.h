@@ -40,7 +40,8 @@ public:
     static std::string GetSponsorTypeString(int id);
     // Writes this sponsor's expiry and amount to its row. Returns 0.
     int UpdateDatabase() const;
-    // Fills the sponsor panel of the finance or incident screen. Returns 0.
+    // Shows the sponsor panel of the finance or incident screen, placed for it, with one row a sponsor type
+    // (name, expiry, yearly amount) and the yearly total. Returns 0.
     static int PopulateTable();
     // The number of deals running.
     static int CountSponsors();

@@ -35,7 +35,4 @@ int ToggleFixturesLocalGlobal()
     }
 
 KORVANE_PENDING_HOOK(DrawTacticsDisplay)
-KORVANE_PENDING_HOOK(DrawTrainingImage1)
-KORVANE_PENDING_HOOK(DrawTrainingImage2)
-KORVANE_PENDING_HOOK(DrawTrainingImage3)
 

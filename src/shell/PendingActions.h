@@ -30,7 +30,4 @@ int ToggleFixturesLocalGlobal();
 
 // Canvas draw hooks: pictures of the career screens.
 int DrawTacticsDisplay();
-int DrawTrainingImage1();
-int DrawTrainingImage2();
-int DrawTrainingImage3();
 

@@ -22,6 +22,7 @@
 #include "screens/Help.h"
 #include "screens/NewspaperScreen.h"
 #include "screens/TacticsBoard.h"
+#include "screens/Training.h"
 #include "shell/AssetLoaders.h"
 #include "shell/Draw.h"
 #include "shell/GadgetHandles.h"

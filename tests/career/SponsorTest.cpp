@@ -3,7 +3,14 @@
 #include <set>
 
 #include "CareerTables.h"
-#include "screens/FinanceScreen.h"
+#include "gui/GuiManager.h"
+#include "gui/Label.h"
+#include "gui/LayoutLoader.h"
+#include "gui/Panel.h"
+#include "gui/Table.h"
+#include "platform/Graphics.h"
+#include "platform/Input.h"
+#include "shell/GadgetHandles.h"
 
 namespace {
 
@@ -34,24 +41,54 @@ protected:
                   ", exp_day = " + std::to_string(expiry.Day) + " WHERE id = " + std::to_string(type));
     }
     int Amount(int type) const { return GetDbInt("amount", "sponsor", type); }
+
+    // The sponsor panel made in code on the null back-end, as the finance screen's layout has it.
+    void MakeSponsorPanel()
+    {
+        SetGraphicsDriver(GRAPHICS_NULL);
+        ASSERT_TRUE(Graphics(800, 600, false));
+        ResetInput();
+        ResetGuiKit();
+        ResetGuiLayouts();
+        InitGuiLayoutModule();
+        SetGuiRes(800, 600, 0);
+        gh_pan_sponsors = CreatePanel("pan_sponsors", 0, 0, 250, 160, nullptr);
+        gh_pan_sponsors_tbl_sponsors = CreateTable("tbl_sponsors", 5, 28, 106, "Sponsor", 100, nullptr, 0, 16, 1, gh_pan_sponsors);
+        gh_pan_sponsors_tbl_sponsors->AddColumn(64, "Expires", nullptr, 0, 0);
+        gh_pan_sponsors_tbl_sponsors->AddColumn(72, "Amount", nullptr, 0, 0);
+        gh_pan_sponsors_lbl_total = CreateLabel("lbl_total", "", 8, 136, 234, 20, 0, 0, gh_pan_sponsors);
+    }
+    void TearDown() override
+    {
+        gh_pan_sponsors.reset();
+        gh_pan_sponsors_tbl_sponsors.reset();
+        gh_pan_sponsors_lbl_total.reset();
+        ResetGuiKit();
+        ResetGuiLayouts();
+        CareerTablesTest::TearDown();
+    }
+    static std::string Cell(int row, int column) { return gh_pan_sponsors_tbl_sponsors->GetText(row, column); }
+    static std::string Total() { return gh_pan_sponsors_lbl_total->GetText(); }
 };
 
 TEST_F(SponsorTest, ANewCareerHasElevenIdleSponsorTypesOnThePanel)
 {
     EXPECT_EQ(TSponsor::CountSponsors(), 0);
     EXPECT_EQ(TSponsor::GetSponsorshipTotal(), 0);
+    MakeSponsorPanel();
     TSponsor::PopulateTable();
-    const TSponsorPanelContent& panel = SponsorPanelContent();
-    ASSERT_EQ(panel.m_Rows.size(), 11u);
-    EXPECT_EQ(panel.m_Rows.front().m_Name, "Boots");
-    EXPECT_EQ(panel.m_Rows.back().m_Name, "Car");
-    for (const TSponsorRow& row : panel.m_Rows) {
-        EXPECT_FALSE(row.m_Name.empty());
-        EXPECT_EQ(row.m_Name.find('@'), std::string::npos) << row.m_Name;
-        EXPECT_EQ(row.m_Expiry, "");
-        EXPECT_EQ(row.m_Amount, "0");
+    ASSERT_EQ(gh_pan_sponsors_tbl_sponsors->CountItems(), 11);
+    EXPECT_EQ(Cell(0, 0), "Boots");
+    EXPECT_EQ(Cell(10, 0), "Car");
+    for (int row = 0; row < 11; ++row) {
+        EXPECT_FALSE(Cell(row, 0).empty());
+        EXPECT_EQ(Cell(row, 0).find('@'), std::string::npos) << Cell(row, 0);
+        EXPECT_EQ(Cell(row, 1), "");
+        EXPECT_EQ(Cell(row, 2), "0");
     }
-    EXPECT_EQ(panel.m_Total, "Yearly Total: 0");
+    EXPECT_EQ(Total(), "Yearly Total: 0");
+    // Filling the table left no event for the dispatcher.
+    EXPECT_EQ(PollGuiEvent(), 0);
     EXPECT_EQ(TSponsor::GetSponsorTypeString(0), "");
     EXPECT_EQ(TSponsor::GetSponsorTypeString(12), "");
 }
@@ -76,14 +113,14 @@ TEST_F(SponsorTest, ASignedOfferRunsADealThatPaysAndAwardsTheSponsorAchievement)
     EXPECT_EQ(News(), std::vector<std::string>{"Achievement: Sign a sponsorship deal"});
 
     gCurrencyList.clear();
+    MakeSponsorPanel();
     TSponsor::PopulateTable();
-    const TSponsorRow& row = SponsorPanelContent().m_Rows[2];
-    EXPECT_EQ(row.m_Name, "Sports Clothing");
+    EXPECT_EQ(Cell(2, 0), "Sports Clothing");
     TDateTime expiry;
     expiry.Set_DateSerial(2011, 5, 10);
-    EXPECT_EQ(row.m_Expiry, TDateTime::Get_String(expiry, "DD-MMM-YY"));
-    EXPECT_EQ(row.m_Amount, "250,000");
-    EXPECT_EQ(SponsorPanelContent().m_Total, "Yearly Total: 250,000");
+    EXPECT_EQ(Cell(2, 1), TDateTime::Get_String(expiry, "DD-MMM-YY"));
+    EXPECT_EQ(Cell(2, 2), "250,000");
+    EXPECT_EQ(Total(), "Yearly Total: 250,000");
 
     // A second deal gives no second award.
     SignDeal(1, 10000, 1);

@@ -206,8 +206,14 @@ TEST(CareerDisplay, ACareerIsCreatedPlayedQuitAndLoadedFromTheWindow)
     Grab("CareerHome.png");
 
     // Continue until the first match day stops on the fixture screen with his row selected.
-    for (int press = 0; press < 80 && !(CurrentScreenName() == "fixturescreen" && bFixturesToday); ++press)
+    for (int press = 0; press < 80 && !(CurrentScreenName() == "fixturescreen" && bFixturesToday); ++press) {
         Click(gh_navpanel_btn_play);
+        // An incident on the way leaves the loading screen up (see below).
+        if (CurrentScreenName() == "loadingscreen") {
+            GoToHomeScreen();
+            Passes(2);
+        }
+    }
     ASSERT_EQ(CurrentScreenName(), "fixturescreen");
     const auto& table = gh_fixturespanel_tbl_fixtures;
     const int mine = table->SelectedItem();

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "../e2e/CareerFixture.h"
+#include "DisplayInput.h"
 #include "DisplayProgram.h"
 #include "TestSupport.h"
 #include "data/FixtureData.h"
@@ -38,54 +39,6 @@ const bool gDriverPinned = [] {
 }();
 
 constexpr int kMyClub = 1003;  // Langgate Athletic, England Premier Division
-
-void Mouse(TWindowEvent::TKind kind, int x, int y)
-{
-    TWindowEvent event;
-    event.m_Kind = kind;
-    event.m_Code = MOUSE_LEFT;
-    event.m_X = x;
-    event.m_Y = y;
-    PostWindowEvent(event);
-}
-
-void Passes(int n)
-{
-    for (int i = 0; i < n; ++i) ASSERT_TRUE(MainLoopPass());
-}
-
-// A press and release at the point, with frames in between so that both the GUI and the board see them.
-void ClickAt(int x, int y)
-{
-    Mouse(TWindowEvent::MOUSEMOVE, x, y);
-    Passes(2);
-    Mouse(TWindowEvent::MOUSEDOWN, x, y);
-    Passes(2);
-    Mouse(TWindowEvent::MOUSEUP, x, y);
-    Passes(3);
-}
-
-void Click(const vex_TGadgetPtr& gadget)
-{
-    ASSERT_NE(gadget, nullptr);
-    ClickAt(gadget->AbsoluteX() + int(gadget->gW) / 2, gadget->AbsoluteY() + int(gadget->gH) / 2);
-}
-
-TPixmapPtr Grab(const std::string& name)
-{
-    const std::string path = BinaryPath("screens/" + name);
-    GrabPixmapAtFlip(0, 0, 800, 600, [path](const TPixmapPtr& pixmap) {
-        if (pixmap) SavePixmapPNG(*pixmap, path, 5);
-    });
-    RenderFrame(1);
-    return LoadPixmap(path);
-}
-
-std::array<int, 3> Pixel(const TPixmapPtr& pixmap, int x, int y)
-{
-    const uint8_t* p = pixmap ? pixmap->PixelPtr(x, y) : nullptr;
-    return p ? std::array<int, 3>{p[0], p[1], p[2]} : std::array<int, 3>{-1, -1, -1};
-}
 
 // The screen point of the board's marker of a place: the cell of the n-th occupied grid cell.
 void PlacePoint(int n, int& x, int& y)

@@ -1,17 +1,19 @@
 // A first season of a new career on the small world, played once for the whole suite with Continue pressed
 // as a player would and every incident answered through the incident screen's choice buttons: incidents at
 // their intervals with their effects, sponsorship offers and expiring deals, achievements, the winners'
-// news, the newspaper write-ups of the user's matches, the shop and the display currency, and the
-// relationships: the daily wear of his lifestyle, the incidents' and the club screen's changes, the endings,
-// tips and achievements.
+// news, the newspaper write-ups of the user's matches, the shop and the display currency; the Friday
+// finances and the Monday free time; the relationships: the daily wear of his lifestyle, the
+// incidents' and the club screen's changes, the endings, tips and achievements.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -142,6 +144,8 @@ struct TSeason {
     };
     std::vector<TNews> news;
     int lastNewsId = 0;
+    // The most weekly news items of one kind the feed held at once.
+    int mostFinanceNews = 0, mostFreeTimeNews = 0;
     int firstDealDay = 0;
     int expiryDay = 0;
     bool reachedEnd = false;
@@ -295,6 +299,7 @@ protected:
                   "OLD.relationship IS NOT NEW.relationship BEGIN "
                   "INSERT INTO keptrelations VALUES(gameday(), NEW.id, OLD.relationship, NEW.relationship); END");
         season.startDay = Day(gGameDate);
+        WatchTheWeeks();
         PlaySeason();
         season.endDay = Day(gGameDate);
         sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT day, id, old, new FROM keptrelations ORDER BY rowid");
@@ -348,6 +353,9 @@ protected:
         for (const char* table : {"personstatsleague", "personstatsinternational"})
             gDB.Query(std::string("UPDATE ") + table + " SET started = 10, averagerating = 80 WHERE id = " + Me());
         gDB.Query("UPDATE relations SET relationship = 90 WHERE id IN (8, 11)");
+        // A professional's wage, and a fifth of each week's net spent on his family, a tenth on his lifestyle.
+        gDB.Query("UPDATE personcontract SET wage = 1500 WHERE id = " + Me());
+        gDB.Query("UPDATE finances SET spendfamily = 20, spendlifestyle = 10 WHERE id = " + Me());
         TDateTime expiry = TDateTime::Add("D", 40, gGameDate);
         season.expiryDay = Day(expiry);
         gDB.Query("UPDATE sponsor SET amount = 50000, exp_year = " + std::to_string(expiry.Year) + ", exp_month = " +
@@ -431,6 +439,37 @@ protected:
         copy(kept, gDB.db);
         sqlite3_close(kept);
         RefreshCurrentPersonAndClub();
+    }
+
+    // Every change of his cash with what the week's finances are made of at that moment, and every change of
+    // his free time with the deals then running; each weekly news item points at the last change before it.
+    static void WatchTheWeeks()
+    {
+        gDB.Query("CREATE TEMP TABLE cashlog (oldcash INTEGER, newcash INTEGER, shirts INTEGER, wage INTEGER, "
+                  "sponsorship INTEGER, partner REAL, children INTEGER, stable INTEGER, vehicles INTEGER, "
+                  "property INTEGER, family INTEGER, friends INTEGER, girlfriend INTEGER, lifestyle INTEGER, "
+                  "charity INTEGER)");
+        gDB.Query("CREATE TEMP TRIGGER logcash AFTER UPDATE OF cash ON main.finances BEGIN INSERT INTO cashlog "
+                  "VALUES(OLD.cash, NEW.cash, NEW.shirtsales, (SELECT wage FROM main.personcontract WHERE id = NEW.id), "
+                  "(SELECT total(amount) FROM main.sponsor), (SELECT relationship FROM main.relations WHERE id = 7), "
+                  "(SELECT details FROM main.relations WHERE id = 10), (SELECT stablesize FROM main.gamedata WHERE id = 1), "
+                  "(SELECT total(value * owned / 2) FROM main.shopitems WHERE itemtype = 1), "
+                  "(SELECT total(value * owned) FROM main.shopitems WHERE itemtype = 2), NEW.spendfamily, "
+                  "NEW.spendfriends, NEW.spendgirlfriend, NEW.spendlifestyle, NEW.spendcharity); END");
+        gDB.Query("CREATE TEMP TABLE freelog (freetime REAL, deals INTEGER)");
+        gDB.Query("CREATE TEMP TRIGGER logfree AFTER UPDATE OF freetime ON main.personhealth WHEN NEW.id = " + Me() +
+                  " BEGIN INSERT INTO freelog VALUES(NEW.freetime, (SELECT count() FROM main.sponsor WHERE amount > 0)); END");
+        gDB.Query("CREATE TEMP TABLE weeks (kind TEXT, date INTEGER, logrow INTEGER)");
+        gDB.Query("CREATE TEMP TRIGGER logweeks AFTER INSERT ON main.news BEGIN INSERT INTO weeks SELECT 'finances', "
+                  "NEW.date, (SELECT max(rowid) FROM cashlog) WHERE NEW.content = " +
+                  QuoteSQL(GetLocaleText("CNEWS_FINANCESUPDATED")) + "; INSERT INTO weeks SELECT 'freetime', NEW.date, "
+                  "(SELECT max(rowid) FROM freelog) WHERE NEW.content = " + QuoteSQL(GetLocaleText("CNEWS_FREETIMEUPDATED")) +
+                  "; END");
+    }
+
+    static int WeeklyNewsInFeed(const char* key)
+    {
+        return Int("SELECT count() FROM news WHERE content = " + QuoteSQL(GetLocaleText(key)));
     }
 
     // The incident screen's answer: the choice, then the effects of the outcome it applied checked.
@@ -531,13 +570,28 @@ protected:
         TDateTime end;
         end.Set_DateSerial(2009, 6, 1);
         int answered = 0;
+        season.startDay = Day(gGameDate);
         for (int i = 0; i < kMaxPresses && Day(gGameDate) < Day(end); ++i) {
             ContinueGame(0);
+            season.mostFinanceNews = std::max(season.mostFinanceNews, WeeklyNewsInFeed("CNEWS_FINANCESUPDATED"));
+            season.mostFreeTimeNews = std::max(season.mostFreeTimeNews, WeeklyNewsInFeed("CNEWS_FREETIMEUPDATED"));
             if (gCurrentIncident) AnswerIncident(answered++);
             if (FileExists(TMatchReport::ReportPath())) ReadNewspaper();
             KeepNews();
         }
         season.reachedEnd = Day(gGameDate) >= Day(end);
+    }
+
+    // How many days of the played season fell on the weekday (0 Sunday, 1 Monday ... 6 Saturday).
+    static int DaysOfTheSeason(int weekDay)
+    {
+        int days = 0;
+        for (int day = season.startDay + 1; day <= Day(gGameDate); ++day) {
+            TDateTime date;
+            TDateTime::Conv_Julian2Date(day, date);
+            days += TDateTime::WeekDay(date) == weekDay;
+        }
+        return days;
     }
 
     // The news items of the season holding the text, of that day only when day is given.
@@ -801,6 +855,68 @@ TEST_F(LifeSeasonTest, AtTheSeasonsEndTheBossTheSponsorsAndThePartnerAnswerAsThe
     }
     // The career was put back.
     EXPECT_EQ(Int("SELECT transferlisted FROM personcontract WHERE id = " + Me()), after.listedBefore);
+}
+
+TEST_F(LifeSeasonTest, EachFridayTheWeeksNetReachesCashWithTheShirtsSold)
+{
+    ASSERT_TRUE(season.reachedEnd);
+    const int fridays = DaysOfTheSeason(5);
+    ASSERT_GT(fridays, 40);
+    ASSERT_EQ(Int("SELECT count() FROM weeks WHERE kind = 'finances'"), fridays);
+    ASSERT_EQ(Int("SELECT count(DISTINCT date) FROM weeks WHERE kind = 'finances'"), fridays);
+    int weeksWithShirts = 0;
+    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT c.* FROM weeks w JOIN cashlog c ON c.rowid = w.logrow "
+                                          "WHERE w.kind = 'finances' ORDER BY w.date");
+    while (gDB.StepQuery(stmt) == CSQL_ROW) {
+        const auto v = [&](const char* column) { return static_cast<double>(gDB.PFloat(stmt, column)); };
+        const double wage = v("wage");
+        const double shirts = v("shirts");
+        const double partnerFactor = v("partner") > 0 ? 2 : 1;
+        double net = wage + std::trunc(v("sponsorship") / 52) + 5 * shirts - std::trunc(wage / 20) * partnerFactor -
+                     std::trunc(v("property") / 200) - std::trunc(v("vehicles") / 100) - v("stable") * 1000 -
+                     v("children") * std::trunc(wage / 20);
+        if (net > 0) {
+            const double unit = net / 100;
+            net -= unit * v("family") + unit * v("friends") + unit * v("lifestyle") + unit * v("charity");
+            if (v("partner") > 0) net -= unit * v("girlfriend");
+        }
+        EXPECT_EQ(v("newcash"), std::max(0.0, v("oldcash") + std::trunc(net)));
+        EXPECT_GE(shirts, 0);
+        EXPECT_LE(shirts, 100000);
+        if (wage <= 100) {
+            EXPECT_EQ(shirts, 0);
+        }
+        weeksWithShirts += shirts > 0;
+    }
+    gDB.FinalizeQuery(stmt);
+    EXPECT_GT(weeksWithShirts, fridays / 2);
+    // One finance news item at a time: each week's replaced the last.
+    EXPECT_EQ(season.mostFinanceNews, 1);
+    int financeNews = 0;
+    for (const auto& item : season.news)
+        financeNews += item.day > season.startDay && item.content == GetLocaleText("CNEWS_FINANCESUPDATED");
+    EXPECT_EQ(financeNews, fridays);
+}
+
+TEST_F(LifeSeasonTest, EachMondayHisFreeTimeIsResetLessFiveForEveryDeal)
+{
+    ASSERT_TRUE(season.reachedEnd);
+    const int mondays = DaysOfTheSeason(1);
+    ASSERT_EQ(Int("SELECT count(DISTINCT date) FROM weeks WHERE kind = 'freetime'"), mondays);
+    std::set<int> dealCounts;
+    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT f.freetime, f.deals FROM weeks w JOIN freelog f ON f.rowid = w.logrow "
+                                          "WHERE w.kind = 'freetime'");
+    int checked = 0;
+    while (gDB.StepQuery(stmt) == CSQL_ROW) {
+        EXPECT_FLOAT_EQ(gDB.PFloat(stmt, "freetime"), 100.0f - 5.0f * static_cast<float>(gDB.PInt(stmt, "deals")));
+        dealCounts.insert(gDB.PInt(stmt, "deals"));
+        ++checked;
+    }
+    gDB.FinalizeQuery(stmt);
+    EXPECT_EQ(checked, mondays);
+    // Deals came and went over the season, so the reset was not the same every week.
+    EXPECT_GT(dealCounts.size(), 1u);
+    EXPECT_EQ(season.mostFreeTimeNews, 1);
 }
 
 } // namespace

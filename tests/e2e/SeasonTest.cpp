@@ -185,14 +185,14 @@ protected:
         return ids;
     }
 
-    // Every fixtures, league and player statistics table, the offers, the news, the relationships and the
-    // persons' health, row by row.
+    // Every fixtures, league and player statistics table, the offers, the news, the relationships, the
+    // finances and the health of every person, row by row.
     static size_t Digest()
     {
         std::vector<std::string> tables;
         sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT name FROM sqlite_master WHERE type = 'table' AND (name LIKE "
                                               "'fixtures%' OR name LIKE 'league%' OR name LIKE 'personstats%' OR "
-                                              "name IN ('contractoffer', 'news', 'relations', 'personhealth')) ORDER BY name");
+                                              "name IN ('contractoffer', 'news', 'relations', 'finances', 'personhealth')) ORDER BY name");
         while (gDB.StepQuery(stmt) == CSQL_ROW) tables.push_back(gDB.P(stmt, "name"));
         gDB.FinalizeQuery(stmt);
         std::string all;

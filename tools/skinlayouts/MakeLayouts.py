@@ -275,24 +275,26 @@ P.append(panel('savegamepanel', 405, 70, 385, 100, title('Save Game', 385),
 SPEND = ['family', 'friends', 'girlfriend', 'lifestyle', 'charity']
 SPEND_TEXT = {'family': 'Family', 'friends': 'Friends', 'girlfriend': 'Girlfriend', 'lifestyle': 'Lifestyle',
               'charity': 'Charity'}
-P.append(panel('pan_disposable', 10, BODY_Y, 385, 240, title('Spending', 385),
+# The weekly finance panel sits on the left (the contract and incident screens place it on their right, as
+# the sponsor panel below it), the spending sliders beside it.
+P.append(panel('pan_disposable', 270, BODY_Y, 520, 240, title('Spending', 520),
                *[g for i, s in enumerate(SPEND) for g in
-                 (cap(SPEND_TEXT[s], 8, 30 + i * 24, 90), sld(f'sld_{s}', 100, 33 + i * 24, 190),
-                  lbl(f'lbl_{s}num', 298, 30 + i * 24, 79, xalign=2))],
-               prg('prg_spendtotal', 8, 154, 369, 16),
-               lbl('lbl_totalspend1', 8, 176, 180, 20, 'Spent a week'), lbl('lbl_totalspend2', 190, 176, 187, 20, xalign=2),
-               lbl('lbl_totalsave1', 8, 198, 180, 20, 'Saved a week'), lbl('lbl_totalsave2', 190, 198, 187, 20, xalign=2)))
-P.append(panel('pan_finances', 405, BODY_Y, 385, 240, title('Finances', 385),
-               tbl('tbl_finances', 5, 28, 180, [('Item', 230), ('Amount', 145)], ih=16),
-               lbl('lbl_total', 8, 214, 369, 20, xalign=2, font='Heading')))
-P.append(panel('pan_shop', 10, 310, 260, 230, lbl('lbl_title', 8, 4, 244, 20, font='Heading'),
-               tbl('tbl_shopitems', 5, 28, 166, [('Item', 150), ('Price', 100)], ih=16),
-               btn('btn_itemtype', 8, 200, 76, 22, 'Next'), btn('btn_itembuy', 91, 200, 76, 22, 'Buy'),
-               btn('btn_itemsell', 174, 200, 78, 22, 'Sell')))
-P.append(panel('pan_sponsors', 280, 310, 250, 160, title('Sponsors', 250),
-               tbl('tbl_sponsors', 5, 28, 106, [('Sponsor', 140), ('Amount', 100)], ih=16),
+                 (cap(SPEND_TEXT[s], 8, 30 + i * 24, 90), sld(f'sld_{s}', 100, 33 + i * 24, 330),
+                  lbl(f'lbl_{s}num', 440, 30 + i * 24, 72, xalign=2))],
+               prg('prg_spendtotal', 8, 154, 504, 16),
+               lbl('lbl_totalspend1', 8, 176, 180, 20, 'Spent a week'), lbl('lbl_totalspend2', 190, 176, 322, 20, xalign=2),
+               lbl('lbl_totalsave1', 8, 198, 180, 20, 'Saved a week'), lbl('lbl_totalsave2', 190, 198, 322, 20, xalign=2)))
+P.append(panel('pan_finances', 10, BODY_Y + 10, 250, 230, title('Finances', 250),
+               tbl('tbl_finances', 5, 26, 181, [('Item', 122), ('Income', 58), ('Cost', 58)], ih=16),
+               lbl('lbl_total', 8, 208, 234, 20, xalign=2, font='Heading')))
+P.append(panel('pan_shop', 270, 310, 260, 230, lbl('lbl_title', 8, 4, 244, 20, font='Heading'),
+               tbl('tbl_shopitems', 5, 28, 166, [('Item', 120), ('Price', 80), ('Owned', 46)], ih=16),
+               btn('btn_itemtype', 8, 200, 110, 22, 'Next'), btn('btn_itembuy', 124, 200, 62, 22, 'Buy'),
+               btn('btn_itemsell', 192, 200, 60, 22, 'Sell')))
+P.append(panel('pan_sponsors', 10, 310, 250, 160, title('Sponsors', 250),
+               tbl('tbl_sponsors', 5, 28, 106, [('Sponsor', 100), ('Expires', 64), ('Amount', 72)], ih=16),
                lbl('lbl_total', 8, 136, 234, 20, xalign=2)))
-P.append(panel('pan_lifestyle', 280, 480, 250, 60, title('Lifestyle', 250, 'lbl_lifestyle'),
+P.append(panel('pan_lifestyle', 10, 480, 250, 60, title('Lifestyle', 250, 'lbl_lifestyle'),
                prg('prg_lifestyle', 8, 32, 234, 16)))
 P.append(panel('pan_assets', 540, 310, 250, 230, title('Assets', 250),
                *[g for i, (a, t) in enumerate([('cash', 'Cash'), ('vehicles', 'Vehicles'),
