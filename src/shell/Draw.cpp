@@ -20,6 +20,8 @@
 #include "gui/ComboBox.h"
 #include "gui/Panel.h"
 #include "gui/GuiManager.h"
+#include "leisure/RaceEngine.h"
+#include "match/MatchEngine.h"
 #include "match/Match.h"
 #include "match/TGameObject.h"
 #include "platform/Audio.h"
@@ -440,6 +442,15 @@ void DrawBackground(int blend)
 
 void DrawMatchState()
 {
+    // A race running or paused: its track, drawn as its steps left it.
+    const int status = GetEngineStatus();
+    if (gRaceEngine && !gMatchEngine && (status == 2 || status == 10)) {
+        End2D();
+        RenderWorld();
+        Begin2D();
+        SetBlend(ALPHABLEND);
+        return;
+    }
     // Status 0 is the only one there is until the match and the race exist: the globe's backdrop.
     if (gGlobe)
         gGlobe->DrawGlobe();
