@@ -115,7 +115,7 @@ public:
     void Until(std::function<bool()> test) { steps.push_back(test); }
 };
 
-TPixmapPtr gGrabbed[3];
+TPixmapPtr gGrabbed[4];
 
 void GrabTo(int slot, const std::string& name)
 {
@@ -141,6 +141,8 @@ TEST(StableDisplay, APlaceAHorseAnEntryAnEachWayBetAndTheRaceInTheWindow)
     GoToHomeScreen();
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(MainLoopPass());
     ChangeCash(4000000, 0);
+    // Without the shine layer a coat is drawn in its own colour.
+    gDetail = 0;
     const int cashBefore = GetCash();
 
     int myHorse = 0, betHorse = 0, finishedPasses = 0, bodyX = 0, bodyY = 0;
@@ -182,6 +184,9 @@ TEST(StableDisplay, APlaceAHorseAnEntryAnEachWayBetAndTheRaceInTheWindow)
             }
         GrabTo(1, "StableRace.png");
     });
+    // At the line: the finishing post and the board.
+    script.Until([] { return gRaceEngine && (gRaceEngine->GetWinningZ() > 9700 || gRaceEngine->racestatus == 5); });
+    script.Do([] { GrabTo(3, "StableFinish.png"); });
     script.Until([] { return gRaceEngine && gRaceEngine->racestatus == 5; });
     script.Until([&] { return ++finishedPasses > 3; });
     script.Do([] { GrabTo(2, "StableResult.png"); });
