@@ -116,7 +116,8 @@ int THorseEngine::SetUpEngine()
                 l_Railings.push_back(copy);
             }
         }
-        TEntityPtr tree = LoadMySprite("Media/Horse/Tree1.png", TEXTURE_MASKED);
+        // Copies of the first tree share its picture and are drawn in one batch.
+        TEntityPtr tree = l_Trees.empty() ? LoadMySprite("Media/Horse/Tree1.png", TEXTURE_MASKED) : CopyEntity(l_Trees.front());
         const int r1 = Rand(1, 2000), r2 = Rand(1, 16);
         if (!tree) continue;
         ScaleEntity(tree, 256, 256, 1);

@@ -123,7 +123,8 @@ int StableLoopPass(int elapsedMs)
         ProcessGUIEvents(nullptr);
         break;
     case 2:
-        while (gRaceEngine && gStepAccumulatorMs >= gUpdateStepMs) {
+        // Steps stop with the race: a pause or the finish keeps the rest for no one.
+        while (gRaceEngine && gRaceEngine->racestatus == 2 && gStepAccumulatorMs >= gUpdateStepMs) {
             gRaceEngine->UpdateRace();
             gStepAccumulatorMs -= gUpdateStepMs;
         }
