@@ -11,12 +11,14 @@
 #include "data/SQLiter.h"
 #include "leisure/RaceEngine.h"
 #include "leisure/THorse.h"
+#include "match/Match.h"
 #include "match/MatchEngine.h"
 #include "match/TGameObject.h"
 #include "platform/Draw2D.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Random.h"
+#include "shell/Draw.h"
 #include "shell/MessageBox.h"
 
 namespace {
@@ -62,10 +64,10 @@ void RaceFrame(benchmark::State& state)
             StartRace();
             state.ResumeTiming();
         }
+        // One step a frame, as at 60 frames a second: the step, then the frame's 3D view and names.
+        gFrameElapsedMs = gUpdateStepMs;
         gRaceEngine->UpdateRace();
-        End2D();
-        RenderWorld();
-        Begin2D();
+        DrawMatchState();
         TGameObject::DoTextAll();
         Flip(0);
     }

@@ -59,3 +59,10 @@ int TSlotMachine::Nudge(int reel)
     (void)reel;
     return LeastBody("TSlotMachine::Nudge");
 }
+
+// Free time and the habit come with the casino's games; until then a finished race only logs.
+int UpdateGamblingAfterGame(float hours, int stake)
+{
+    WriteLog("UpdateGamblingAfterGame:" + std::to_string(hours) + "," + std::to_string(stake));
+    return 0;
+}

@@ -8,6 +8,8 @@ int GoToBlackjackScreen();
 int GoToRouletteScreen();
 int GoToSlotMachineScreen(int n);
 int SetCasinoButtonsEnabled(int flag);
+// Spends the hours of free time and raises the habit by hours times the factor of the stake to his cash.
+int UpdateGamblingAfterGame(float hours, int stake);
 
 // The three games; null until the casino is built, and every caller tolerates that.
 class TGame {

@@ -199,8 +199,6 @@ int THorseEngine::UpdateRace()
     UpdateRaceStatus();
     if (racestatus != 2) return 0;
     TGameObject::UpdateAll();
-    // The bodies' running loops move on with the step, not with the frame.
-    UpdateWorld(float(gUpdateStepMs / 1000.0 * cGameSpeed));
     UpdateCamera();
     DoSounds();
     return 0;

@@ -13,6 +13,7 @@
 #include "gui/Label.h"
 #include "gui/Panel.h"
 #include "gui/Table.h"
+#include "leisure/Casino.h"
 #include "leisure/RaceEngine.h"
 #include "leisure/THorse.h"
 #include "leisure/Winnings.h"
@@ -115,7 +116,8 @@ int OpenStableScreen()
 int StableLoopPass(int elapsedMs)
 {
     if (!gRaceEngine) return 0;
-    gStepAccumulatorMs += std::max(0, elapsedMs);
+    gFrameElapsedMs = std::max(0, elapsedMs);
+    gStepAccumulatorMs += gFrameElapsedMs;
     switch (gRaceEngine->racestatus) {
     case 4:
     case 5:
@@ -259,6 +261,7 @@ int UpdateStables(int settle)
     }
 
     if (settle == 1) {
+        WriteLog("Race bets settled: staked " + std::to_string(staked) + " returned " + std::to_string(returned));
         if (staked != 0) UpdateGamblingAfterGame(1.0f, staked);
         if (returned != 0) PayOutWinnings(returned, -1, -1);
     }

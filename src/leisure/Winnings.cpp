@@ -12,10 +12,3 @@ int PayOutWinnings(int amount, int x, int y)
     ChangeCash(amount, 0);
     return 0;
 }
-
-// The casino's upkeep of free time and the habit comes with the casino; until then only a log line.
-int UpdateGamblingAfterGame(float hours, int stake)
-{
-    WriteLog("UpdateGamblingAfterGame:" + std::to_string(hours) + "," + std::to_string(stake));
-    return 0;
-}

@@ -442,10 +442,12 @@ void DrawBackground(int blend)
 
 void DrawMatchState()
 {
-    // A race running or paused: its track, drawn as its steps left it.
+    // A race running (its bodies' running loops moving on with the frame) or paused.
     const int status = GetEngineStatus();
     if (gRaceEngine && !gMatchEngine && (status == 2 || status == 10)) {
         End2D();
+        SetViewport(0, 0, gScreenWidth, gScreenHeight);
+        if (status == 2) UpdateWorld(float(gFrameElapsedMs) / 1000.0f * float(cGameSpeed));
         RenderWorld();
         Begin2D();
         SetBlend(ALPHABLEND);

@@ -269,13 +269,14 @@ TEST_F(StableTest, SettledBetsReturnTheirOddsOnce)
     const int expected = HorseBetReturn(0, 100, runners[0]->m_Price, runners[0]->m_Place, gRaceEngine->runners) +
                          HorseBetReturn(1, 100, runners[1]->m_Price, runners[1]->m_Place, gRaceEngine->runners);
     EXPECT_EQ(GetCash(), 4700 + expected);
-    EXPECT_EQ(Count("UpdateGamblingAfterGame:1.000000,300"), 1);
+    EXPECT_EQ(Count("Race bets settled: staked 300 returned " + std::to_string(expected)), 1);
     EXPECT_EQ(Count("PayOutWinnings:"), expected > 0 ? 1 : 0);
     UpdateStables(0);
     const int afterRace = GetCash();
     LeaveStableScreen(0);
     EXPECT_EQ(GetCash(), afterRace);
     EXPECT_EQ(Count("PayOutWinnings:"), expected > 0 ? 1 : 0);
+    EXPECT_EQ(Count("Race bets settled"), 1);
 }
 
 TEST_F(StableTest, ASaveWithoutTheHorseTablesLoadsWithThemAndAStableKeepsItsHorses)
