@@ -20,9 +20,8 @@
 #include "gui/ComboBox.h"
 #include "gui/Panel.h"
 #include "gui/GuiManager.h"
-#include "leisure/RaceEngine.h"
-#include "match/MatchEngine.h"
 #include "match/Match.h"
+#include "match/MatchEngine.h"
 #include "match/TGameObject.h"
 #include "platform/Audio.h"
 #include "platform/Clock.h"
@@ -442,9 +441,9 @@ void DrawBackground(int blend)
 
 void DrawMatchState()
 {
-    // A race running (its bodies' running loops moving on with the frame) or paused.
+    // Without a match these are the race's: running (its bodies' loops moving on with the frame) or paused.
     const int status = GetEngineStatus();
-    if (gRaceEngine && !gMatchEngine && (status == 2 || status == 10)) {
+    if (!gMatchEngine && (status == 2 || status == 10)) {
         End2D();
         SetViewport(0, 0, gScreenWidth, gScreenHeight);
         if (status == 2) UpdateWorld(float(gFrameElapsedMs) / 1000.0f * float(cGameSpeed));
