@@ -20,6 +20,8 @@
 #include "shell/Localisation.h"
 #include "shell/MessageBox.h"
 #include "shell/MoneyHelpers.h"
+#include "screens/ScreenHelpers.h"
+#include "shell/TextHelpers.h"
 
 std::shared_ptr<std::list<THorsePtr>> gHorseList;
 int gHorseSortKey = 0;
@@ -71,15 +73,10 @@ std::vector<std::string> SeedNames()
         WriteLog("Could not open file: Media/Horse/Horse.ini", LOG_ERROR);
         return names;
     }
-    size_t start = 0;
-    while (start < bytes.size()) {
-        size_t end = bytes.find('\n', start);
-        if (end == std::string::npos) end = bytes.size();
-        std::string line = bytes.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        names.push_back(line);
-        start = end + 1;
-    }
+    names = SplitString(bytes, '\n');
+    if (!names.empty() && names.back().empty()) names.pop_back();
+    for (std::string& name : names)
+        if (!name.empty() && name.back() == '\r') name.pop_back();
     return names;
 }
 
@@ -131,6 +128,13 @@ bool Greater(int key, const THorse& a, const THorse& b)
 
 std::string Money(int amount) { return TCurrency::GetStringShort(gCurrencyCode, float(amount)); }
 
+// The first column of the query's first row, 0 without one.
+int FirstInt(const std::string& sql)
+{
+    const std::vector<int> values = QueryInts(sql);
+    return values.empty() ? 0 : values.front();
+}
+
 } // namespace
 
 THorse::THorse() : m_RandNo(Rand(1, 1000)) {}
@@ -163,10 +167,7 @@ int THorse::SetUpHorsesForSale()
 {
     WriteLog("SetUpHorsesForSale");
     RunBatch({"UPDATE horse SET owned = 0 WHERE owned = -1"});
-    int n = 0;
-    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT id FROM horse");
-    while (gDB.StepQuery(stmt) == CSQL_ROW) ++n;
-    gDB.FinalizeQuery(stmt);
+    const int n = FirstInt("SELECT COUNT(id) FROM horse");
     std::vector<std::string> updates;
     for (int i = 0; i < n / 4; ++i)
         updates.push_back("UPDATE horse SET owned = -1 WHERE owned = 0 AND id = " + std::to_string(UpkeepRand(1, n)));
@@ -232,21 +233,9 @@ int THorse::Create(int id, const std::string& name, float energy, float health, 
     return 0;
 }
 
-int THorse::CountHorsesInDatabase()
-{
-    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT MAX(id) AS n FROM horse");
-    int n = gDB.StepQuery(stmt) == CSQL_ROW ? gDB.PInt(stmt, "n") : 0;
-    gDB.FinalizeQuery(stmt);
-    return n;
-}
+int THorse::CountHorsesInDatabase() { return FirstInt("SELECT MAX(id) FROM horse"); }
 
-int THorse::CountHorsesOwnedInDatabase()
-{
-    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT COUNT(*) AS n FROM horse WHERE owned = 1");
-    int n = gDB.StepQuery(stmt) == CSQL_ROW ? gDB.PInt(stmt, "n") : 0;
-    gDB.FinalizeQuery(stmt);
-    return n;
-}
+int THorse::CountHorsesOwnedInDatabase() { return FirstInt("SELECT COUNT(*) FROM horse WHERE owned = 1"); }
 
 int THorse::BuyHorse(int id)
 {
@@ -375,11 +364,7 @@ int THorse::DoDailyUpdate()
               "UPDATE horse SET strength = strength - 1 WHERE strength > 1 And health < 70"});
     ValidateHorseData();
     if (UpkeepRand(1, 30) != 1) return 0;
-    int id = 0;
-    sqlite3_stmt* stmt =
-        gDB.PrepareQuery("SELECT id FROM horse WHERE owned = 1 AND health = 100 ORDER BY RANDOM() LIMIT 1");
-    if (gDB.StepQuery(stmt) == CSQL_ROW) id = gDB.PInt(stmt, "id");
-    gDB.FinalizeQuery(stmt);
+    const int id = FirstInt("SELECT id FROM horse WHERE owned = 1 AND health = 100 ORDER BY RANDOM() LIMIT 1");
     if (id < 1) return 0;
     RunBatch({"UPDATE horse SET health = " + std::to_string(UpkeepRand(80, 95)) + " WHERE id = " + std::to_string(id)});
     TNewsItem::Create(5, "CNEWS_HORSE_SICK", 0, 0, 0, 0, std::nullopt, 0, 0, id);
