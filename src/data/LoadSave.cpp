@@ -29,6 +29,7 @@
 #include "data/SQLiter.h"
 #include "data/TempTables.h"
 #include "leisure/RaceEngine.h"
+#include "leisure/THorse.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Notify.h"
@@ -324,7 +325,7 @@ int LoadDatabaseFile(const std::string& path)
 std::string CareerSaveProblem(TSQLiter& save)
 {
     static const char* const kCareerTables[] = {
-        "dbinfo", "gamedata", "gameoptions", "matchoptions", "racedata", "relations", "finances", "person",
+        "dbinfo", "gamedata", "gameoptions", "matchoptions", "relations", "finances", "person",
         "club", "nation", "continent", "competition", "promotionplaces"};
     for (const char* table : kCareerTables) {
         if (FirstValue(save, std::string("SELECT name FROM sqlite_master WHERE type = 'table' AND name = '") +
@@ -516,6 +517,8 @@ int LoadGame()
     gDB.FinalizeQuery(stmt);
     WriteLog(gDB.LastError());
 
+    // A career saved before the stable existed gets its horses and race day here.
+    THorse::CheckHorseTables();
     stmt = gDB.PrepareQuery("SELECT * FROM racedata WHERE id = 1");
     while (gDB.StepQuery(stmt) == CSQL_ROW) {
         gRaceNo = gDB.PInt(stmt, "raceno");

@@ -3,3 +3,4 @@
 
 int gUpdateStepMs = 1000 / 60;
 int gFrameElapsedMs = 0;
+int gStepAccumulatorMs = 0;

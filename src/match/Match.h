@@ -5,3 +5,5 @@
 extern int gUpdateStepMs;
 // Milliseconds between the previous pass of the running loop and this one.
 extern int gFrameElapsedMs;
+// Elapsed milliseconds not yet run as steps; emptied whenever play resumes.
+extern int gStepAccumulatorMs;

@@ -66,10 +66,17 @@ TRandom& SqlRandom()
     return generator;
 }
 
+TRandom& HorseRandom()
+{
+    static TRandom generator(0x484F525345533130ull);
+    return generator;
+}
+
 void SeedRnd(uint64_t seed)
 {
     GameRandom().Seed(seed);
     SqlRandom().Seed(seed ^ 0x53514C52414E4430ull);
+    HorseRandom().Seed(seed ^ 0x484F525345533130ull);
 }
 int Rand(int a, int b) { return GameRandom().Rand(a, b); }
 double Rnd(double a, double b) { return GameRandom().Rnd(a, b); }

@@ -22,7 +22,10 @@ TRandom& GameRandom();
 // The generator behind the database's random(), seeded with the game's so that a seeded run also repeats
 // its random row orders, without drawing from the game's own sequence.
 TRandom& SqlRandom();
-// Seeds the game's generator and the database's.
+// The generator of the horses' upkeep between races (the table's making, the sale list, the daily
+// upkeep), seeded with the game's so that a seeded career repeats it without its own sequence moving.
+TRandom& HorseRandom();
+// Seeds the game's generator, the database's and the horses'.
 void SeedRnd(uint64_t seed);
 int Rand(int a, int b);
 // Rand(1, b) with an implicit lower bound of 1.

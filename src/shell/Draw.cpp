@@ -22,6 +22,7 @@
 #include "gui/GuiManager.h"
 #include "leisure/Casino.h"
 #include "match/Match.h"
+#include "match/MatchEngine.h"
 #include "match/TGameObject.h"
 #include "platform/Audio.h"
 #include "platform/Clock.h"
@@ -441,6 +442,17 @@ void DrawBackground(int blend)
 
 void DrawMatchState()
 {
+    // Without a match these are the race's: running (its bodies' loops moving on with the frame) or paused.
+    const int status = GetEngineStatus();
+    if (!gMatchEngine && (status == 2 || status == 10)) {
+        End2D();
+        SetViewport(0, 0, gScreenWidth, gScreenHeight);
+        if (status == 2) UpdateWorld(float(gFrameElapsedMs) / 1000.0f * float(cGameSpeed));
+        RenderWorld();
+        Begin2D();
+        SetBlend(ALPHABLEND);
+        return;
+    }
     // Status 0 is the only one there is until the match and the race exist: the globe's backdrop.
     if (gGlobe)
         gGlobe->DrawGlobe();

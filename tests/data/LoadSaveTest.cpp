@@ -316,7 +316,7 @@ TEST_F(LoadSaveTest, ADamagedSaveFailsToLoadAndLosesNothing)
     };
     const std::string me = std::to_string(gMyPersonId);
     const std::vector<TCase> cases = {
-        {"a table the career reads dropped", changed("DROP TABLE racedata")},
+        {"a table the career reads dropped", changed("DROP TABLE relations")},
         {"the user's person row gone", changed("DELETE FROM person WHERE id = " + me)},
         {"the user's club row gone", changed("DELETE FROM club WHERE id = 2")},
         {"a game date of abc", changed("UPDATE gamedata SET month = 'abc' WHERE id = 1")},

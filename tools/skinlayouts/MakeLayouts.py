@@ -379,16 +379,17 @@ P.append(panel('slotmachinenudgespanel', 250, 430, 300, 50,
 P.append(panel('slotmachinenudgecountpanel', 560, 430, 120, 50, lbl('lbl_nudges', 5, 5, 110, 40, xalign=1)))
 
 # Stable.
+HORSE_COLUMNS = [('Horse', 105), ('Energy', 46), ('Health', 46), ('Form', 62), ('Prize', 48), ('Value', 53)]
 P.append(panel('stabletitlepanel', 10, BODY_Y, 780, 40, cap('Racing Stable', 10, 8, 760, 24, font='Medium')))
 P.append(panel('stableownedpanel', 10, 110, 385, 430, lbl('lbl_yourstable', 8, 4, 369, 20, 'Your Stable', font='Heading'),
-               tbl('tbl_yourstable', 5, 28, 360, [('Horse', 170), ('Age', 40), ('Form', 70), ('Value', 80)], ih=16),
+               tbl('tbl_yourstable', 5, 28, 360, HORSE_COLUMNS, ih=16),
                btn('btn_StableIncrease', 8, 398, 86, 24, 'More Room'), btn('btn_SellHorse', 99, 398, 86, 24, 'Sell'),
                btn('btn_TreatHorse', 190, 398, 86, 24, 'Treat'), btn('btn_RaceHorse', 281, 398, 96, 24, 'Race')))
 P.append(panel('stablebuypanel', 405, 110, 385, 200, title('For Sale', 385),
-               tbl('tbl_forsale', 5, 28, 136, [('Horse', 170), ('Age', 40), ('Form', 70), ('Price', 80)], ih=16),
+               tbl('tbl_forsale', 5, 28, 136, HORSE_COLUMNS, ih=16),
                btn('btn_BuyHorse', 8, 170, 100, 24, 'Buy')))
 P.append(panel('stableracepanel', 405, 320, 385, 220, lbl('lbl_nextrace', 8, 4, 369, 20, font='Heading'),
-               tbl('tbl_runners', 5, 28, 150, [('Runner', 200), ('Odds', 175)], ih=16),
+               tbl('tbl_runners', 5, 28, 150, [('Runner', 135), ('Odds', 45), ('Bet', 75), ('Pos', 35), ('Returns', 70)], ih=16),
                cmb('cmb_bettype', 8, 190, 100), cmb('cmb_betamount', 115, 190, 100),
                btn('btn_Bet', 222, 189, 155, 24, 'Place Bet')))
 P.append(panel('stablenavpanel', *NAV))
