@@ -243,9 +243,3 @@ void RunCasinoGameFrame(const std::string& screen)
     SetDrawState(255, 255, 255, 1, ALPHABLEND, 1);
 }
 
-// Free time and the habit come with the casino's games; until then a finished race only logs.
-int UpdateGamblingAfterGame(float hours, int stake)
-{
-    WriteLog("UpdateGamblingAfterGame:" + std::to_string(hours) + "," + std::to_string(stake));
-    return 0;
-}

@@ -34,8 +34,6 @@ int UpdateGamblingAfterGame(float hours, int stake);
 int SetUpCasinoBetCombos();
 // 1 hides, 0 shows the seven buttons that leave a game; other values do nothing.
 int SetCasinoButtonsEnabled(int flag);
-// Spends the hours of free time and raises the habit by hours times the factor of the stake to his cash.
-int UpdateGamblingAfterGame(float hours, int stake);
 
 // Start-up: the game screens' backgrounds and the three games (cards, wheel, machine).
 void SetUpCasinoGames();
