@@ -17,7 +17,9 @@
 #include "gui/Button.h"
 #include "gui/GuiManager.h"
 #include "gui/Label.h"
+#include "leisure/Blackjack.h"
 #include "leisure/Casino.h"
+#include "platform/Random.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/Pixmap.h"
@@ -126,7 +128,10 @@ TEST(CasinoDisplay, TheCasinoIsPlayedByClicks)
     // The lobby's picture is drawn unscaled behind the panels.
     EXPECT_NE(Pixel(lobby, 400, 300), (std::array<int, 3>{0, 0, 0}));
 
-    // Blackjack: Deal, then Hold once the cards are down.
+    // Blackjack: Deal, then Hold once the cards are down. The program seeds from the clock at start-up; a
+    // fixed seed deals a hand that is no natural, so the stake stays on the table until Hold.
+    SeedRnd(2);
+    gDeck->Shuffle();
     Click(gh_casinonavpanel_btn_blackjack);
     ASSERT_EQ(CurrentScreenName(), "blackjackscreen");
     Passes(2);
