@@ -7,11 +7,13 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 
 #include "../e2e/CareerFixture.h"
 #include "TestSupport.h"
 #include "career/Currency.h"
 #include "data/ClubLinks.h"
+#include "data/ClubQueries.h"
 #include "data/FixtureData.h"
 #include "data/Log.h"
 #include "data/SQLFunctions.h"
@@ -156,6 +158,8 @@ protected:
         if (gCamera) FreeEntity(gCamera);
         gCamera = nullptr;
         ClearWorld();
+        // A close request stays with the window: the next test opens its own.
+        CloseGraphics();
         ResetGuiKit();
         ResetGuiLayouts();
         ResetInput();
@@ -326,6 +330,58 @@ TEST_F(MatchRunTest, InTheRealLoopTheStepsRunMatchTheTimeElapsed)
     StartMatchScreen(fixture, 1, 1, 0);
     ASSERT_GE(elapsed, 600);
     EXPECT_NEAR(steps, elapsed / 16, 2);
+}
+
+TEST_F(MatchRunTest, TheMatchOptionsAndVolumesComeFromTheSave)
+{
+    gDB.Query("UPDATE matchoptions SET camposition = 2, camheight = 3, camangle = 4, autopass = 0 WHERE id = 1");
+    gDB.Query("UPDATE gameoptions SET opvolumefx = 80, opvolumemusic = 30 WHERE id = 1");
+    TMatchEngine engine;
+    engine.LoadMatchOptions();
+    EXPECT_EQ(engine.camdirection, 2);
+    EXPECT_FLOAT_EQ(engine.camdist, 3 * 400 + 1100);
+    EXPECT_FLOAT_EQ(engine.camrot, 40);
+    EXPECT_EQ(engine.autopass, 0);
+    EXPECT_EQ(gEffectsVolume, 80);
+    EXPECT_EQ(gMusicVolume, 30);
+    engine.SetUpSounds();
+    EXPECT_EQ(engine.UpdateVolumes(), 0);
+}
+
+TEST_F(MatchRunTest, SubstitutesGetTheLowestFreeNumbersFromSixteenWhenTheEngineIsFreed)
+{
+    TMatchEngine engine;
+    engine.Club1 = SelectClub(kMyClub, 1, 0);
+    ASSERT_TRUE(engine.Club1);
+    TPersonList& squad = *engine.Club1->l_Squad;
+    ASSERT_GE(squad.size(), 18u);
+    std::set<int> others;
+    squad[3]->m_SelectionNo = 101;
+    squad[5]->m_SelectionNo = 102;
+    for (const TPersonPtr& person : squad)
+        if (person->m_SelectionNo <= 100) others.insert(person->m_SelectionNo);
+    const TPersonPtr first = squad[3], second = squad[5];
+    engine.ResetSubSelectionNumbers();
+    EXPECT_NE(first->m_SelectionNo, second->m_SelectionNo);
+    for (const TPersonPtr& sub : {first, second}) {
+        EXPECT_GE(sub->m_SelectionNo, 16);
+        EXPECT_FALSE(others.count(sub->m_SelectionNo)) << "a substitute took a number somebody holds";
+    }
+    int lowest = 16;
+    while (others.count(lowest)) ++lowest;
+    EXPECT_EQ(std::min(first->m_SelectionNo, second->m_SelectionNo), lowest);
+}
+
+TEST_F(MatchRunTest, ClosingTheWindowMidMatchFreesTheEngineAndEndsTheProgram)
+{
+    SetModalPassHook([] {
+        if (gMatchEngine && gMatchEngine->matchstatus == 2 && gMatchEngine->replayframecount > 5) PostCloseRequest();
+    });
+    TFixture fixture = Fixture();
+    StartMatchScreen(fixture, 1, 1, 0);
+    EXPECT_FALSE(gMatchEngine);
+    EXPECT_EQ(gRunning, 0);
+    EXPECT_TRUE(!gGameObjects || gGameObjects->empty());
 }
 
 TEST_F(MatchRunTest, ACareerMatchPlayedIn3DIsFinishedByTheSimulatedMatch)
