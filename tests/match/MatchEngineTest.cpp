@@ -98,6 +98,22 @@ TEST(MatchEngineTuning, MissingKeysReadTheirMinimumsAndValuesAreClampedAndScaled
     }
 }
 
+TEST(MatchEngineTuning, AMissingOrNonPositivePitchKeyFallsBackToTheShippedPitch)
+{
+    SetGraphicsDriver(GRAPHICS_NULL);
+    for (const char* lines : {"PitchLength=100\n", "PitchWidth=0\nPitchLength=-5\n"}) {
+        EngineIniFolder folder(lines);
+        TMatchEngine engine;
+        engine.SetUpPitch();
+        EXPECT_FLOAT_EQ(engine.PitchWidth, 1400) << lines;
+        EXPECT_FLOAT_EQ(engine.PitchLength, 2000) << lines;
+        EXPECT_FLOAT_EQ(engine.pitchscale, 14) << lines;
+        EXPECT_EQ(engine.PenSpot1, 1000 - 168) << lines;
+        engine.FreeEngine();
+        ClearWorld();
+    }
+}
+
 TEST(MatchEngineTuning, TheShippedFileHoldsEveryKeyInRangeAndNoKeyBeginsAnother)
 {
     const std::map<std::string, std::string> keys = ShippedKeys();
