@@ -62,7 +62,6 @@ bool Throwing(TPlayer&) { return false; }
 void JumpHeader2(TPlayer&) {}
 int ShootingDirection(TPlayer&) { return 0; }
 float DistanceToOppGoalWhenKicked(const TPlayer&) { return 0; }
-bool WeatherRunning() { return false; }
 
 } // namespace
 
@@ -347,7 +346,7 @@ void TBall::MoveAndGroove()
     const double s = GetSpeed();
 
     double f = GroundFriction;
-    if (gMatchEngine && WeatherRunning())
+    if (gMatchEngine && gMatchEngine->weather && gMatchEngine->weather->doingweather)
         f *= gMatchEngine->weathertype == 3 ? 1.3 : 1.1;
     if (m_iControlledBy) f *= 0.5;
     if (GetY() - radius > 0) f = AirFriction;
