@@ -134,8 +134,12 @@ const std::vector<TTuningKey>& EngineTuningKeys()
 
 int MatchLeastBody(const char* name)
 {
-    static std::set<std::string> logged;
-    if (logged.insert(name).second) WriteLog(std::string(name) + ": not available yet");
+    // Keyed by the literal's address, so the bodies called every step allocate nothing after the first call.
+    static std::set<const char*> logged;
+    if (logged.count(name) == 0) {
+        logged.insert(name);
+        WriteLog(std::string(name) + ": not available yet");
+    }
     return 0;
 }
 
