@@ -26,6 +26,7 @@
 #include "match/MatchScreen.h"
 #include "match/TBall.h"
 #include "match/TGameObject.h"
+#include "match/TWeather.h"
 #include "platform/Clock.h"
 #include "platform/Draw2D.h"
 #include "platform/Files.h"
@@ -202,13 +203,32 @@ TEST(MatchDisplay, AQuickMatchFromTheTestEntryShowsItsPitch)
     TMatchShot shot;
     shot.file = "MatchQuick.png";
     FastMatchClock();
-    SetModalPassHook([&shot] { ShootAndLeave(shot, 600); });
+    // Once the frame is grabbed R is held until the rain shows, and that frame is grabbed too.
+    int rainPasses = 0;
+    float rainAlpha = 0;
+    SetModalPassHook([&] {
+        if (!shot.grabbed || !gMatchEngine || gMatchEngine->matchstatus != 2) return ShootAndLeave(shot, 600);
+        ++rainPasses;
+        if (rainPasses == 1) Post(TWindowEvent::KEYDOWN, 82);
+        if (rainPasses == 200) {
+            rainAlpha = gMatchEngine->weather ? gMatchEngine->weather->alphaRain : 0;
+            GrabPixmapAtFlip(0, 0, 800, 600, [](const TPixmapPtr& pixmap) {
+                if (pixmap) SavePixmapPNG(*pixmap, BinaryPath("MatchRain.png"), 5);
+            });
+        }
+        if (rainPasses == 203) {
+            Post(TWindowEvent::KEYUP, 82);
+            gMatchEngine->matchstatus = 0;
+        }
+    });
     StartMatchScreen(fixture, 1, 1, 0);
     SetModalPassHook(nullptr);
     SetMatchClock(nullptr);
     ASSERT_TRUE(shot.grabbed);
     EXPECT_EQ(shot.players1, 11);
     EXPECT_EQ(shot.players2, 11);
+    EXPECT_GT(rainAlpha, 0.1f) << "R held starts the rain";
+    EXPECT_TRUE(FileExists(BinaryPath("MatchRain.png")));
     ExpectGroundAndSky(shot.file);
     EXPECT_FALSE(gMatchEngine);
     gRunning = 0;
