@@ -138,6 +138,26 @@ void ExpectGroundAndSky(const std::string& file)
     EXPECT_GT(bottom[1], bottom[2]) << file << ": the ground is grass, mud or snow, not the sky's blue";
 }
 
+// The program started past its settings window and a new small-world career made, every box answered yes.
+void StartCareer(TDisplayProgram& program, const std::string& saveName)
+{
+    ASSERT_TRUE(program.StartUpPastSettings());
+    SetMessageBoxAnswer(1);
+    ASSERT_EQ(CreateNewSaveDatabase(0), 1);
+    ASSERT_EQ(StartNewCareer(YoungEnglishMidfielder(kMyClub), saveName, {"1"}), 0);
+}
+
+// A league match of the career's club against the next club of the world.
+TFixture QuickFixture()
+{
+    TFixture fixture;
+    fixture.m_HomeTeam = kMyClub;
+    fixture.m_AwayTeam = kMyClub + 1;
+    fixture.m_CompetitionId = GetDbInt("division", "club", kMyClub);
+    fixture.m_MatchType = 1;
+    return fixture;
+}
+
 } // namespace
 
 TEST(MatchDisplay, ACareerMatchDayPlayedIn3DIsGrabbedLeftAndFinishedBySimulation)
@@ -145,10 +165,7 @@ TEST(MatchDisplay, ACareerMatchDayPlayedIn3DIsGrabbedLeftAndFinishedBySimulation
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) GTEST_SKIP() << "no display";
     TDisplayProgram program;
-    ASSERT_TRUE(program.StartUpPastSettings());
-    SetMessageBoxAnswer(1);
-    ASSERT_EQ(CreateNewSaveDatabase(0), 1);
-    ASSERT_EQ(StartNewCareer(YoungEnglishMidfielder(kMyClub), "MatchDisplay", {"1"}), 0);
+    ASSERT_NO_FATAL_FAILURE(StartCareer(program, "MatchDisplay"));
     GoToHomeScreen();
     Passes(3);
     for (int press = 0; press < 80 && !(CurrentScreenName() == "fixturescreen" && bFixturesToday); ++press)
@@ -189,17 +206,9 @@ TEST(MatchDisplay, AQuickMatchFromTheTestEntryShowsItsPitch)
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) GTEST_SKIP() << "no display";
     TDisplayProgram program;
-    ASSERT_TRUE(program.StartUpPastSettings());
-    SetMessageBoxAnswer(1);
-    ASSERT_EQ(CreateNewSaveDatabase(0), 1);
-    ASSERT_EQ(StartNewCareer(YoungEnglishMidfielder(kMyClub), "MatchDisplayQuick", {"1"}), 0);
+    ASSERT_NO_FATAL_FAILURE(StartCareer(program, "MatchDisplayQuick"));
     Passes(2);
-    TFixture fixture;
-    fixture.m_HomeTeam = kMyClub;
-    fixture.m_AwayTeam = GetDbInt("rivalclub1", "club", kMyClub);
-    if (fixture.m_AwayTeam == 0) fixture.m_AwayTeam = kMyClub + 1;
-    fixture.m_CompetitionId = GetDbInt("division", "club", kMyClub);
-    fixture.m_MatchType = 1;
+    TFixture fixture = QuickFixture();
     TMatchShot shot;
     shot.file = "MatchQuick.png";
     FastMatchClock();
@@ -240,17 +249,10 @@ TEST(MatchDisplay, TheUsersPlayerRunsUnderTheKeysThenUnderThePad)
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) GTEST_SKIP() << "no display";
     TDisplayProgram program;
-    ASSERT_TRUE(program.StartUpPastSettings());
-    SetMessageBoxAnswer(1);
-    ASSERT_EQ(CreateNewSaveDatabase(0), 1);
-    ASSERT_EQ(StartNewCareer(YoungEnglishMidfielder(kMyClub), "MatchDisplayControl", {"1"}), 0);
+    ASSERT_NO_FATAL_FAILURE(StartCareer(program, "MatchDisplayControl"));
     Passes(2);
     gDB.Query("UPDATE matchoptions SET camposition = 3 WHERE id = 1");
-    TFixture fixture;
-    fixture.m_HomeTeam = kMyClub;
-    fixture.m_AwayTeam = kMyClub + 1;
-    fixture.m_CompetitionId = GetDbInt("division", "club", kMyClub);
-    fixture.m_MatchType = 1;
+    TFixture fixture = QuickFixture();
 
     // Phases by running pass: settle, keys held (right arrow and sprint), let go, the pad pushed, leave.
     struct TTrack {
