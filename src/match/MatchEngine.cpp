@@ -3,6 +3,7 @@
 #include "match/MatchEngine.h"
 
 #include <cstdio>
+#include <unistd.h>
 #include <set>
 #include <string>
 
@@ -96,16 +97,19 @@ const std::vector<TTuningField>& TuningFields()
 #undef TUNE_F
 #undef TUNE_I
 
-// Resident memory in kilobytes, for the teardown's log line; 0 where it cannot be read.
-long MemoryInUseKb()
+} // namespace
+
+long MatchMemoryInUseKb()
 {
     long pages = 0, resident = 0;
     if (FILE* file = std::fopen("/proc/self/statm", "r")) {
         if (std::fscanf(file, "%ld %ld", &pages, &resident) != 2) resident = 0;
         std::fclose(file);
     }
-    return resident * 4;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
+
+namespace {
 
 template <typename T>
 void FreeIfPresent(T& entity)
@@ -219,7 +223,7 @@ int TMatchEngine::ResetSubSelectionNumbers()
 
 int TMatchEngine::FreeEngine()
 {
-    const long before = MemoryInUseKb();
+    const long before = MatchMemoryInUseKb();
     if (gPlayerCursorSprite) HideEntity(gPlayerCursorSprite);
     if (weather) weather->FreeWeather();
     weather = nullptr;
@@ -265,7 +269,7 @@ int TMatchEngine::FreeEngine()
     l_PenScores2.clear();
     gClubMatchView.running = 0;
     ForgetMatchControl();
-    WriteLog("Free Engine:" + std::to_string(MemoryInUseKb() - before));
+    WriteLog("Free Engine:" + std::to_string(MatchMemoryInUseKb() - before));
     return 0;
 }
 

@@ -287,6 +287,9 @@ extern std::shared_ptr<TMatchEngine> gMatchEngine;
 // The one 3D camera of the match and the race, made hidden at start-up.
 extern TEntityPtr gCamera;
 
+// Resident memory in kilobytes, for the set-up's and the teardown's log lines; 0 where it cannot be read.
+long MatchMemoryInUseKb();
+
 // A later part of the match not built yet: logs its name once, gives 0.
 int MatchLeastBody(const char* name);
 

@@ -131,6 +131,7 @@ bool LeftOut(int matchType, int challenge, int team, bool userKeepsThisSide, boo
 int TMatchEngine::SetUpEngine(TFixture* matchFixture, int matchTeamMode, int matchQuickMatch,
                               std::shared_ptr<TReplay> replay, int challengeType)
 {
+    const long memoryBefore = MatchMemoryInUseKb();
     fixture = matchFixture;
     teammode = matchTeamMode;
     quickmatch = matchQuickMatch;
@@ -178,7 +179,7 @@ int TMatchEngine::SetUpEngine(TFixture* matchFixture, int matchTeamMode, int mat
     gClubMatchView.quickMatch = quickmatch;
     gClubMatchView.teamMode = teammode;
     gClubMatchView.screenWidth = gScreenWidth;
-    WriteLog("EngineSetUp:");
+    WriteLog("EngineSetUp:" + std::to_string(MatchMemoryInUseKb() - memoryBefore));
     return 0;
 }
 
