@@ -16,6 +16,7 @@
 #include "platform/Draw2D.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
+#include "platform/Input.h"
 #include "platform/Scene3D.h"
 #include "players/TJoydevice.h"
 #include "players/TPlayer.h"
@@ -149,6 +150,30 @@ TEST_F(MatchCameraTest, ThePlayerViewStandsFifteenYardsBehindHimLookingAtTheBall
     m_Engine->localPlayer.reset();
     m_Engine->matchstatus = 2;
     EXPECT_EQ(m_Engine->GetCamDirection(), 0);
+}
+
+TEST_F(MatchCameraTest, TheRightStickSwingsThePlayerViewRoundHim)
+{
+    std::shared_ptr<TPlayer> local = AddPlayer(7, 1, 100, 50);
+    m_Engine->localPlayer = local;
+    m_Engine->camdirection = 4;
+    m_Engine->cUseRightStickView = 1;
+    local->joydevice->DeviceType = 1;
+    TWindowEvent pad;
+    pad.m_Kind = TWindowEvent::JOYSTICK;
+    pad.m_Axes[3] = 1;
+    PostWindowEvent(pad);
+    m_Engine->UpdateCamera(1);
+    // Low beside him, 15 yards off, looking at him.
+    EXPECT_NEAR(EntityY(gCamera), 60, 0.1);
+    EXPECT_NEAR(GetDistance2D(EntityX(gCamera), EntityZ(gCamera), 100, 50), 210, 0.5);
+    ExpectCentred(100, 0, 50, "the player");
+    // A stick at rest, or no right-stick view, leaves the camera behind him.
+    pad.m_Axes[3] = 0.1f;
+    PostWindowEvent(pad);
+    m_Engine->UpdateCamera(1);
+    EXPECT_NEAR(EntityY(gCamera), 100, 0.1);
+    ResetInput();
 }
 
 TEST_F(MatchCameraTest, TheStateOfPlayChoosesTheView)

@@ -368,6 +368,54 @@ TEST_F(BallTest, TheLandingPointAndTheJumpAndDiveSpotsLieAlongTheRealFlight)
     EXPECT_NEAR(m_Ball->GetMetaX(), 4 * 4 * 0.65, 1e-3);
 }
 
+TEST_F(BallTest, TheAttackedGoalFollowsTheSideAndTheHalf)
+{
+    Place(0, m_Ball->radius, 14 * 10, 0, 0, 0);
+    struct TCase {
+        int side, half, yards;
+    };
+    // The ball 10 yards up the pitch; goal lines 1000 units (71 yards) from the centre.
+    for (const TCase& test : {TCase{1, 1, 61}, TCase{1, 2, 81}, TCase{1, 3, 61}, TCase{2, 1, 81}, TCase{2, 2, 61},
+                              TCase{2, 3, 61}}) {
+        m_Engine->m_iAttackingTeam = test.side;
+        m_Engine->half = test.half;
+        m_Ball->Update();
+        EXPECT_EQ(m_Ball->m_iDistToAttackersGoal, test.yards) << test.side << " " << test.half;
+    }
+    // Once the match is over the distance stays where it was.
+    m_Engine->half = 0;
+    m_Ball->m_iDistToAttackersGoal = 5;
+    m_Ball->Update();
+    EXPECT_EQ(m_Ball->m_iDistToAttackersGoal, 5);
+}
+
+TEST_F(BallTest, TheMarkersShowWhereTheBallComesDownItsCursorOnThePitchAndTheFreeKicksTenYards)
+{
+    Place(100, 200, 50, 5, 5, 0);
+    m_Ball->MoveAndGroove();
+    m_Ball->Draw();
+    EXPECT_EQ(EntityVisible(m_Ball->bounceMarker), 1);
+    EXPECT_FLOAT_EQ(EntityX(m_Ball->bounceMarker), m_Ball->GetMetaX());
+    EXPECT_EQ(EntityVisible(m_Ball->cursor), 1);
+    EXPECT_FLOAT_EQ(EntityX(m_Ball->shadow), m_Ball->GetX());
+    // Low, the landing marker goes; more than 2 yards over a touchline, the cursor too.
+    Place(700 + 14 * 2 + 1, m_Ball->radius, 50, 0, 0, 0);
+    m_Ball->Draw();
+    EXPECT_EQ(EntityVisible(m_Ball->bounceMarker), 0);
+    EXPECT_EQ(EntityVisible(m_Ball->cursor), 0);
+    // A free kick's circle fades in at its spot up to 0.15 and out again after it.
+    m_Engine->PlayStatus = 5;
+    m_Ball->m_iSetPieceX = 30;
+    m_Ball->m_iSetPieceZ = -40;
+    for (int i = 0; i < 20; ++i) m_Ball->Draw();
+    EXPECT_FLOAT_EQ(m_Ball->tenyardzone_alpha, 0.15f);
+    EXPECT_FLOAT_EQ(EntityX(m_Ball->tenyardzone), 30);
+    EXPECT_FLOAT_EQ(EntityZ(m_Ball->tenyardzone), -40);
+    m_Engine->PlayStatus = 1;
+    for (int i = 0; i < 5; ++i) m_Ball->Draw();
+    EXPECT_NEAR(m_Ball->tenyardzone_alpha, 0.10f, 1e-5);
+}
+
 TEST(BallTuningTest, MissingKeysReadTheirMinimumsAndValuesAreClamped)
 {
     TTempFolder folder;
