@@ -9,6 +9,7 @@
 #include "data/Person.h"
 #include "data/SQLFunctions.h"
 #include "match/MatchEngine.h"
+#include "match/TBall.h"
 #include "players/TPlayer.h"
 #include "shell/MessageBox.h"
 #include "shell/MoneyHelpers.h"
@@ -55,8 +56,8 @@ int PersonMatchStatType()
 
 int PersonBallPlayStatus()
 {
-    // The ball's status when it was last kicked follows with the ball's kicks; until then open play.
-    return 1;
+    const std::shared_ptr<TBall> ball = gMatchEngine ? TBall::SelectActiveBall() : nullptr;
+    return ball ? ball->m_iMatchPlayStatusWhenKicked : 1;
 }
 
 int PersonMatchGivesNoGrowth()

@@ -27,6 +27,7 @@
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/Scene3D.h"
+#include "players/TJoydevice.h"
 #include "shell/AssetLoaders.h"
 #include "shell/Draw.h"
 #include "shell/EventDispatch.h"
@@ -99,11 +100,15 @@ void PressPlayWithoutScreens(TFixture& fixture)
     if (status == 9 || status == 1 || status == 3) ButtonPlayDuringMatch(&fixture);
 }
 
-// Escape, or the call key or button of the shared input device, resumes a halted match from its screen.
+// Escape, or the call key or button of the shared input device on either joypad port, resumes a halted match
+// from its screen.
 bool ResumeKeyHit()
 {
-    if (KeyHit(KEY_ESCAPE)) return true;
-    return false;
+    const std::shared_ptr<TJoyDevice>& device = gGlobalJoyDevice;
+    const bool hit = KeyHit(KEY_ESCAPE) ||
+                     (device && (KeyHit(device->btn_call) || JoyHit(device->jbtn_call, 0) || JoyHit(device->jbtn_call, 1)));
+    if (hit && device) device->b_calling = 0;
+    return hit;
 }
 
 } // namespace

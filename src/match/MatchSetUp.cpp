@@ -50,6 +50,9 @@ constexpr float kShippedPitchWidth = 70;
 constexpr float kShippedPitchLength = 100;
 constexpr int kBoards = 29;
 
+// Yards in this engine's world units (the engine being set up need not be the running one yet).
+float Yards(const TMatchEngine& engine, float yards) { return yards * engine.pitchscale; }
+
 int MatchType(const TMatchEngine& engine) { return engine.fixture ? engine.fixture->m_MatchType : 0; }
 
 float PitchKey(const char* key, float shipped)
@@ -242,12 +245,12 @@ int TMatchEngine::SetUpPitch()
     GoalLine2 = int(-PitchLength / 2);
     SideLineL = int(-PitchWidth / 2);
     SideLineR = int(PitchWidth / 2);
-    PenBoxL = int(-ScaleByPitch(22));
-    PenBoxR = int(ScaleByPitch(22));
-    PenBoxD1 = int(float(GoalLine1) - ScaleByPitch(18));
-    PenBoxD2 = int(float(GoalLine2) + ScaleByPitch(18));
-    PenSpot1 = int(float(GoalLine1) - ScaleByPitch(12));
-    PenSpot2 = int(float(GoalLine2) + ScaleByPitch(12));
+    PenBoxL = int(-Yards(*this, 22));
+    PenBoxR = int(Yards(*this, 22));
+    PenBoxD1 = int(float(GoalLine1) - Yards(*this, 18));
+    PenBoxD2 = int(float(GoalLine2) + Yards(*this, 18));
+    PenSpot1 = int(float(GoalLine1) - Yards(*this, 12));
+    PenSpot2 = int(float(GoalLine2) + Yards(*this, 12));
 
     TPitch::CreatePitch(matchType == 6 ? 1 : 0);
 
@@ -277,9 +280,9 @@ int TMatchEngine::SetUpPitch()
     goal1pivot = CreatePivot();
     goal2pivot = CreatePivot();
     for (const auto& [pivot, line] : {std::pair{goal1pivot, GoalLine1}, std::pair{goal2pivot, GoalLine2}}) {
-        EntityRadius(pivot, ScaleByPitch(0.5f));
+        EntityRadius(pivot, Yards(*this, 0.5f));
         EntityPickMode(pivot, 1, 1);
-        PositionEntity(pivot, 0, ScaleByPitch(2), float(line));
+        PositionEntity(pivot, 0, Yards(*this, 2), float(line));
     }
     const float goalWidth = goal1 ? MeshWidth(goal1) : 0;
     const float goalHeight = goal1 ? MeshHeight(goal1) : 0;
@@ -501,6 +504,8 @@ int TMatchEngine::LoadSquads()
         SetUpStadium();
         if (matchType < 7) SetUpFans();
     }
+    // At any detail the nets and stands wear the home colour, with or without a stadium.
+    ColourNetsHome();
     TPlayer::SetUpColoursAll();
     TPlayer::SetUpCursorColourAll();
     SetTeamRadarColours();
@@ -528,7 +533,7 @@ int TMatchEngine::SetUpStadium()
         brushSeat = CreateBrush(float((seats >> 16) & 255), float((seats >> 8) & 255), float(seats & 255));
         if (surfSeat >= 1 && surfSeat <= CountSurfaces(stadium)) PaintSurface(stadium, surfSeat, brushSeat);
     }
-    for (const TEntityPtr& entity : {net1, net2, netstand1, netstand2}) ColourEntity(entity, home);
+    ColourNetsHome();
     if (gDetail != 1) return 0;
 
     const std::string flagSurface = QuietKey("FlagSurface");
@@ -564,7 +569,7 @@ int TMatchEngine::SetUpStadium()
             if (Rand(1, 2) == 1) tex_Hoardings[size_t(held++)] = LoadMyTexture(path, kSharedTextureFlags);
         }
     }
-    const float m = float(int(ScaleByPitch(7)));
+    const float m = float(int(Yards(*this, 7)));
     const float w = MeshWidth(hoarding);
     const float e = Rand(1, 2) == 1 ? 12.0f : 0.0f;
     for (int n = 0; n < kBoards; ++n) {
@@ -598,6 +603,13 @@ int TMatchEngine::SetUpStadium()
     row(16, 19, false, float(int(l - m)), g2 + 0.5f * w, 1.1f * w, 0);
     row(20, 23, false, float(int(r + m)), g1 - 0.5f * w, -1.1f * w, 0);
     row(24, 28, false, float(int(r + m)), g2 + 0.5f * w, 1.1f * w, 0);
+    return 0;
+}
+
+int TMatchEngine::ColourNetsHome()
+{
+    const uint32_t home = Club1 ? KitRGB(Club1->m_Kit[0].m_ShirtCol1) : 0xFFFFFF;
+    for (const TEntityPtr& entity : {net1, net2, netstand1, netstand2}) ColourEntity(entity, home);
     return 0;
 }
 

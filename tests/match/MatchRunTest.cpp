@@ -7,11 +7,13 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 
 #include "../e2e/CareerFixture.h"
 #include "TestSupport.h"
 #include "career/Currency.h"
 #include "data/ClubLinks.h"
+#include "data/ClubQueries.h"
 #include "data/FixtureData.h"
 #include "data/Log.h"
 #include "data/SQLFunctions.h"
@@ -30,6 +32,7 @@
 #include "platform/Random.h"
 #include "players/TPlayer.h"
 #include "screens/NewPlayer.h"
+#include "shell/KitColours.h"
 #include "shell/Localisation.h"
 #include "shell/MessageBox.h"
 #include "shell/SettingsFiles.h"
@@ -53,6 +56,10 @@ struct TSeen {
     int home = 0, away = 0;
     int players = 0;
     int steps = 0;
+    int walls = 0, boards = 0;
+    bool stadium = false, cornerFlags = false, crowd = false;
+    float netRed = -1, netGreen = -1, netBlue = -1;
+    int homeColour = -1;
 };
 
 class MatchRunTest : public ::testing::Test {
@@ -156,6 +163,8 @@ protected:
         if (gCamera) FreeEntity(gCamera);
         gCamera = nullptr;
         ClearWorld();
+        // A close request stays with the window: the next test opens its own.
+        CloseGraphics();
         ResetGuiKit();
         ResetGuiLayouts();
         ResetInput();
@@ -204,6 +213,13 @@ protected:
             seen.weather = e.weather != nullptr;
             seen.weathertype = e.weathertype;
             seen.home = e.Club1 ? e.Club1->m_Id : 0;
+            for (const TEntityPtr& wall : e.wall) seen.walls += wall ? 1 : 0;
+            for (const TEntityPtr& board : e.hoardings) seen.boards += board ? 1 : 0;
+            seen.stadium = e.stadium != nullptr;
+            seen.cornerFlags = e.flag1 && e.flag4;
+            seen.crowd = e.m_FansMesh != nullptr;
+            if (e.net1) seen.netRed = e.net1->m_Red, seen.netGreen = e.net1->m_Green, seen.netBlue = e.net1->m_Blue;
+            if (e.Club1) seen.homeColour = e.Club1->m_Kit[0].m_ShirtCol1;
             seen.away = e.Club2 ? e.Club2->m_Id : 0;
         }
         if (e.replayframecount >= stepsBeforeLeaving && seen.steps == 0) {
@@ -260,6 +276,48 @@ TEST_F(MatchRunTest, AQuickMatchIsSetUpRunsFromTheCentreSpotIsLeftAndFreedAndASe
         EXPECT_TRUE(!gGameObjects || gGameObjects->empty());
         EXPECT_EQ(CountEntities(), entitiesBefore);
         EXPECT_EQ(gClubMatchView.running, 0);
+    }
+}
+
+TEST_F(MatchRunTest, TheIndoorHallKeepsTheYardAndLowDetailLeavesTheStadiumOut)
+{
+    struct Case {
+        const char* what;
+        int matchType, detail;
+        float width, length;
+        int lines[10];
+        int walls;
+        bool stadium;
+    };
+    const Case cases[] = {
+        {"the indoor hall", 6, 1, 1200, 1700, {850, -850, -600, 600, -308, 308, 598, -598, 682, -682}, 10, false},
+        {"an outdoor match at low detail", 1, 0, 1400, 2000, {1000, -1000, -700, 700, -308, 308, 748, -748, 832, -832}, 0, false},
+        {"an outdoor match at full detail", 1, 1, 1400, 2000, {1000, -1000, -700, 700, -308, 308, 748, -748, 832, -832}, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gDetail = c.detail;
+        TSeen seen;
+        SetModalPassHook([&seen] { Observe(seen, 5); });
+        TFixture fixture = Fixture();
+        fixture.m_MatchType = c.matchType;
+        StartMatchScreen(fixture, 1, 1, 0);
+        ASSERT_TRUE(seen.sawRunning);
+        EXPECT_FLOAT_EQ(seen.pitchWidth, c.width);
+        EXPECT_FLOAT_EQ(seen.pitchLength, c.length);
+        EXPECT_FLOAT_EQ(seen.pitchscale, 14) << "the yard follows Engine.ini, indoors too";
+        for (int n = 0; n < 10; ++n) EXPECT_EQ(seen.lines[n], c.lines[n]) << "line " << n;
+        EXPECT_EQ(seen.walls, c.walls);
+        EXPECT_EQ(seen.stadium, c.stadium);
+        EXPECT_EQ(seen.cornerFlags, c.stadium);
+        EXPECT_EQ(seen.boards, c.stadium ? 29 : 0);
+        // The nets wear the home colour at any detail.
+        int r = 0, g = 0, b = 0;
+        GetKitColourRGB(seen.homeColour, r, g, b);
+        EXPECT_FLOAT_EQ(seen.netRed, float(r));
+        EXPECT_FLOAT_EQ(seen.netGreen, float(g));
+        EXPECT_FLOAT_EQ(seen.netBlue, float(b));
+        EXPECT_FALSE(gMatchEngine);
     }
 }
 
@@ -326,6 +384,58 @@ TEST_F(MatchRunTest, InTheRealLoopTheStepsRunMatchTheTimeElapsed)
     StartMatchScreen(fixture, 1, 1, 0);
     ASSERT_GE(elapsed, 600);
     EXPECT_NEAR(steps, elapsed / 16, 2);
+}
+
+TEST_F(MatchRunTest, TheMatchOptionsAndVolumesComeFromTheSave)
+{
+    gDB.Query("UPDATE matchoptions SET camposition = 2, camheight = 3, camangle = 4, autopass = 0 WHERE id = 1");
+    gDB.Query("UPDATE gameoptions SET opvolumefx = 80, opvolumemusic = 30 WHERE id = 1");
+    TMatchEngine engine;
+    engine.LoadMatchOptions();
+    EXPECT_EQ(engine.camdirection, 2);
+    EXPECT_FLOAT_EQ(engine.camdist, 3 * 400 + 1100);
+    EXPECT_FLOAT_EQ(engine.camrot, 40);
+    EXPECT_EQ(engine.autopass, 0);
+    EXPECT_EQ(gEffectsVolume, 80);
+    EXPECT_EQ(gMusicVolume, 30);
+    engine.SetUpSounds();
+    EXPECT_EQ(engine.UpdateVolumes(), 0);
+}
+
+TEST_F(MatchRunTest, SubstitutesGetTheLowestFreeNumbersFromSixteenWhenTheEngineIsFreed)
+{
+    TMatchEngine engine;
+    engine.Club1 = SelectClub(kMyClub, 1, 0);
+    ASSERT_TRUE(engine.Club1);
+    TPersonList& squad = *engine.Club1->l_Squad;
+    ASSERT_GE(squad.size(), 18u);
+    std::set<int> others;
+    squad[3]->m_SelectionNo = 101;
+    squad[5]->m_SelectionNo = 102;
+    for (const TPersonPtr& person : squad)
+        if (person->m_SelectionNo <= 100) others.insert(person->m_SelectionNo);
+    const TPersonPtr first = squad[3], second = squad[5];
+    engine.ResetSubSelectionNumbers();
+    EXPECT_NE(first->m_SelectionNo, second->m_SelectionNo);
+    for (const TPersonPtr& sub : {first, second}) {
+        EXPECT_GE(sub->m_SelectionNo, 16);
+        EXPECT_FALSE(others.count(sub->m_SelectionNo)) << "a substitute took a number somebody holds";
+    }
+    int lowest = 16;
+    while (others.count(lowest)) ++lowest;
+    EXPECT_EQ(std::min(first->m_SelectionNo, second->m_SelectionNo), lowest);
+}
+
+TEST_F(MatchRunTest, ClosingTheWindowMidMatchFreesTheEngineAndEndsTheProgram)
+{
+    SetModalPassHook([] {
+        if (gMatchEngine && gMatchEngine->matchstatus == 2 && gMatchEngine->replayframecount > 5) PostCloseRequest();
+    });
+    TFixture fixture = Fixture();
+    StartMatchScreen(fixture, 1, 1, 0);
+    EXPECT_FALSE(gMatchEngine);
+    EXPECT_EQ(gRunning, 0);
+    EXPECT_TRUE(!gGameObjects || gGameObjects->empty());
 }
 
 TEST_F(MatchRunTest, ACareerMatchPlayedIn3DIsFinishedByTheSimulatedMatch)
