@@ -152,6 +152,38 @@ TEST_F(MatchCameraTest, ThePlayerViewStandsFifteenYardsBehindHimLookingAtTheBall
     EXPECT_EQ(m_Engine->GetCamDirection(), 0);
 }
 
+TEST_F(MatchCameraTest, TrackingTheUsersPlayerWidensTheViewWithHisDistanceFromTheBall)
+{
+    std::shared_ptr<TPlayer> local = AddPlayer(7, 1, 300, 200);
+    m_Engine->localPlayer = local;
+    m_Engine->matchstatus = 2;
+    m_Engine->TrackPlayer = 1;
+    m_Engine->camdirection = 0;
+    auto fov = [] { return float(2 * std::atan(1 / gCamera->m_Zoom) * 180 / kPi); };
+    struct TCase {
+        float distance, fov;
+    };
+    // The focus is half-way between him and the ball; cCamFOV 30 widened by a quarter of his distance, at most 80.
+    for (const TCase& test : {TCase{0, 30}, TCase{100, 55}, TCase{200, 80}, TCase{400, 80}}) {
+        local->m_DistanceToBall = test.distance;
+        m_Engine->UpdateCamera(1);
+        EXPECT_NEAR(EntityX(gCamera), 200, 0.1) << test.distance;
+        EXPECT_NEAR(fov(), test.fov, 0.01) << test.distance;
+    }
+    // In the player view the field of view narrows as the ball comes nearer, to 50 at most.
+    m_Engine->camdirection = 4;
+    for (const TCase& test : {TCase{0, 80}, TCase{20, 70}, TCase{100, 50}, TCase{400, 50}}) {
+        local->m_DistanceToBall = test.distance;
+        m_Engine->UpdateCamera(1);
+        EXPECT_NEAR(fov(), test.fov, 0.01) << test.distance;
+    }
+    // Not tracking while the user steers the whole team.
+    m_Engine->camdirection = 0;
+    m_Engine->teammode = 1;
+    m_Engine->UpdateCamera(1);
+    EXPECT_NEAR(EntityX(gCamera), 100, 0.1);
+}
+
 TEST_F(MatchCameraTest, TheRightStickSwingsThePlayerViewRoundHim)
 {
     std::shared_ptr<TPlayer> local = AddPlayer(7, 1, 100, 50);

@@ -16,6 +16,8 @@
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Scene3D.h"
+#include "players/TPlayer.h"
+#include "data/Person.h"
 #include "shell/AssetLoaders.h"
 #include "shell/WindowHome.h"
 
@@ -329,6 +331,34 @@ TEST_F(BallTest, AHeldBallStaysPutUntilItIsLetGo)
     m_Ball->Kill();
     EXPECT_EQ(m_Ball->m_iHeld, 0);
     EXPECT_EQ(m_Ball->vecVelocity.Y, 0);
+}
+
+TEST_F(BallTest, AKeepersHandsHoldTheBallButNeverBehindHisGoalLine)
+{
+    auto keeper = std::make_shared<TPlayer>();
+    keeper->m_Person = std::make_shared<TPerson>();
+    keeper->m_Person->m_Id = 31;
+    keeper->mesh = CreatePivot();
+    keeper->m_LeftHand = CreatePivot();
+    keeper->m_RightHand = CreatePivot();
+    keeper->CANIM_GK_CATCH_LOW = 35;
+    keeper->MyAnimSeq = 35;
+    TGameObject::Register(keeper);
+    // Hands reaching back over the goal line.
+    PositionEntity(keeper->m_LeftHand, 10, 30, kGoalLine + 12);
+    PositionEntity(keeper->m_RightHand, 14, 30, kGoalLine + 12);
+    Place(0, 40, kGoalLine - 30, 6, 0, 6);
+    m_Ball->m_iControlledBy = 31;
+    for (int i = 0; i < 30; ++i) {
+        Step();
+        ASSERT_LE(m_Ball->GetZ(), float(kGoalLine)) << i;
+    }
+    EXPECT_NEAR(m_Ball->GetX(), 12, 0.01);
+    EXPECT_NEAR(m_Ball->GetY(), 30, 0.01);
+    EXPECT_FLOAT_EQ(m_Ball->GetZ(), float(kGoalLine));
+    EXPECT_NE(m_Ball->m_iHeld, 0);
+    EXPECT_EQ(m_Ball->vecVelocity.X, 0);
+    EXPECT_EQ(m_Ball->vecVelocity.Z, 0);
 }
 
 TEST_F(BallTest, TheLandingPointAndTheJumpAndDiveSpotsLieAlongTheRealFlight)
