@@ -18,6 +18,7 @@
 #include "platform/Scene3D.h"
 #include "players/TPlayer.h"
 #include "data/Person.h"
+#include "career/MatchReport.h"
 #include "shell/AssetLoaders.h"
 #include "shell/WindowHome.h"
 
@@ -266,6 +267,48 @@ TEST_F(BallTest, APostSendsTheBallBackAtEightTenthsAndTheCrowdGoesOoh)
     EXPECT_EQ(ChannelPlaying(m_Engine->channelCrowd3), 1);
     // Nobody has the ball: it rings off the post too.
     EXPECT_EQ(ChannelPlaying(m_Engine->channelBall), 1);
+}
+
+TEST_F(BallTest, APostIsReportedForAKickerShootingAtThatEndButNotInAShootOut)
+{
+    SetUpGoal();
+    auto kicker = std::make_shared<TPlayer>();
+    kicker->m_Person = std::make_shared<TPerson>();
+    kicker->m_Person->m_Id = 21;
+    kicker->mesh = CreatePivot();
+    kicker->m_DistanceToOppGoalWhenKicked = 23.7f;
+    TGameObject::Register(kicker);
+    m_Engine->matchreport = std::make_shared<TMatchReport>();
+    m_Engine->matchmin = 34;
+    m_Ball->m_iLastKickedBy = 21;
+    m_Ball->m_iAssistedBy = 22;
+    m_Ball->m_iPassCount = 4;
+    m_Ball->m_iLastKickType = 1;
+    m_Ball->m_iLastKickPower = 80;
+    struct TCase {
+        int team, half;
+        size_t events;
+    };
+    // The right post (x > 0) is on the side a first-half home shooter's direction names.
+    for (const TCase& test : {TCase{1, 1, 1}, TCase{2, 1, 1}, TCase{2, 2, 2}, TCase{1, 3, 2}}) {
+        kicker->m_team = test.team;
+        m_Engine->half = test.half;
+        gMillisecs += 1000;
+        Place(70, 20, kGoalLine - 1, -3, 0, 0);
+        for (int steps = 0; m_Ball->vecVelocity.X < 0 && steps < 10; ++steps) Step();
+        ASSERT_GT(m_Ball->vecVelocity.X, 0);
+        const auto& events = m_Engine->matchreport->l_MatchReport;
+        EXPECT_EQ(events ? events->size() : 0u, test.events) << test.team << " " << test.half;
+    }
+    const TMatchEvent& post = m_Engine->matchreport->l_MatchReport->front();
+    EXPECT_EQ(post.m_EventType, 11);
+    EXPECT_EQ(post.m_MatchTime, 34);
+    EXPECT_EQ(post.m_PlayerId1, 21);
+    EXPECT_EQ(post.m_PlayerId2, 22);
+    EXPECT_EQ(post.m_PassCount, 4);
+    EXPECT_EQ(post.m_KickType, 1);
+    EXPECT_EQ(post.m_KickPower, 80);
+    EXPECT_EQ(post.m_GoalDist, 23);
 }
 
 TEST_F(BallTest, APostAndTheNetInOneStepCountAsThePost)
