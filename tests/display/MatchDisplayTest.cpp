@@ -15,6 +15,7 @@
 #include "career/MainGameFunctions.h"
 #include "data/FixtureData.h"
 #include "data/LoadSave.h"
+#include "data/SQLiter.h"
 #include "data/SQLFunctions.h"
 #include "gui/Button.h"
 #include "gui/GuiManager.h"
@@ -24,6 +25,7 @@
 #include "match/MatchScreen.h"
 #include "match/TBall.h"
 #include "match/TGameObject.h"
+#include "platform/Clock.h"
 #include "platform/Draw2D.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
@@ -88,10 +90,21 @@ struct TMatchShot {
     int weathertype = -1;
 };
 
+// The match clock runs ahead of the program clock by this much: each running pass adds 100 ms, so a few
+// seconds of the window play a minute of the match.
+int64_t gClockLead = 0;
+
+void FastMatchClock()
+{
+    gClockLead = 0;
+    SetMatchClock([] { return MilliSecs() + gClockLead; });
+}
+
 // Grabs the running match's frame once it has run some steps, then leaves with Escape.
 void ShootAndLeave(TMatchShot& shot, int steps)
 {
     if (!gMatchEngine || gMatchEngine->matchstatus != 2 || shot.left) return;
+    gClockLead += 100;
     TMatchEngine& e = *gMatchEngine;
     if (!shot.grabbed && e.replayframecount >= steps) {
         shot.grabbed = true;
@@ -145,12 +158,18 @@ TEST(MatchDisplay, ACareerMatchDayPlayedIn3DIsGrabbedLeftAndFinishedBySimulation
     const std::string before = table->GetText(mine, 4);
 
     cMatchIn3D = 1;
+    // The camera behind the user's player: the squads, the ball and the sky in one view.
+    gDB.Query("UPDATE matchoptions SET camposition = 4 WHERE id = 1");
     TMatchShot shot;
     shot.file = "MatchCareerDay.png";
-    SetModalPassHook([&shot] { ShootAndLeave(shot, 90); });
+    FastMatchClock();
+    SetModalPassHook([&shot] { ShootAndLeave(shot, 600); });
     Click(gh_navpanel_btn_play);
     SetModalPassHook(nullptr);
+    SetMatchClock(nullptr);
     cMatchIn3D = 0;
+    EXPECT_EQ(shot.players1, 11);
+    EXPECT_EQ(shot.players2, 11);
     ASSERT_TRUE(shot.grabbed) << "the match ran in 3D";
     EXPECT_TRUE(shot.left);
     EXPECT_FLOAT_EQ(shot.ballX, 0);
@@ -181,10 +200,14 @@ TEST(MatchDisplay, AQuickMatchFromTheTestEntryShowsItsPitch)
     fixture.m_MatchType = 1;
     TMatchShot shot;
     shot.file = "MatchQuick.png";
-    SetModalPassHook([&shot] { ShootAndLeave(shot, 60); });
+    FastMatchClock();
+    SetModalPassHook([&shot] { ShootAndLeave(shot, 600); });
     StartMatchScreen(fixture, 1, 1, 0);
     SetModalPassHook(nullptr);
+    SetMatchClock(nullptr);
     ASSERT_TRUE(shot.grabbed);
+    EXPECT_EQ(shot.players1, 11);
+    EXPECT_EQ(shot.players2, 11);
     ExpectGroundAndSky(shot.file);
     EXPECT_FALSE(gMatchEngine);
     gRunning = 0;
