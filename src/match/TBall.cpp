@@ -256,10 +256,13 @@ int TBall::AttachBallToHand(TPlayer& player, int mode)
         PositionEntity(mesh, targetX, targetY, targetZ);
         ResetEntity(mesh);
     }
+    // A keeper reaching back over his line never takes the ball across it.
     if (gMatchEngine) {
-        const float z = GetZ();
-        if (z > float(gMatchEngine->GoalLine1)) PositionEntity(mesh, GetX(), GetY(), float(gMatchEngine->GoalLine1));
-        else if (z < float(gMatchEngine->GoalLine2)) PositionEntity(mesh, GetX(), GetY(), float(gMatchEngine->GoalLine2));
+        const float z = std::clamp(GetZ(), float(gMatchEngine->GoalLine2), float(gMatchEngine->GoalLine1));
+        if (z != GetZ()) {
+            PositionEntity(mesh, GetX(), GetY(), z);
+            ResetEntity(mesh);
+        }
     }
     m_fCurlAmount = 0;
     m_iCurlCountDown = 0;
