@@ -377,5 +377,25 @@ TEST_F(MatchCameraTest, ThePictureIsTheScreensCentreAndAtMostOneEveryTwentySecon
     m_Engine->GrabScreen(0, 0, 370, 236);
     Flip(1);
     EXPECT_FALSE(FileExists(picture));
+
+    // A goal's restart shot takes it in a career match, never in a quick match or a training match.
+    std::shared_ptr<TPlayer> scorer = AddPlayer(9, 2, 0, 900);
+    m_Ball->m_iControlledBy = 9;
+    m_Engine->matchstatus = 2;
+    TFixture fixture;
+    m_Engine->fixture = &fixture;
+    struct TCase {
+        int quickmatch, matchType;
+        bool taken;
+    };
+    for (const TCase& test : {TCase{1, 1, false}, TCase{0, 6, false}, TCase{0, 7, false}, TCase{0, 1, true}}) {
+        gMillisecs += 30000;
+        m_Engine->quickmatch = test.quickmatch;
+        fixture.m_MatchType = test.matchType;
+        m_Engine->UpdateCamera(0);
+        Flip(1);
+        EXPECT_EQ(FileExists(picture), test.taken) << test.quickmatch << " " << test.matchType;
+    }
+    m_Engine->fixture = nullptr;
     gUserFolder = oldUser;
 }
