@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "MatchSceneFixture.h"
 #include "TestSupport.h"
 #include "data/FixtureData.h"
 #include "data/LoadSave.h"
@@ -28,50 +29,19 @@ namespace {
 
 const double kPi = 3.14159265358979323846;
 
-class MatchCameraTest : public ::testing::Test {
+class MatchCameraTest : public TMatchSceneTest {
 protected:
     void SetUp() override
     {
-        m_Old = CurrentDir();
-        ASSERT_TRUE(ChangeDir(SourcePath("game")));
-        SetGraphicsDriver(GRAPHICS_NULL);
-        ASSERT_TRUE(Graphics(800, 600, false));
-        gScreenWidth = 800;
-        gScreenHeight = 600;
-        m_Speed = cGameSpeed;
-        m_Step = gUpdateStepMs;
-        cGameSpeed = 100;
-        gUpdateStepMs = 10;
-        gMillisecs = 100000;
+        TMatchSceneTest::SetUp();
+        if (HasFatalFailure()) return;
         gCamera = CreateCamera();
-        m_Engine = std::make_shared<TMatchEngine>();
-        gMatchEngine = m_Engine;
-        m_Engine->pitchscale = 14;
-        m_Engine->cShrinkage = 0.3f;
         m_Engine->cCamFOV = 30;
         m_Engine->cCameraLooseness = 0.5f;
         m_Engine->camdist = 2700;
         m_Engine->camrot = 30;
         m_Engine->matchstatus = 3;
-        m_Engine->PlayStatus = 1;
-        m_Engine->GoalLine1 = 1000;
-        m_Engine->GoalLine2 = -1000;
-        m_Engine->SideLineL = -700;
-        m_Engine->SideLineR = 700;
-        m_Ball = TBall::Create(1);
         PositionEntity(m_Ball->mesh, 100, m_Ball->radius, 200);
-    }
-    void TearDown() override
-    {
-        TGameObject::FreeObjectsAll();
-        gGameObjects.reset();
-        gMatchEngine.reset();
-        gCamera.reset();
-        ClearWorld();
-        CloseGraphics();
-        cGameSpeed = m_Speed;
-        gUpdateStepMs = m_Step;
-        ChangeDir(m_Old);
     }
     std::shared_ptr<TPlayer> AddPlayer(int personId, int team, float x, float z, int selectionNo = 5)
     {
@@ -93,12 +63,6 @@ protected:
         EXPECT_NEAR(ProjectedX(), 400, 1) << what;
         EXPECT_NEAR(ProjectedY(), 300, 1) << what;
     }
-
-    std::string m_Old;
-    double m_Speed = 0;
-    int m_Step = 0;
-    std::shared_ptr<TMatchEngine> m_Engine;
-    TBallPtr m_Ball;
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "MatchSceneFixture.h"
 #include "TestSupport.h"
 #include "match/Match.h"
 #include "match/MatchEngine.h"
@@ -24,40 +25,19 @@
 
 namespace {
 
-const float kShrinkage = 0.3f;  // a ball radius of 4.5
-const int kGoalLine = 1000;
-
-class BallTest : public ::testing::Test {
+class BallTest : public TMatchSceneTest {
 protected:
     void SetUp() override
     {
-        m_Old = CurrentDir();
-        ASSERT_TRUE(ChangeDir(SourcePath("game")));
-        SetGraphicsDriver(GRAPHICS_NULL);
-        ASSERT_TRUE(Graphics(800, 600, false));
-        m_Speed = cGameSpeed;
-        m_Step = gUpdateStepMs;
-        // One world unit of velocity per step: the time factor is 1.
-        cGameSpeed = 100;
-        gUpdateStepMs = 10;
-        gMillisecs = 100000;
+        TMatchSceneTest::SetUp();
+        if (HasFatalFailure()) return;
         gEffectsVolume = 50;
-        m_Engine = std::make_shared<TMatchEngine>();
-        gMatchEngine = m_Engine;
-        m_Engine->cShrinkage = kShrinkage;
-        m_Engine->pitchscale = 14;
-        m_Engine->GoalLine1 = kGoalLine;
-        m_Engine->GoalLine2 = -kGoalLine;
-        m_Engine->SideLineL = -700;
-        m_Engine->SideLineR = 700;
-        m_Engine->PlayStatus = 1;
         m_Engine->matchstatus = 2;
         m_Engine->channelBall = AllocChannel();
         m_Engine->channelCrowd3 = AllocChannel();
         m_Engine->soundBounce = LoadMySound("Media/Sounds/Match/Bounce.ogg");
         m_Engine->soundOoh = LoadMySound("Media/Sounds/Match/Ooh.ogg");
         m_Engine->soundPost = LoadMySound("Media/Sounds/Match/Post.ogg");
-        m_Ball = TBall::Create(1);
         m_Ball->TopSpeed = 60;
         m_Ball->Gravity = 0.5f;
         m_Ball->AirFriction = 0.01f;
@@ -66,18 +46,6 @@ protected:
         m_Ball->cCurlMax = 50;
         m_Ball->cCurlInc = 2;
         m_Ball->cCurlTime = 500;
-    }
-    void TearDown() override
-    {
-        TGameObject::FreeObjectsAll();
-        gGameObjects.reset();
-        gMatchEngine.reset();
-        ClearCollisions();
-        ClearWorld();
-        CloseGraphics();
-        cGameSpeed = m_Speed;
-        gUpdateStepMs = m_Step;
-        ChangeDir(m_Old);
     }
     // Goal 1 on its line as the match sets it up: posts and net at a 0.07 scale, the ball colliding with both.
     void SetUpGoal()
@@ -110,12 +78,6 @@ protected:
         UpdateWorld(0);
     }
     float Height() const { return m_Ball->GetY() - m_Ball->radius; }
-
-    std::string m_Old;
-    double m_Speed = 0;
-    int m_Step = 0;
-    std::shared_ptr<TMatchEngine> m_Engine;
-    TBallPtr m_Ball;
 };
 
 } // namespace
