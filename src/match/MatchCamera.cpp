@@ -43,13 +43,6 @@ int PersonId(const std::shared_ptr<TPlayer>& player)
     return player && player->m_Person ? player->m_Person->m_Id : 0;
 }
 
-// What the camera reads of a match player; his distances, facing, goal and animation come with the match
-// players, and until then a player stands at the ball facing 0.
-float DistanceToBall(const TPlayer&) { return 0; }
-float GoalZ(const TPlayer&, int) { return 0; }
-int Facing(const TPlayer&) { return 0; }
-int WantedSeq(const TPlayer&) { return -1; }
-
 // Moves value toward target by the share k, from below and then from above.
 float Approach(float value, float target, float k)
 {
@@ -103,7 +96,7 @@ int TMatchEngine::UpdateCamera(int instant)
         if (local && ball) {
             fx = local->GetX() + (ball->GetX() - local->GetX()) / 2;
             fz = local->GetZ() + (ball->GetZ() - local->GetZ()) / 2;
-            fov = cCamFOV + DistanceToBall(*local) / 4;
+            fov = cCamFOV + local->m_DistanceToBall / 4;
         } else {
             std::shared_ptr<TPlayer> own;
             if (gGameObjects) {
@@ -114,7 +107,7 @@ int TMatchEngine::UpdateCamera(int instant)
             }
             if (own) {
                 fx = own->GetX(), fz = own->GetZ();
-                fov = cCamFOV + DistanceToBall(*own) / 2.5f;
+                fov = cCamFOV + own->m_DistanceToBall / 2.5f;
             }
         }
         fov = std::min(fov, 80.0f);
@@ -141,7 +134,7 @@ int TMatchEngine::UpdateCamera(int instant)
     if (view == 4 && local) {
         tx = ball ? ball->GetX() : fx;
         tz = ball ? ball->GetZ() : fz;
-        fov = 80 - std::min(DistanceToBall(*local) / 2, 30.0f);
+        fov = 80 - std::min(local->m_DistanceToBall / 2, 30.0f);
         ty = local->m_Person && local->m_Person->m_SelectionNo == 0 ? 130.0f : 100.0f;
         pitch = 0;
         yaw = kYawAtBall;
@@ -152,17 +145,17 @@ int TMatchEngine::UpdateCamera(int instant)
             if (localHasBall && PlayStatus == 1) {
                 // The mirrored point on the goal line he attacks.
                 tx = -local->GetX();
-                tz = GoalZ(*local, 1);
+                tz = float(local->GetGoalZ(1));
                 looseness /= 2;
             }
         } else if (challenge_type >= 3 && challenge_type <= 6) {
             if (localHasBall) {
                 tx = local->GetX();
-                tz = GoalZ(*local, 1);
+                tz = float(local->GetGoalZ(1));
                 looseness /= 2;
             }
         } else if (challenge_type == 7 || challenge_type == 8) {
-            const double ahead = Radians(-Facing(*local));
+            const double ahead = Radians(-local->m_facing);
             tx = float(local->GetX() + std::cos(ahead) * ScaleByPitch(15));
             tz = float(local->GetZ() + std::sin(ahead) * ScaleByPitch(15));
             yaw = kYawAtLocalPlayer;
@@ -199,7 +192,7 @@ int TMatchEngine::UpdateCamera(int instant)
                 std::shared_ptr<TPlayer> scorer = TPlayer::SelectPlayerById(ball->m_iControlledBy);
                 if (scorer) {
                     if (scorer->m_controller == 2) pointAt(scorer);
-                    if (AnimSeq(scorer->mesh) == WantedSeq(*scorer) && quickmatch == 0)
+                    if (AnimSeq(scorer->mesh) == scorer->MyAnimSeq && quickmatch == 0)
                         GrabScreen(0, 0, kGrabWidth, kGrabHeight);
                 }
             }

@@ -48,21 +48,6 @@ void CapHorizontal(double& x, double& z, double s, double c)
     z += (z / s) * (c - s);
 }
 
-// What the ball reads of a match player; the player's animation, hands and headers come with the match
-// players, and until then a player shows no keeper sequence and has no hands.
-struct TKeeperSeqs {
-    int throwLift = -1, gkJump = -1, gkDiveR = -1, gkDiveL = -1, gkDiveGetUpR = -1, gkDiveGetUpL = -1;
-    int gkCatchLow = -1, gkThrow = -1, gkBallWalk = -1, gkBallStand = -1, divingHeader = -1;
-};
-TKeeperSeqs KeeperSeqs(const TPlayer&) { return {}; }
-int WantedSeq(const TPlayer&) { return 0; }
-bool KeeperHoldingBall(TPlayer&) { return false; }
-TEntityPtr Hand(const TPlayer&, bool) { return nullptr; }
-bool Throwing(TPlayer&) { return false; }
-void JumpHeader2(TPlayer&) {}
-int ShootingDirection(TPlayer&) { return 0; }
-float DistanceToOppGoalWhenKicked(const TPlayer&) { return 0; }
-
 } // namespace
 
 TBallPtr TBall::Create(int active)
@@ -232,21 +217,22 @@ int TBall::UpdateBallPosition()
     if (!m_iControlledBy || PlayStatus() == 8) return 0;
     std::shared_ptr<TPlayer> player = TPlayer::SelectPlayerById(m_iControlledBy);
     if (!player) return 0;
-    const int wanted = WantedSeq(*player);
-    const int playing = AnimSeq(player->mesh);
-    const TKeeperSeqs seqs = KeeperSeqs(*player);
-    if (wanted == seqs.throwLift || wanted == seqs.gkJump || wanted == seqs.gkDiveR || wanted == seqs.gkDiveL ||
-        wanted == seqs.gkDiveGetUpR || wanted == seqs.gkDiveGetUpL || wanted == seqs.gkCatchLow) {
+    const TPlayer& p = *player;
+    const int wanted = p.MyAnimSeq;
+    const int playing = AnimSeq(p.mesh);
+    if (wanted == p.CANIM_THROWLIFT || wanted == p.CANIM_GK_JUMP || wanted == p.CANIM_GK_DIVE_R ||
+        wanted == p.CANIM_GK_DIVE_L || wanted == p.CANIM_GK_DIVEGETUP_R || wanted == p.CANIM_GK_DIVEGETUP_L ||
+        wanted == p.CANIM_GK_CATCH_LOW) {
         AttachBallToHand(*player, 2);
         m_iHeld = gMillisecs;
-    } else if (wanted == seqs.gkThrow) {
+    } else if (wanted == p.CANIM_GK_THROW) {
         AttachBallToHand(*player, 1);
         m_iHeld = gMillisecs;
-    } else if (KeeperHoldingBall(*player)) {
-        const bool withBall = playing == seqs.gkBallWalk || playing == seqs.gkBallStand;
+    } else if (player->CheckKeeperHoldingBall()) {
+        const bool withBall = playing == p.CANIM_GK_BALLWALK || playing == p.CANIM_GK_BALLSTAND;
         AttachBallToHand(*player, withBall ? 2 : 1);
         if (m_iHeld == 0) m_iHeld = gMillisecs;
-    } else if (playing == seqs.throwLift) {
+    } else if (playing == p.CANIM_THROWLIFT) {
         AttachBallToHand(*player, 2);
         m_iHeld = gMillisecs;
     }
@@ -256,7 +242,8 @@ int TBall::UpdateBallPosition()
 int TBall::AttachBallToHand(TPlayer& player, int mode)
 {
     float targetX = 0, targetZ = 0;
-    const TEntityPtr left = Hand(player, true), right = Hand(player, false);
+    const TEntityPtr& left = player.m_LeftHand;
+    const TEntityPtr& right = player.m_RightHand;
     const float leftX = EntityX(left, 1), leftZ = EntityZ(left, 1);
     const float rightX = EntityX(right, 1), rightZ = EntityZ(right, 1);
     if (mode == 0) targetX = leftX, targetZ = leftZ;
@@ -269,10 +256,13 @@ int TBall::AttachBallToHand(TPlayer& player, int mode)
         PositionEntity(mesh, targetX, targetY, targetZ);
         ResetEntity(mesh);
     }
+    // A keeper reaching back over his line never takes the ball across it.
     if (gMatchEngine) {
-        const float z = GetZ();
-        if (z > float(gMatchEngine->GoalLine1)) PositionEntity(mesh, GetX(), GetY(), float(gMatchEngine->GoalLine1));
-        else if (z < float(gMatchEngine->GoalLine2)) PositionEntity(mesh, GetX(), GetY(), float(gMatchEngine->GoalLine2));
+        const float z = std::clamp(GetZ(), float(gMatchEngine->GoalLine2), float(gMatchEngine->GoalLine1));
+        if (z != GetZ()) {
+            PositionEntity(mesh, GetX(), GetY(), z);
+            ResetEntity(mesh);
+        }
     }
     m_fCurlAmount = 0;
     m_iCurlCountDown = 0;
@@ -283,7 +273,7 @@ int TBall::AttachBallToHead(TPlayer& player, float f)
 {
     (void)f;
     WriteLog("AttachBallToHead");
-    if (AnimSeq(player.mesh) != KeeperSeqs(player).divingHeader && !Throwing(player)) JumpHeader2(player);
+    if (AnimSeq(player.mesh) != player.CANIM_DIVINGHEADER && !player.PlayerThrowing()) player.JumpHeader2();
     return 0;
 }
 
@@ -332,10 +322,10 @@ void TBall::MoveAndGroove()
         if (kicker && kicker->m_Person) {
             const int ballSide = GetX() > 0 ? 1 : (GetX() < 0 ? -1 : 0);
             // Reported only for the post on the side the kicker's shooting direction names.
-            if (engine.matchreport && ballSide != 0 && ShootingDirection(*kicker) == ballSide) {
+            if (engine.matchreport && ballSide != 0 && kicker->GetShootingDirection() == ballSide) {
                 engine.matchreport->AddEvent(11, engine.matchmin, engine.matchscore1, engine.matchscore2,
                                              m_iLastKickedBy, m_iAssistedBy, m_iPassCount, m_iLastKickType,
-                                             m_iLastKickPower, int(DistanceToOppGoalWhenKicked(*kicker)));
+                                             m_iLastKickPower, int(kicker->m_DistanceToOppGoalWhenKicked));
             }
             kicker->m_Person->AddAbility(2, 0.25f);
             if (std::fabs(m_fCurlAmount) >= 0.2f * cCurlMax) kicker->m_Person->AddAbility(9, 0.5f);

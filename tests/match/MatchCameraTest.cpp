@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "MatchSceneFixture.h"
 #include "TestSupport.h"
 #include "data/FixtureData.h"
 #include "data/LoadSave.h"
@@ -16,6 +17,7 @@
 #include "platform/Draw2D.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
+#include "platform/Input.h"
 #include "platform/Scene3D.h"
 #include "players/TJoydevice.h"
 #include "players/TPlayer.h"
@@ -27,50 +29,19 @@ namespace {
 
 const double kPi = 3.14159265358979323846;
 
-class MatchCameraTest : public ::testing::Test {
+class MatchCameraTest : public TMatchSceneTest {
 protected:
     void SetUp() override
     {
-        m_Old = CurrentDir();
-        ASSERT_TRUE(ChangeDir(SourcePath("game")));
-        SetGraphicsDriver(GRAPHICS_NULL);
-        ASSERT_TRUE(Graphics(800, 600, false));
-        gScreenWidth = 800;
-        gScreenHeight = 600;
-        m_Speed = cGameSpeed;
-        m_Step = gUpdateStepMs;
-        cGameSpeed = 100;
-        gUpdateStepMs = 10;
-        gMillisecs = 100000;
+        TMatchSceneTest::SetUp();
+        if (HasFatalFailure()) return;
         gCamera = CreateCamera();
-        m_Engine = std::make_shared<TMatchEngine>();
-        gMatchEngine = m_Engine;
-        m_Engine->pitchscale = 14;
-        m_Engine->cShrinkage = 0.3f;
         m_Engine->cCamFOV = 30;
         m_Engine->cCameraLooseness = 0.5f;
         m_Engine->camdist = 2700;
         m_Engine->camrot = 30;
         m_Engine->matchstatus = 3;
-        m_Engine->PlayStatus = 1;
-        m_Engine->GoalLine1 = 1000;
-        m_Engine->GoalLine2 = -1000;
-        m_Engine->SideLineL = -700;
-        m_Engine->SideLineR = 700;
-        m_Ball = TBall::Create(1);
         PositionEntity(m_Ball->mesh, 100, m_Ball->radius, 200);
-    }
-    void TearDown() override
-    {
-        TGameObject::FreeObjectsAll();
-        gGameObjects.reset();
-        gMatchEngine.reset();
-        gCamera.reset();
-        ClearWorld();
-        CloseGraphics();
-        cGameSpeed = m_Speed;
-        gUpdateStepMs = m_Step;
-        ChangeDir(m_Old);
     }
     std::shared_ptr<TPlayer> AddPlayer(int personId, int team, float x, float z, int selectionNo = 5)
     {
@@ -92,12 +63,6 @@ protected:
         EXPECT_NEAR(ProjectedX(), 400, 1) << what;
         EXPECT_NEAR(ProjectedY(), 300, 1) << what;
     }
-
-    std::string m_Old;
-    double m_Speed = 0;
-    int m_Step = 0;
-    std::shared_ptr<TMatchEngine> m_Engine;
-    TBallPtr m_Ball;
 };
 
 } // namespace
@@ -149,6 +114,62 @@ TEST_F(MatchCameraTest, ThePlayerViewStandsFifteenYardsBehindHimLookingAtTheBall
     m_Engine->localPlayer.reset();
     m_Engine->matchstatus = 2;
     EXPECT_EQ(m_Engine->GetCamDirection(), 0);
+}
+
+TEST_F(MatchCameraTest, TrackingTheUsersPlayerWidensTheViewWithHisDistanceFromTheBall)
+{
+    std::shared_ptr<TPlayer> local = AddPlayer(7, 1, 300, 200);
+    m_Engine->localPlayer = local;
+    m_Engine->matchstatus = 2;
+    m_Engine->TrackPlayer = 1;
+    m_Engine->camdirection = 0;
+    auto fov = [] { return float(2 * std::atan(1 / gCamera->m_Zoom) * 180 / kPi); };
+    struct TCase {
+        float distance, fov;
+    };
+    // The focus is half-way between him and the ball; cCamFOV 30 widened by a quarter of his distance, at most 80.
+    for (const TCase& test : {TCase{0, 30}, TCase{100, 55}, TCase{200, 80}, TCase{400, 80}}) {
+        local->m_DistanceToBall = test.distance;
+        m_Engine->UpdateCamera(1);
+        EXPECT_NEAR(EntityX(gCamera), 200, 0.1) << test.distance;
+        EXPECT_NEAR(fov(), test.fov, 0.01) << test.distance;
+    }
+    // In the player view the field of view narrows as the ball comes nearer, to 50 at most.
+    m_Engine->camdirection = 4;
+    for (const TCase& test : {TCase{0, 80}, TCase{20, 70}, TCase{100, 50}, TCase{400, 50}}) {
+        local->m_DistanceToBall = test.distance;
+        m_Engine->UpdateCamera(1);
+        EXPECT_NEAR(fov(), test.fov, 0.01) << test.distance;
+    }
+    // Not tracking while the user steers the whole team.
+    m_Engine->camdirection = 0;
+    m_Engine->teammode = 1;
+    m_Engine->UpdateCamera(1);
+    EXPECT_NEAR(EntityX(gCamera), 100, 0.1);
+}
+
+TEST_F(MatchCameraTest, TheRightStickSwingsThePlayerViewRoundHim)
+{
+    std::shared_ptr<TPlayer> local = AddPlayer(7, 1, 100, 50);
+    m_Engine->localPlayer = local;
+    m_Engine->camdirection = 4;
+    m_Engine->cUseRightStickView = 1;
+    local->joydevice->DeviceType = 1;
+    TWindowEvent pad;
+    pad.m_Kind = TWindowEvent::JOYSTICK;
+    pad.m_Axes[3] = 1;
+    PostWindowEvent(pad);
+    m_Engine->UpdateCamera(1);
+    // Low beside him, 15 yards off, looking at him.
+    EXPECT_NEAR(EntityY(gCamera), 60, 0.1);
+    EXPECT_NEAR(GetDistance2D(EntityX(gCamera), EntityZ(gCamera), 100, 50), 210, 0.5);
+    ExpectCentred(100, 0, 50, "the player");
+    // A stick at rest, or no right-stick view, leaves the camera behind him.
+    pad.m_Axes[3] = 0.1f;
+    PostWindowEvent(pad);
+    m_Engine->UpdateCamera(1);
+    EXPECT_NEAR(EntityY(gCamera), 100, 0.1);
+    ResetInput();
 }
 
 TEST_F(MatchCameraTest, TheStateOfPlayChoosesTheView)
@@ -320,5 +341,25 @@ TEST_F(MatchCameraTest, ThePictureIsTheScreensCentreAndAtMostOneEveryTwentySecon
     m_Engine->GrabScreen(0, 0, 370, 236);
     Flip(1);
     EXPECT_FALSE(FileExists(picture));
+
+    // A goal's restart shot takes it in a career match, never in a quick match or a training match.
+    std::shared_ptr<TPlayer> scorer = AddPlayer(9, 2, 0, 900);
+    m_Ball->m_iControlledBy = 9;
+    m_Engine->matchstatus = 2;
+    TFixture fixture;
+    m_Engine->fixture = &fixture;
+    struct TCase {
+        int quickmatch, matchType;
+        bool taken;
+    };
+    for (const TCase& test : {TCase{1, 1, false}, TCase{0, 6, false}, TCase{0, 7, false}, TCase{0, 1, true}}) {
+        gMillisecs += 30000;
+        m_Engine->quickmatch = test.quickmatch;
+        fixture.m_MatchType = test.matchType;
+        m_Engine->UpdateCamera(0);
+        Flip(1);
+        EXPECT_EQ(FileExists(picture), test.taken) << test.quickmatch << " " << test.matchType;
+    }
+    m_Engine->fixture = nullptr;
     gUserFolder = oldUser;
 }

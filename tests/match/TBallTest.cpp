@@ -6,6 +6,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "MatchSceneFixture.h"
 #include "TestSupport.h"
 #include "match/Match.h"
 #include "match/MatchEngine.h"
@@ -16,45 +17,27 @@
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Scene3D.h"
+#include "players/TPlayer.h"
+#include "data/Person.h"
+#include "career/MatchReport.h"
 #include "shell/AssetLoaders.h"
 #include "shell/WindowHome.h"
 
 namespace {
 
-const float kShrinkage = 0.3f;  // a ball radius of 4.5
-const int kGoalLine = 1000;
-
-class BallTest : public ::testing::Test {
+class BallTest : public TMatchSceneTest {
 protected:
     void SetUp() override
     {
-        m_Old = CurrentDir();
-        ASSERT_TRUE(ChangeDir(SourcePath("game")));
-        SetGraphicsDriver(GRAPHICS_NULL);
-        ASSERT_TRUE(Graphics(800, 600, false));
-        m_Speed = cGameSpeed;
-        m_Step = gUpdateStepMs;
-        // One world unit of velocity per step: the time factor is 1.
-        cGameSpeed = 100;
-        gUpdateStepMs = 10;
-        gMillisecs = 100000;
+        TMatchSceneTest::SetUp();
+        if (HasFatalFailure()) return;
         gEffectsVolume = 50;
-        m_Engine = std::make_shared<TMatchEngine>();
-        gMatchEngine = m_Engine;
-        m_Engine->cShrinkage = kShrinkage;
-        m_Engine->pitchscale = 14;
-        m_Engine->GoalLine1 = kGoalLine;
-        m_Engine->GoalLine2 = -kGoalLine;
-        m_Engine->SideLineL = -700;
-        m_Engine->SideLineR = 700;
-        m_Engine->PlayStatus = 1;
         m_Engine->matchstatus = 2;
         m_Engine->channelBall = AllocChannel();
         m_Engine->channelCrowd3 = AllocChannel();
         m_Engine->soundBounce = LoadMySound("Media/Sounds/Match/Bounce.ogg");
         m_Engine->soundOoh = LoadMySound("Media/Sounds/Match/Ooh.ogg");
         m_Engine->soundPost = LoadMySound("Media/Sounds/Match/Post.ogg");
-        m_Ball = TBall::Create(1);
         m_Ball->TopSpeed = 60;
         m_Ball->Gravity = 0.5f;
         m_Ball->AirFriction = 0.01f;
@@ -63,18 +46,6 @@ protected:
         m_Ball->cCurlMax = 50;
         m_Ball->cCurlInc = 2;
         m_Ball->cCurlTime = 500;
-    }
-    void TearDown() override
-    {
-        TGameObject::FreeObjectsAll();
-        gGameObjects.reset();
-        gMatchEngine.reset();
-        ClearCollisions();
-        ClearWorld();
-        CloseGraphics();
-        cGameSpeed = m_Speed;
-        gUpdateStepMs = m_Step;
-        ChangeDir(m_Old);
     }
     // Goal 1 on its line as the match sets it up: posts and net at a 0.07 scale, the ball colliding with both.
     void SetUpGoal()
@@ -107,12 +78,6 @@ protected:
         UpdateWorld(0);
     }
     float Height() const { return m_Ball->GetY() - m_Ball->radius; }
-
-    std::string m_Old;
-    double m_Speed = 0;
-    int m_Step = 0;
-    std::shared_ptr<TMatchEngine> m_Engine;
-    TBallPtr m_Ball;
 };
 
 } // namespace
@@ -266,6 +231,48 @@ TEST_F(BallTest, APostSendsTheBallBackAtEightTenthsAndTheCrowdGoesOoh)
     EXPECT_EQ(ChannelPlaying(m_Engine->channelBall), 1);
 }
 
+TEST_F(BallTest, APostIsReportedForAKickerShootingAtThatEndButNotInAShootOut)
+{
+    SetUpGoal();
+    auto kicker = std::make_shared<TPlayer>();
+    kicker->m_Person = std::make_shared<TPerson>();
+    kicker->m_Person->m_Id = 21;
+    kicker->mesh = CreatePivot();
+    kicker->m_DistanceToOppGoalWhenKicked = 23.7f;
+    TGameObject::Register(kicker);
+    m_Engine->matchreport = std::make_shared<TMatchReport>();
+    m_Engine->matchmin = 34;
+    m_Ball->m_iLastKickedBy = 21;
+    m_Ball->m_iAssistedBy = 22;
+    m_Ball->m_iPassCount = 4;
+    m_Ball->m_iLastKickType = 1;
+    m_Ball->m_iLastKickPower = 80;
+    struct TCase {
+        int team, half;
+        size_t events;
+    };
+    // The right post (x > 0) is on the side a first-half home shooter's direction names.
+    for (const TCase& test : {TCase{1, 1, 1}, TCase{2, 1, 1}, TCase{2, 2, 2}, TCase{1, 3, 2}}) {
+        kicker->m_team = test.team;
+        m_Engine->half = test.half;
+        gMillisecs += 1000;
+        Place(70, 20, kGoalLine - 1, -3, 0, 0);
+        for (int steps = 0; m_Ball->vecVelocity.X < 0 && steps < 10; ++steps) Step();
+        ASSERT_GT(m_Ball->vecVelocity.X, 0);
+        const auto& events = m_Engine->matchreport->l_MatchReport;
+        EXPECT_EQ(events ? events->size() : 0u, test.events) << test.team << " " << test.half;
+    }
+    const TMatchEvent& post = m_Engine->matchreport->l_MatchReport->front();
+    EXPECT_EQ(post.m_EventType, 11);
+    EXPECT_EQ(post.m_MatchTime, 34);
+    EXPECT_EQ(post.m_PlayerId1, 21);
+    EXPECT_EQ(post.m_PlayerId2, 22);
+    EXPECT_EQ(post.m_PassCount, 4);
+    EXPECT_EQ(post.m_KickType, 1);
+    EXPECT_EQ(post.m_KickPower, 80);
+    EXPECT_EQ(post.m_GoalDist, 23);
+}
+
 TEST_F(BallTest, APostAndTheNetInOneStepCountAsThePost)
 {
     SetUpGoal();
@@ -331,6 +338,34 @@ TEST_F(BallTest, AHeldBallStaysPutUntilItIsLetGo)
     EXPECT_EQ(m_Ball->vecVelocity.Y, 0);
 }
 
+TEST_F(BallTest, AKeepersHandsHoldTheBallButNeverBehindHisGoalLine)
+{
+    auto keeper = std::make_shared<TPlayer>();
+    keeper->m_Person = std::make_shared<TPerson>();
+    keeper->m_Person->m_Id = 31;
+    keeper->mesh = CreatePivot();
+    keeper->m_LeftHand = CreatePivot();
+    keeper->m_RightHand = CreatePivot();
+    keeper->CANIM_GK_CATCH_LOW = 35;
+    keeper->MyAnimSeq = 35;
+    TGameObject::Register(keeper);
+    // Hands reaching back over the goal line.
+    PositionEntity(keeper->m_LeftHand, 10, 30, kGoalLine + 12);
+    PositionEntity(keeper->m_RightHand, 14, 30, kGoalLine + 12);
+    Place(0, 40, kGoalLine - 30, 6, 0, 6);
+    m_Ball->m_iControlledBy = 31;
+    for (int i = 0; i < 30; ++i) {
+        Step();
+        ASSERT_LE(m_Ball->GetZ(), float(kGoalLine)) << i;
+    }
+    EXPECT_NEAR(m_Ball->GetX(), 12, 0.01);
+    EXPECT_NEAR(m_Ball->GetY(), 30, 0.01);
+    EXPECT_FLOAT_EQ(m_Ball->GetZ(), float(kGoalLine));
+    EXPECT_NE(m_Ball->m_iHeld, 0);
+    EXPECT_EQ(m_Ball->vecVelocity.X, 0);
+    EXPECT_EQ(m_Ball->vecVelocity.Z, 0);
+}
+
 TEST_F(BallTest, TheLandingPointAndTheJumpAndDiveSpotsLieAlongTheRealFlight)
 {
     Place(0, m_Ball->radius, 0, 8, 8, 0);
@@ -366,6 +401,54 @@ TEST_F(BallTest, TheLandingPointAndTheJumpAndDiveSpotsLieAlongTheRealFlight)
     Place(0, m_Ball->radius, 0, 4, 0, 0);
     m_Ball->UpdateMetaEntity();
     EXPECT_NEAR(m_Ball->GetMetaX(), 4 * 4 * 0.65, 1e-3);
+}
+
+TEST_F(BallTest, TheAttackedGoalFollowsTheSideAndTheHalf)
+{
+    Place(0, m_Ball->radius, 14 * 10, 0, 0, 0);
+    struct TCase {
+        int side, half, yards;
+    };
+    // The ball 10 yards up the pitch; goal lines 1000 units (71 yards) from the centre.
+    for (const TCase& test : {TCase{1, 1, 61}, TCase{1, 2, 81}, TCase{1, 3, 61}, TCase{2, 1, 81}, TCase{2, 2, 61},
+                              TCase{2, 3, 61}}) {
+        m_Engine->m_iAttackingTeam = test.side;
+        m_Engine->half = test.half;
+        m_Ball->Update();
+        EXPECT_EQ(m_Ball->m_iDistToAttackersGoal, test.yards) << test.side << " " << test.half;
+    }
+    // Once the match is over the distance stays where it was.
+    m_Engine->half = 0;
+    m_Ball->m_iDistToAttackersGoal = 5;
+    m_Ball->Update();
+    EXPECT_EQ(m_Ball->m_iDistToAttackersGoal, 5);
+}
+
+TEST_F(BallTest, TheMarkersShowWhereTheBallComesDownItsCursorOnThePitchAndTheFreeKicksTenYards)
+{
+    Place(100, 200, 50, 5, 5, 0);
+    m_Ball->MoveAndGroove();
+    m_Ball->Draw();
+    EXPECT_EQ(EntityVisible(m_Ball->bounceMarker), 1);
+    EXPECT_FLOAT_EQ(EntityX(m_Ball->bounceMarker), m_Ball->GetMetaX());
+    EXPECT_EQ(EntityVisible(m_Ball->cursor), 1);
+    EXPECT_FLOAT_EQ(EntityX(m_Ball->shadow), m_Ball->GetX());
+    // Low, the landing marker goes; more than 2 yards over a touchline, the cursor too.
+    Place(700 + 14 * 2 + 1, m_Ball->radius, 50, 0, 0, 0);
+    m_Ball->Draw();
+    EXPECT_EQ(EntityVisible(m_Ball->bounceMarker), 0);
+    EXPECT_EQ(EntityVisible(m_Ball->cursor), 0);
+    // A free kick's circle fades in at its spot up to 0.15 and out again after it.
+    m_Engine->PlayStatus = 5;
+    m_Ball->m_iSetPieceX = 30;
+    m_Ball->m_iSetPieceZ = -40;
+    for (int i = 0; i < 20; ++i) m_Ball->Draw();
+    EXPECT_FLOAT_EQ(m_Ball->tenyardzone_alpha, 0.15f);
+    EXPECT_FLOAT_EQ(EntityX(m_Ball->tenyardzone), 30);
+    EXPECT_FLOAT_EQ(EntityZ(m_Ball->tenyardzone), -40);
+    m_Engine->PlayStatus = 1;
+    for (int i = 0; i < 5; ++i) m_Ball->Draw();
+    EXPECT_NEAR(m_Ball->tenyardzone_alpha, 0.10f, 1e-5);
 }
 
 TEST(BallTuningTest, MissingKeysReadTheirMinimumsAndValuesAreClamped)

@@ -260,6 +260,33 @@ TEST_F(JoyDeviceTest, MouseButtonsPassLobAndShootAndAShotStaysWhileOneButtonIsDo
     EXPECT_EQ(m_Device.Kicking(), 0);
 }
 
+TEST_F(JoyDeviceTest, TheArrowsAimWhileTheComputerRunsAndTheMouseAimsWithTheKeyboardRunning)
+{
+    gMatchEngine->manualmovement = 0;
+    Key(KEY_LEFT, true);
+    Step();
+    Step();
+    EXPECT_NEAR(m_Device.axis_u, -0.4f, 1e-5);
+    Key(KEY_LEFT, false);
+    Step();
+    EXPECT_NEAR(m_Device.axis_u, -0.3f, 1e-5);
+    // With manual movement on the arrows leave the aim alone.
+    gMatchEngine->manualmovement = 1;
+    Key(KEY_LEFT, true);
+    Step();
+    EXPECT_NEAR(m_Device.axis_u, -0.3f, 1e-5);
+    Key(KEY_LEFT, false);
+    // Keyboard and mouse: the keys run, the pointer aims.
+    m_Device.DeviceType = 3;
+    m_Device.axis_u = m_Device.axis_r = 0;
+    Key(KEY_UP, true);
+    MouseAt(400, 300 + 60);
+    Step();
+    EXPECT_NEAR(m_Device.axis_y, -0.2f, 1e-5);
+    EXPECT_FLOAT_EQ(m_Device.axis_r, 0.5f);
+    EXPECT_NEAR(m_Device.direction2, 90, 1e-3);
+}
+
 TEST_F(JoyDeviceTest, BindingsOutsideTheKeyAndButtonRangesAreNeverHeld)
 {
     for (int binding : {-1, -200, kKeyCodes, 100000}) {
