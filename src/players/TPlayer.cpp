@@ -371,16 +371,22 @@ int TPlayer::SetUpCursorColour()
 
 TPlayerPtr TPlayer::SelectLocalPlayer()
 {
-    for (const TPlayerPtr& player : AllPlayers())
-        if (player->m_controller == 0) return player;
-    return nullptr;
+    TPlayer* found = nullptr;
+    ForEachPlayer([&](TPlayer& player) {
+        if (player.m_controller == 0) found = &player;
+        return found != nullptr;
+    });
+    return found ? std::static_pointer_cast<TPlayer>(found->shared_from_this()) : nullptr;
 }
 
 TPlayerPtr TPlayer::SelectPlayerById(int personId)
 {
-    for (const TPlayerPtr& player : AllPlayers())
-        if (player->m_Person && player->m_Person->m_Id == personId) return player;
-    return nullptr;
+    TPlayer* found = nullptr;
+    ForEachPlayer([&](TPlayer& player) {
+        if (player.m_Person && player.m_Person->m_Id == personId) found = &player;
+        return found != nullptr;
+    });
+    return found ? std::static_pointer_cast<TPlayer>(found->shared_from_this()) : nullptr;
 }
 
 int TPlayer::Compare(const TPlayer& other) const

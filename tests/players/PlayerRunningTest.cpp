@@ -237,3 +237,55 @@ TEST_F(PlayerMatchTest, TheUsersPlayerRunsUnderTheArrowsAndSprintAndUnderAJoypad
     EXPECT_NEAR(me->m_facing, 180, 2);
     gGlobalJoyDevice.reset();
 }
+
+TEST_F(PlayerMatchTest, TheSwitchButtonAlternatesBetweenTheTwoNearestSideMates)
+{
+    gMyClubId = 10;
+    CreatePlayers();
+    for (const TPlayerPtr& player : AllPlayers()) Place(player, float(player->m_Person->m_SelectionNo * 6 - 30), player->m_team == 1 ? -30.0f : 30.0f);
+    PlaceBall(30, -28);  // nearest 110, then 109, then 108
+    TPlayer::ChangeLocalPlayer(Player(102), 0);
+    Step();
+    const TPlayerPtr local = gMatchEngine->localPlayer;
+    ASSERT_EQ(local, Player(102));
+    TPlayer::SelectNewLocalPlayer();
+    EXPECT_EQ(gMatchEngine->localPlayer, Player(110));
+    // Within 2 s the second in the list of the others.
+    gMillisecs += 500;
+    TPlayer::SelectNewLocalPlayer();
+    EXPECT_EQ(gMatchEngine->localPlayer, Player(108));
+    gMillisecs += 2500;
+    TPlayer::SelectNewLocalPlayer();
+    EXPECT_EQ(gMatchEngine->localPlayer, Player(110));
+}
+
+TEST_F(PlayerMatchTest, NobodyMovesForTheFirstSecondsAfterAKickOff)
+{
+    CreatePlayers();
+    PlaceBall(0, 0);
+    for (const TPlayerPtr& player : AllPlayers()) Place(player, float(player->m_Person->m_SelectionNo * 4 - 20), player->m_team == 1 ? -10.0f : 10.0f);
+    m_Ball->m_iMatchPlayStatusWhenKicked = 7;
+    m_Ball->m_iTimeWhenKicked = gMillisecs;
+    const float x = Player(105)->GetX(), z = Player(105)->GetZ();
+    Steps(2400 / gUpdateStepMs);
+    EXPECT_FLOAT_EQ(Player(105)->GetX(), x);
+    EXPECT_FLOAT_EQ(Player(105)->GetZ(), z);
+    Steps(60);
+    EXPECT_EQ(m_Ball->m_iMatchPlayStatusWhenKicked, 1);
+    EXPECT_GT(YardsBetween(Player(105)->GetX(), Player(105)->GetZ(), x, z), 1.0f);
+}
+
+TEST_F(PlayerMatchTest, APlayerOnTheGroundIsNoPassTarget)
+{
+    CreatePlayers();
+    for (const TPlayerPtr& player : AllPlayers()) Place(player, float(player->m_Person->m_SelectionNo * 4 - 20), player->m_team == 1 ? -10.0f : 10.0f);
+    m_Ball->m_iControlledBy = 105;
+    PlaceBall(0, -10);
+    Player(106)->m_state = CSTATE_FALLEN;
+    Player(106)->m_fallcount = gMillisecs;
+    TPlayer::UpdatePlayerFundamentals();
+    EXPECT_EQ(Player(106)->m_PassPotential, 1000);
+    EXPECT_EQ(Player(106)->m_DistanceOrder, 99);
+    EXPECT_LT(Player(107)->m_PassPotential, 1000);
+    EXPECT_EQ(Player(105)->m_state, CSTATE_DRIBBLING);
+}
