@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/Club.h"
+#include "data/ClubLinks.h"
 #include "data/Log.h"
 #include "data/Person.h"
 #include "match/TGameObject.h"
@@ -258,6 +259,8 @@ int TMatchEngine::FreeEngine()
     lScorer2.clear();
     l_PenScores1.clear();
     l_PenScores2.clear();
+    gClubMatchView.running = 0;
+    ForgetMatchControl();
     WriteLog("Free Engine:" + std::to_string(MemoryInUseKb() - before));
     return 0;
 }
@@ -273,11 +276,4 @@ std::shared_ptr<TFormation> TMatchEngine::GetClubFormation(int clubId) const
 {
     const std::shared_ptr<TClub> club = GetClub(clubId);
     return club ? club->m_Formation : nullptr;
-}
-
-std::string TMatchEngine::GetPlayStatusAsString() const
-{
-    static const char* names[] = {"",        "In Play", "Throw In", "Goal Kick", "Corner",    "Free Kick",
-                                  "Penalty", "Centre",  "Goal!",    "Tunnel",    "Shoot Out"};
-    return PlayStatus >= 1 && PlayStatus <= 10 ? names[PlayStatus] : "";
 }

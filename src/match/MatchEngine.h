@@ -203,6 +203,8 @@ public:
     int SetUpLocalPlayer();
     int SetUpAStar();
     int SetUpCollisions();
+    // Both nets and stands in the home side's first shirt colour. Returns 0.
+    int ColourNetsHome();
 
     // One fixed step, and the overlay drawn over each frame.
     int UpdateMatch();

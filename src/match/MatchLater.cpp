@@ -3,20 +3,6 @@
 
 #include "match/TBall.h"
 
-int TMatchEngine::SetUpEngine(TFixture*, int, int, std::shared_ptr<TReplay>, int) { return MatchLeastBody("TMatchEngine::SetUpEngine"); }
-int TMatchEngine::SetUpImages() { return MatchLeastBody("TMatchEngine::SetUpImages"); }
-int TMatchEngine::SetUpSounds() { return MatchLeastBody("TMatchEngine::SetUpSounds"); }
-int TMatchEngine::SetUpPitch() { return MatchLeastBody("TMatchEngine::SetUpPitch"); }
-int TMatchEngine::SetUpWeather() { return MatchLeastBody("TMatchEngine::SetUpWeather"); }
-int TMatchEngine::SetUpStadium() { return MatchLeastBody("TMatchEngine::SetUpStadium"); }
-int TMatchEngine::SetUpFans() { return MatchLeastBody("TMatchEngine::SetUpFans"); }
-int TMatchEngine::LoadSquads() { return MatchLeastBody("TMatchEngine::LoadSquads"); }
-int TMatchEngine::SetUpClub(int, int, int) { return MatchLeastBody("TMatchEngine::SetUpClub"); }
-int TMatchEngine::SetTeamRadarColours() { return MatchLeastBody("TMatchEngine::SetTeamRadarColours"); }
-int TMatchEngine::SetUpLocalPlayer() { return MatchLeastBody("TMatchEngine::SetUpLocalPlayer"); }
-int TMatchEngine::SetUpAStar() { return MatchLeastBody("TMatchEngine::SetUpAStar"); }
-int TMatchEngine::SetUpCollisions() { return MatchLeastBody("TMatchEngine::SetUpCollisions"); }
-int TMatchEngine::UpdateMatch() { return MatchLeastBody("TMatchEngine::UpdateMatch"); }
 int TMatchEngine::RenderMatch() { return MatchLeastBody("TMatchEngine::RenderMatch"); }
 int TMatchEngine::RenderMouse() { return MatchLeastBody("TMatchEngine::RenderMouse"); }
 int TMatchEngine::RenderPowerBar() { return MatchLeastBody("TMatchEngine::RenderPowerBar"); }
@@ -28,13 +14,11 @@ int TMatchEngine::DoReplay() { return MatchLeastBody("TMatchEngine::DoReplay"); 
 int TMatchEngine::ReplayInput() { return MatchLeastBody("TMatchEngine::ReplayInput"); }
 int TMatchEngine::RenderReplay() { return MatchLeastBody("TMatchEngine::RenderReplay"); }
 int TMatchEngine::ExitReplay() { return MatchLeastBody("TMatchEngine::ExitReplay"); }
-int TMatchEngine::UpdatePlayStatus() { return MatchLeastBody("TMatchEngine::UpdatePlayStatus"); }
 int TMatchEngine::SetPiece() const { return MatchLeastBody("TMatchEngine::SetPiece"); }
 int TMatchEngine::KeepersOnFeet() const { return MatchLeastBody("TMatchEngine::KeepersOnFeet"); }
 int TMatchEngine::TrainingFreeKick(int) { return MatchLeastBody("TMatchEngine::TrainingFreeKick"); }
 int TMatchEngine::TrainingCorner(int) { return MatchLeastBody("TMatchEngine::TrainingCorner"); }
 int TMatchEngine::TrainingPenalty(int) { return MatchLeastBody("TMatchEngine::TrainingPenalty"); }
-int TMatchEngine::SetUpCentre() { return MatchLeastBody("TMatchEngine::SetUpCentre"); }
 int TMatchEngine::SkipToTunnel() { return MatchLeastBody("TMatchEngine::SkipToTunnel"); }
 int TMatchEngine::SkipToSetPiece() { return MatchLeastBody("TMatchEngine::SkipToSetPiece"); }
 int TMatchEngine::SetUpThrowIn(int) { return MatchLeastBody("TMatchEngine::SetUpThrowIn"); }
@@ -44,23 +28,17 @@ int TMatchEngine::SetUpFreeKick(int, int, int, int, int) { return MatchLeastBody
 int TMatchEngine::SetUpPenalty(int, int, int, int, int) { return MatchLeastBody("TMatchEngine::SetUpPenalty"); }
 int TMatchEngine::GetSetPieceTaker(int, int) { return MatchLeastBody("TMatchEngine::GetSetPieceTaker"); }
 int TMatchEngine::GoalScored(int) { return MatchLeastBody("TMatchEngine::GoalScored"); }
-int TMatchEngine::UpdateMatchTime() { return MatchLeastBody("TMatchEngine::UpdateMatchTime"); }
 int TMatchEngine::CheckMatchTime() { return MatchLeastBody("TMatchEngine::CheckMatchTime"); }
 int TMatchEngine::HalfTimeOranges() { return MatchLeastBody("TMatchEngine::HalfTimeOranges"); }
 int TMatchEngine::DoShootOut(int) { return MatchLeastBody("TMatchEngine::DoShootOut"); }
 int TMatchEngine::FullTime(int) { return MatchLeastBody("TMatchEngine::FullTime"); }
 int TMatchEngine::UpdateHumanTrainingData() { return MatchLeastBody("TMatchEngine::UpdateHumanTrainingData"); }
 int TMatchEngine::UpdateHumanSkillsProgress() { return MatchLeastBody("TMatchEngine::UpdateHumanSkillsProgress"); }
-int TMatchEngine::UpdateVolumes() { return MatchLeastBody("TMatchEngine::UpdateVolumes"); }
-int TMatchEngine::LoadMatchOptions() { return MatchLeastBody("TMatchEngine::LoadMatchOptions"); }
 int TMatchEngine::SaveMatchOptions() { return MatchLeastBody("TMatchEngine::SaveMatchOptions"); }
-int TMatchEngine::EraseOldKits() { return MatchLeastBody("TMatchEngine::EraseOldKits"); }
 int TMatchEngine::CheckComManagement() { return MatchLeastBody("TMatchEngine::CheckComManagement"); }
 int TMatchEngine::UpdateAfterSubs(int) { return MatchLeastBody("TMatchEngine::UpdateAfterSubs"); }
 int TMatchEngine::DoSoundCrowd() { return MatchLeastBody("TMatchEngine::DoSoundCrowd"); }
 int TMatchEngine::AddStat(int, int, const std::string&, int) { return MatchLeastBody("TMatchEngine::AddStat"); }
-int TMatchEngine::SpotInBox(float, float) const { return MatchLeastBody("TMatchEngine::SpotInBox"); }
-int TMatchEngine::SpotOnPitch(float, float, int) const { return MatchLeastBody("TMatchEngine::SpotOnPitch"); }
 int TMatchEngine::PauseGame() { return MatchLeastBody("TMatchEngine::PauseGame"); }
 int TMatchEngine::SetUpChallenge() { return MatchLeastBody("TMatchEngine::SetUpChallenge"); }
 int TMatchEngine::DoChallengeScore() { return MatchLeastBody("TMatchEngine::DoChallengeScore"); }

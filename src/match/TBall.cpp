@@ -62,7 +62,6 @@ bool Throwing(TPlayer&) { return false; }
 void JumpHeader2(TPlayer&) {}
 int ShootingDirection(TPlayer&) { return 0; }
 float DistanceToOppGoalWhenKicked(const TPlayer&) { return 0; }
-bool WeatherRunning() { return false; }
 
 } // namespace
 
@@ -347,7 +346,7 @@ void TBall::MoveAndGroove()
     const double s = GetSpeed();
 
     double f = GroundFriction;
-    if (gMatchEngine && WeatherRunning())
+    if (gMatchEngine && gMatchEngine->weather && gMatchEngine->weather->doingweather)
         f *= gMatchEngine->weathertype == 3 ? 1.3 : 1.1;
     if (m_iControlledBy) f *= 0.5;
     if (GetY() - radius > 0) f = AirFriction;
@@ -524,7 +523,7 @@ void TBall::DoText()
     DrawText(m_sReplayText, GetScreenX() + 15, GetScreenY());
 }
 
-void TBall::AddReplayFrame(int frameCount) { (void)frameCount; }
+void TBall::AddReplayFrame(int) { MatchLeastBody("TBall::AddReplayFrame"); }
 
 void TBall::FreeObjectSpecifics()
 {
@@ -553,7 +552,8 @@ int TBall::BallInBox()
     return gMatchEngine->SpotInBox(GetX(), GetZ()) ? 1 : 0;
 }
 
-// The touches, kicks and set-piece rules come with the kicks: each logs and changes nothing.
+// The touches, kicks, set-piece rules, replay frames and drill targets come later: each logs once and
+// changes nothing.
 int TBall::Dribble(TPlayer&, int) { return MatchLeastBody("TBall::Dribble"); }
 int TBall::Deflect(TPlayer&) { return MatchLeastBody("TBall::Deflect"); }
 int TBall::Chest(TPlayer&) { return MatchLeastBody("TBall::Chest"); }
@@ -565,13 +565,13 @@ int TBall::CheckOffside(TPlayer&) { return MatchLeastBody("TBall::CheckOffside")
 int TBall::CheckSetPieceFoul(TPlayer&) { return MatchLeastBody("TBall::CheckSetPieceFoul"); }
 int TBall::DoKickSkillCheck(TPlayer&) { return MatchLeastBody("TBall::DoKickSkillCheck"); }
 int TBall::CheckCross(TPlayer&) { return MatchLeastBody("TBall::CheckCross"); }
-int TBall::CheckSetPiece() { return 0; }
+int TBall::CheckSetPiece() { return MatchLeastBody("TBall::CheckSetPiece"); }
 int TBall::SetSetPieceDelay(int) { return MatchLeastBody("TBall::SetSetPieceDelay"); }
 int TBall::SetAssister(TPlayer&) { return MatchLeastBody("TBall::SetAssister"); }
 int TBall::SetPasser(TPlayer&) { return MatchLeastBody("TBall::SetPasser"); }
 int TBall::QuickSetPositions() { return MatchLeastBody("TBall::QuickSetPositions"); }
 int TBall::CheckSetPieceInsideBox() { return MatchLeastBody("TBall::CheckSetPieceInsideBox"); }
 int TBall::ValidateSetPiecePosition() { return MatchLeastBody("TBall::ValidateSetPiecePosition"); }
-int TBall::Crossing() { return 0; }
+int TBall::Crossing() { return MatchLeastBody("TBall::Crossing"); }
 int TBall::NewBallPlease() { return MatchLeastBody("TBall::NewBallPlease"); }
-int TBall::CheckTargetBounce() { return 0; }
+int TBall::CheckTargetBounce() { return MatchLeastBody("TBall::CheckTargetBounce"); }

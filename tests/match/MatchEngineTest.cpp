@@ -98,6 +98,22 @@ TEST(MatchEngineTuning, MissingKeysReadTheirMinimumsAndValuesAreClampedAndScaled
     }
 }
 
+TEST(MatchEngineTuning, AMissingOrNonPositivePitchKeyFallsBackToTheShippedPitch)
+{
+    SetGraphicsDriver(GRAPHICS_NULL);
+    for (const char* lines : {"PitchLength=100\n", "PitchWidth=0\nPitchLength=-5\n"}) {
+        EngineIniFolder folder(lines);
+        TMatchEngine engine;
+        engine.SetUpPitch();
+        EXPECT_FLOAT_EQ(engine.PitchWidth, 1400) << lines;
+        EXPECT_FLOAT_EQ(engine.PitchLength, 2000) << lines;
+        EXPECT_FLOAT_EQ(engine.pitchscale, 14) << lines;
+        EXPECT_EQ(engine.PenSpot1, 1000 - 168) << lines;
+        engine.FreeEngine();
+        ClearWorld();
+    }
+}
+
 TEST(MatchEngineTuning, TheShippedFileHoldsEveryKeyInRangeAndNoKeyBeginsAnother)
 {
     const std::map<std::string, std::string> keys = ShippedKeys();
@@ -204,4 +220,24 @@ TEST_F(MatchEngineQueryTest, GlobalDeviceWithoutALocalPlayer)
     EXPECT_EQ(m_Engine->GetGlobalJoyDevice(), m_Engine->localPlayer->joydevice);
     m_Engine->localPlayer = nullptr;
     gGlobalJoyDevice.reset();
+}
+
+TEST_F(MatchEngineQueryTest, PenaltyBoxesAndThePitchAreStrictlyInside)
+{
+    TMatchEngine& e = *m_Engine;
+    e.GoalLine1 = 1000, e.GoalLine2 = -1000, e.SideLineL = -700, e.SideLineR = 700;
+    e.PenBoxL = -308, e.PenBoxR = 308, e.PenBoxD1 = 748, e.PenBoxD2 = -748;
+    struct Case {
+        float x, z;
+        int margin, inBox, onPitch;
+    };
+    const Case cases[] = {
+        {0, 900, 0, 1, 1},     {0, -900, 0, 1, 1},  {0, 748, 0, 0, 1},    {0, 1000, 0, 0, 0},
+        {308, 900, 0, 0, 1},   {-307, -749, 0, 1, 1}, {0, 0, 0, 0, 1},    {699, 999, 0, 0, 1},
+        {700, 0, 0, 0, 0},     {700, 0, 1, 0, 1},   {650, 0, -50, 0, 0},  {0, -1040, 50, 0, 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(e.SpotInBox(c.x, c.z), c.inBox) << c.x << "," << c.z;
+        EXPECT_EQ(e.SpotOnPitch(c.x, c.z, c.margin), c.onPitch) << c.x << "," << c.z << " margin " << c.margin;
+    }
 }

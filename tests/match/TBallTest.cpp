@@ -10,6 +10,7 @@
 #include "match/Match.h"
 #include "match/MatchEngine.h"
 #include "match/TBall.h"
+#include "match/TWeather.h"
 #include "shell/Draw.h"
 #include "platform/Audio.h"
 #include "platform/Files.h"
@@ -189,6 +190,15 @@ TEST_F(BallTest, RollingFrictionIsScaledBelowSpeedTenAndTinyComponentsStop)
     Place(0, 100, 0, 20, 0, 0);
     Step();
     EXPECT_NEAR(m_Ball->vecVelocity.X, 20 - 0.01, 1e-4);
+    // While it rains the ground holds the ball more, snow most.
+    m_Engine->weather = std::make_shared<TWeather>();
+    m_Engine->weather->doingweather = 1;
+    for (const auto& [kind, after] : {std::pair{2, 20 - 0.22}, std::pair{3, 20 - 0.26}}) {
+        m_Engine->weathertype = kind;
+        Place(0, m_Ball->radius, 0, 20, 0, 0);
+        Step();
+        EXPECT_NEAR(m_Ball->vecVelocity.X, after, 1e-4) << kind;
+    }
 }
 
 TEST_F(BallTest, TheSpeedLimitDependsOnTheLastKick)
