@@ -289,3 +289,50 @@ TEST_F(PlayerMatchTest, APlayerOnTheGroundIsNoPassTarget)
     EXPECT_LT(Player(107)->m_PassPotential, 1000);
     EXPECT_EQ(Player(105)->m_state, CSTATE_DRIBBLING);
 }
+
+TEST_F(PlayerMatchTest, SprintReserveTurningAndFrictionShapeTheRun)
+{
+    CreatePlayers();
+    const TPlayerPtr player = Player(106);
+    player->m_controller = 1;  // nobody drives the stick but the test
+    TJoyDevice& stick = *player->joydevice;
+    TMatchEngine& e = *gMatchEngine;
+    PlaceBall(40, 60);
+    // Full stick along +x: the cap is the jog pace, or the top speed with a full reserve.
+    const struct {
+        float tank, cap;
+    } runs[] = {{0, player->m_topspeed * e.cJogSpeed}, {100, player->m_topspeed}};
+    for (const auto& run : runs) {
+        Place(player, -30, 0);
+        player->direction = 0;
+        for (int n = 0; n < 300; ++n) {
+            stick.inputvectorlength = 1;
+            stick.direction = 0;
+            stick.b_sprinting = 1;
+            player->m_SprintTank = run.tank;
+            player->MoveAndGroove();
+        }
+        EXPECT_NEAR(player->GetSpeed(), run.cap, run.cap * 0.02f) << run.tank;
+    }
+    // The body closes the turning share of the gap to the stick's heading each step.
+    for (float turning : {1.0f, 0.1f}) {
+        e.cTurningCircle = turning;
+        Place(player, 0, 0);
+        player->vecVelocity.SetXYZ(1.0, 0, 0);  // on the move, so a standing player's turn to the ball stays out
+        player->direction = 0;
+        stick.inputvectorlength = 0;
+        stick.direction = 80;
+        player->MoveAndGroove();
+        EXPECT_NEAR(player->direction, 80 * turning, 0.1f) << turning;
+    }
+    // Let go, he slows to a stop along his line without running back.
+    Place(player, 0, 0);
+    player->vecVelocity.SetXYZ(1.0, 0, 0.2);
+    stick.inputvectorlength = 0;
+    for (int n = 0; n < 400; ++n) {
+        player->MoveAndGroove();
+        EXPECT_GE(player->vecVelocity.X, 0);
+        EXPECT_GE(player->vecVelocity.Z, 0);
+    }
+    EXPECT_EQ(player->GetSpeed(), 0);
+}
