@@ -336,3 +336,67 @@ TEST_F(PlayerMatchTest, SprintReserveTurningAndFrictionShapeTheRun)
     }
     EXPECT_EQ(player->GetSpeed(), 0);
 }
+
+TEST_F(PlayerMatchTest, StoppagesSendOffTheInjuredAndPlaceTakersAndWalls)
+{
+    CreatePlayers();
+    TMatchEngine& e = *gMatchEngine;
+    for (const TPlayerPtr& player : AllPlayers()) Place(player, float(player->m_Person->m_SelectionNo * 4 - 20), player->m_team == 1 ? -10.0f : 10.0f);
+    const TPlayerPtr injured = Player(104), fallen = Player(105);
+    injured->m_Person->m_MatchInjured = 1;
+    fallen->m_Person->m_MatchInjured = 1;
+    fallen->m_state = CSTATE_FALLEN;
+    fallen->m_fallcount = gMillisecs;
+    // In open play both play on.
+    injured->UpdateDestination();
+    EXPECT_NE(injured->m_state, CSTATE_SENTOFF);
+    // At the stoppage the one on his feet walks off; the one on the ground first gets up.
+    e.PlayStatus = 2;
+    m_Ball->m_iSetPieceX = e.SideLineR;
+    m_Ball->m_iSetPieceZ = int(10 * kYard);
+    injured->UpdateDestination();
+    fallen->UpdateDestination();
+    EXPECT_EQ(injured->m_state, CSTATE_SENTOFF);
+    EXPECT_EQ(fallen->m_state, CSTATE_FALLEN);
+    injured->UpdateDestination();
+    EXPECT_FLOAT_EQ(injured->m_desX, e.SideLineL - 15 * kYard);
+    EXPECT_FLOAT_EQ(injured->m_desZ, 0);
+    gMillisecs += int(e.cFallWait) + 1;
+    fallen->UpdateDestination();
+    fallen->UpdateDestination();
+    EXPECT_EQ(fallen->m_state, CSTATE_SENTOFF);
+
+    // The throw-in taker stands 0.4 yards beyond his touchline.
+    const TPlayerPtr taker = Player(108);
+    m_Ball->m_iSetPieceTaker = 108;
+    taker->m_state = CSTATE_SETPIECE;
+    taker->GetSetPieceLocation();
+    EXPECT_NEAR(taker->m_desX, e.SideLineR + 0.4f * kYard, 1e-3);
+    m_Ball->m_iSetPieceX = e.SideLineL;
+    taker->GetSetPieceLocation();
+    EXPECT_NEAR(taker->m_desX, e.SideLineL - 0.4f * kYard, 1e-3);
+
+    // A free kick against the home side builds a wall of more numbers the nearer it is to goal.
+    e.PlayStatus = 5;
+    e.m_iAttackingTeam = 2;
+    const struct {
+        float yards;
+        std::vector<int> wall;
+    } kicks[] = {{45, {109, 110}}, {25, {106, 107, 108, 109, 110}}};
+    for (const auto& kick : kicks) {
+        m_Ball->m_iSetPieceX = 0;
+        m_Ball->m_iSetPieceZ = int(e.GoalLine2 + kick.yards * kYard);
+        std::vector<int> wall;
+        for (int id = 101; id <= 110; ++id) {
+            const TPlayerPtr player = Player(id);
+            player->m_state = CSTATE_FORMATION;
+            player->m_InWall = 0;
+            player->GetFormationLocation();
+            if (player->m_InWall) {
+                wall.push_back(id);
+                EXPECT_NEAR(YardsBetween(player->m_desX, player->m_desZ, 0, float(m_Ball->m_iSetPieceZ)), 10.5f, 0.01f);
+            }
+        }
+        EXPECT_EQ(wall, kick.wall) << kick.yards;
+    }
+}
