@@ -400,3 +400,42 @@ TEST_F(PlayerMatchTest, StoppagesSendOffTheInjuredAndPlaceTakersAndWalls)
         EXPECT_EQ(wall, kick.wall) << kick.yards;
     }
 }
+
+TEST_F(PlayerMatchTest, AGoalIsCelebratedByTheWholeSideOnlyWhileTheGameIsAlive)
+{
+    CreatePlayers();
+    TMatchEngine& e = *gMatchEngine;
+    for (const TPlayerPtr& player : AllPlayers()) Place(player, float(player->m_Person->m_SelectionNo * 4 - 20), player->m_team == 1 ? -10.0f : 10.0f);
+    const TPlayerPtr scorer = Player(110), human = Player(105), mate = Player(107);
+    human->m_controller = 0;
+    Place(scorer, 20, 60);
+    e.PlayStatus = 8;
+    e.m_iAttackingTeam = 1;
+    m_Ball->m_iControlledBy = 110;
+    const struct {
+        int score1, score2, minute;
+        bool wholeSide;
+    } goals[] = {{1, 3, 30, false}, {1, 2, 70, false}, {1, 2, 60, true}, {2, 2, 89, true}};
+    for (const auto& goal : goals) {
+        e.matchscore1 = goal.score1;
+        e.matchscore2 = goal.score2;
+        e.matchmin = goal.minute;
+        for (const TPlayerPtr& player : {scorer, human, mate}) {
+            player->m_state = CSTATE_CELEBRATE;
+            player->m_Celebrate = 0;
+            player->UpdateDestination();
+        }
+        const std::string what = std::to_string(goal.score1) + "-" + std::to_string(goal.score2) + " in " + std::to_string(goal.minute);
+        // The human runs to the scorer whatever the score.
+        EXPECT_FLOAT_EQ(human->m_desX, scorer->GetX()) << what;
+        EXPECT_FLOAT_EQ(human->m_desZ, scorer->GetZ()) << what;
+        const bool mateCelebrates = mate->m_desX == scorer->GetX() && mate->m_desZ == scorer->GetZ();
+        EXPECT_EQ(mateCelebrates, goal.wholeSide) << what;
+        // The scorer heads for the touchline on his side, 50 yards up.
+        const bool scorerCelebrates = scorer->m_desX == e.SideLineR;
+        EXPECT_EQ(scorerCelebrates, goal.wholeSide) << what;
+        if (goal.wholeSide) {
+            EXPECT_NE(scorer->m_Celebrate, 0) << what;
+        }
+    }
+}
