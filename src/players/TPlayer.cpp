@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <malloc.h>
 
 #include "data/Club.h"
 #include "data/Kit.h"
@@ -71,6 +72,7 @@ int TPlayer::SelectionNo() const { return m_Person ? m_Person->m_SelectionNo : 9
 
 TPlayerPtr TPlayer::Create(const std::shared_ptr<TPerson>& person, int bodyOnly)
 {
+    const size_t bytesBefore = mallinfo2().uordblks;
     WriteLog("TPlayer Create: " + (person ? person->m_LastName : std::string()));
     if (gDebug) Delay(100);
     auto player = std::make_shared<TPlayer>();
@@ -129,7 +131,7 @@ TPlayerPtr TPlayer::Create(const std::shared_ptr<TPerson>& person, int bodyOnly)
     EntityFX(player->mesh, kEntityFX);
     NameEntity(player->mesh, "PlayerMesh" + person->GetKnownName());
     NameEntity(player->meta_entity, "PlayerMeta" + person->GetKnownName());
-    WriteLog("PlayerCreated:");
+    WriteLog("PlayerCreated:" + std::to_string(long(mallinfo2().uordblks) - long(bytesBefore)));
     // The pause lets the loading screen show each player; headless runs have nothing to show.
     if (GraphicsOpen()) Delay(50);
     if (person->m_SelectionNo == 0) person->m_MatchSaves = 0;
