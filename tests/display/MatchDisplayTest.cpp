@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "career/MainGameFunctions.h"
 #include "data/FixtureData.h"
 #include "data/LoadSave.h"
+#include "data/SQLiter.h"
 #include "data/SQLFunctions.h"
 #include "gui/Button.h"
 #include "gui/GuiManager.h"
@@ -24,6 +26,7 @@
 #include "match/MatchScreen.h"
 #include "match/TBall.h"
 #include "match/TGameObject.h"
+#include "platform/Clock.h"
 #include "platform/Draw2D.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
@@ -88,10 +91,21 @@ struct TMatchShot {
     int weathertype = -1;
 };
 
+// The match clock runs ahead of the program clock by this much: each running pass adds 100 ms, so a few
+// seconds of the window play a minute of the match.
+int64_t gClockLead = 0;
+
+void FastMatchClock()
+{
+    gClockLead = 0;
+    SetMatchClock([] { return MilliSecs() + gClockLead; });
+}
+
 // Grabs the running match's frame once it has run some steps, then leaves with Escape.
 void ShootAndLeave(TMatchShot& shot, int steps)
 {
     if (!gMatchEngine || gMatchEngine->matchstatus != 2 || shot.left) return;
+    gClockLead += 100;
     TMatchEngine& e = *gMatchEngine;
     if (!shot.grabbed && e.replayframecount >= steps) {
         shot.grabbed = true;
@@ -145,12 +159,18 @@ TEST(MatchDisplay, ACareerMatchDayPlayedIn3DIsGrabbedLeftAndFinishedBySimulation
     const std::string before = table->GetText(mine, 4);
 
     cMatchIn3D = 1;
+    // The camera behind the user's player: the squads, the ball and the sky in one view.
+    gDB.Query("UPDATE matchoptions SET camposition = 4 WHERE id = 1");
     TMatchShot shot;
     shot.file = "MatchCareerDay.png";
-    SetModalPassHook([&shot] { ShootAndLeave(shot, 90); });
+    FastMatchClock();
+    SetModalPassHook([&shot] { ShootAndLeave(shot, 600); });
     Click(gh_navpanel_btn_play);
     SetModalPassHook(nullptr);
+    SetMatchClock(nullptr);
     cMatchIn3D = 0;
+    EXPECT_EQ(shot.players1, 11);
+    EXPECT_EQ(shot.players2, 11);
     ASSERT_TRUE(shot.grabbed) << "the match ran in 3D";
     EXPECT_TRUE(shot.left);
     EXPECT_FLOAT_EQ(shot.ballX, 0);
@@ -181,12 +201,97 @@ TEST(MatchDisplay, AQuickMatchFromTheTestEntryShowsItsPitch)
     fixture.m_MatchType = 1;
     TMatchShot shot;
     shot.file = "MatchQuick.png";
-    SetModalPassHook([&shot] { ShootAndLeave(shot, 60); });
+    FastMatchClock();
+    SetModalPassHook([&shot] { ShootAndLeave(shot, 600); });
     StartMatchScreen(fixture, 1, 1, 0);
     SetModalPassHook(nullptr);
+    SetMatchClock(nullptr);
     ASSERT_TRUE(shot.grabbed);
+    EXPECT_EQ(shot.players1, 11);
+    EXPECT_EQ(shot.players2, 11);
     ExpectGroundAndSky(shot.file);
     EXPECT_FALSE(gMatchEngine);
+    gRunning = 0;
+    ShutDown();
+}
+
+TEST(MatchDisplay, TheUsersPlayerRunsUnderTheKeysThenUnderThePad)
+{
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "no display";
+    TDisplayProgram program;
+    ASSERT_TRUE(program.StartUpPastSettings());
+    SetMessageBoxAnswer(1);
+    ASSERT_EQ(CreateNewSaveDatabase(0), 1);
+    ASSERT_EQ(StartNewCareer(YoungEnglishMidfielder(kMyClub), "MatchDisplayControl", {"1"}), 0);
+    Passes(2);
+    gDB.Query("UPDATE matchoptions SET camposition = 3 WHERE id = 1");
+    TFixture fixture;
+    fixture.m_HomeTeam = kMyClub;
+    fixture.m_AwayTeam = kMyClub + 1;
+    fixture.m_CompetitionId = GetDbInt("division", "club", kMyClub);
+    fixture.m_MatchType = 1;
+
+    // Phases by running pass: settle, keys held (right arrow and sprint), let go, the pad pushed, leave.
+    struct TTrack {
+        int pass = 0;
+        float x0 = 0, z0 = 0, xKeys = 0, zKeys = 0, xPad = 0, zPad = 0;
+        float headingKeys = -1, headingPad = -1;
+        bool hadLocal = false;
+    } track;
+    FastMatchClock();
+    SetModalPassHook([&track] {
+        if (!gMatchEngine || gMatchEngine->matchstatus != 2) return;
+        TMatchEngine& e = *gMatchEngine;
+        const std::shared_ptr<TPlayer> me = e.localPlayer;
+        ++track.pass;
+        gClockLead += track.pass < 60 ? 100 : 0;
+        if (!me) {
+            if (track.pass > 400) e.matchstatus = 0;
+            return;
+        }
+        track.hadLocal = true;
+        if (track.pass == 60) {
+            track.x0 = me->GetX(), track.z0 = me->GetZ();
+            Post(TWindowEvent::KEYDOWN, KEY_RIGHT);
+            Post(TWindowEvent::KEYDOWN, KEY_LSHIFT);
+        } else if (track.pass == 160) {
+            Post(TWindowEvent::KEYUP, KEY_RIGHT);
+            Post(TWindowEvent::KEYUP, KEY_LSHIFT);
+            track.xKeys = me->GetX(), track.zKeys = me->GetZ();
+            track.headingKeys = me->direction;
+        } else if (track.pass == 180) {
+            // The pad: its type chosen in the options, a pushed stick posted on port 0.
+            if (const auto& device = e.GetGlobalJoyDevice()) device->DeviceType = 1;
+            TWindowEvent pad;
+            pad.m_Kind = TWindowEvent::JOYSTICK;
+            pad.m_Port = 0;
+            pad.m_Axes[1] = -1.0f;
+            PostWindowEvent(pad);
+        } else if (track.pass == 280) {
+            track.xPad = me->GetX(), track.zPad = me->GetZ();
+            track.headingPad = me->direction;
+            GrabPixmapAtFlip(0, 0, 800, 600, [](const TPixmapPtr& pixmap) {
+                if (pixmap) SavePixmapPNG(*pixmap, BinaryPath("MatchPlayerRuns.png"), 5);
+            });
+        } else if (track.pass == 283) {
+            TWindowEvent pad;
+            pad.m_Kind = TWindowEvent::JOYSTICK;
+            PostWindowEvent(pad);
+            e.matchstatus = 0;
+        }
+    });
+    StartMatchScreen(fixture, 1, 1, 0);
+    SetModalPassHook(nullptr);
+    SetMatchClock(nullptr);
+    ASSERT_TRUE(track.hadLocal) << "the user steers a player of his side";
+    const float yard = 14;
+    const float keys = std::hypot(track.xKeys - track.x0, track.zKeys - track.z0) / yard;
+    const float pad = std::hypot(track.xPad - track.xKeys, track.zPad - track.zKeys) / yard;
+    EXPECT_GT(keys, 5.0f) << "yards run under the keys";
+    EXPECT_GT(pad, 5.0f) << "yards run under the pad";
+    EXPECT_NE(track.headingKeys, track.headingPad) << "the pad turned him";
+    EXPECT_TRUE(FileExists(BinaryPath("MatchPlayerRuns.png")));
     gRunning = 0;
     ShutDown();
 }

@@ -32,10 +32,12 @@
 #include "platform/Random.h"
 #include "players/TPlayer.h"
 #include "screens/NewPlayer.h"
+#include "shell/AssetLoaders.h"
 #include "shell/KitColours.h"
 #include "shell/Localisation.h"
 #include "shell/MessageBox.h"
 #include "shell/SettingsFiles.h"
+#include "shell/StartUpWiring3D.h"
 #include "shell/WindowHome.h"
 
 namespace {
@@ -54,7 +56,7 @@ struct TSeen {
     int ballCount = 0;
     float ballX = 1, ballY = 0, ballZ = 1, ballSpeed = 1;
     int home = 0, away = 0;
-    int players = 0;
+    int players = 0, starters1 = 0, starters2 = 0, wholeStarters = 0;
     int steps = 0;
     int walls = 0, boards = 0;
     bool stadium = false, cornerFlags = false, crowd = false;
@@ -148,8 +150,13 @@ protected:
         gRunning = 1;
         gUpdateStepMs = 16;
         cGameSpeed = 60;
+        // What the start-up makes for every match: the camera, the player cursor and the body template.
         gCamera = CreateCamera();
         HideEntity(gCamera);
+        gPlayerCursorSprite = LoadMySprite("Media/Player/Cursor2.png", 2);
+        HideEntity(gPlayerCursorSprite);
+        gPlayerMesh = LoadMyAnimMesh("Media/Player/Player.b3d");
+        HideEntity(gPlayerMesh);
         SeedRnd(77);
     }
 
@@ -160,8 +167,10 @@ protected:
         cMatchIn3D = 0;
         gMatchEngine.reset();
         gGameObjects.reset();
-        if (gCamera) FreeEntity(gCamera);
-        gCamera = nullptr;
+        for (TEntityPtr* entity : {&gCamera, &gPlayerCursorSprite, &gPlayerMesh}) {
+            if (*entity) FreeEntity(*entity);
+            *entity = nullptr;
+        }
         ClearWorld();
         // A close request stays with the window: the next test opens its own.
         CloseGraphics();
@@ -229,8 +238,14 @@ protected:
                     ++seen.ballCount;
                     seen.ballX = ball->GetX(), seen.ballY = ball->GetY(), seen.ballZ = ball->GetZ();
                     seen.ballSpeed = ball->GetSpeed();
-                } else if (std::dynamic_pointer_cast<TPlayer>(object)) {
+                } else if (auto player = std::dynamic_pointer_cast<TPlayer>(object)) {
                     ++seen.players;
+                    if (!player->m_Person || player->m_Person->m_SelectionNo >= 11) continue;
+                    ++(player->m_team == 1 ? seen.starters1 : seen.starters2);
+                    // A body with its joints, the 35 sequences and a composed kit.
+                    const bool whole = player->mesh && player->m_Head && player->mesh->m_Seqs.size() >= 35 &&
+                                       player->m_KitTex && player->m_Person->m_Player == player;
+                    seen.wholeStarters += whole ? 1 : 0;
                 }
             }
             Press(KEY_ESCAPE);
@@ -266,6 +281,9 @@ TEST_F(MatchRunTest, AQuickMatchIsSetUpRunsFromTheCentreSpotIsLeftAndFreedAndASe
         EXPECT_EQ(seen.home, kMyClub);
         EXPECT_EQ(seen.away, opponent);
         EXPECT_GE(seen.steps, 30);
+        EXPECT_EQ(seen.starters1, 11);
+        EXPECT_EQ(seen.starters2, 11);
+        EXPECT_EQ(seen.wholeStarters, 22);
         EXPECT_EQ(seen.ballCount, 1);
         EXPECT_FLOAT_EQ(seen.ballX, 0);
         EXPECT_FLOAT_EQ(seen.ballZ, 0);
