@@ -23,10 +23,11 @@ int PlayStatusNow() { return gMatchEngine ? gMatchEngine->PlayStatus : 0; }
 
 float StepFactor() { return float(GetTimeFactor()); }
 
-void LogPending(const std::string& name)
+void LogPending(const char* name)
 {
-    static std::set<std::string> logged;
-    if (logged.insert(name).second) WriteLog(name + ": not available yet");
+    // Keyed by the literal's address, so a call after the first allocates nothing.
+    static std::set<const char*> logged;
+    if (logged.insert(name).second) WriteLog(std::string(name) + ": not available yet");
 }
 
 namespace {
@@ -166,12 +167,14 @@ int TPlayer::CleanThrough() const
 {
     bool found = false;
     float nearest = 0;
-    for (const TPlayerPtr& other : AllPlayers()) {
-        if (other->m_team != GetOpponentTeam() || other->IsKeeper() || other->SelectionNo() >= 11) continue;
-        const float distance = float(int(other->m_DistanceToGoalOwn));
+    const int opponents = GetOpponentTeam();
+    ForEachPlayer([&](TPlayer& other) {
+        if (other.m_team != opponents || other.IsKeeper() || other.SelectionNo() >= 11) return false;
+        const float distance = float(int(other.m_DistanceToGoalOwn));
         if (!found || distance < nearest) nearest = distance;
         found = true;
-    }
+        return false;
+    });
     if (!found) return 0;
     return nearest > m_DistanceToGoalOpp - 1.5f ? 1 : 0;
 }
@@ -180,15 +183,18 @@ float TPlayer::GetDistanceOfNearestOpponentAhead()
 {
     m_NearestOpponentAheadId = 0;
     float best = 9999999.0f;
-    for (const TPlayerPtr& other : AllPlayers()) {
-        if (other->m_team != GetOpponentTeam() || other->SelectionNo() >= 11 || !other->m_Person) continue;
-        if (other->m_DistanceToGoalOwn >= m_DistanceToGoalOpp) continue;
-        const float distance = GetDistance2D(GetX(), GetZ(), other->GetX(), other->GetZ());
+    const int opponents = GetOpponentTeam();
+    const float px = GetX(), pz = GetZ();
+    ForEachPlayer([&](TPlayer& other) {
+        if (other.m_team != opponents || other.SelectionNo() >= 11 || !other.m_Person) return false;
+        if (other.m_DistanceToGoalOwn >= m_DistanceToGoalOpp) return false;
+        const float distance = GetDistance2D(px, pz, other.GetX(), other.GetZ());
         if (distance < best) {
             best = distance;
-            m_NearestOpponentAheadId = other->m_Person->m_Id;
+            m_NearestOpponentAheadId = other.m_Person->m_Id;
         }
-    }
+        return false;
+    });
     return best / Scale();
 }
 

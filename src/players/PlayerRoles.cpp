@@ -34,11 +34,14 @@ float SortKey(const TPlayer& player, int mode)
 void SortPlayers(std::vector<TPlayerPtr>& players, int mode)
 {
     gPlayerSortMode = mode;
-    std::stable_sort(players.begin(), players.end(), [mode](const TPlayerPtr& a, const TPlayerPtr& b) {
-        const float ka = SortKey(*a, mode), kb = SortKey(*b, mode);
+    const auto before = [mode](const TPlayer& a, const TPlayer& b) {
+        const float ka = SortKey(a, mode), kb = SortKey(b, mode);
         if (ka != kb) return ka < kb;
-        return mode == CSORT_PASSPOTENTIAL && a->m_DistanceToBall < b->m_DistanceToBall;
-    });
+        return mode == CSORT_PASSPOTENTIAL && a.m_DistanceToBall < b.m_DistanceToBall;
+    };
+    // An insertion sort: a side is eleven players, and it needs no buffer.
+    for (size_t i = 1; i < players.size(); ++i)
+        for (size_t j = i; j > 0 && before(*players[j], *players[j - 1]); --j) std::swap(players[j], players[j - 1]);
 }
 
 int PersonId(const TPlayer& player) { return player.m_Person ? player.m_Person->m_Id : 0; }
@@ -163,11 +166,16 @@ void HandOutRoles(std::vector<TPlayerPtr>& side, int team, const TBall& ball)
 int TPlayer::UpdatePlayerFundamentals()
 {
     TBall* ball = ActiveBall();
-    if (!ball || !gMatchEngine) return 0;
+    if (!ball || !gMatchEngine || !gGameObjects) return 0;
     TMatchEngine& e = *gMatchEngine;
     const float s = e.pitchscale != 0 ? e.pitchscale : 1.0f;
-    std::vector<TPlayerPtr> sides[2];
-    for (const TPlayerPtr& player : AllPlayers()) {
+    // Kept between steps, so a step allocates nothing once the squads are on.
+    static std::vector<TPlayerPtr> sides[2];
+    sides[0].clear();
+    sides[1].clear();
+    for (const TGameObjectPtr& object : *gGameObjects) {
+        const TPlayerPtr player = std::dynamic_pointer_cast<TPlayer>(object);
+        if (!player) continue;
         player->m_DistanceToBall = player->GetDistanceToBall(0);
         if (e.PlayStatus == 1 && player->m_Person && ball->m_iControlledBy == player->m_Person->m_Id &&
             player->m_DistanceToBall > 5.0f)
@@ -202,6 +210,9 @@ int TPlayer::UpdatePlayerFundamentals()
     CheckEitherKeeperHasBall();
     HandOutRoles(sides[0], 1, *ball);
     HandOutRoles(sides[1], 2, *ball);
+    // The lists hold no player past the step, so a freed player goes at once.
+    sides[0].clear();
+    sides[1].clear();
     return 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <malloc.h>
 
 #include "data/Club.h"
 #include "data/Kit.h"
@@ -71,6 +72,7 @@ int TPlayer::SelectionNo() const { return m_Person ? m_Person->m_SelectionNo : 9
 
 TPlayerPtr TPlayer::Create(const std::shared_ptr<TPerson>& person, int bodyOnly)
 {
+    const size_t bytesBefore = mallinfo2().uordblks;
     WriteLog("TPlayer Create: " + (person ? person->m_LastName : std::string()));
     if (gDebug) Delay(100);
     auto player = std::make_shared<TPlayer>();
@@ -129,7 +131,7 @@ TPlayerPtr TPlayer::Create(const std::shared_ptr<TPerson>& person, int bodyOnly)
     EntityFX(player->mesh, kEntityFX);
     NameEntity(player->mesh, "PlayerMesh" + person->GetKnownName());
     NameEntity(player->meta_entity, "PlayerMeta" + person->GetKnownName());
-    WriteLog("PlayerCreated:");
+    WriteLog("PlayerCreated:" + std::to_string(long(mallinfo2().uordblks) - long(bytesBefore)));
     // The pause lets the loading screen show each player; headless runs have nothing to show.
     if (GraphicsOpen()) Delay(50);
     if (person->m_SelectionNo == 0) person->m_MatchSaves = 0;
@@ -371,16 +373,22 @@ int TPlayer::SetUpCursorColour()
 
 TPlayerPtr TPlayer::SelectLocalPlayer()
 {
-    for (const TPlayerPtr& player : AllPlayers())
-        if (player->m_controller == 0) return player;
-    return nullptr;
+    TPlayer* found = nullptr;
+    ForEachPlayer([&](TPlayer& player) {
+        if (player.m_controller == 0) found = &player;
+        return found != nullptr;
+    });
+    return found ? std::static_pointer_cast<TPlayer>(found->shared_from_this()) : nullptr;
 }
 
 TPlayerPtr TPlayer::SelectPlayerById(int personId)
 {
-    for (const TPlayerPtr& player : AllPlayers())
-        if (player->m_Person && player->m_Person->m_Id == personId) return player;
-    return nullptr;
+    TPlayer* found = nullptr;
+    ForEachPlayer([&](TPlayer& player) {
+        if (player.m_Person && player.m_Person->m_Id == personId) found = &player;
+        return found != nullptr;
+    });
+    return found ? std::static_pointer_cast<TPlayer>(found->shared_from_this()) : nullptr;
 }
 
 int TPlayer::Compare(const TPlayer& other) const

@@ -261,3 +261,12 @@ float GetPointDistance(float ax, float az, float bx, float bz);
 
 // Every TPlayer of the game-object list, in list order.
 std::vector<TPlayerPtr> AllPlayers();
+// Calls fn with every TPlayer of the game-object list, in list order, without copying the list; fn returns
+// true to stop. The list must not change meanwhile.
+template <class TFn> void ForEachPlayer(TFn fn)
+{
+    if (!gGameObjects) return;
+    for (const TGameObjectPtr& object : *gGameObjects)
+        if (auto* player = dynamic_cast<TPlayer*>(object.get()))
+            if (fn(*player)) return;
+}

@@ -237,3 +237,205 @@ TEST_F(PlayerMatchTest, TheUsersPlayerRunsUnderTheArrowsAndSprintAndUnderAJoypad
     EXPECT_NEAR(me->m_facing, 180, 2);
     gGlobalJoyDevice.reset();
 }
+
+TEST_F(PlayerMatchTest, TheSwitchButtonAlternatesBetweenTheTwoNearestSideMates)
+{
+    gMyClubId = 10;
+    CreatePlayers();
+    for (const TPlayerPtr& player : AllPlayers()) Place(player, float(player->m_Person->m_SelectionNo * 6 - 30), player->m_team == 1 ? -30.0f : 30.0f);
+    PlaceBall(30, -28);  // nearest 110, then 109, then 108
+    TPlayer::ChangeLocalPlayer(Player(102), 0);
+    Step();
+    const TPlayerPtr local = gMatchEngine->localPlayer;
+    ASSERT_EQ(local, Player(102));
+    TPlayer::SelectNewLocalPlayer();
+    EXPECT_EQ(gMatchEngine->localPlayer, Player(110));
+    // Within 2 s the second in the list of the others.
+    gMillisecs += 500;
+    TPlayer::SelectNewLocalPlayer();
+    EXPECT_EQ(gMatchEngine->localPlayer, Player(108));
+    gMillisecs += 2500;
+    TPlayer::SelectNewLocalPlayer();
+    EXPECT_EQ(gMatchEngine->localPlayer, Player(110));
+}
+
+TEST_F(PlayerMatchTest, NobodyMovesForTheFirstSecondsAfterAKickOff)
+{
+    CreatePlayers();
+    PlaceBall(0, 0);
+    for (const TPlayerPtr& player : AllPlayers()) Place(player, float(player->m_Person->m_SelectionNo * 4 - 20), player->m_team == 1 ? -10.0f : 10.0f);
+    m_Ball->m_iMatchPlayStatusWhenKicked = 7;
+    m_Ball->m_iTimeWhenKicked = gMillisecs;
+    const float x = Player(105)->GetX(), z = Player(105)->GetZ();
+    Steps(2400 / gUpdateStepMs);
+    EXPECT_FLOAT_EQ(Player(105)->GetX(), x);
+    EXPECT_FLOAT_EQ(Player(105)->GetZ(), z);
+    Steps(60);
+    EXPECT_EQ(m_Ball->m_iMatchPlayStatusWhenKicked, 1);
+    EXPECT_GT(YardsBetween(Player(105)->GetX(), Player(105)->GetZ(), x, z), 1.0f);
+}
+
+TEST_F(PlayerMatchTest, APlayerOnTheGroundIsNoPassTarget)
+{
+    CreatePlayers();
+    for (const TPlayerPtr& player : AllPlayers()) Place(player, float(player->m_Person->m_SelectionNo * 4 - 20), player->m_team == 1 ? -10.0f : 10.0f);
+    m_Ball->m_iControlledBy = 105;
+    PlaceBall(0, -10);
+    Player(106)->m_state = CSTATE_FALLEN;
+    Player(106)->m_fallcount = gMillisecs;
+    TPlayer::UpdatePlayerFundamentals();
+    EXPECT_EQ(Player(106)->m_PassPotential, 1000);
+    EXPECT_EQ(Player(106)->m_DistanceOrder, 99);
+    EXPECT_LT(Player(107)->m_PassPotential, 1000);
+    EXPECT_EQ(Player(105)->m_state, CSTATE_DRIBBLING);
+}
+
+TEST_F(PlayerMatchTest, SprintReserveTurningAndFrictionShapeTheRun)
+{
+    CreatePlayers();
+    const TPlayerPtr player = Player(106);
+    player->m_controller = 1;  // nobody drives the stick but the test
+    TJoyDevice& stick = *player->joydevice;
+    TMatchEngine& e = *gMatchEngine;
+    PlaceBall(40, 60);
+    // Full stick along +x: the cap is the jog pace, or the top speed with a full reserve.
+    const struct {
+        float tank, cap;
+    } runs[] = {{0, player->m_topspeed * e.cJogSpeed}, {100, player->m_topspeed}};
+    for (const auto& run : runs) {
+        Place(player, -30, 0);
+        player->direction = 0;
+        for (int n = 0; n < 300; ++n) {
+            stick.inputvectorlength = 1;
+            stick.direction = 0;
+            stick.b_sprinting = 1;
+            player->m_SprintTank = run.tank;
+            player->MoveAndGroove();
+        }
+        EXPECT_NEAR(player->GetSpeed(), run.cap, run.cap * 0.02f) << run.tank;
+    }
+    // The body closes the turning share of the gap to the stick's heading each step.
+    for (float turning : {1.0f, 0.1f}) {
+        e.cTurningCircle = turning;
+        Place(player, 0, 0);
+        player->vecVelocity.SetXYZ(1.0, 0, 0);  // on the move, so a standing player's turn to the ball stays out
+        player->direction = 0;
+        stick.inputvectorlength = 0;
+        stick.direction = 80;
+        player->MoveAndGroove();
+        EXPECT_NEAR(player->direction, 80 * turning, 0.1f) << turning;
+    }
+    // Let go, he slows to a stop along his line without running back.
+    Place(player, 0, 0);
+    player->vecVelocity.SetXYZ(1.0, 0, 0.2);
+    stick.inputvectorlength = 0;
+    for (int n = 0; n < 400; ++n) {
+        player->MoveAndGroove();
+        EXPECT_GE(player->vecVelocity.X, 0);
+        EXPECT_GE(player->vecVelocity.Z, 0);
+    }
+    EXPECT_EQ(player->GetSpeed(), 0);
+}
+
+TEST_F(PlayerMatchTest, StoppagesSendOffTheInjuredAndPlaceTakersAndWalls)
+{
+    CreatePlayers();
+    TMatchEngine& e = *gMatchEngine;
+    for (const TPlayerPtr& player : AllPlayers()) Place(player, float(player->m_Person->m_SelectionNo * 4 - 20), player->m_team == 1 ? -10.0f : 10.0f);
+    const TPlayerPtr injured = Player(104), fallen = Player(105);
+    injured->m_Person->m_MatchInjured = 1;
+    fallen->m_Person->m_MatchInjured = 1;
+    fallen->m_state = CSTATE_FALLEN;
+    fallen->m_fallcount = gMillisecs;
+    // In open play both play on.
+    injured->UpdateDestination();
+    EXPECT_NE(injured->m_state, CSTATE_SENTOFF);
+    // At the stoppage the one on his feet walks off; the one on the ground first gets up.
+    e.PlayStatus = 2;
+    m_Ball->m_iSetPieceX = e.SideLineR;
+    m_Ball->m_iSetPieceZ = int(10 * kYard);
+    injured->UpdateDestination();
+    fallen->UpdateDestination();
+    EXPECT_EQ(injured->m_state, CSTATE_SENTOFF);
+    EXPECT_EQ(fallen->m_state, CSTATE_FALLEN);
+    injured->UpdateDestination();
+    EXPECT_FLOAT_EQ(injured->m_desX, e.SideLineL - 15 * kYard);
+    EXPECT_FLOAT_EQ(injured->m_desZ, 0);
+    gMillisecs += int(e.cFallWait) + 1;
+    fallen->UpdateDestination();
+    fallen->UpdateDestination();
+    EXPECT_EQ(fallen->m_state, CSTATE_SENTOFF);
+
+    // The throw-in taker stands 0.4 yards beyond his touchline.
+    const TPlayerPtr taker = Player(108);
+    m_Ball->m_iSetPieceTaker = 108;
+    taker->m_state = CSTATE_SETPIECE;
+    taker->GetSetPieceLocation();
+    EXPECT_NEAR(taker->m_desX, e.SideLineR + 0.4f * kYard, 1e-3);
+    m_Ball->m_iSetPieceX = e.SideLineL;
+    taker->GetSetPieceLocation();
+    EXPECT_NEAR(taker->m_desX, e.SideLineL - 0.4f * kYard, 1e-3);
+
+    // A free kick against the home side builds a wall of more numbers the nearer it is to goal.
+    e.PlayStatus = 5;
+    e.m_iAttackingTeam = 2;
+    const struct {
+        float yards;
+        std::vector<int> wall;
+    } kicks[] = {{45, {109, 110}}, {25, {106, 107, 108, 109, 110}}};
+    for (const auto& kick : kicks) {
+        m_Ball->m_iSetPieceX = 0;
+        m_Ball->m_iSetPieceZ = int(e.GoalLine2 + kick.yards * kYard);
+        std::vector<int> wall;
+        for (int id = 101; id <= 110; ++id) {
+            const TPlayerPtr player = Player(id);
+            player->m_state = CSTATE_FORMATION;
+            player->m_InWall = 0;
+            player->GetFormationLocation();
+            if (player->m_InWall) {
+                wall.push_back(id);
+                EXPECT_NEAR(YardsBetween(player->m_desX, player->m_desZ, 0, float(m_Ball->m_iSetPieceZ)), 10.5f, 0.01f);
+            }
+        }
+        EXPECT_EQ(wall, kick.wall) << kick.yards;
+    }
+}
+
+TEST_F(PlayerMatchTest, AGoalIsCelebratedByTheWholeSideOnlyWhileTheGameIsAlive)
+{
+    CreatePlayers();
+    TMatchEngine& e = *gMatchEngine;
+    for (const TPlayerPtr& player : AllPlayers()) Place(player, float(player->m_Person->m_SelectionNo * 4 - 20), player->m_team == 1 ? -10.0f : 10.0f);
+    const TPlayerPtr scorer = Player(110), human = Player(105), mate = Player(107);
+    human->m_controller = 0;
+    Place(scorer, 20, 60);
+    e.PlayStatus = 8;
+    e.m_iAttackingTeam = 1;
+    m_Ball->m_iControlledBy = 110;
+    const struct {
+        int score1, score2, minute;
+        bool wholeSide;
+    } goals[] = {{1, 3, 30, false}, {1, 2, 70, false}, {1, 2, 60, true}, {2, 2, 89, true}};
+    for (const auto& goal : goals) {
+        e.matchscore1 = goal.score1;
+        e.matchscore2 = goal.score2;
+        e.matchmin = goal.minute;
+        for (const TPlayerPtr& player : {scorer, human, mate}) {
+            player->m_state = CSTATE_CELEBRATE;
+            player->m_Celebrate = 0;
+            player->UpdateDestination();
+        }
+        const std::string what = std::to_string(goal.score1) + "-" + std::to_string(goal.score2) + " in " + std::to_string(goal.minute);
+        // The human runs to the scorer whatever the score.
+        EXPECT_FLOAT_EQ(human->m_desX, scorer->GetX()) << what;
+        EXPECT_FLOAT_EQ(human->m_desZ, scorer->GetZ()) << what;
+        const bool mateCelebrates = mate->m_desX == scorer->GetX() && mate->m_desZ == scorer->GetZ();
+        EXPECT_EQ(mateCelebrates, goal.wholeSide) << what;
+        // The scorer heads for the touchline on his side, 50 yards up.
+        const bool scorerCelebrates = scorer->m_desX == e.SideLineR;
+        EXPECT_EQ(scorerCelebrates, goal.wholeSide) << what;
+        if (goal.wholeSide) {
+            EXPECT_NE(scorer->m_Celebrate, 0) << what;
+        }
+    }
+}

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "data/Kit.h"
+#include "platform/Draw2D.h"
 #include "platform/Pixmap.h"
 #include "shell/KitColours.h"
 
@@ -292,4 +293,61 @@ TEST_F(PlayerMatchTest, SidesGoalsAndPitchBoundsByHalf)
     EXPECT_EQ(keeper->CheckKeeperHoldingBall(), 0);
     m_Ball->m_iControlledBy = 105;
     EXPECT_EQ(TPlayer::CheckEitherKeeperHasBall(), 0);
+}
+
+TEST_F(PlayerMatchTest, TheOverlayFadesTheOffsideFlagAndShowsCards)
+{
+    CreatePlayers();
+    TMatchEngine& e = *gMatchEngine;
+    auto picture = [] { return LoadImage(CreatePixmap(16, 16)); };
+    e.imgOffside = picture();
+    e.imgYellowCard = picture();
+    e.imgYellowCard2 = picture();
+    e.imgRedCard = picture();
+    e.imgInjury = picture();
+    const TPlayerPtr player = Player(105);
+    Place(player, 0, 0);
+    auto drawn = [](const TImagePtr& image) {
+        int count = 0;
+        for (const TDrawCommand& command : DrawCommands())
+            if (command.m_Kind == TDrawCommand::IMAGE && command.m_Image == image.get()) ++count;
+        return count;
+    };
+    const float tf = float(GetTimeFactor());
+    player->m_OffSide = 1;
+    ClearDrawCommands();
+    player->DoText();
+    EXPECT_NEAR(player->flagalpha, 0.25f * tf, 1e-5);
+    EXPECT_EQ(drawn(e.imgOffside), 1);
+    for (int n = 0; n < 10; ++n) player->DoText();
+    EXPECT_FLOAT_EQ(player->flagalpha, 1);
+    player->m_OffSide = 0;
+    player->DoText();
+    EXPECT_NEAR(player->flagalpha, 1 - 0.25f * tf, 1e-5);
+
+    const struct {
+        int yellows, reds, injured;
+        int yellow, second, red, injury;
+    } cards[] = {{1, 0, 0, 1, 0, 0, 0}, {2, 0, 0, 0, 1, 1, 0}, {0, 1, 0, 0, 0, 1, 0}, {1, 0, 1, 0, 0, 0, 1}};
+    for (const auto& c : cards) {
+        player->m_Person->m_MatchYellows = c.yellows;
+        player->m_Person->m_MatchReds = c.reds;
+        player->m_Person->m_MatchInjured = c.injured;
+        ClearDrawCommands();
+        player->DoText();
+        EXPECT_EQ(drawn(e.imgYellowCard), c.yellow) << c.yellows << c.reds << c.injured;
+        EXPECT_EQ(drawn(e.imgYellowCard2), c.second) << c.yellows << c.reds << c.injured;
+        EXPECT_EQ(drawn(e.imgRedCard), c.red) << c.yellows << c.reds << c.injured;
+        EXPECT_EQ(drawn(e.imgInjury), c.injury) << c.yellows << c.reds << c.injured;
+    }
+
+    // The user's marker shows on his player and goes while a replay plays.
+    e.localPlayer = player;
+    player->m_controller = 0;
+    player->Draw();
+    EXPECT_TRUE(EntityVisible(gPlayerCursorSprite));
+    e.matchstatus = 7;
+    player->Draw();
+    EXPECT_FALSE(EntityVisible(gPlayerCursorSprite));
+    EXPECT_FALSE(EntityVisible(player->cursor));
 }
