@@ -19,9 +19,11 @@
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "screens/NewPlayer.h"
+#include "shell/AssetLoaders.h"
 #include "shell/Localisation.h"
 #include "shell/MessageBox.h"
 #include "shell/SettingsFiles.h"
+#include "shell/StartUpWiring3D.h"
 #include "shell/WindowHome.h"
 
 class TBenchMatch {
@@ -78,6 +80,11 @@ public:
         m_Fixture.m_CompetitionId = league;
         m_Fixture.m_MatchType = 1;
         gDetail = 1;
+        // What the start-up makes for every match: the player cursor and the body template.
+        gPlayerCursorSprite = LoadMySprite("Media/Player/Cursor2.png", 2);
+        HideEntity(gPlayerCursorSprite);
+        gPlayerMesh = LoadMyAnimMesh("Media/Player/Player.b3d");
+        HideEntity(gPlayerMesh);
         return true;
     }
 
