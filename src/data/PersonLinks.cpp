@@ -1,11 +1,15 @@
-// What the people of the world ask of the rest of the game. Until the achievements, the match engine, the
-// nation list and contract offers join in here, each answers neutrally and leaves a log line where it would
-// have acted.
+// What the people of the world ask of the rest of the game: the running match's state read from the engine,
+// and, until the achievements, the nation list and contract offers join in here, neutral answers that leave a
+// log line where they would have acted.
 #include "data/PersonLinks.h"
 
+#include "career/MatchDay.h"
+#include "data/FixtureData.h"
 #include "data/Log.h"
 #include "data/Person.h"
 #include "data/SQLFunctions.h"
+#include "match/MatchEngine.h"
+#include "match/TBall.h"
 #include "players/TPlayer.h"
 #include "shell/MessageBox.h"
 #include "shell/MoneyHelpers.h"
@@ -42,10 +46,25 @@ std::string PersonContractInsert(int personId, int)
     return "INSERT INTO personcontract VALUES(" + std::to_string(personId) + ", 250, 0, 0, 0, 0, 0, 0, 0, 0)";
 }
 
-int PersonMatchStatus() { return 0; }
-int PersonMatchStatType() { return 0; }
-int PersonBallPlayStatus() { return 1; }
-int PersonMatchGivesNoGrowth() { return 0; }
+int PersonMatchStatus() { return gMatchEngine ? gMatchEngine->matchstatus : 0; }
+
+int PersonMatchStatType()
+{
+    if (!gMatchEngine || !gMatchEngine->fixture) return 0;
+    return GetMatchStatType(gMatchEngine->fixture->m_CompetitionId);
+}
+
+int PersonBallPlayStatus()
+{
+    const std::shared_ptr<TBall> ball = gMatchEngine ? TBall::SelectActiveBall() : nullptr;
+    return ball ? ball->m_iMatchPlayStatusWhenKicked : 1;
+}
+
+int PersonMatchGivesNoGrowth()
+{
+    if (!gMatchEngine) return 0;
+    return (gMatchEngine->quickmatch != 0 && gMatchEngine->teammode != 0) || gMatchEngine->challenge_type != 0 ? 1 : 0;
+}
 int PersonQuickPassing(const TPerson& person) { return person.m_Player ? person.m_Player->m_iQuickPassing : 0; }
 int PersonFormationPlaceType(const TPerson&) { return 0; }
 int PersonMatchTeam(const TPerson& person) { return person.m_Player ? person.m_Player->m_team : 0; }

@@ -4,17 +4,32 @@
 #include <string>
 
 #include "data/Log.h"
+#include "match/MatchEngine.h"
+#include "shell/KRVGlobe.h"
 
 namespace {
 
 // The screen is not built yet: one log line, nothing done.
-int LeastBody(const char* name)
-{
-    WriteLog(std::string(name) + ": not available yet");
-    return 0;
-}
+int LeastBody(const char* name) { return MatchLeastBody(name); }
 
 } // namespace
+
+int SetUpScreenKit()
+{
+    // The kit screen itself is not built yet; the globe still goes, so the match's camera is the only one.
+    if (gGlobe) gGlobe->ShowGlobeEntities(0);
+    return LeastBody("SetUpScreenKit");
+}
+
+int TurnKitModels()
+{
+    return LeastBody("TurnKitModels");
+}
+
+int FreeKitScreenStart()
+{
+    return LeastBody("FreeKitScreenStart");
+}
 
 int ButtonChangeKits()
 {

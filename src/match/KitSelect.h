@@ -2,6 +2,9 @@
 #pragma once
 
 // Each returns 0.
+int SetUpScreenKit();
+int TurnKitModels();
+int FreeKitScreenStart();
 int ButtonChangeKits();
 int ButtonJoyControl1();
 int ButtonJoyControl2();

@@ -1,6 +1,6 @@
-// The match screen. Until the 3D match is built, a career match is the 3D match's set-up and full-time work
-// around the simulated match played live from the kick-off: the squads loaded, the report made, the minutes
-// played with their events, the statistics committed and the report saved.
+// The match screen: the Play button's steps through the match's statuses, resuming play, and the simulated
+// career match (the squads loaded, the report made, the minutes played with their events, the statistics
+// committed and the report saved) that plays or finishes the user's match.
 #include "match/MatchScreen.h"
 
 #include <string>
@@ -16,7 +16,11 @@
 #include "data/LoadSave.h"
 #include "data/Log.h"
 #include "data/Person.h"
+#include "match/KitSelect.h"
+#include "match/Match.h"
 #include "match/MatchEngine.h"
+#include "match/TGameObject.h"
+#include "platform/Input.h"
 #include "shell/WindowHome.h"
 
 std::shared_ptr<TMatchReport> gMatchReport;
@@ -93,33 +97,83 @@ void PlayCareerMatch(TFixture& fixture)
 
 } // namespace
 
-int StartMatchScreen(TFixture& fixture, int teamMode, int quickMatch, int challengeType)
+int PlaySimulatedCareerMatch(TFixture& fixture)
 {
-    WriteLog("StartMatchScreen: " + std::to_string(fixture.m_Id) + " " + std::to_string(teamMode) + " " +
-             std::to_string(quickMatch) + " " + std::to_string(challengeType));
-    if (teamMode == 0 && quickMatch == 0 && challengeType == 0) PlayCareerMatch(fixture);
+    WriteLog("PlaySimulatedCareerMatch: " + std::to_string(fixture.m_Id));
+    PlayCareerMatch(fixture);
     return 0;
 }
 
 namespace {
 
 // The screen is not built yet: one log line, nothing done.
-int LeastBody(const char* name)
-{
-    WriteLog(std::string(name) + ": not available yet");
-    return 0;
-}
+int LeastBody(const char* name) { return MatchLeastBody(name); }
 
 } // namespace
 
-int ButtonCancelMatchChanges(TFixture* fixture)
+int UnPauseMatch()
 {
-    (void)fixture; return LeastBody("ButtonCancelMatchChanges");
+    WriteLog("UnPauseMatch");
+    if (!gMatchEngine) return 0;
+    gMatchEngine->matchstatus = 2;
+    UpdateGameTime();
+    gStepAccumulatorMs = 0;
+    gMatchEngine->UpdateCamera(1);
+    return 0;
 }
 
 int ButtonPlayDuringMatch(TFixture* fixture)
 {
-    (void)fixture; return LeastBody("ButtonPlayDuringMatch");
+    if (!gMatchEngine) return 0;
+    TMatchEngine& engine = *gMatchEngine;
+    WriteLog("ButtonPlayDuringMatch:" + std::to_string(engine.matchstatus));
+    FlushKeys();
+    // The kit, team selection and options screens are not built yet: each status moves straight on.
+    switch (engine.matchstatus) {
+    case 9:
+        FreeKitScreenStart();
+        engine.matchstatus = 1;
+        break;
+    case 1:
+        engine.LoadSquads();
+        TGameObject::UpdateAll();
+        engine.matchstatus = 3;
+        ShowKickOffScreen(fixture);
+        break;
+    case 3:
+        if (engine.half != 0)
+            UnPauseMatch();
+        else
+            engine.matchstatus = 0;
+        break;
+    case 7:
+        // No replay screen yet: the replay is left at once.
+        LeastBody("SetUpScreen_Replay");
+        engine.matchstatus = 3;
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+int UpdateMatchStateLabel() { return LeastBody("UpdateMatchStateLabel"); }
+
+int ShowMatchMenuBar(int hide)
+{
+    (void)hide;
+    return LeastBody("ShowMatchMenuBar");
+}
+
+int RememberInjury(int flag)
+{
+    (void)flag;
+    return LeastBody("RememberInjury");
+}
+
+int ButtonCancelMatchChanges(TFixture* fixture)
+{
+    (void)fixture; return LeastBody("ButtonCancelMatchChanges");
 }
 
 int ButtonChangeTeam1(TFixture* fixture)

@@ -7,9 +7,19 @@ class TFixture;
 // challengeType 0) leaves the final score, penalties, result type and m_Result 1 in the fixture. Returns 0.
 int StartMatchScreen(TFixture& fixture, int teamMode, int quickMatch, int challengeType);
 
-// Not built yet: each logs and returns 0.
-int ButtonCancelMatchChanges(TFixture* fixture);
+// The user's career match played by the simulated match, from the kick-off or finishing it. Returns 0.
+int PlaySimulatedCareerMatch(TFixture& fixture);
+
+// The Play button by matchstatus: 9 on to team selection, 1 the squads loaded and the match screen, 3 play
+// resumed (or a finished match left), 7 the replay left. Returns 0.
 int ButtonPlayDuringMatch(TFixture* fixture);
+// Play resumes: status 2, the time base restarted and the step accumulator emptied. Returns 0.
+int UnPauseMatch();
+// Not built yet: each logs once and returns 0.
+int UpdateMatchStateLabel();
+int ShowMatchMenuBar(int hide);
+int RememberInjury(int flag);
+int ButtonCancelMatchChanges(TFixture* fixture);
 int ButtonChangeTeam1(TFixture* fixture);
 int ButtonChangeTeam2(TFixture* fixture);
 int ToggleStatsInfoPanel();

@@ -275,6 +275,6 @@ int GetEngineStatus()
 
 void UpdateGameTime()
 {
-    gLastFrameMs = int(MilliSecs() - gStartMillis);
+    gLastFrameMs = int(MatchClockMs() - gStartMillis);
     gMillisecs = gLastFrameMs;
 }

@@ -638,6 +638,8 @@ void SetChannelVolume(const std::shared_ptr<TChannel>& channel, float volume)
     if (channel) channel->SetVolume(volume);
 }
 
+float ChannelVolume(const std::shared_ptr<TChannel>& channel) { return channel ? channel->m_Volume : 0.0f; }
+
 void SetChannelRate(const std::shared_ptr<TChannel>& channel, float rate)
 {
     if (channel) channel->SetRate(rate);

@@ -39,6 +39,8 @@ std::shared_ptr<TChannel> PlaySound(const std::shared_ptr<TSound>& sound,
 int ChannelPlaying(const std::shared_ptr<TChannel>& channel);
 // 1 is the sound's own loudness, 0 silence.
 void SetChannelVolume(const std::shared_ptr<TChannel>& channel, float volume);
+// The volume last set on the channel; 0 for null.
+float ChannelVolume(const std::shared_ptr<TChannel>& channel);
 // Playback speed and pitch; 1 is the sound's own.
 void SetChannelRate(const std::shared_ptr<TChannel>& channel, float rate);
 void PauseChannel(const std::shared_ptr<TChannel>& channel);

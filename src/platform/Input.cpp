@@ -19,6 +19,7 @@ struct TInputState {
     float m_Axes[kJoyPorts][kJoyAxes] = {};
     uint32_t m_JoyButtons[kJoyPorts] = {};
     int m_JoyHits[kJoyPorts][kJoyButtons] = {};
+    bool m_JoyPosted[kJoyPorts] = {};
 };
 
 TInputState gInput;
@@ -70,6 +71,7 @@ void SetJoystick(const TWindowEvent& event)
 {
     if (event.m_Port < 0 || event.m_Port >= kJoyPorts) return;
     int port = event.m_Port;
+    gInput.m_JoyPosted[port] = true;
     for (int axis = 0; axis < kJoyAxes; ++axis)
         gInput.m_Axes[port][axis] = std::clamp(event.m_Axes[axis], -1.0f, 1.0f);
     uint32_t pressed = event.m_Buttons & ~gInput.m_JoyButtons[port];
@@ -189,6 +191,13 @@ int JoyHit(int button, int port)
     int hits = gInput.m_JoyHits[port][button];
     gInput.m_JoyHits[port][button] = 0;
     return hits;
+}
+
+int JoyAttached()
+{
+    for (bool posted : gInput.m_JoyPosted)
+        if (posted) return 1;
+    return JoyCount() > 0 ? 1 : 0;
 }
 
 void ResetInput()

@@ -56,6 +56,8 @@ float JoyY(int port = 0);
 float JoyAxis(int axis, int port = 0);
 int JoyDown(int button, int port = 0);
 int JoyHit(int button, int port = 0);
+// 1 when a joystick is attached or a port has had joystick events (a test's posted pad counts).
+int JoyAttached();
 
 // Back to the state of a fresh start: nothing held, nothing waiting, the mouse at (0, 0).
 void ResetInput();

@@ -1,30 +1,461 @@
-// The match player's links to its person; the rest of the player comes with the 3D match.
+// The match player's set-up: creation with body, shadow, cursor and marker; body size and ability-derived
+// movement; the composed kit texture; cursor colours; the look-ups by controller and id; the sort order.
 #include "players/TPlayer.h"
 
-#include "data/Log.h"
-#include "data/Person.h"
+#include <algorithm>
+#include <cmath>
+#include <malloc.h>
 
-std::shared_ptr<TPlayer> TPlayer::Create(const std::shared_ptr<TPerson>& person, int)
+#include "data/Club.h"
+#include "data/Kit.h"
+#include "data/Log.h"
+#include "data/LoadSave.h"
+#include "data/Person.h"
+#include "data/SQLFunctions.h"
+#include "match/MatchEngine.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/Graphics.h"
+#include "platform/Pixmap.h"
+#include "shell/AssetLoaders.h"
+#include "shell/KitColours.h"
+#include "shell/SettingsFiles.h"
+#include "shell/StartUpWiring3D.h"
+#include "shell/WindowHome.h"
+
+int gPlayerSortMode = CSORT_SELECTIONNO;
+
+namespace {
+
+const int kEntityFX = 5;         // full-bright and flat
+const int kKitTextureFlags = 9;  // colour, mip-mapped
+const int kKitWidthSplit = 256;  // kit pictures: shirt and shorts left of it, head and limbs right
+const int kDigitY = 16;
+const int kDigitX1 = 182, kDigitX2 = 165, kDigitStep = 34;
+
+// Scale of one axis of the body: a template without extent on it keeps the axis as it is.
+float AxisScale(float size, float extent, const char* axis)
 {
+    if (extent == 0) {
+        WriteLog(std::string("SetUpBodySize: the player model has no ") + axis + "; that axis is not scaled");
+        return 1;
+    }
+    return size / extent;
+}
+
+int BootColourSubstitute(int colour)
+{
+    switch (colour) {
+    case 3: return 0;
+    case 6: return 1;
+    case 12: return 2;
+    case 15: return 5;
+    case 20: return 9;
+    default: return colour;
+    }
+}
+
+uint32_t Rgb(int red, int green, int blue) { return PixelARGB(red, green, blue); }
+
+} // namespace
+
+std::vector<TPlayerPtr> AllPlayers()
+{
+    std::vector<TPlayerPtr> players;
+    if (!gGameObjects) return players;
+    for (const TGameObjectPtr& object : *gGameObjects)
+        if (auto player = std::dynamic_pointer_cast<TPlayer>(object)) players.push_back(player);
+    return players;
+}
+
+int TPlayer::SelectionNo() const { return m_Person ? m_Person->m_SelectionNo : 99; }
+
+TPlayerPtr TPlayer::Create(const std::shared_ptr<TPerson>& person, int bodyOnly)
+{
+    const size_t bytesBefore = mallinfo2().uordblks;
+    WriteLog("TPlayer Create: " + (person ? person->m_LastName : std::string()));
+    if (gDebug) Delay(100);
     auto player = std::make_shared<TPlayer>();
     if (!person) return player;
+    if (person->m_Id == gMyPersonId && gMyPersonId != 0) {
+        player->m_controller = 0;
+        if (gMatchEngine && gMatchEngine->quickmatch == 0)
+            player->m_teammaterelationship = int(GetDbFloat("relationship", "relations", 2));
+    }
+    player->obType = 2;
     player->m_Person = person;
     person->m_Player = player;
+    player->joydevice = std::make_shared<TJoyDevice>();
+    if (gGlobalJoyDevice) player->joydevice->CopyDevice(*gGlobalJoyDevice);
     person->SetUpPreMatchAbilities();
+
+    player->cursor = LoadMySprite("Media/Player/Cursor1.png", 2);
+    if (player->cursor) {
+        ScaleEntity(player->cursor, 25, 25, 25);
+        SpriteViewMode(player->cursor, 2);
+        RotateEntity(player->cursor, 90, 1, 0);
+        EntityAlpha(player->cursor, GetDbInt("opmatchteammatecursor", "matchoptions", 1) / 100.0f);
+        HideEntity(player->cursor);
+    }
+    player->shadow = LoadMySprite("Media/Player/Shadow.png", 2);
+    if (player->shadow) {
+        SpriteViewMode(player->shadow, 2);
+        RotateEntity(player->shadow, 90, -90, 0);
+        EntityAlpha(player->shadow, 0.2f);
+        EntityColour(player->shadow, 0, 0, 0);
+        HideEntity(player->shadow);
+    }
+    player->mesh = CopyEntity(gPlayerMesh);
+    if (!player->mesh) player->mesh = CreatePivot();  // no model: the player still has a place
+    if (bodyOnly) player->SetUpBodySize();
+    else player->SetUpAttributes();
+    EntityPickMode(player->mesh, 2, 1);
+    EntityAlpha(player->mesh, 0);
+    EntityType(player->mesh, 2);
+
+    player->meta_entity = CreatePivot();
+    EntityRadius(player->meta_entity, ScaleByPitch(1), ScaleByPitch(1));
+    EntityPickMode(player->meta_entity, 1, 1);
+
+    player->SetUpAnimSeqs();
+    player->m_Head = FindChild(player->mesh, "Head1");
+    player->m_Hips = FindChild(player->mesh, "Hips");
+    player->m_Neck = FindChild(player->mesh, "Neck");
+    player->m_Spine = FindChild(player->mesh, "Spine");
+    player->m_RightHand = FindChild(player->mesh, "RightHand1");
+    player->m_LeftHand = FindChild(player->mesh, "LeftHand");
+    player->m_RightLeg = FindChild(player->mesh, "RightLeg");
+    player->m_LeftLeg = FindChild(player->mesh, "LeftLeg1");
+    player->m_RightFoot = FindChild(player->mesh, "RightToeBase");
+    player->m_LeftFoot = FindChild(player->mesh, "LeftToeBase1");
+    EntityFX(player->mesh, kEntityFX);
+    NameEntity(player->mesh, "PlayerMesh" + person->GetKnownName());
+    NameEntity(player->meta_entity, "PlayerMeta" + person->GetKnownName());
+    WriteLog("PlayerCreated:" + std::to_string(long(mallinfo2().uordblks) - long(bytesBefore)));
+    // The pause lets the loading screen show each player; headless runs have nothing to show.
+    if (GraphicsOpen()) Delay(50);
     if (person->m_SelectionNo == 0) person->m_MatchSaves = 0;
+    // Data tests build players with no match; only a running engine's list keeps them.
+    if (gMatchEngine) Register(player);
     return player;
 }
 
-std::shared_ptr<TClub> TPlayer::GetClub() const { return nullptr; }
-
-void TPlayer::UpdatePlayerFundamentals() {}
-
-void TPlayer::CheckEncroachmentAll() {}
-
-void TPlayer::CheckCollisions() {}
-
-int CheckPersonGameObject(const std::shared_ptr<TPerson>& person, int)
+int TPlayer::SetUpBodySize()
 {
-    if (person) WriteLog("CheckGameObject: " + person->m_LastName);
+    if (!m_Person) return 0;
+    WriteLog("SetUpBodySize:" + m_Person->m_LastName);
+    m_Person->m_Height = std::clamp(m_Person->m_Height, 160, 200);
+    m_Person->m_Weight = std::clamp(m_Person->m_Weight, 60, 100);
+    const float width = MeshWidth(gPlayerMesh), height = MeshHeight(gPlayerMesh), depth = MeshDepth(gPlayerMesh);
+    m_height = std::clamp(m_Person->m_Height / 100.0f, 1.6f, 2.0f);
+    m_weight = std::clamp(m_Person->m_Weight / 10.0f, 6.0f, 10.0f);
+    m_height = MetresToYards(m_height) * 20;
+    m_weight = MetresToYards(m_weight) * 20;
+    const float s = gMatchEngine ? gMatchEngine->cShrinkage : 1.0f;
+    // The player model is built for the person's own centimetres and kilograms: scaled by m_weight and
+    // m_height it would stand a tenth of its breadth tall.
+    const float kilograms = float(m_Person->m_Weight), centimetres = float(m_Person->m_Height);
+    ScaleEntity(mesh, AxisScale(kilograms, width, "width") * s, AxisScale(centimetres, depth, "depth") * s,
+                AxisScale(kilograms, height, "height") * s);
+    if (shadow) ScaleEntity(shadow, 2 * m_height * s, 2 * m_height * s, 1);
+    radius = gMatchEngine ? gMatchEngine->cPlayerRadius : 1.0f;
+    if (IsKeeper()) radius *= 1.5f;
     return 0;
 }
+
+int TPlayer::SetUpAttributes()
+{
+    if (!m_Person) return 0;
+    if (gMatchEngine) {
+        const TMatchEngine& e = *gMatchEngine;
+        m_AbAcceleration = e.cMinAcceleration + (e.cMaxAcceleration - e.cMinAcceleration) / 100 * m_Person->m_AbAccelerationF;
+        m_topspeed = e.cMinTopSpeed + (e.cMaxTopSpeed - e.cMinTopSpeed) / 100 * m_Person->m_AbPaceF;
+    }
+    mass = (m_Person->m_Weight * 0.5f) * m_Person->m_Height * (m_Person->m_AbStrengthF * 0.5f);
+    return SetUpBodySize();
+}
+
+int TPlayer::SetUpColoursAll()
+{
+    if (!gMatchEngine) return 0;
+    WriteLog("TPlayer Kit1: " + std::to_string(gMatchEngine->Kit1));
+    WriteLog("TPlayer Kit2: " + std::to_string(gMatchEngine->Kit2));
+    for (const TPlayerPtr& player : AllPlayers())
+        if (!player->m_KitTex) player->SetUpColours();
+    return 0;
+}
+
+int TPlayer::SetUpColours()
+{
+    if (!m_Person || !gMatchEngine) return 0;
+    if (gDebug) Delay(100);
+    WriteLog("SetUpColours:" + std::to_string(m_team) + "   Name:" + m_Person->m_LastName);
+    TMatchEngine& e = *gMatchEngine;
+    const std::shared_ptr<TClub> club = m_team == 1 ? e.Club1 : e.Club2;
+    const std::shared_ptr<TClub> other = m_team == 1 ? e.Club2 : e.Club1;
+    if (!club) return 0;
+    int kitIndex = std::clamp(m_team == 1 ? e.Kit1 : e.Kit2, 0, 3);
+    TKit& keeperKit = club->m_Kit[3];
+    if (other) {
+        const int rival = other->m_Kit[kitIndex].m_ShirtCol1;
+        if (keeperKit.m_ShirtCol1 == rival && keeperKit.m_ShirtCol2 == rival) {
+            keeperKit.m_Style = 1;
+            keeperKit.m_ShirtCol1 = 23;
+            keeperKit.m_ShirtCol2 = 13;
+            keeperKit.CreateKit(m_team, 3);
+        }
+    }
+    if (IsKeeper()) kitIndex = 3;
+    const std::string kitName = std::to_string(club->m_Id) + "_" + std::to_string(kitIndex) + ".png";
+    std::string kitPath = gUserFolder + (club->m_NationalTeam ? "Images/Nations/Kits/Kit" : "Images/Temp/Kit") + kitName;
+    if (!FileExists(kitPath))
+        kitPath = gUserFolder + "Images/Temp/tempkit" + std::to_string(m_team) + "_" + std::to_string(kitIndex) + ".png";
+    const int selectionNo = m_Person->m_SelectionNo;
+    WriteLog("Colours (" + std::to_string(selectionNo) + "): " + std::to_string(selectionNo) + " Kit: " +
+             std::to_string(kitIndex) + " --->" + kitPath);
+    std::string skinPath;
+    if (m_Person->m_SkinCol >= 0 && m_Person->m_SkinCol <= 4)
+        skinPath = "Media/Player/Skin" + std::to_string(m_Person->m_SkinCol + 1) + ".png";
+    if (m_Person->m_HairCol < 0 || m_Person->m_HairCol > 6) {
+        m_Person->m_HairCol = 0;
+        WriteLog(m_Person->m_LastName + " Hair:0");
+    }
+    const std::string hairPath = "Media/Player/Hair" + std::to_string(m_Person->m_HairCol + 1) + ".png";
+    int eye = m_Person->m_EyeCol;
+    ValidateKitColour(eye);
+    int eyeRed = 0, eyeGreen = 0, eyeBlue = 0;
+    GetKitColourRGB(eye, eyeRed, eyeGreen, eyeBlue);
+    const TKit& kit = club->m_Kit[kitIndex];
+    int numberColour = kit.m_ShortsCol;
+    auto clashes = [&](int colour) { return colour == kit.m_ShirtCol1 || colour == kit.m_ShirtCol2; };
+    for (int fallback = 1; fallback <= 3 && clashes(numberColour); ++fallback) numberColour = club->m_Kit[fallback].m_ShortsCol;
+    int numRed = 0, numGreen = 0, numBlue = 0;
+    GetKitColourRGB(numberColour, numRed, numGreen, numBlue);
+    const int number = club->m_NationalTeam ? selectionNo : m_Person->m_SquadNumber;
+    return CreatePlayerColours(m_team, selectionNo, kitPath, skinPath, hairPath, numRed, numGreen, numBlue, number,
+                               m_Person->m_HairStyle, eyeRed, eyeGreen, eyeBlue);
+}
+
+int TPlayer::CreatePlayerColours(int team, int selectionNo, const std::string& kitPath, const std::string& skinPath,
+                                 const std::string& hairPath, int numRed, int numGreen, int numBlue, int number,
+                                 int hairStyle, int eyeRed, int eyeGreen, int eyeBlue)
+{
+    std::string line = "CreatePlayerColours Team:" + std::to_string(team) + "   SelNo:" + std::to_string(selectionNo);
+    if (m_Person) line += "   Name:" + m_Person->m_LastName;
+    WriteLog(line);
+    TPixmapPtr kit = LoadMyPixmap(kitPath);
+    TPixmapPtr skin = skinPath.empty() ? nullptr : LoadMyPixmap(skinPath);
+    TPixmapPtr hair = LoadMyPixmap(hairPath);
+    if (!kit) WriteLog("CreatePlayerColours: no kit picture " + kitPath + "; the kit layer is left out");
+    if (!skin) WriteLog("CreatePlayerColours: no skin picture '" + skinPath + "'; the skin layer is left out");
+    if (!hair) WriteLog("CreatePlayerColours: no hair picture " + hairPath + "; the hair layer is left out");
+    if (!kit) {
+        // The other layers still go on a plain white picture of their size.
+        const TPixmapPtr& shape = skin ? skin : hair;
+        if (!shape) {
+            WriteLog("CreatePlayerColours: no picture to compose; the player keeps the model's own colours");
+            return 0;
+        }
+        kit = CreatePixmap(shape->Width(), shape->Height());
+        for (int y = 0; y < kit->Height(); ++y)
+            for (int x = 0; x < kit->Width(); ++x) kit->WritePixel(x, y, 0xFFFFFFFF);
+    }
+
+    int boot1 = 0, boot2 = 0;
+    if (m_Person) {
+        boot1 = BootColourSubstitute((m_Person->m_Id + m_Person->m_Flamboyance) % 24);
+        boot2 = BootColourSubstitute((m_Person->m_Id + m_Person->m_Ego) % 24);
+        if (boot2 == boot1) boot2 = 9;
+        if (boot2 == boot1) boot1 = 0;
+        if (m_Person->m_Id == gMyPersonId) {
+            boot1 = m_Person->m_BootCol;
+            boot2 = m_Person->m_HairStyle;
+        }
+    }
+    int r = 0, g = 0, b = 0;
+    GetKitColourRGB(boot1, r, g, b);
+    const uint32_t bootColour1 = Rgb(r, g, b);
+    r = g = b = 0;
+    GetKitColourRGB(boot2, r, g, b);
+    const uint32_t bootColour2 = Rgb(r, g, b);
+    const uint32_t eyeColour = Rgb(eyeRed, eyeGreen, eyeBlue);
+    const uint32_t numberColour = Rgb(numRed, numGreen, numBlue);
+
+    if (number > 0) {
+        const std::string digits = std::to_string(number);
+        const int x0 = digits.size() > 1 ? kDigitX2 : kDigitX1;
+        for (size_t i = 0; i < digits.size() && i < 2; ++i) {
+            const char digitChar = i == 0 ? digits.front() : digits.back();
+            const std::string path = std::string("Media/Player/Num") + digitChar + ".png";
+            TPixmapPtr digit = LoadMyPixmap(path);
+            if (!digit) {
+                WriteLog("CreatePlayerColours: no digit picture " + path + "; that digit is left out");
+                continue;
+            }
+            const int left = x0 + int(i) * kDigitStep;
+            const int width = std::min(digit->Width(), kit->Width() - left);
+            const int height = std::min(digit->Height(), kit->Height() - kDigitY);
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                    if ((digit->ReadPixel(x, y) & 0xFFFFFF) == 0xFFFFFF) kit->WritePixel(left + x, kDigitY + y, numberColour);
+        }
+    }
+
+    if (skin) {
+        const int width = std::min(kit->Width(), skin->Width());
+        const int height = std::min(kit->Height(), skin->Height());
+        for (int y = 0; y < height; ++y) {
+            for (int x = kKitWidthSplit; x < width; ++x) {
+                const uint32_t skinPixel = skin->ReadPixel(x, y) | 0xFF000000;
+                uint32_t out = skinPixel;
+                bool haired = false;
+                if (hairStyle != 1 && hair && x < hair->Width() && y < hair->Height()) {
+                    const uint32_t h = hair->ReadPixel(x, y);
+                    if (((h >> 16) & 255) != 255 && ((h >> 8) & 255) != 255 && (h & 255) != 255) {
+                        out = h | 0xFF000000;
+                        haired = true;
+                    }
+                }
+                if (!haired) {
+                    const uint32_t marker = skinPixel & 0xFFFFFF;
+                    if (marker == 0x000080) out = eyeColour;
+                    else if (marker == 0xFF00FF) out = bootColour1;
+                    else if (marker == 0x00FFFF) out = bootColour2;
+                }
+                kit->WritePixel(x, y, out);
+            }
+        }
+    } else if (hair && hairStyle != 1) {
+        const int width = std::min(kit->Width(), hair->Width());
+        const int height = std::min(kit->Height(), hair->Height());
+        for (int y = 0; y < height; ++y) {
+            for (int x = kKitWidthSplit; x < width; ++x) {
+                const uint32_t h = hair->ReadPixel(x, y);
+                if (((h >> 16) & 255) != 255 && ((h >> 8) & 255) != 255 && (h & 255) != 255) kit->WritePixel(x, y, h | 0xFF000000);
+            }
+        }
+    }
+
+    const std::string temp = gUserFolder + "Images/Temp/tempkitP" + std::to_string(team) + "_" + std::to_string(selectionNo) + ".jpg";
+    if (SavePixmapJPeg(*kit, temp, 75)) {
+        m_KitTex = LoadMyTexture(temp, kKitTextureFlags);
+        DeleteFile(temp);
+    }
+    // A folder that cannot be written still gets the picture, straight from memory.
+    if (!m_KitTex) m_KitTex = CreateTextureFromPixmap(*kit, kKitTextureFlags);
+    if (m_KitTex) EntityTexture(mesh, m_KitTex, 0, 0);
+    if (gDetail) {
+        m_KitTex2 = LoadMyTexture("Media/Player/MyCube.png", TEXTURE_CUBEMAP);
+        if (m_KitTex2) {
+            TextureBlend(m_KitTex2, 5);
+            TextureCubeMode(m_KitTex2, 2);
+            EntityTexture(mesh, m_KitTex2, 0, 1);
+        }
+    }
+    return 0;
+}
+
+int TPlayer::SetUpCursorColourAll()
+{
+    for (const TPlayerPtr& player : AllPlayers()) player->SetUpCursorColour();
+    return 0;
+}
+
+int TPlayer::SetUpCursorColour()
+{
+    if (!gMatchEngine) return 0;
+    SetKitColour(m_team == 1 ? gMatchEngine->m_Colour1 : gMatchEngine->m_Colour2);
+    int red = 255, green = 255, blue = 255;
+    GetKitDrawColour(red, green, blue);
+    EntityColour(cursor, float(red), float(green), float(blue));
+    return 0;
+}
+
+TPlayerPtr TPlayer::SelectLocalPlayer()
+{
+    TPlayer* found = nullptr;
+    ForEachPlayer([&](TPlayer& player) {
+        if (player.m_controller == 0) found = &player;
+        return found != nullptr;
+    });
+    return found ? std::static_pointer_cast<TPlayer>(found->shared_from_this()) : nullptr;
+}
+
+TPlayerPtr TPlayer::SelectPlayerById(int personId)
+{
+    TPlayer* found = nullptr;
+    ForEachPlayer([&](TPlayer& player) {
+        if (player.m_Person && player.m_Person->m_Id == personId) found = &player;
+        return found != nullptr;
+    });
+    return found ? std::static_pointer_cast<TPlayer>(found->shared_from_this()) : nullptr;
+}
+
+int TPlayer::Compare(const TPlayer& other) const
+{
+    if (&other == this) return 0;
+    auto order = [](float a, float b) { return a < b ? -1 : (a > b ? 1 : 0); };
+    int result = 0;
+    switch (gPlayerSortMode) {
+    case CSORT_SELECTIONNO:
+        if (m_Person && other.m_Person) result = order(float(m_Person->m_SelectionNo), float(other.m_Person->m_SelectionNo));
+        break;
+    case CSORT_DISTANCETOBALL: result = order(m_DistanceToBall, other.m_DistanceToBall); break;
+    case CSORT_DISTANCETOMETABALL: result = order(m_DistanceToMetaBall, other.m_DistanceToMetaBall); break;
+    case CSORT_PASSPOTENTIAL:
+        result = order(m_PassPotential, other.m_PassPotential);
+        if (result == 0) result = order(m_DistanceToBall, other.m_DistanceToBall);
+        break;
+    case CSORT_DISTANCETOINTERCEPT: result = order(m_DistanceToIntercept, other.m_DistanceToIntercept); break;
+    default: break;
+    }
+    if (result != 0) return result;
+    // The default object order: by identity.
+    return this < &other ? -1 : 1;
+}
+
+void TPlayer::FreeObjectSpecifics()
+{
+    if (m_Person && m_Person->m_Player.get() == this) m_Person->m_Player.reset();
+    m_Person.reset();
+    joydevice.reset();
+    m_KitTex.reset();
+    m_KitTex2.reset();
+    for (TEntityPtr* joint : {&m_Head, &m_Hips, &m_Neck, &m_Spine, &m_RightHand, &m_LeftHand, &m_RightLeg, &m_LeftLeg,
+                              &m_RightFoot, &m_LeftFoot}) {
+        if (*joint) {
+            FreeEntity(*joint);
+            joint->reset();
+        }
+    }
+}
+
+int CheckPersonGameObject(const std::shared_ptr<TPerson>& person, int team)
+{
+    if (!person) return 0;
+    WriteLog("CheckGameObject:" + person->m_LastName + " " + std::to_string(person->m_SelectionNo));
+    if (person->m_SelectionNo >= 11) {
+        if (person->m_Player) {
+            WriteLog("FreeObject: " + person->m_LastName);
+            const TPlayerPtr player = person->m_Player;
+            player->FreeObject();
+            person->m_Player.reset();
+        }
+    } else if (!person->m_Player) {
+        const TPlayerPtr player = TPlayer::Create(person, 0);
+        PositionEntity(player->mesh, gMatchEngine ? float(gMatchEngine->SideLineL) : 0.0f, 0, 0);
+        player->m_team = team;
+    }
+    return 0;
+}
+
+int IsPointNearSegment(float ax, float az, float bx, float bz, float px, float pz, float radius)
+{
+    const float dx = bx - ax, dz = bz - az;
+    const float lengthSquared = dx * dx + dz * dz;
+    float t = lengthSquared > 0 ? ((px - ax) * dx + (pz - az) * dz) / lengthSquared : 0.0f;
+    t = std::clamp(t, 0.0f, 1.0f);
+    return GetPointDistance(ax + t * dx, az + t * dz, px, pz) < radius ? 1 : 0;
+}
+
+float GetPointDistance(float ax, float az, float bx, float bz) { return std::hypot(bx - ax, bz - az); }

@@ -1,28 +1,272 @@
-// The 3D match player of a squad member: the fields the clubs and persons read while a match runs, and the
-// calls they make on it.
+// The footballer on the pitch of the 3D match: a game object joining a person to a body, shadow, cursor,
+// predicted-position marker and controller; his measurements, role, movement, animation and drawing.
 #pragma once
 #include <memory>
+#include <string>
+
+#include "match/TGameObject.h"
+#include "players/TJoydevice.h"
 
 class TPerson;
 class TClub;
+class TBall;
 
-class TPlayer {
-public:
-    std::shared_ptr<TPerson> m_Person;  // the person's m_Player links back; ClearSquadList cuts both
-    int m_team = 0;                      // 1 home, 2 away
-    int m_SubMeRequest = 0;              // set when the player asks to be replaced
-    int m_iQuickPassing = 0;
-    int m_state = 0;                     // 15: sent off
+class TPlayer;
+using TPlayerPtr = std::shared_ptr<TPlayer>;
 
-    // The match player of the person (its pre-match abilities set up), linked both ways.
-    static std::shared_ptr<TPlayer> Create(const std::shared_ptr<TPerson>& person, int flag);
-    // The club whose squad the player belongs to; null until the match keeps its clubs.
-    std::shared_ptr<TClub> GetClub() const;
-    // The passes over every player of one engine step; they come with the match players.
-    static void UpdatePlayerFundamentals();
-    static void CheckEncroachmentAll();
-    static void CheckCollisions();
+// Values of m_state.
+enum {
+    CSTATE_FORMATION = 0,
+    CSTATE_CHASING = 1,
+    CSTATE_COVERING = 2,
+    CSTATE_DRIBBLING = 3,
+    CSTATE_FALLEN = 4,
+    CSTATE_SETPIECE = 5,
+    CSTATE_CELEBRATE = 6,
+    CSTATE_COMMISERATE = 7,
+    CSTATE_SLIDING = 8,
+    CSTATE_MARKING = 9,
+    CSTATE_JUMPINGHEADER = 10,
+    CSTATE_DIVINGHEADER = 11,
+    CSTATE_DIVING = 12,
+    CSTATE_JUMPING = 13,
+    CSTATE_CATCHING = 14,
+    CSTATE_SENTOFF = 15,
 };
 
-// Creates or checks the person's match player before a match. Returns 0.
-int CheckPersonGameObject(const std::shared_ptr<TPerson>& person, int flag);
+// Sort modes of Compare.
+enum {
+    CSORT_SELECTIONNO = 10,
+    CSORT_DISTANCETOBALL = 23,
+    CSORT_DISTANCETOMETABALL = 24,
+    CSORT_PASSPOTENTIAL = 25,
+    CSORT_DISTANCETOINTERCEPT = 41,
+};
+// The mode the next sort of players uses.
+extern int gPlayerSortMode;
+
+class TPlayer : public TGameObject {
+public:
+    std::shared_ptr<TJoyDevice> joydevice;
+    std::shared_ptr<TPerson> m_Person;  // the person's m_Player links back; ClearSquadList cuts both
+    int m_teammaterelationship = 100;   // the user's relationship with his team-mates, 0 to 100
+    int m_team = 0;                     // 1 home, 2 away
+    int m_state = 0;                    // CSTATE_
+    int m_facing = 0;                   // whole degrees, a velocity heading
+    float m_weight = 0;                 // body breadth, scales the mesh sideways
+    float m_height = 0;                 // body height
+    TTexturePtr m_KitTex;
+    TTexturePtr m_KitTex2;  // reflection layer, only with detail on
+    int m_Celebrate = 0;    // the celebration sequence chosen for the current goal
+    int m_iQuickPassing = 0;
+    int m_SubMeRequest = 0;  // set when the player asks to be replaced
+    float flagalpha = 0;     // offside flag, 0 to 1
+    TEntityPtr m_Head, m_Hips, m_Neck, m_Spine, m_RightHand, m_LeftHand, m_RightLeg, m_LeftLeg, m_RightFoot,
+        m_LeftFoot;
+    int m_fallcount = 0;    // game ms at which he last went to ground
+    int m_ChangeTime = 0;   // game ms at which human control last passed to him
+    float m_Alpha = 0;
+    float m_desX = 0, m_desZ = 0;  // destination, world units
+    int m_DistanceOrder = 0;       // rank in his side by distance to the ball's predicted point; 99 when down
+    float m_DistanceToBall = 0;    // yards
+    float m_DistanceToMetaBall = 0;
+    float m_DistanceToIntercept = 0;
+    int m_DirectionToBall = 0;  // headings, whole degrees
+    int m_DirectionToMetaBall = 0;
+    int m_GoalSide = 0;
+    int m_OffSide = 0;
+    int m_OffSideWhenKicked = 0;
+    int m_OffSideWhenKicked_X = 0, m_OffSideWhenKicked_Z = 0;
+    int m_PosWhenKicked_X = 0, m_PosWhenKicked_Z = 0;
+    float m_DistanceToGoalOpp = 0;  // yards
+    float m_DistanceToGoalOwn = 0;
+    float m_DistanceToOppGoalWhenKicked = 0, m_DistanceToOwnGoalWhenKicked = 0;
+    int m_NearestOpponentId = 0;
+    float m_DistToNearestOpponent = 0;
+    float m_DistToNearestOpponentGoalside = 0;
+    int m_NearestOpponentAheadId = 0;
+    float m_DistToNearestOpponentAhead = 0;
+    float m_PassPotential = 0;  // lower is better; 1000 excluded
+    int m_iQuickPassId = 0;
+    int m_Encroaching = 0;
+    int m_InWall = 0;
+    float m_AbAcceleration = 0;
+    float m_topspeed = 0;
+    int m_positioningtime = 0;  // game ms of the last formation-point refresh
+    int m_dribblingtime = 0;
+    float m_kickpower = 0;
+    int m_kicktype = 0;
+    int m_kicktime = 0;
+    float m_kickdirection = 0;
+    int m_controller = 2;  // 0 the local human, 2 the computer, 1 nobody
+    float m_SprintTank = 100.0f;
+    float cWalkSpeed = 0.05f;
+    float cRunSpeed = 0.1f;
+    int MyAnimSeq = 0;
+    int MyAnimTime = 0;
+    int CANIM_STAND = 0, CANIM_WALK = 0, CANIM_RUN = 0, CANIM_SPRINT = 0, CANIM_LONGKICK_R = 0,
+        CANIM_LONGKICK_L = 0, CANIM_SHORTKICK_R = 0, CANIM_SHORTKICK_L = 0, CANIM_JUMPINGHEADER = 0,
+        CANIM_JUMPINGHEADER2 = 0, CANIM_DIVINGHEADER = 0, CANIM_DIVEFRAME = 0, CANIM_DIVEGETUP = 0,
+        CANIM_SLIDETACKLE = 0, CANIM_SLIDEFRAME = 0, CANIM_SLIDEGETUP = 0, CANIM_THROWLIFT = 0, CANIM_THROWIN = 0,
+        CANIM_FALL = 0, CANIM_CELEBRATE1 = 0, CANIM_CELEBRATE2 = 0, CANIM_CELEBRATE3 = 0, CANIM_CELEBRATE4 = 0,
+        CANIM_GK_STAND = 0, CANIM_GK_WALK = 0, CANIM_GK_RUN = 0, CANIM_GK_SPRINT = 0, CANIM_GK_THROW = 0,
+        CANIM_GK_JUMP = 0, CANIM_GK_JUMPLAND = 0, CANIM_GK_DIVE_R = 0, CANIM_GK_DIVE_L = 0,
+        CANIM_GK_DIVEGETUP_R = 0, CANIM_GK_DIVEGETUP_L = 0, CANIM_GK_CATCH_LOW = 0, CANIM_GK_BALLWALK = 0,
+        CANIM_GK_BALLSTAND = 0;
+    int CFRAME_SLIDE = 0, CFRAME_JUMPINGHEADER = 0, CFRAME_JUMPINGHEADER2 = 0, CFRAME_DIVE = 0,
+        CFRAME_THROWLIFT = 0, CFRAME_GK_JUMP = 0, CFRAME_GK_DIVE_R = 0, CFRAME_GK_DIVE_L = 0, CFRAME_CELEBRATE1 = 0,
+        CFRAME_CELEBRATE3 = 0;
+
+    // ---- game object ----
+    void Update() override;
+    void MoveAndGroove() override;
+    void Draw() override;
+    void DoText() override;
+    void AddReplayFrame(int frameCount) override;
+    void FreeObjectSpecifics() override;
+    // The ordering of the current gPlayerSortMode: below 0 when this comes first.
+    int Compare(const TPlayer& other) const;
+
+    // ---- set-up ----
+    // The match player of the person (bodyOnly 1: a replay body sized from height and weight), linked both
+    // ways and, while a match engine exists, joined to the game-object list.
+    static TPlayerPtr Create(const std::shared_ptr<TPerson>& person, int bodyOnly);
+    int SetUpBodySize();
+    int SetUpAttributes();
+    static int SetUpColoursAll();
+    int SetUpColours();
+    int CreatePlayerColours(int team, int selectionNo, const std::string& kitPath, const std::string& skinPath,
+                            const std::string& hairPath, int numRed, int numGreen, int numBlue, int number,
+                            int hairStyle, int eyeRed, int eyeGreen, int eyeBlue);
+    static int SetUpCursorColourAll();
+    int SetUpCursorColour();
+    static TPlayerPtr SelectLocalPlayer();
+    static TPlayerPtr SelectPlayerById(int personId);
+
+    // ---- contacts, fouls and encroachment ----
+    static void CheckCollisions();
+    static void CheckEncroachmentAll();
+    int CheckEncroachment();
+
+    // ---- roles and human control ----
+    static int UpdatePlayerFundamentals();
+    static int ChangeLocalPlayer(const TPlayerPtr& player, int delay);
+    static int SelectNewLocalPlayer();
+
+    // ---- movement ----
+    int UpdateMetaEntity();
+    int SmoothGroove(float targetX, float targetZ, float rate);
+
+    // ---- animation ----
+    int SetUpAnimSeqs();
+    int DoAnim();
+    int AnimKick(const TBall& ball);
+    std::string GetAnimName(int seq) const;
+    std::string GetStateAsString() const;
+    std::string GetKickTypeAsString() const;
+
+    // ---- computer running and destinations ----
+    int UpdateJoyDeviceRunningCPU();
+    int UpdateJoyDeviceKickingCPU();
+    int CheckBlocking();
+    int UpdateDestination();
+    int GetFormationLocation();
+    int GetSetPieceLocation();
+    int GetWallLocation();
+    int GetCelebrateLocation();
+    int GetRandomCelebration();
+    static int ResetCelebrations();
+    int GetCoveringLocation(int closeIn);
+
+    // ---- goalkeeping ----
+    int GetKeeperLocation();
+    int MakeWay();
+
+    // ---- dribbling, marking and state predicates ----
+    int DoDribbling();
+    int Motion();
+    int CheckDashSpace();
+    int CheckOffsideTrap(int attacking);
+    int CheckMarking(int attacking);
+    int PlayerOnFeet() const;
+    int PlayerGettingUp() const;
+    int PlayerKicking() const;
+    int PlayerHeading() const;
+    int PlayerThrowing() const;
+    int PlayerCelebrating();
+    int KeeperDiving() const;
+    int PlayerInBox() const;
+    int PlayerWalkOrRun() const;
+    int ResetKickButtons();
+
+    // ---- kicks, headers and slides ----
+    int CheckKick();
+    int CheckWall();
+    int UpdateQuickPassId();
+    int CheckJumpOrSlide();
+    int JumpHeader2();
+
+    // ---- ball contact, paths and pitch geometry ----
+    int FindPath();
+    TEntityPtr CheckTouchingBall();
+    int CheckKeeperHoldingBall();
+    static int CheckEitherKeeperHasBall();
+    int CheckBackPass() const;
+    float GetDistanceToBall(int mode) const;
+    float GetDistanceFromGoal(int which) const;
+    int GetDirectionToBall(int mode) const;
+    int GetGoalX() const;
+    int GetGoalZ(int which) const;
+    int GetGoalside() const;
+    std::shared_ptr<TClub> GetClub() const;
+    int GetShootingDirection() const;
+    int GetRunningDirection() const;
+    float GetDistanceToByline(int which) const;
+    float GetDistanceToSideLine(int which) const;
+    int GetOpponentTeam() const;
+    int ValidatePitchPosition(float& px, float& pz, int margin) const;
+    int CleanThrough() const;
+    float GetDistanceOfNearestOpponentAhead();
+
+    // ---- offside, restart positions and falls ----
+    int CheckAllPlayersInPosition();
+    static int SetTunnelPositions(int half);
+    int GetTunnelPosition(float& px, float& pz, int half);
+    int GetHuddlePosition(float& px, float& pz);
+    static int QuickSetPositions();
+    int FallOver(int kind);
+    static int UpdateOffsideAll(int kick);
+    static int ResetOffsideAll();
+    int UpdateOffSide(int kick);
+    int GetLocalPlayerOffside();
+    int CheckCentrePositions(int attacking);
+
+    // ---- statistics, energy and calling ----
+    int UpdateEnergy();
+    int DoCall();
+
+    // The selection number of the person; 99 without one.
+    int SelectionNo() const;
+    // 1 for the goalkeeper (selection number 0).
+    int IsKeeper() const { return SelectionNo() == 0; }
+};
+
+// Creates or checks the person's match player as a match is set up: a starter (selection number below 11)
+// without one gets one on side team; anyone else loses his. Returns 0.
+int CheckPersonGameObject(const std::shared_ptr<TPerson>& person, int team);
+
+// 1 when p lies nearer than radius to the segment a-b.
+int IsPointNearSegment(float ax, float az, float bx, float bz, float px, float pz, float radius);
+float GetPointDistance(float ax, float az, float bx, float bz);
+
+// Every TPlayer of the game-object list, in list order.
+std::vector<TPlayerPtr> AllPlayers();
+// Calls fn with every TPlayer of the game-object list, in list order, without copying the list; fn returns
+// true to stop. The list must not change meanwhile.
+template <class TFn> void ForEachPlayer(TFn fn)
+{
+    if (!gGameObjects) return;
+    for (const TGameObjectPtr& object : *gGameObjects)
+        if (auto* player = dynamic_cast<TPlayer*>(object.get()))
+            if (fn(*player)) return;
+}

@@ -25,6 +25,7 @@
 #include "gui/Slider.h"
 #include "gui/TextField.h"
 #include "leisure/Casino.h"
+#include "match/MatchEngine.h"
 #include "match/TGameObject.h"
 #include "platform/Audio.h"
 #include "screens/Fixtures.h"
@@ -373,6 +374,8 @@ int VolumeSlidersChanged()
     if (gEffectsVolume < 3) gEffectsVolume = 0;
     WriteLog("VolumeSlidersChanged: " + std::to_string(gMusicVolume) + " " + std::to_string(gEffectsVolume));
     UpdateVolumeFade();
+    // A running match's own sounds follow at once.
+    if (GetEngineStatus() != 0 && gMatchEngine) gMatchEngine->UpdateVolumes();
     return 0;
 }
 

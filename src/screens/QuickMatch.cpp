@@ -34,5 +34,6 @@ int UpdateQuickMatchTypeLabels() { return LeastBody("UpdateQuickMatchTypeLabels"
 int ButtonQuickMatchPlay() { return LeastBody("ButtonQuickMatchPlay"); }
 int ButtonLoadReplay() { return LeastBody("ButtonLoadReplay"); }
 int ButtonDeleteReplay() { return LeastBody("ButtonDeleteReplay"); }
+int SetUpHealthTableForQuickMatch(const TFixture&) { return LeastBody("SetUpHealthTableForQuickMatch"); }
 int SetUpQuickMatchPanel() { return LeastBody("SetUpQuickMatchPanel"); }
 int FillReplaysTable() { return LeastBody("FillReplaysTable"); }

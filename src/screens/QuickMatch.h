@@ -13,3 +13,7 @@ int ButtonDeleteReplay();
 // Fill the quick-match panel's team choosers and the replay list.
 int SetUpQuickMatchPanel();
 int FillReplaysTable();
+
+class TFixture;
+// Fresh health rows for both sides of a quick match. Not built yet: logs and changes nothing. Returns 0.
+int SetUpHealthTableForQuickMatch(const TFixture& fixture);

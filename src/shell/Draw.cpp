@@ -24,6 +24,7 @@
 #include "match/Match.h"
 #include "match/MatchEngine.h"
 #include "match/TGameObject.h"
+#include "match/TWeather.h"
 #include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
@@ -442,22 +443,21 @@ void DrawBackground(int blend)
 
 void DrawMatchState()
 {
-    // Without a match these are the race's: running (its bodies' loops moving on with the frame) or paused.
     const int status = GetEngineStatus();
-    if (!gMatchEngine && (status == 2 || status == 10)) {
+    if (status == 0 || (status == 1 && !gMatchEngine)) {
+        if (gGlobe)
+            gGlobe->DrawGlobe();
+        else
+            DrawBackground(SOLIDBLEND);
+    } else {
         End2D();
         SetViewport(0, 0, gScreenWidth, gScreenHeight);
-        if (status == 2) UpdateWorld(float(gFrameElapsedMs) / 1000.0f * float(cGameSpeed));
+        // The running match moves its world in its own fixed steps; here it is only drawn.
+        const bool advance = status != 1 && status != 3 && status != 7 && status != 10 && !(status == 2 && gMatchEngine);
+        if (advance) UpdateWorld(float(gFrameElapsedMs) / 1000.0f * float(cGameSpeed));
         RenderWorld();
         Begin2D();
-        SetBlend(ALPHABLEND);
-        return;
     }
-    // Status 0 is the only one there is until the match and the race exist: the globe's backdrop.
-    if (gGlobe)
-        gGlobe->DrawGlobe();
-    else
-        DrawBackground(SOLIDBLEND);
     SetBlend(ALPHABLEND);
 }
 
@@ -514,5 +514,10 @@ void RenderFrame(int flip)
     if (screen == "startscreen") CreditsScroller();
     if (gDebug == 1) DeveloperOverlay();
     TScreenMessage::UpdateAll();
+    status = GetEngineStatus();
+    if ((status == 2 || (status == 7 && flip == 0)) && gMatchEngine) {
+        if (gMatchEngine->weather) gMatchEngine->weather->DoWeather(gCamera);
+        return;
+    }
     if (flip == 1) Flip(1);
 }

@@ -329,7 +329,7 @@ const TActionRow kRows[] = {
     {12, kDrain, GADGET(gh_trainingsetup_btn_corner2), ACTION(if (gMatchEngine) gMatchEngine->TrainingCorner(2))},
     {12, kDrain, GADGET(gh_trainingsetup_btn_penalty1), ACTION(if (gMatchEngine) gMatchEngine->TrainingPenalty(1))},
     {12, kDrain, GADGET(gh_trainingsetup_btn_penalty2), ACTION(if (gMatchEngine) gMatchEngine->TrainingPenalty(2))},
-    {12, kDrain, GADGET(gh_matchinfo_btn_swapshirt), ACTION(if (gMatchEngine) ChooseShirtSwap(gMatchEngine->m_Club1, gMatchEngine->m_Club2))},
+    {12, kDrain, GADGET(gh_matchinfo_btn_swapshirt), ACTION(if (gMatchEngine) ChooseShirtSwap(gMatchEngine->Club1, gMatchEngine->Club2))},
     {12, kDrain, GADGET(gh_matchinfo_btn_match_suboff), ACTION(ButtonSubMeOff())},
     {12, kDrain, GADGET(gh_matchoptionscontrolpanel_btn_controls), ACTION(RedefineControl(0); SetUpScreen_MatchOptions())},
     {12, kDrain, GADGET(gh_matchoptionscontrolpanel_btn_up), ACTION(RedefineControl(1); SetUpScreen_MatchOptions())},

@@ -230,7 +230,7 @@ int ButtonMatchOptions() { return SetUpScreen_MatchOptions(); }
 int QuitMatchButton()
 {
     if (!gMatchEngine) return 0;
-    const bool leave = gMatchEngine->quickmatch != 0 || (gMatchEngine->m_Fixture && gMatchEngine->m_Fixture->m_MatchType >= 6);
+    const bool leave = gMatchEngine->quickmatch != 0 || (gMatchEngine->fixture && gMatchEngine->fixture->m_MatchType >= 6);
     if (leave) {
         if (ShowMessage("CMESSAGE_QUIT") == 1) {
             gMatchEngine->UpdateHumanSkillsProgress();

@@ -20,6 +20,7 @@
 #include "gui/GuiEvent.h"
 #include "gui/GuiManager.h"
 #include "gui/Screen.h"
+#include "match/Match.h"
 #include "platform/Clock.h"
 #include "platform/Embedded.h"
 #include "platform/Files.h"
@@ -296,6 +297,7 @@ bool StartUp()
 
     cUpdatesPerSec = int(LoadVariable(kEngineIni, "cUpdatesPerSec", 10, 1000));
     cGameSpeed = LoadVariable(kEngineIni, "cGameSpeed", 10, 100);
+    cMatchIn3D = int(LoadVariable(kEngineIni, "cMatchIn3D", 0, 1));
     listRunOnceComps.clear();
     cYellowCardFreq = LoadVariable(kEngineIni, "cYellowCardFreq", 100, 1000);
     LoadSimulatedMatchTuning(kEngineIni);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "match/MatchEngine.h"
+#include "match/TWeather.h"
 #include "platform/Random.h"
 #include "shell/AssetLoaders.h"
 #include "shell/Draw.h"
@@ -15,29 +16,6 @@
 namespace {
 
 const char* kIni = "Settings/Engine.ini";
-
-TEntityPtr SkyBox(int dark)
-{
-    TEntityPtr mesh = CreateMesh();
-    const char* names[5] = {"front", "right", "back", "left", "top"};
-    const float v[5][4][5] = {
-        {{-1, 1, -1, 0, 0}, {1, 1, -1, 1, 0}, {1, -1, -1, 1, 1}, {-1, -1, -1, 0, 1}},
-        {{1, 1, -1, 0, 0}, {1, 1, 1, 1, 0}, {1, -1, 1, 1, 1}, {1, -1, -1, 0, 1}},
-        {{1, 1, 1, 0, 0}, {-1, 1, 1, 1, 0}, {-1, -1, 1, 1, 1}, {1, -1, 1, 0, 1}},
-        {{-1, 1, 1, 0, 0}, {-1, 1, -1, 1, 0}, {-1, -1, -1, 1, 1}, {-1, -1, 1, 0, 1}},
-        {{-1, 1, 1, 0, 1}, {1, 1, 1, 0, 0}, {1, 1, -1, 1, 0}, {-1, 1, -1, 1, 1}}};
-    for (int f = 0; f < 5; ++f) {
-        TBrushPtr brush = LoadMyBrush(std::string("Media/Sky/") + (dark ? "dark" : "fine") + names[f] + ".png", 49);
-        int surface = CreateSurface(mesh, brush);
-        for (int k = 0; k < 4; ++k) AddVertex(mesh, surface, v[f][k][0], v[f][k][1], v[f][k][2], v[f][k][3], v[f][k][4]);
-        AddTriangle(mesh, surface, 0, 1, 2);
-        AddTriangle(mesh, surface, 0, 2, 3);
-    }
-    ScaleMesh(mesh, 7500, 7500, 7500);
-    FlipMesh(mesh);
-    EntityFX(mesh, 1);
-    return mesh;
-}
 
 // The kit picture of a player: a template painted in two colours over a skin, with hair and a number.
 TTexturePtr PlayerKit(int style, uint32_t shirt1, uint32_t shirt2, uint32_t shorts, uint32_t socks, int number)
@@ -117,7 +95,7 @@ TStadiumScene BuildStadiumScene(int playerCount, int snowflakes)
     ScaleTexture(mow, 0.1f, 0.1f);
     TextureBlend(mow, 3);
     EntityTexture(scene.ground, mow, 0, 1);
-    scene.sky = SkyBox(0);
+    scene.sky = CreateSkyBox(0);
     EntityOrder(scene.sky, 10);
     PositionEntity(scene.sky, 0, 250, 0);
     TPitch::CreatePitch(0);

@@ -1,0 +1,16 @@
+// What the match players read of the running match: the engine, the active ball and the frame-time factor,
+// and the one-time log line of a behaviour still to come.
+#pragma once
+#include <string>
+
+#include "match/MatchEngine.h"
+#include "match/TBall.h"
+
+// The active ball, null when there is none.
+TBall* ActiveBall();
+// The engine's play status, 0 without an engine.
+int PlayStatusNow();
+// The frame-time factor of one step.
+float StepFactor();
+// Logs the behaviour's name the first time it is asked for; the caller gives the neutral answer.
+void LogPending(const char* name);

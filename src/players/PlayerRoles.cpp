@@ -1,0 +1,294 @@
+// Each step's measurements of every match player (distances and directions to the ball, goals and
+// opponents), the roles of each side (one chaser, a coverer, the dribbler, set-piece takers), pass targets,
+// and the hand-over of the user's control from one player to another.
+#include <algorithm>
+
+#include "data/Club.h"
+#include "data/Formation.h"
+#include "data/Log.h"
+#include "data/LoadSave.h"
+#include "data/Person.h"
+#include "platform/Random.h"
+#include "players/PlayerMatch.h"
+#include "players/TPlayer.h"
+#include "shell/Draw.h"
+
+namespace {
+
+int gLastEnergySecond = 0;
+int gSwitchCycle = 0;
+int gLastManualSwitchMs = 0;
+
+float SortKey(const TPlayer& player, int mode)
+{
+    switch (mode) {
+    case CSORT_DISTANCETOBALL: return player.m_DistanceToBall;
+    case CSORT_DISTANCETOMETABALL: return player.m_DistanceToMetaBall;
+    case CSORT_PASSPOTENTIAL: return player.m_PassPotential;
+    case CSORT_DISTANCETOINTERCEPT: return player.m_DistanceToIntercept;
+    default: return float(player.SelectionNo());
+    }
+}
+
+// Equal keys keep the list's order, so a seeded match plays the same every run.
+void SortPlayers(std::vector<TPlayerPtr>& players, int mode)
+{
+    gPlayerSortMode = mode;
+    const auto before = [mode](const TPlayer& a, const TPlayer& b) {
+        const float ka = SortKey(a, mode), kb = SortKey(b, mode);
+        if (ka != kb) return ka < kb;
+        return mode == CSORT_PASSPOTENTIAL && a.m_DistanceToBall < b.m_DistanceToBall;
+    };
+    // An insertion sort: a side is eleven players, and it needs no buffer.
+    for (size_t i = 1; i < players.size(); ++i)
+        for (size_t j = i; j > 0 && before(*players[j], *players[j - 1]); --j) std::swap(players[j], players[j - 1]);
+}
+
+int PersonId(const TPlayer& player) { return player.m_Person ? player.m_Person->m_Id : 0; }
+
+int FormationLine(const TPlayer& player)
+{
+    if (player.IsKeeper()) return CFORMPOS_GOALKEEPER;
+    const auto club = player.GetClub();
+    if (!club || !club->m_Formation) return CFORMPOS_ANY;
+    return club->m_Formation->GetPosFromSelectionNo(player.SelectionNo());
+}
+
+void PassPotential(TPlayer& player, const TBall& ball)
+{
+    const TMatchEngine& e = *gMatchEngine;
+    float& p = player.m_PassPotential;
+    p = 0;
+    const int status = e.PlayStatus;
+    if (status >= 6 && status <= 10) {
+    } else if (status == 2) {
+        p += player.m_DistanceToBall - 2 * player.m_DistToNearestOpponent;
+    } else if (status == 3) {
+        p -= 2 * player.m_DistToNearestOpponent;
+        if (player.m_OffSide) p += 2 * player.m_DistanceToBall;
+    } else {
+        const float O = e.cDistanceToOpponentImportance, G = e.cDistanceToGoalImportance, B = e.cDistanceToBallImportance;
+        if (player.m_DistanceToBall > 4 && player.m_DistToNearestOpponent < 5) p += O;
+        if (player.m_DistToNearestOpponentAhead >= 4) p -= O;
+        if (player.m_DistToNearestOpponentAhead > 8) p -= O;
+        if (player.m_DistToNearestOpponentAhead > 12) p -= O;
+        const float own = player.GetDistanceToByline(0), attacked = player.GetDistanceToByline(1);
+        for (float limit : {60.0f, 50.0f, 36.0f, 18.0f})
+            if (own < limit) p += G;
+        for (float limit : {50.0f, 36.0f, 18.0f})
+            if (attacked < limit) p -= G;
+        if (player.m_DistanceToGoalOpp < 16) p -= G;
+        if (ball.m_iControlledBy > 0 && ball.m_iControlledBy == PersonId(player)) {
+            p -= 3 * B;
+        } else {
+            if (player.m_DistanceToBall < 30) p -= B;
+            if (player.m_DistanceToBall < 15) p -= B;
+            if (player.m_DistanceToBall < 5) p += B;
+            if (player.m_DistanceToBall < 2.5f) p += B;
+            if (player.m_GoalSide == 0) p -= B;
+            if (player.m_OffSide) p = 1000;
+        }
+        if (!player.PlayerOnFeet()) p = 1000;
+    }
+    const float near = ScaleByPitch(3);
+    if (std::fabs(ball.GetX()) < near && std::fabs(ball.GetZ()) < near) p -= float(Rand(1, 5));
+    if (player.m_controller == 0) {
+        const float B = e.cDistanceToBallImportance;
+        if (e.localPlayer && e.localPlayer->joydevice && e.localPlayer->joydevice->b_calling) p -= 2 * B;
+        if (e.quickmatch == 0) {
+            if (player.m_teammaterelationship < 33) p += B;
+            if (player.m_teammaterelationship < 66) p += B;
+            else p -= B;
+        }
+    }
+}
+
+void HandOutRoles(std::vector<TPlayerPtr>& side, int team, const TBall& ball)
+{
+    TMatchEngine& e = *gMatchEngine;
+    SortPlayers(side, CSORT_DISTANCETOMETABALL);
+    const TPlayerPtr holder = ball.m_iControlledBy > 0 ? TPlayer::SelectPlayerById(ball.m_iControlledBy) : nullptr;
+    int order = 1;
+    int chasers = holder && holder->m_team == team ? 2 : 0;
+    bool coverer = false, met = false;
+    const bool keeperHasBall = TPlayer::CheckEitherKeeperHasBall() != 0;
+    for (const TPlayerPtr& player : side) {
+        const int id = PersonId(*player);
+        const bool controls = ball.m_iControlledBy > 0 && ball.m_iControlledBy == id;
+        if (e.localPlayer && e.teammode == 1 && player->m_team == e.localPlayer->m_team && e.PlayStatus == 1) {
+            if (player == e.localPlayer) met = true;
+            else if (!met) {
+                if (controls || !player->IsKeeper()) met = TPlayer::ChangeLocalPlayer(player, 2000) != 0;
+            } else {
+                player->m_controller = 2;
+            }
+        }
+        switch (player->m_state) {
+        case CSTATE_FALLEN:
+        case CSTATE_SLIDING:
+        case CSTATE_JUMPINGHEADER:
+        case CSTATE_DIVINGHEADER:
+        case CSTATE_SENTOFF: player->m_DistanceOrder = 99; break;
+        case CSTATE_DIVING:
+        case CSTATE_JUMPING:
+        case CSTATE_CATCHING: break;
+        default:
+            player->m_DistanceOrder = order++;
+            player->m_state = CSTATE_FORMATION;
+            if (e.PlayStatus == 1) {
+                if (!keeperHasBall && !player->IsKeeper()) {
+                    if (ball.m_iSetPieceKickedBy != id && chasers < 1) {
+                        player->m_state = CSTATE_CHASING;
+                        ++chasers;
+                    } else if (!coverer && e.m_iAttackingTeam != team && player->m_DistanceToGoalOwn < 60 &&
+                               (player->m_GoalSide != 0 || FormationLine(*player) == CFORMPOS_MIDFIELD) &&
+                               (FormationLine(*player) != CFORMPOS_DEFENCE || player->m_DistanceToGoalOwn < 30) &&
+                               player->m_DistanceToBall < 20) {
+                        player->m_state = CSTATE_COVERING;
+                        coverer = true;
+                    }
+                }
+                if (controls) player->m_state = CSTATE_DRIBBLING;
+            } else if (e.PlayStatus == 8) {
+                player->m_state = team == e.m_iAttackingTeam ? CSTATE_CELEBRATE : CSTATE_COMMISERATE;
+            } else if (id != 0 && (ball.m_iSetPieceTaker == id || ball.m_iSetPieceBuddy == id)) {
+                player->m_state = CSTATE_SETPIECE;
+            }
+            break;
+        }
+        if (player->m_state == CSTATE_CHASING && e.challenge_type == 4) player->m_state = CSTATE_FORMATION;
+        PassPotential(*player, ball);
+    }
+}
+
+} // namespace
+
+int TPlayer::UpdatePlayerFundamentals()
+{
+    TBall* ball = ActiveBall();
+    if (!ball || !gMatchEngine || !gGameObjects) return 0;
+    TMatchEngine& e = *gMatchEngine;
+    const float s = e.pitchscale != 0 ? e.pitchscale : 1.0f;
+    // Kept between steps, so a step allocates nothing once the squads are on.
+    static std::vector<TPlayerPtr> sides[2];
+    sides[0].clear();
+    sides[1].clear();
+    for (const TGameObjectPtr& object : *gGameObjects) {
+        const TPlayerPtr player = std::dynamic_pointer_cast<TPlayer>(object);
+        if (!player) continue;
+        player->m_DistanceToBall = player->GetDistanceToBall(0);
+        if (e.PlayStatus == 1 && player->m_Person && ball->m_iControlledBy == player->m_Person->m_Id &&
+            player->m_DistanceToBall > 5.0f)
+            ball->m_iControlledBy = 0;
+        player->m_DistanceToMetaBall = player->GetDistanceToBall(1);
+        float interceptX = 0, interceptZ = 0;
+        player->GetIntercept(*ball, interceptX, interceptZ);
+        player->m_DistanceToIntercept = GetDistance2D(player->GetX(), player->GetZ(), interceptX, interceptZ) / s;
+        player->m_DirectionToBall = player->GetDirectionToBall(0);
+        player->m_DirectionToMetaBall = player->GetDirectionToBall(1);
+        player->m_GoalSide = player->GetGoalside();
+        player->m_DistanceToGoalOpp = player->GetDistanceFromGoal(1);
+        player->m_DistanceToGoalOwn = player->GetDistanceFromGoal(0);
+        int opponentId = 0;
+        const int opponents = player->GetOpponentTeam();
+        player->m_DistToNearestOpponentGoalside =
+            float(e.GetDistanceToNearestPlayer(player->GetX(), player->GetZ(), 1, opponentId, opponents, 0, 1));
+        player->m_DistToNearestOpponent =
+            float(e.GetDistanceToNearestPlayer(player->GetX(), player->GetZ(), 0, opponentId, opponents, 0, 1));
+        player->m_NearestOpponentId = opponentId;
+        player->m_DistToNearestOpponentAhead = player->GetDistanceOfNearestOpponentAhead();
+        player->UpdateOffSide(0);
+        if (player->m_Person) player->m_Person->UpdateMatchRating(e.matchmin, e.matchscore1, e.matchscore2, player->m_team);
+        if (e.matchsec != gLastEnergySecond) player->UpdateEnergy();
+        if (e.PlayStatus == 1 && Rand(1, 200) == 1 && player->m_Person) {
+            const int alcohol = std::max(1, int(player->m_Person->m_Alcohol));
+            if (Rand(1, alcohol) > Rand(20, 200)) player->FallOver(1);
+        }
+        if (player->m_team == 1 || player->m_team == 2) sides[player->m_team - 1].push_back(player);
+    }
+    gLastEnergySecond = e.matchsec;
+    CheckEitherKeeperHasBall();
+    HandOutRoles(sides[0], 1, *ball);
+    HandOutRoles(sides[1], 2, *ball);
+    // The lists hold no player past the step, so a freed player goes at once.
+    sides[0].clear();
+    sides[1].clear();
+    return 0;
+}
+
+int TPlayer::ChangeLocalPlayer(const TPlayerPtr& player, int delay)
+{
+    if (gMyClubId == 0 || !gMatchEngine) return 0;
+    TMatchEngine& e = *gMatchEngine;
+    if (!player) {
+        WriteLog("LocalPlayer set to null");
+        if (e.localPlayer) e.localPlayer->m_controller = 2;
+        e.localPlayer = nullptr;
+        return 0;
+    }
+    if (player->m_state == CSTATE_SENTOFF) return 0;
+    const TBall* ball = ActiveBall();
+    const auto takeOver = [&]() {
+        e.localPlayer = player;
+        player->m_controller = 0;
+        player->m_ChangeTime = gMillisecs;
+        if (player->joydevice) player->joydevice->ResetKicks();
+        player->m_kicktype = 0;
+        player->m_kickpower = 0;
+        return 1;
+    };
+    // Without a player in the user's hands the one asked for takes over at once.
+    if (!e.localPlayer) return takeOver();
+    const TPlayerPtr old = e.localPlayer;
+    if (ball && ball->m_iControlledBy > 0 && ball->m_iControlledBy == PersonId(*old)) return 0;
+    const bool newHasBall = ball && ball->m_iControlledBy > 0 && ball->m_iControlledBy == PersonId(*player);
+    if (gMillisecs > old->m_ChangeTime + delay || newHasBall) {
+        if (old == player) return 0;
+        old->m_controller = 2;
+        if (old->joydevice && player->joydevice) {
+            player->joydevice->b_calling = old->joydevice->b_calling;
+            old->joydevice->b_calling = 0;
+        }
+        return takeOver();
+    }
+    return 0;
+}
+
+int TPlayer::SelectNewLocalPlayer()
+{
+    if (gMyClubId == 0 || !gMatchEngine) return 0;
+    TMatchEngine& e = *gMatchEngine;
+    const TBall* ball = ActiveBall();
+    if (e.localPlayer && ball && ball->m_iControlledBy > 0 && ball->m_iControlledBy == PersonId(*e.localPlayer)) return 0;
+    if (!e.localPlayer) {
+        const auto club = e.Club1 && e.Club1->m_Id == gMyClubId ? e.Club1 : e.Club2;
+        if (club && club->l_Squad) {
+            for (const auto& person : *club->l_Squad) {
+                if (!person->m_Player || person->m_SelectionNo <= 0) continue;
+                if (person->m_Player->m_state != CSTATE_SENTOFF) ChangeLocalPlayer(person->m_Player, 0);
+                break;
+            }
+        }
+        if (!e.localPlayer) return 0;
+    }
+    std::vector<TPlayerPtr> candidates;
+    for (const TPlayerPtr& player : AllPlayers())
+        if (player->m_team == e.localPlayer->m_team && !player->IsKeeper() && player->m_state != CSTATE_SENTOFF &&
+            player != e.localPlayer && player->PlayerOnFeet())
+            candidates.push_back(player);
+    SortPlayers(candidates, CSORT_DISTANCETOMETABALL);
+    ++gSwitchCycle;
+    if (gMillisecs > gLastManualSwitchMs + 2000) gSwitchCycle = 1;
+    if (gSwitchCycle > 2) gSwitchCycle = 1;
+    int index = 1;
+    for (const TPlayerPtr& candidate : candidates) {
+        if (e.PlayStatus == 2 && ball && ball->m_iSetPieceTaker == PersonId(*candidate)) continue;
+        if (index == gSwitchCycle) {
+            gLastManualSwitchMs = gMillisecs;
+            ChangeLocalPlayer(candidate, 0);
+            break;
+        }
+        ++index;
+    }
+    return 0;
+}

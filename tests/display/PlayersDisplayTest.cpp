@@ -1,0 +1,141 @@
+// Both squads on a real window: the match players built for a match in their composed kits, standing at
+// their formation places in the stadium scene, kept as a picture in the build folder.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <dlfcn.h>
+
+#include "../career/MatchSquads.h"
+#include "StadiumSetUp.h"
+#include "TestSupport.h"
+#include "data/Kit.h"
+#include "match/MatchEngine.h"
+#include "match/TBall.h"
+#include "platform/Files.h"
+#include "platform/Graphics.h"
+#include "platform/Pixmap.h"
+#include "players/TPlayer.h"
+#include "shell/AssetLoaders.h"
+#include "shell/KitColours.h"
+#include "shell/Draw.h"
+#include "shell/SettingsFiles.h"
+#include "shell/StartUpWiring3D.h"
+
+namespace {
+
+const bool gDriverPinned = [] {
+    return dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE) != nullptr;
+}();
+
+class PlayersDisplayTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const char* display = std::getenv("DISPLAY");
+        if (!display || !*display) GTEST_SKIP() << "no display";
+        m_Old = CurrentDir();
+        ASSERT_TRUE(ChangeDir(SourcePath("game")));
+        m_OldUserFolder = gUserFolder;
+        gUserFolder = m_UserFolder.Path() + "/";
+        ASSERT_TRUE(CreateDir(gUserFolder + "Images"));
+        ASSERT_TRUE(CreateDir(gUserFolder + "Images/Temp"));
+        SetGraphicsDriver(GRAPHICS_OPENGL);
+        ASSERT_TRUE(Graphics(800, 600, false));
+    }
+    void TearDown() override
+    {
+        TGameObject::FreeObjectsAll();
+        gGameObjects.reset();
+        if (gMatchEngine)
+            for (const auto& club : {gMatchEngine->Club1, gMatchEngine->Club2})
+                if (club) club->ClearSquadList();
+        gMatchEngine.reset();
+        gPlayerMesh.reset();
+        gPlayerCursorSprite.reset();
+        ClearWorld();
+        CloseGraphics();
+        gUserFolder = m_OldUserFolder;
+        if (!m_Old.empty()) ChangeDir(m_Old);
+    }
+    TTempFolder m_UserFolder;
+    std::string m_Old, m_OldUserFolder;
+};
+
+} // namespace
+
+TEST_F(PlayersDisplayTest, BothSquadsStandAtTheirPlacesInTheirKits)
+{
+    TStadiumScene scene = BuildStadiumScene(0, 0);
+    ASSERT_TRUE(gMatchEngine);
+    TMatchEngine& e = *gMatchEngine;
+    gPlayerMesh = LoadMyAnimMesh("Media/Player/Player.b3d");
+    ASSERT_TRUE(gPlayerMesh);
+    HideEntity(gPlayerMesh);
+    gPlayerCursorSprite = LoadMySprite("Media/Player/Cursor2.png", 2);
+    e.PlayStatus = 1;
+    e.matchstatus = 2;
+    e.half = 1;
+    e.m_iAttackingTeam = 1;
+    e.PenBoxL = int(-22 * e.pitchscale);
+    e.PenBoxR = int(22 * e.pitchscale);
+    e.Club1 = MatchClub(10, MatchSquad(100));
+    e.Club2 = MatchClub(20, MatchSquad(200));
+    e.Club1->m_Kit[0] = TKit(2, 4, 30, 30, 4);
+    e.Club1->m_Kit[3] = TKit(1, 8, 8, 0, 8);
+    e.Club2->m_Kit[0] = TKit(1, 2, 2, 0, 2);
+    e.Club2->m_Kit[3] = TKit(1, 21, 21, 0, 21);
+    for (int side = 1; side <= 2; ++side) {
+        const auto& club = side == 1 ? e.Club1 : e.Club2;
+        int number = 1;
+        for (const auto& person : *club->l_Squad) {
+            person->m_SquadNumber = number++;
+            person->m_Height = 175 + number % 4 * 5;
+            person->m_Weight = 70 + number % 3 * 5;
+            person->m_SkinCol = number % 5;
+            person->m_HairCol = number % 7;
+            for (int n = 1; n <= kAbilityCount; ++n) person->Ability(n) = 60;
+        }
+        club->m_Kit[0].CreateKit(side, 0);
+        club->m_Kit[3].CreateKit(side, 3);
+    }
+    const auto ball = TBall::Create(1);
+    PositionEntity(ball->mesh, 0, 0, 0);
+    for (const auto& person : *e.Club1->l_Squad) CheckPersonGameObject(person, 1);
+    for (const auto& person : *e.Club2->l_Squad) CheckPersonGameObject(person, 2);
+    TPlayer::SetUpColoursAll();
+    // Each at his formation place, facing the ball.
+    for (const TPlayerPtr& player : AllPlayers()) {
+        float x = 0, z = 0;
+        player->GetClub()->m_Formation->GetPlayerXY(player->m_Person->m_SelectionNo, 0, 0, e.PitchWidth, e.PitchLength,
+                                                    player->m_team == 2 ? 1 : 0, 0, x, z, e.formation);
+        if (player->IsKeeper()) z = float(player->GetGoalZ(0)) * 0.9f;
+        PositionEntity(player->mesh, x, 0, z);
+        player->m_facing = int(-GetBearing(x, z, 0, 0));
+        player->Draw();
+        EXPECT_TRUE(player->m_KitTex) << player->m_Person->m_Id;
+    }
+    ASSERT_EQ(AllPlayers().size(), 22u);
+    // The camera above the home side's back line, looking up the pitch over both squads.
+    PositionEntity(scene.camera, 0, 14 * e.pitchscale, -52 * e.pitchscale);
+    RotateEntity(scene.camera, 16, 0, 0);
+    TPixmapPtr frame;
+    for (int pass = 0; pass < 4; ++pass) {
+        for (const TPlayerPtr& player : AllPlayers()) player->DoAnim();
+        UpdateWorld(1);
+        RenderWorld();
+        if (pass == 3) frame = GrabPixmap(0, 0, 800, 600);
+        Flip(0);
+    }
+    ASSERT_TRUE(frame);
+    SavePixmapPNG(*frame, BinaryPath("PlayersInKits.png"));
+    // Somewhere on the pitch the home side's shirt colour shows.
+    int red = 0, green = 0, blue = 0, shirts = 0;
+    GetKitColourRGB(4, red, green, blue);
+    for (int y = 0; y < 600; y += 2)
+        for (int x = 0; x < 800; x += 2) {
+            const uint8_t* c = frame->PixelPtr(x, y);
+            if (std::abs(c[0] - red) < 30 && std::abs(c[1] - green) < 30 && std::abs(c[2] - blue) < 30) ++shirts;
+        }
+    EXPECT_GT(shirts, 20);
+    FreeStadiumScene(scene);
+}
