@@ -6,15 +6,25 @@
 
 #include "data/ClubQueries.h"
 #include "data/FixtureData.h"
+#include "match/MatchEngine.h"
 #include "screens/Options.h"
 #include "screens/Relations.h"
 #include "screens/Training.h"
 #include "shell/Cash.h"
+#include "shell/MessageBox.h"
 
 namespace {
 
 class TrainingTest : public LifeScreensTest {
 protected:
+    // Drills and training matches run in the 3D match, which has no full time yet: it is left at its first pass.
+    static void LeaveMatchesAtOnce()
+    {
+        SetModalPassHook([] {
+            if (gMatchEngine) gMatchEngine->matchstatus = 0;
+        });
+    }
+
     void SetUp() override
     {
         LifeScreensTest::SetUp();
@@ -329,7 +339,9 @@ TEST_F(TrainingTest, DrillsGainAtOnceForAKeeperOrWithout3DAndOtherwiseRunAChalle
     SetHealth("energy", 20);
     SetHealth("freetime", 60);
     log.clear();
+    LeaveMatchesAtOnce();
     TrainAbility(3);
+    SetModalPassHook(nullptr);
     EXPECT_EQ(Logged("StartMatchScreen"), std::vector<std::string>{"StartMatchScreen: 0 0 1 5"});
     EXPECT_EQ(gh_trainingchallenge_lbl_title->GetText(), "Heading Challenge");
     EXPECT_EQ(gh_trainingchallenge_lbl_challenge->GetText(), GetLocaleText("CCHALLENGE_HEADING1"));
@@ -351,7 +363,9 @@ TEST_F(TrainingTest, TeamTrainingIn3DPlaysATrainingMatchAndTakesItsFreeTimeFirst
 {
     Set3D(true);
     log.clear();
+    LeaveMatchesAtOnce();
     ButtonTrainingIndoor();
+    SetModalPassHook(nullptr);
     EXPECT_EQ(Logged("StartMatchScreen"), std::vector<std::string>{"StartMatchScreen: 0 0 1 0"});
     // The match engine spends the energy; the free time was taken before it.
     EXPECT_FLOAT_EQ(Health("energy"), 60.0f);
