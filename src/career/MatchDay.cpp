@@ -374,9 +374,12 @@ int PlayMatches(const TDateTime& date)
     if (gOnlyCheckFixtures) {
         SkipTempPersonTablesForQuickResult();
     } else {
-        CreateTempPersonTable2();
-        SetUpTempPersonTableForQuickResult();
+        // The quick squads are read only by the user's own match and his competition's other fixtures:
+        // copied when his fixture is found, before anything of the day has changed a person.
+        gDB.Query("DROP TABLE IF EXISTS tempperson2");
+        SetUpTempPersonTableForQuickResultOnDemand();
     }
+    bool squadsCopied = false;
     CheckStatCheckSum();
 
     int result = 0;
@@ -409,6 +412,10 @@ int PlayMatches(const TDateTime& date)
             for (size_t i = 0; i < gFixtureList.size(); ++i) {
                 const auto fixture = gFixtureList[i];
                 if (!IsMyFixture(*fixture, myClub, myNation)) continue;
+                if (!squadsCopied) {
+                    CreateTempPersonTable2();
+                    squadsCopied = true;
+                }
                 if (gDebug) SaveGame();
                 StartMatchScreen(*fixture, 0, 0, 0);
                 myFixtureId = fixture->m_Id;
