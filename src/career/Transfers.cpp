@@ -126,6 +126,10 @@ std::map<int, float> ReadAverageRanks()
     return averages;
 }
 
+// The rank index of the candidate queries: the band's rows come in the order of these keys.
+const char* const kRankIndexColumns =
+    "globalrankF, classification, simulate, contractstartyear, position, secondposition, side, club, favouriteclub";
+
 // The candidate queries of one shortlist set-up, prepared once for each position and side condition.
 class TCandidateStatements {
 public:
@@ -142,22 +146,32 @@ public:
     {
         for (auto& entry : m_Statements) gDB.FinalizeQuery(entry.second);
     }
-    // Without the club's nation, which Club gives after the draw.
+    // Without the club's nation, which Club gives after the draw. Each need reads a partial copy of the rank
+    // index holding only the players who fit it: the same keys in the same order, so the band yields the
+    // same rows and draws as the whole index, without passing over those who cannot fit.
     sqlite3_stmt* Get(const std::string& conditions)
     {
         sqlite3_stmt*& stmt = m_Statements[conditions];
-        if (!stmt) stmt = gDB.PrepareQuery(CandidateSQL(conditions, false));
-        else gDB.ResetQuery(stmt);
+        if (stmt) {
+            gDB.ResetQuery(stmt);
+            return stmt;
+        }
+        const std::string index = "tempperson_need" + std::to_string(m_Statements.size());
+        gDB.Query("DROP INDEX IF EXISTS " + index);
+        gDB.Query("CREATE INDEX " + index + " ON tempperson(" + kRankIndexColumns +
+                  ") WHERE classification = 0 AND simulate = 1" + conditions);
+        stmt = gDB.PrepareQuery(CandidateSQL(conditions, false, index));
         return stmt;
     }
     // ?1 the year, ?2 and ?3 the rank bounds, ?4 the buying club.
-    static std::string CandidateSQL(const std::string& conditions, bool withNation)
+    static std::string CandidateSQL(const std::string& conditions, bool withNation, const std::string& index = "")
     {
         // The candidate's club nation comes with him, or from the clubs read once; LIMIT picks the three
         // before the nation test.
         return std::string("SELECT t.id AS id, t.club AS club") +
                (withNation ? ", c.nation AS nation FROM tempperson t LEFT JOIN club c ON c.id = t.club"
                            : " FROM tempperson t") +
+               (index.empty() ? "" : " INDEXED BY " + index) +
                " WHERE t.classification = 0 AND t.simulate = 1" + conditions +
                " AND t.contractstartyear < ?1 AND t.globalrankF > ?2 AND t.globalrankF < ?3 AND t.club <> ?4 AND "
                "t.club <> t.favouriteclub ORDER BY RANDOM() LIMIT 3";
@@ -263,10 +277,8 @@ int SetUpShortLists()
 {
     WriteLog("SetUpShortLists");
     CreateTempPersonTable(1);
-    // The candidates of a need lie in a narrow band of ranks; the index holds every column the candidate
-    // query tests, so the band is read from the index alone.
-    gDB.Query("CREATE INDEX IF NOT EXISTS tempperson_rank ON tempperson(globalrankF, classification, simulate, "
-              "contractstartyear, position, secondposition, side, club, favouriteclub)");
+    // The candidates of a need lie in a narrow band of ranks, read from an index of the players who fit
+    // the need (TCandidateStatements::Get).
     CreateShortListTable();
     const std::vector<int> clubs = SimulatedClubIds();
     UpdateLoadingScreen(1, "Please Wait");
