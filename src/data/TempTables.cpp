@@ -103,6 +103,7 @@ struct TKeptQuickRows {
     std::vector<std::array<TKeptValue, 5>> rows;
     std::unordered_map<sqlite3_int64, std::vector<size_t>> byClub, byNation;
     std::unordered_set<sqlite3_int64> clubsIn, nationsIn;
+    size_t rowsIn = 0;
     bool allIn = true;
 };
 
@@ -110,6 +111,13 @@ TKeptQuickRows& KeptQuickRows()
 {
     static TKeptQuickRows kept;
     return kept;
+}
+
+// Club sides and national sides are picked best first.
+void CreateTempPersonTable3Indexes()
+{
+    gDB.Query("CREATE INDEX tempperson3_club ON tempperson3(club, globalrankF)");
+    gDB.Query("CREATE INDEX tempperson3_nation ON tempperson3(nation, globalrankF)");
 }
 
 void InsertKeptRows(const std::vector<size_t>& rows)
@@ -143,9 +151,7 @@ void SetUpTempPersonTableForQuickResultOnDemand()
     gDB.Query("DROP TABLE tempperson3");
     gDB.Query("CREATE TEMPORARY TABLE tempperson3 (id INTEGER PRIMARY KEY, club INTEGER, position INTEGER, "
               "globalrankF FLOAT, nation INTEGER)");
-    // Club sides and national sides are picked best first.
-    gDB.Query("CREATE INDEX tempperson3_club ON tempperson3(club, globalrankF)");
-    gDB.Query("CREATE INDEX tempperson3_nation ON tempperson3(nation, globalrankF)");
+    CreateTempPersonTable3Indexes();
     TKeptQuickRows& kept = KeptQuickRows();
     kept = TKeptQuickRows();
     kept.allIn = false;
@@ -190,17 +196,32 @@ void ReadyTempPersonTable3(bool byNation, int team)
     if (!in.insert(team).second) return;
     const auto& index = byNation ? kept.byNation : kept.byClub;
     const auto rows = index.find(team);
-    if (rows != index.end()) InsertKeptRows(rows->second);
+    if (rows == index.end()) return;
+    InsertKeptRows(rows->second);
+    kept.rowsIn += rows->second.size();
+    // A busy day reads most sides: the rest go in at once, the indexes built after them, cheaper than row by
+    // row. A side's reads see its own rows only, so the day plays the same either way.
+    if (kept.rowsIn * 4 < kept.rows.size()) return;
+    gDB.Query("DROP INDEX IF EXISTS tempperson3_club");
+    gDB.Query("DROP INDEX IF EXISTS tempperson3_nation");
+    std::vector<size_t> all(kept.rows.size());
+    for (size_t i = 0; i < all.size(); ++i) all[i] = i;
+    InsertKeptRows(all);
+    CreateTempPersonTable3Indexes();
+    kept = TKeptQuickRows();
 }
 
 void SetUpTempPersonTableForQuickResult()
 {
-    SetUpTempPersonTableForQuickResultOnDemand();
-    TKeptQuickRows& kept = KeptQuickRows();
-    std::vector<size_t> all(kept.rows.size());
-    for (size_t i = 0; i < all.size(); ++i) all[i] = i;
-    InsertKeptRows(all);
-    kept = TKeptQuickRows();
+    WriteLog("SetUpTempPersonTableForQuickResult");
+    KeptQuickRows() = TKeptQuickRows();
+    gDB.Query("DROP TABLE tempperson3");
+    gDB.Query("CREATE TEMPORARY TABLE tempperson3 (id INTEGER PRIMARY KEY, club INTEGER, position INTEGER, "
+              "globalrankF FLOAT, nation INTEGER)");
+    // RANDOM() % 100 keeps the sign of the random integer: each rank moves by -99 to 99.
+    gDB.Query("INSERT INTO tempperson3 SELECT id, club, position, globalrankF+(RANDOM() % 100), nationality "
+              "FROM person WHERE simulate = 1");
+    CreateTempPersonTable3Indexes();
 }
 
 void SkipTempPersonTablesForQuickResult()
