@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <functional>
 #include <string>
 
 #include "BenchSize.h"
@@ -45,6 +46,16 @@ int Count(const std::string& sql)
     return value;
 }
 
+std::string Text(const std::string& sql)
+{
+    sqlite3_stmt* stmt = gDB.PrepareQuery(sql);
+    std::string value;
+    if (gDB.StepQuery(stmt) == CSQL_ROW && sqlite3_column_text(stmt, 0))
+        value = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    gDB.FinalizeQuery(stmt);
+    return value;
+}
+
 // The full master world in memory with the side tables of a new career, on its first day. False when the
 // world is missing.
 bool OpenFullWorld()
@@ -81,6 +92,10 @@ void BM_SetUpShortLists(benchmark::State& state)
     state.counters["clubs"] = Count("SELECT count() FROM club WHERE simulate = 1");
     state.counters["persons"] = Count("SELECT count() FROM person");
     state.counters["rows"] = Count("SELECT count() FROM shortlist");
+    // Which rows, in which order: a faster set-up must draw the same lists.
+    state.counters["fingerprint"] = static_cast<double>(
+        std::hash<std::string>()(Text("SELECT group_concat(clubid || ':' || playerid || ':' || playerclubid, ',') "
+                                      "FROM (SELECT * FROM shortlist ORDER BY rowid)")) % 1000000000000ull);
 }
 BENCHMARK(BM_SetUpShortLists)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(3));
 

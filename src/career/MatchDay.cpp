@@ -25,6 +25,7 @@
 #include "data/Log.h"
 #include "data/Person.h"
 #include "data/PersonQueries.h"
+#include "data/PreparedStatements.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "data/TempTables.h"
@@ -367,6 +368,35 @@ int GetRandomOpponentId(TClub& club)
 
 // ---- The match day -------------------------------------------------------------------------------------
 
+namespace {
+
+int SimulatedTeamCount()
+{
+    sqlite3_stmt* stmt = personsql::Statements().Prepared("SELECT count() FROM tempclub WHERE simulate = 1");
+    const int count = stmt && gDB.StepQuery(stmt) == CSQL_ROW ? sqlite3_column_int(stmt, 0) : 0;
+    if (stmt) sqlite3_reset(stmt);
+    return count;
+}
+
+// The fixtures of every competition on the date, played or not.
+int FixturesOn(const TDateTime& date)
+{
+    int count = 0;
+    for (const auto& comp : gCompetitionList) {
+        sqlite3_stmt* stmt = personsql::Statements().Prepared(
+            "SELECT count() FROM fixtures" + std::to_string(comp->m_Id) + " WHERE dateYY = ?1 AND dateMM=?2 AND dateDD=?3");
+        if (!stmt) continue;
+        sqlite3_bind_int(stmt, 1, date.Year);
+        sqlite3_bind_int(stmt, 2, date.Month);
+        sqlite3_bind_int(stmt, 3, date.Day);
+        if (gDB.StepQuery(stmt) == CSQL_ROW) count += sqlite3_column_int(stmt, 0);
+        sqlite3_reset(stmt);
+    }
+    return count;
+}
+
+} // namespace
+
 int PlayMatches(const TDateTime& date)
 {
     WriteLog("PlayMatches:" + date.mGet_String("DDMMYYYY"));
@@ -374,9 +404,14 @@ int PlayMatches(const TDateTime& date)
     if (gOnlyCheckFixtures) {
         SkipTempPersonTablesForQuickResult();
     } else {
-        CreateTempPersonTable2();
-        SetUpTempPersonTableForQuickResult();
+        // The quick squads are read only by the user's own match and his competition's other fixtures:
+        // copied when his fixture is found, before anything of the day has changed a person.
+        gDB.Query("DROP TABLE IF EXISTS tempperson2");
+        // The quick ranks are drawn for everyone either way; a day that reads few sides indexes only theirs.
+        if (2 * FixturesOn(date) < SimulatedTeamCount() / 3) SetUpTempPersonTableForQuickResultOnDemand();
+        else SetUpTempPersonTableForQuickResult();
     }
+    bool squadsCopied = false;
     CheckStatCheckSum();
 
     int result = 0;
@@ -409,6 +444,10 @@ int PlayMatches(const TDateTime& date)
             for (size_t i = 0; i < gFixtureList.size(); ++i) {
                 const auto fixture = gFixtureList[i];
                 if (!IsMyFixture(*fixture, myClub, myNation)) continue;
+                if (!squadsCopied) {
+                    CreateTempPersonTable2();
+                    squadsCopied = true;
+                }
                 if (gDebug) SaveGame();
                 StartMatchScreen(*fixture, 0, 0, 0);
                 myFixtureId = fixture->m_Id;

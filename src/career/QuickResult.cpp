@@ -15,6 +15,7 @@
 #include "data/LoadSave.h"
 #include "data/PreparedStatements.h"
 #include "data/SQLiter.h"
+#include "data/TempTables.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "shell/MoneyHelpers.h"
@@ -122,6 +123,7 @@ void PickSide(std::vector<std::shared_ptr<TPersonMatchStats>>& list, int stattyp
 {
     const std::string select = stattype == 3 ? "SELECT id FROM tempperson3 WHERE nation = ?1"
                                              : "SELECT id FROM tempperson3 WHERE club = ?1";
+    ReadyTempPersonTable3(stattype == 3, team);
     for (const TGroup& group : kGroups) {
         sqlite3_stmt* stmt = personsql::Statements().Prepared(select + " AND id <> ?2" + group.condition +
                                          " ORDER BY globalrankF+(random() % 50) DESC LIMIT " +

@@ -2,8 +2,13 @@
 // needs with the players of other clubs who would fill them.
 #include "career/Transfers.h"
 
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -126,6 +131,10 @@ std::map<int, float> ReadAverageRanks()
     return averages;
 }
 
+// The rank index of the candidate queries: the band's rows come in the order of these keys.
+const char* const kRankIndexColumns =
+    "globalrankF, classification, simulate, contractstartyear, position, secondposition, side, club, favouriteclub";
+
 // The candidate queries of one shortlist set-up, prepared once for each position and side condition.
 class TCandidateStatements {
 public:
@@ -135,32 +144,73 @@ public:
         while (gDB.StepQuery(stmt) == CSQL_ROW)
             m_Clubs[gDB.PInt(stmt, "id")] = {gDB.PInt(stmt, "nation"), gDB.PInt(stmt, "strength")};
         gDB.FinalizeQuery(stmt);
+        KeepPlayers();
     }
     TCandidateStatements(const TCandidateStatements&) = delete;
     TCandidateStatements& operator=(const TCandidateStatements&) = delete;
     ~TCandidateStatements()
     {
         for (auto& entry : m_Statements) gDB.FinalizeQuery(entry.second);
+        if (m_TextAsReal) gDB.FinalizeQuery(m_TextAsReal);
     }
-    // Without the club's nation, which Club gives after the draw.
+    // Without the club's nation, which Club gives after the draw. Each need reads a partial copy of the rank
+    // index holding only the players who fit it: the same keys in the same order, so the band yields the
+    // same rows and draws as the whole index, without passing over those who cannot fit.
     sqlite3_stmt* Get(const std::string& conditions)
     {
         sqlite3_stmt*& stmt = m_Statements[conditions];
-        if (!stmt) stmt = gDB.PrepareQuery(CandidateSQL(conditions, false));
-        else gDB.ResetQuery(stmt);
+        if (stmt) {
+            gDB.ResetQuery(stmt);
+            return stmt;
+        }
+        const std::string index = "tempperson_need" + std::to_string(m_Statements.size());
+        gDB.Query("DROP INDEX IF EXISTS " + index);
+        gDB.Query("CREATE INDEX " + index + " ON tempperson(" + kRankIndexColumns +
+                  ") WHERE classification = 0 AND simulate = 1" + conditions);
+        stmt = gDB.PrepareQuery(CandidateSQL(conditions, false, index));
         return stmt;
     }
     // ?1 the year, ?2 and ?3 the rank bounds, ?4 the buying club.
-    static std::string CandidateSQL(const std::string& conditions, bool withNation)
+    static std::string CandidateSQL(const std::string& conditions, bool withNation, const std::string& index = "")
     {
         // The candidate's club nation comes with him, or from the clubs read once; LIMIT picks the three
         // before the nation test.
         return std::string("SELECT t.id AS id, t.club AS club") +
                (withNation ? ", c.nation AS nation FROM tempperson t LEFT JOIN club c ON c.id = t.club"
                            : " FROM tempperson t") +
+               (index.empty() ? "" : " INDEXED BY " + index) +
                " WHERE t.classification = 0 AND t.simulate = 1" + conditions +
                " AND t.contractstartyear < ?1 AND t.globalrankF > ?2 AND t.globalrankF < ?3 AND t.club <> ?4 AND "
                "t.club <> t.favouriteclub ORDER BY RANDOM() LIMIT 3";
+    }
+
+    // The candidates' ids and clubs drawn as the query of the need would draw them, from the players kept
+    // in the rank index's order: false when the players could not be kept (a value that is not a number),
+    // and the query must run.
+    bool Draw(int position, int side, int year, const std::string& lower, const std::string& upper, int buyer,
+              std::vector<std::pair<int, int>>& drawn)
+    {
+        if (!m_Kept) return false;
+        drawn.clear();
+        // The bounds are bound as text: SQLite's own reading of that text is the number compared.
+        const double low = TextAsReal(lower), high = TextAsReal(upper);
+        auto at = std::upper_bound(m_Players.begin(), m_Players.end(), low,
+                                   [](double value, const TKeptPlayer& player) { return value < player.rank; });
+        // The three lowest draws, lowest first, as ORDER BY random() LIMIT 3 keeps them.
+        std::vector<std::pair<int64_t, const TKeptPlayer*>> best;
+        for (; at != m_Players.end() && at->rank < high; ++at) {
+            const TKeptPlayer& player = *at;
+            if (!FitsPosition(player, position) || !FitsSide(player, side) || player.contractStartYear >= year ||
+                player.club == buyer || player.club == player.favouriteClub)
+                continue;
+            const auto draw = static_cast<int64_t>(SqlRandom().Next());
+            const auto place = std::upper_bound(best.begin(), best.end(), draw,
+                                                [](int64_t value, const auto& entry) { return value < entry.first; });
+            if (place - best.begin() < 3) best.insert(place, {draw, &player});
+            if (best.size() > 3) best.pop_back();
+        }
+        for (const auto& entry : best) drawn.emplace_back(entry.second->id, entry.second->club);
+        return true;
     }
 
     // The club's nation and strength; 0 and 0 for a club that does not exist.
@@ -171,8 +221,81 @@ public:
     }
 
 private:
+    struct TKeptPlayer {
+        double rank;
+        int64_t contractStartYear, position, secondPosition, side, club, favouriteClub, id;
+    };
+
+    // The simulated players of tempperson in the order of the rank index's keys, with every value a number.
+    void KeepPlayers()
+    {
+        sqlite3_stmt* stmt = gDB.PrepareQuery(
+            "SELECT globalrankF, contractstartyear, position, secondposition, side, club, favouriteclub, id, "
+            "typeof(globalrankF) IN ('real', 'integer') AND typeof(contractstartyear) = 'integer' AND "
+            "typeof(position) = 'integer' AND typeof(secondposition) = 'integer' AND typeof(side) = 'integer' AND "
+            "typeof(club) = 'integer' AND typeof(favouriteclub) = 'integer' FROM tempperson WHERE classification = "
+            "0 AND simulate = 1");
+        if (!stmt) return;
+        bool numbers = true;
+        while (numbers && gDB.StepQuery(stmt) == CSQL_ROW) {
+            numbers = sqlite3_column_int(stmt, 8) == 1;
+            TKeptPlayer player{sqlite3_column_double(stmt, 0), sqlite3_column_int64(stmt, 1),
+                               sqlite3_column_int64(stmt, 2),  sqlite3_column_int64(stmt, 3),
+                               sqlite3_column_int64(stmt, 4),  sqlite3_column_int64(stmt, 5),
+                               sqlite3_column_int64(stmt, 6),  sqlite3_column_int64(stmt, 7)};
+            m_Players.push_back(player);
+        }
+        gDB.FinalizeQuery(stmt);
+        if (!numbers) {
+            m_Players.clear();
+            return;
+        }
+        const auto key = [](const TKeptPlayer& p) {
+            return std::tie(p.rank, p.contractStartYear, p.position, p.secondPosition, p.side, p.club,
+                            p.favouriteClub, p.id);
+        };
+        std::sort(m_Players.begin(), m_Players.end(),
+                  [&](const TKeptPlayer& a, const TKeptPlayer& b) { return key(a) < key(b); });
+        m_TextAsReal = gDB.PrepareQuery("SELECT CAST(?1 AS REAL)");
+        m_Kept = m_TextAsReal != nullptr;
+    }
+
+    double TextAsReal(const std::string& text)
+    {
+        sqlite3_reset(m_TextAsReal);
+        gDB.Bind(m_TextAsReal, 1, text);
+        return gDB.StepQuery(m_TextAsReal) == CSQL_ROW ? sqlite3_column_double(m_TextAsReal, 0) : 0.0;
+    }
+
+    // What GetShortListPositionCondition and GetShortListSideCondition ask of a player.
+    static bool FitsPosition(const TKeptPlayer& p, int position)
+    {
+        const auto either = [&](int64_t value) { return p.position == value || p.secondPosition == value; };
+        switch (position) {
+        case CFORMPOS_GOALKEEPER: return p.position == 1;
+        case CFORMPOS_DEFENCE: return either(3);
+        case CFORMPOS_DEFENSIVEMIDFIELD: return either(4);
+        case CFORMPOS_MIDFIELD: return either(5);
+        case CFORMPOS_ATTACKINGMIDFIELD: return either(6);
+        case CFORMPOS_ATTACK: return either(7) || either(8);
+        default: return true;
+        }
+    }
+    static bool FitsSide(const TKeptPlayer& p, int side)
+    {
+        switch (side) {
+        case CFORMSIDE_LEFT: return p.side == 0 || p.side == 3 || p.side == 4 || p.side == 6;
+        case CFORMSIDE_RIGHT: return p.side == 1 || p.side == 3 || p.side == 5 || p.side == 6;
+        case CFORMSIDE_CENTRE: return p.side == 2 || p.side == 4 || p.side == 5 || p.side == 6;
+        default: return true;
+        }
+    }
+
     std::map<std::string, sqlite3_stmt*> m_Statements;
     std::map<int, std::pair<int, int>> m_Clubs;
+    std::vector<TKeptPlayer> m_Players;
+    sqlite3_stmt* m_TextAsReal = nullptr;
+    bool m_Kept = false;
 };
 
 // Set while a shortlist set-up runs.
@@ -263,10 +386,8 @@ int SetUpShortLists()
 {
     WriteLog("SetUpShortLists");
     CreateTempPersonTable(1);
-    // The candidates of a need lie in a narrow band of ranks; the index holds every column the candidate
-    // query tests, so the band is read from the index alone.
-    gDB.Query("CREATE INDEX IF NOT EXISTS tempperson_rank ON tempperson(globalrankF, classification, simulate, "
-              "contractstartyear, position, secondposition, side, club, favouriteclub)");
+    // The candidates of a need lie in a narrow band of ranks, read from an index of the players who fit
+    // the need (TCandidateStatements::Get).
     CreateShortListTable();
     const std::vector<int> clubs = SimulatedClubIds();
     UpdateLoadingScreen(1, "Please Wait");
@@ -346,6 +467,17 @@ int AddShortListCandidates(std::vector<std::string>& statements, int clubId, int
     if (!conditions.empty()) conditions = " AND " + conditions;
     conditions += GetShortListSideCondition(side);
     const std::string club = std::to_string(clubId);
+    std::vector<std::pair<int, int>> drawn;
+    if (gCandidateStatements && gCandidateStatements->Draw(position, side, gGameDate.Year, FloatToSQL(clubAverageRank),
+                                                           FloatToSQL(upper), clubId, drawn)) {
+        const auto [nation, strength] = gCandidateStatements->Club(clubId);
+        for (const auto& [id, candidateClub] : drawn) {
+            if (gCandidateStatements->Club(candidateClub).first != nation && strength <= 70) continue;
+            statements.push_back("INSERT INTO shortlist2 VALUES(" + club + "," + std::to_string(id) + ", " +
+                                 std::to_string(candidateClub) + ", 0, 0, 0)");
+        }
+        return 0;
+    }
     sqlite3_stmt* stmt = gCandidateStatements
                              ? gCandidateStatements->Get(conditions)
                              : gDB.PrepareQuery(TCandidateStatements::CandidateSQL(conditions, true));

@@ -9,6 +9,7 @@
 #include "data/ListSort.h"
 #include "data/Log.h"
 #include "data/Nation.h"
+#include "data/PreparedStatements.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "platform/Random.h"
@@ -131,11 +132,6 @@ int CompareText(const std::string& a, const std::string& b)
 }
 
 int CompareInt(int a, int b) { return a < b ? -1 : (a > b ? 1 : 0); }
-
-std::string DateCondition(const TDateTime& date)
-{
-    return " WHERE dateYY = " + Str(date.Year) + " AND dateMM=" + Str(date.Month) + " AND dateDD=" + Str(date.Day);
-}
 
 } // namespace
 
@@ -427,9 +423,18 @@ int SelectClubFixtures(int clubId)
 
 int CompetitionHasFixtureOnDate(const TDateTime& date, int result, int competitionId)
 {
-    std::string sql = "SELECT id FROM fixtures" + Str(competitionId) + DateCondition(date);
-    if (result != 99) sql += " AND result = " + Str(result);
-    return HasRow(sql);
+    // Prepared once for each competition, the date bound; asked for every competition on most days.
+    std::string sql = "SELECT id FROM fixtures" + Str(competitionId) + " WHERE dateYY = ?1 AND dateMM=?2 AND dateDD=?3";
+    if (result != 99) sql += " AND result = ?4";
+    sqlite3_stmt* stmt = personsql::Statements().Prepared(sql);
+    if (!stmt) return 0;
+    sqlite3_bind_int(stmt, 1, date.Year);
+    sqlite3_bind_int(stmt, 2, date.Month);
+    sqlite3_bind_int(stmt, 3, date.Day);
+    if (result != 99) sqlite3_bind_int(stmt, 4, result);
+    const int has = gDB.StepQuery(stmt) == CSQL_ROW ? 1 : 0;
+    sqlite3_reset(stmt);
+    return has;
 }
 
 int AnyFixturesOnDate(const TDateTime& date, int result, int scope)

@@ -478,10 +478,12 @@ int TPerson::UpdateStats(int flag, int kind)
 
 int TPerson::UpdateSelectionNo(int flag)
 {
-    RunBatched(flag, {"UPDATE person SET selectionno = " + std::to_string(m_SelectionNo) +
-                      ", freekickorder = " + std::to_string(m_FreeKickOrder) +
-                      ", cornerorder = " + std::to_string(m_CornerOrder) +
-                      ", penaltyorder = " + std::to_string(m_PenaltyOrder) + " WHERE id = " + std::to_string(m_Id)});
+    // Prepared once: a squad's line-up writes this for every member.
+    if (flag) gDB.Query("BEGIN;");
+    personsql::Run("UPDATE person SET selectionno = ?1, freekickorder = ?2, cornerorder = ?3, penaltyorder = ?4 "
+                   "WHERE id = ?5",
+                   {m_SelectionNo, m_FreeKickOrder, m_CornerOrder, m_PenaltyOrder, m_Id});
+    if (flag) gDB.Query("COMMIT;");
     return 0;
 }
 

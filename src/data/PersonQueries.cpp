@@ -6,6 +6,7 @@
 
 #include "data/LoadSave.h"
 #include "data/Log.h"
+#include "data/PreparedStatements.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "platform/Random.h"
@@ -148,25 +149,25 @@ TPersonPtr SelectPerson(int id, int mode, int quick)
     WriteLog("SelectPerson:" + std::to_string(id));
     gPersonList.clear();
     const std::string table = quick ? "tempperson2" : "person";
-    const std::string idText = std::to_string(id);
     std::string sql;
     if (mode == 0) {
-        sql = "SELECT * FROM " + table + " WHERE id=" + idText;
+        sql = "SELECT * FROM " + table + " WHERE id=?1";
     } else if (mode == 1) {
-        sql = "SELECT * FROM " + table + " WHERE ((club=" + idText + " AND onloanto = 0) OR onloanto = " + idText +
-              ") AND (classification=0 OR classification=1)";
+        sql = "SELECT * FROM " + table +
+              " WHERE ((club=?1 AND onloanto = 0) OR onloanto = ?1) AND (classification=0 OR classification=1)";
     } else if (mode == 2) {
-        sql = "SELECT * FROM " + table + " WHERE nationality=" + idText +
-              " AND classification = 0 ORDER BY globalrankF DESC LIMIT 250";
+        sql = "SELECT * FROM " + table + " WHERE nationality=?1 AND classification = 0 ORDER BY globalrankF DESC LIMIT 250";
     } else {
         return nullptr;
     }
-    sqlite3_stmt* stmt = gDB.PrepareQuery(sql);
-    while (gDB.StepQuery(stmt) == CSQL_ROW) {
+    // Prepared once for each table and mode, the id bound: squads are read for every club of a match day.
+    sqlite3_stmt* stmt = personsql::Statements().Prepared(sql);
+    if (stmt) sqlite3_bind_int(stmt, 1, id);
+    while (stmt && gDB.StepQuery(stmt) == CSQL_ROW) {
         if (quick) TPerson::CreateQuick(ReadPersonQuickValues(stmt));
         else TPerson::Create(ReadPersonValues(stmt));
     }
-    gDB.FinalizeQuery(stmt);
+    if (stmt) sqlite3_reset(stmt);
     if (quick) return mode == 0 && !gPersonList.empty() ? gPersonList.front() : nullptr;
     for (const TPersonPtr& person : gPersonList) {
         person->SelectPersonExtraTables(0);

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "data/PreparedStatements.h"
 #include "data/SQLiter.h"
 
 namespace {
@@ -12,10 +13,13 @@ template <typename TValue, typename TRead>
 TValue ReadColumn(const std::string& column, const std::string& table, int id, TValue none, TRead read)
 {
     if (id < 1) return none;
-    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT " + column + " FROM " + table + " WHERE id=" + std::to_string(id));
+    // Prepared once for each column and table, the id bound; reset at once so that no read stays open.
+    sqlite3_stmt* stmt = personsql::Statements().Prepared("SELECT " + column + " FROM " + table + " WHERE id=?1");
+    if (!stmt) return none;
+    sqlite3_bind_int(stmt, 1, id);
     TValue value = none;
     if (gDB.StepQuery(stmt) == CSQL_ROW) value = read(stmt);
-    gDB.FinalizeQuery(stmt);
+    sqlite3_reset(stmt);
     return value;
 }
 

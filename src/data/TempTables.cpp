@@ -3,9 +3,14 @@
 
 #include <sqlite3.h>
 
+#include <array>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "data/Log.h"
+#include "data/PreparedStatements.h"
 #include "data/SQLiter.h"
 #include "platform/Random.h"
 
@@ -83,31 +88,146 @@ void CreateTempPersonTable2()
     gDB.Query("CREATE INDEX tempperson2_onloanto ON tempperson2(onloanto)");
 }
 
+namespace {
+
+// One value of a kept row, with the type SQLite gave it.
+struct TKeptValue {
+    int type = SQLITE_NULL;
+    sqlite3_int64 integer = 0;
+    double real = 0;
+    std::string text;
+};
+
+// The rows of tempperson3 as drawn on the match day, in table order, and which of them are in the table.
+struct TKeptQuickRows {
+    std::vector<std::array<TKeptValue, 5>> rows;
+    std::unordered_map<sqlite3_int64, std::vector<size_t>> byClub, byNation;
+    std::unordered_set<sqlite3_int64> clubsIn, nationsIn;
+    size_t rowsIn = 0;
+    bool allIn = true;
+};
+
+TKeptQuickRows& KeptQuickRows()
+{
+    static TKeptQuickRows kept;
+    return kept;
+}
+
+// Club sides and national sides are picked best first.
+void CreateTempPersonTable3Indexes()
+{
+    gDB.Query("CREATE INDEX tempperson3_club ON tempperson3(club, globalrankF)");
+    gDB.Query("CREATE INDEX tempperson3_nation ON tempperson3(nation, globalrankF)");
+}
+
+void InsertKeptRows(const std::vector<size_t>& rows)
+{
+    const TKeptQuickRows& kept = KeptQuickRows();
+    sqlite3_stmt* stmt =
+        personsql::Statements().Prepared("INSERT OR IGNORE INTO tempperson3 VALUES(?1, ?2, ?3, ?4, ?5)");
+    if (!stmt) return;
+    gDB.Query("BEGIN;");
+    for (size_t row : rows) {
+        for (int c = 0; c < 5; ++c) {
+            const TKeptValue& value = kept.rows[row][static_cast<size_t>(c)];
+            switch (value.type) {
+            case SQLITE_INTEGER: sqlite3_bind_int64(stmt, c + 1, value.integer); break;
+            case SQLITE_FLOAT: sqlite3_bind_double(stmt, c + 1, value.real); break;
+            case SQLITE_NULL: sqlite3_bind_null(stmt, c + 1); break;
+            default: sqlite3_bind_text(stmt, c + 1, value.text.c_str(), -1, SQLITE_TRANSIENT); break;
+            }
+        }
+        gDB.StepQuery(stmt);
+        sqlite3_reset(stmt);
+    }
+    gDB.Query("COMMIT;");
+}
+
+} // namespace
+
+void SetUpTempPersonTableForQuickResultOnDemand()
+{
+    WriteLog("SetUpTempPersonTableForQuickResult");
+    gDB.Query("DROP TABLE tempperson3");
+    gDB.Query("CREATE TEMPORARY TABLE tempperson3 (id INTEGER PRIMARY KEY, club INTEGER, position INTEGER, "
+              "globalrankF FLOAT, nation INTEGER)");
+    CreateTempPersonTable3Indexes();
+    TKeptQuickRows& kept = KeptQuickRows();
+    kept = TKeptQuickRows();
+    kept.allIn = false;
+    // RANDOM() % 100 keeps the sign of the random integer: each rank moves by -99 to 99. Every row is drawn
+    // now, in table order, whatever is read later.
+    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT id, club, position, globalrankF+(RANDOM() % 100), nationality "
+                                          "FROM person WHERE simulate = 1");
+    while (stmt && gDB.StepQuery(stmt) == CSQL_ROW) {
+        std::array<TKeptValue, 5> row;
+        for (int c = 0; c < 5; ++c) {
+            TKeptValue& value = row[static_cast<size_t>(c)];
+            value.type = sqlite3_column_type(stmt, c);
+            if (value.type == SQLITE_INTEGER) value.integer = sqlite3_column_int64(stmt, c);
+            else if (value.type == SQLITE_FLOAT) value.real = sqlite3_column_double(stmt, c);
+            else if (value.type != SQLITE_NULL)
+                value.text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
+        }
+        const size_t index = kept.rows.size();
+        // Only whole-number teams match a side's bound team id.
+        if (row[1].type == SQLITE_INTEGER) kept.byClub[row[1].integer].push_back(index);
+        if (row[4].type == SQLITE_INTEGER) kept.byNation[row[4].integer].push_back(index);
+        kept.rows.push_back(std::move(row));
+    }
+    gDB.FinalizeQuery(stmt);
+    if (!IsLogging()) return;
+    for (size_t i = 0; i < kept.rows.size() && i < 10; ++i) {
+        const auto text = [&](int c) {
+            const TKeptValue& value = kept.rows[i][static_cast<size_t>(c)];
+            if (value.type == SQLITE_INTEGER) return std::to_string(value.integer);
+            if (value.type == SQLITE_FLOAT) return std::to_string(value.real);
+            return value.text;
+        };
+        WriteLog("id: " + text(0) + " Club: " + text(1) + " Pos: " + text(2) + " Rank: " + text(3));
+    }
+}
+
+void ReadyTempPersonTable3(bool byNation, int team)
+{
+    TKeptQuickRows& kept = KeptQuickRows();
+    if (kept.allIn) return;
+    auto& in = byNation ? kept.nationsIn : kept.clubsIn;
+    if (!in.insert(team).second) return;
+    const auto& index = byNation ? kept.byNation : kept.byClub;
+    const auto rows = index.find(team);
+    if (rows == index.end()) return;
+    InsertKeptRows(rows->second);
+    kept.rowsIn += rows->second.size();
+    // A busy day reads most sides: the rest go in at once, the indexes built after them, cheaper than row by
+    // row. A side's reads see its own rows only, so the day plays the same either way.
+    if (kept.rowsIn * 4 < kept.rows.size()) return;
+    gDB.Query("DROP INDEX IF EXISTS tempperson3_club");
+    gDB.Query("DROP INDEX IF EXISTS tempperson3_nation");
+    std::vector<size_t> all(kept.rows.size());
+    for (size_t i = 0; i < all.size(); ++i) all[i] = i;
+    InsertKeptRows(all);
+    CreateTempPersonTable3Indexes();
+    kept = TKeptQuickRows();
+}
+
 void SetUpTempPersonTableForQuickResult()
 {
     WriteLog("SetUpTempPersonTableForQuickResult");
+    KeptQuickRows() = TKeptQuickRows();
     gDB.Query("DROP TABLE tempperson3");
     gDB.Query("CREATE TEMPORARY TABLE tempperson3 (id INTEGER PRIMARY KEY, club INTEGER, position INTEGER, "
               "globalrankF FLOAT, nation INTEGER)");
     // RANDOM() % 100 keeps the sign of the random integer: each rank moves by -99 to 99.
     gDB.Query("INSERT INTO tempperson3 SELECT id, club, position, globalrankF+(RANDOM() % 100), nationality "
               "FROM person WHERE simulate = 1");
-    WriteLog(gDB.LastError());
-    // Club sides and national sides are picked best first.
-    gDB.Query("CREATE INDEX tempperson3_club ON tempperson3(club, globalrankF)");
-    gDB.Query("CREATE INDEX tempperson3_nation ON tempperson3(nation, globalrankF)");
-    if (!IsLogging()) return;
-    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT * FROM tempperson3 LIMIT 10");
-    while (gDB.StepQuery(stmt) == CSQL_ROW) {
-        WriteLog("id: " + gDB.P(stmt, "id") + " Club: " + gDB.P(stmt, "club") + " Pos: " + gDB.P(stmt, "position") +
-                 " Rank: " + gDB.P(stmt, "globalrankF"));
-    }
-    gDB.FinalizeQuery(stmt);
+    CreateTempPersonTable3Indexes();
 }
 
 void SkipTempPersonTablesForQuickResult()
 {
     WriteLog("SkipTempPersonTablesForQuickResult");
+    KeptQuickRows() = TKeptQuickRows();
     gDB.Query("DROP TABLE IF EXISTS tempperson2");
     gDB.Query("DROP TABLE IF EXISTS tempperson3");
     // One random() a simulated person, as the rank of each row of tempperson3 takes.

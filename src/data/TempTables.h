@@ -13,6 +13,11 @@ void CreateTempPersonTable2();
 // tempperson3: id, club, position and nation of the simulated persons with a rank made random for the
 // quick-result team picks.
 void SetUpTempPersonTableForQuickResult();
+// The same rows drawn, but tempperson3 left empty: ReadyTempPersonTable3 puts in a side's rows before it is
+// read, so only the sides of the day are indexed.
+void SetUpTempPersonTableForQuickResultOnDemand();
+// The rows of a club (or, byNation, of a nation's persons) into tempperson3 as they were drawn, once a day.
+void ReadyTempPersonTable3(bool byNation, int team);
 // For a match day that reads neither tempperson2 nor tempperson3 (fixtures checked only, no player figures):
 // both dropped, and SQL random() moved on as building tempperson3 would have moved it.
 void SkipTempPersonTablesForQuickResult();

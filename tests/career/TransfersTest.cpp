@@ -381,6 +381,28 @@ TEST_F(ShortListTest, EachClubSeeksBetterPlayersOfOtherClubs)
     EXPECT_EQ(Int("SELECT transferlisted FROM personcontract WHERE id = " + std::to_string(gMyPersonId)), 0);
 }
 
+// The candidates are drawn from the players kept in memory; a value that is not a number sends the set-up
+// back to the queries, which must draw the same lists with the same random numbers.
+TEST_F(ShortListTest, TheKeptPlayersDrawTheListsTheQueriesDraw)
+{
+    // A player who cannot be a candidate (signed this year) gets a favourite club that is not a number.
+    const std::string odd = std::to_string(Int("SELECT min(id) FROM person WHERE classification = 0 AND simulate = 1"));
+    gDB.Query("UPDATE person SET contractstartyear = 2008 WHERE id = " + odd);
+    const auto lists = [&]() {
+        SeedRnd(77);
+        SetUpShortLists();
+        std::string all;
+        sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT clubid, playerid, playerclubid FROM shortlist ORDER BY rowid");
+        while (gDB.StepQuery(stmt) == CSQL_ROW) all += gDB.P(stmt, "clubid") + ":" + gDB.P(stmt, "playerid") + ",";
+        gDB.FinalizeQuery(stmt);
+        return all + std::to_string(SqlRandom().Next()) + "/" + std::to_string(Rand(1, 1000000));
+    };
+    const std::string kept = lists();
+    ASSERT_GT(Int("SELECT count() FROM shortlist"), 20);
+    gDB.Query("UPDATE person SET favouriteclub = 'none' WHERE id = " + odd);
+    EXPECT_EQ(lists(), kept);
+}
+
 TEST_F(MarketTest, AClubWithoutForwardsSeeksForwards)
 {
     // Every place of the buyer's formation has two players but the forward line, which has none.

@@ -89,6 +89,33 @@ TEST_F(TempTablesTest, QuickResultRanksAreRandomWithinNinetyNineAndDifferEachMat
     EXPECT_NE(Value("SELECT group_concat(globalrankF) FROM tempperson3"), first);
 }
 
+// A side read on demand sees the rows and draws of the whole table: the same picks, SQL random() left at
+// the same place, and a team's rows put in once however often it is read.
+TEST_F(TempTablesTest, SidesReadOnDemandPickAsTheWholeTableDoes)
+{
+    gDB.Query("BEGIN;");
+    for (int id = 11; id <= 60; ++id)
+        gDB.Query(TinyPerson(id, "Extra", 0, 44 + id % 2, 1 + id % 2, 1, 400.0f + static_cast<float>(id % 5)));
+    gDB.Query("COMMIT;");
+    const auto picks = [&](bool onDemand) {
+        SeedRnd(11);
+        if (onDemand) SetUpTempPersonTableForQuickResultOnDemand();
+        else SetUpTempPersonTableForQuickResult();
+        std::string all;
+        for (const auto& [byNation, team] : {std::pair{false, 1}, {true, 45}, {false, 2}, {false, 1}, {true, 44}}) {
+            if (onDemand) ReadyTempPersonTable3(byNation, team);
+            all += Value(std::string("SELECT group_concat(id) FROM (SELECT id FROM tempperson3 WHERE ") +
+                         (byNation ? "nation = " : "club = ") + std::to_string(team) +
+                         " AND (position = 3 OR position = 2) ORDER BY globalrankF+(random() % 50) DESC LIMIT 5)") +
+                   ";";
+        }
+        return all + Value("SELECT count() FROM tempperson3") + ";" + std::to_string(SqlRandom().Next());
+    };
+    const std::string whole = picks(false);
+    EXPECT_EQ(picks(true), whole);
+    EXPECT_NE(whole.find(";57;"), std::string::npos) << whole;
+}
+
 TEST_F(TempTablesTest, AMatchDayWithoutTheQuickTablesDropsThemAndDrawsAsBuildingThemWould)
 {
     // A match day without the quick tables moves SQL random() on as far as building them does.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -101,6 +102,8 @@ protected:
         run.firstSpare2 = Value("SELECT spare2 FROM gamedata WHERE id = 1");
         run.reachedEnd = PlaySeason(run.presses, run.overdue);
         run.digest = Digest();
+        // Printed so that a change meant to keep every result can be checked against the previous build.
+        std::printf("Season digest: %zx, whole database: %zx\n", run.digest, Digest(true));
         run.endDate = TDateTime::Get_String(gGameDate, "DD-MM-YYYY");
     }
 
@@ -186,13 +189,15 @@ protected:
     }
 
     // Every fixtures, league and player statistics table, the offers, the news, the relationships, the
-    // finances and the health of every person, row by row.
-    static size_t Digest()
+    // finances and the health of every person, row by row; with everything, every table of the database.
+    static size_t Digest(bool everything = false)
     {
         std::vector<std::string> tables;
-        sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT name FROM sqlite_master WHERE type = 'table' AND (name LIKE "
-                                              "'fixtures%' OR name LIKE 'league%' OR name LIKE 'personstats%' OR "
-                                              "name IN ('contractoffer', 'news', 'relations', 'finances', 'personhealth')) ORDER BY name");
+        sqlite3_stmt* stmt = gDB.PrepareQuery(
+            everything ? "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"
+                       : "SELECT name FROM sqlite_master WHERE type = 'table' AND (name LIKE 'fixtures%' OR name "
+                         "LIKE 'league%' OR name LIKE 'personstats%' OR name IN ('contractoffer', 'news', "
+                         "'relations', 'finances', 'personhealth')) ORDER BY name");
         while (gDB.StepQuery(stmt) == CSQL_ROW) tables.push_back(gDB.P(stmt, "name"));
         gDB.FinalizeQuery(stmt);
         std::string all;
