@@ -254,9 +254,10 @@ TEST(MatchDisplay, TheUsersPlayerRunsUnderTheKeysThenUnderThePad)
     gDB.Query("UPDATE matchoptions SET camposition = 3 WHERE id = 1");
     TFixture fixture = QuickFixture();
 
-    // Phases by running pass: settle, keys held (right arrow and sprint), let go, the pad pushed, leave.
+    // Phases by running pass: settle, keys held (right arrow and sprint) until he has run six yards, let go,
+    // the pad pushed until six more, leave. Each phase has a pass limit, so a player who does not move fails.
     struct TTrack {
-        int pass = 0;
+        int pass = 0, phase = 0, phaseStart = 0;
         float x0 = 0, z0 = 0, xKeys = 0, zKeys = 0, xPad = 0, zPad = 0;
         float headingKeys = -1, headingPad = -1;
         bool hadLocal = false;
@@ -273,16 +274,22 @@ TEST(MatchDisplay, TheUsersPlayerRunsUnderTheKeysThenUnderThePad)
             return;
         }
         track.hadLocal = true;
-        if (track.pass == 60) {
+        const float yard = 14;
+        const auto ranFrom = [&me, yard](float x, float z) { return std::hypot(me->GetX() - x, me->GetZ() - z) / yard; };
+        const int inPhase = track.pass - track.phaseStart;
+        const auto next = [&track] { ++track.phase, track.phaseStart = track.pass; };
+        if (track.phase == 0 && track.pass == 60) {
             track.x0 = me->GetX(), track.z0 = me->GetZ();
             Post(TWindowEvent::KEYDOWN, KEY_RIGHT);
             Post(TWindowEvent::KEYDOWN, KEY_LSHIFT);
-        } else if (track.pass == 160) {
+            next();
+        } else if (track.phase == 1 && (ranFrom(track.x0, track.z0) > 6 || inPhase >= 600)) {
             Post(TWindowEvent::KEYUP, KEY_RIGHT);
             Post(TWindowEvent::KEYUP, KEY_LSHIFT);
             track.xKeys = me->GetX(), track.zKeys = me->GetZ();
             track.headingKeys = me->direction;
-        } else if (track.pass == 180) {
+            next();
+        } else if (track.phase == 2 && inPhase >= 20) {
             // The pad: its type chosen in the options, a pushed stick posted on port 0.
             if (const auto& device = e.GetGlobalJoyDevice()) device->DeviceType = 1;
             TWindowEvent pad;
@@ -290,13 +297,15 @@ TEST(MatchDisplay, TheUsersPlayerRunsUnderTheKeysThenUnderThePad)
             pad.m_Port = 0;
             pad.m_Axes[1] = -1.0f;
             PostWindowEvent(pad);
-        } else if (track.pass == 280) {
+            next();
+        } else if (track.phase == 3 && (ranFrom(track.xKeys, track.zKeys) > 6 || inPhase >= 600)) {
             track.xPad = me->GetX(), track.zPad = me->GetZ();
             track.headingPad = me->direction;
             GrabPixmapAtFlip(0, 0, 800, 600, [](const TPixmapPtr& pixmap) {
                 if (pixmap) SavePixmapPNG(*pixmap, BinaryPath("MatchPlayerRuns.png"), 5);
             });
-        } else if (track.pass == 283) {
+            next();
+        } else if (track.phase == 4 && inPhase >= 3) {
             TWindowEvent pad;
             pad.m_Kind = TWindowEvent::JOYSTICK;
             PostWindowEvent(pad);
