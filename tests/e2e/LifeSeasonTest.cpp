@@ -369,12 +369,7 @@ protected:
     {
         sqlite3* kept = nullptr;
         ASSERT_EQ(sqlite3_open(":memory:", &kept), SQLITE_OK);
-        const auto copy = [](sqlite3* from, sqlite3* to) {
-            sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
-            sqlite3_backup_step(backup, -1);
-            sqlite3_backup_finish(backup);
-        };
-        copy(gDB.db, kept);
+        ASSERT_TRUE(CopyDatabase(gDB.db, kept));
         TSeason::TAfter& after = season.after;
         SetLogFilePath(*user / "after.log");
         SetLogging(1, [&after](const std::string& line) {
@@ -436,7 +431,7 @@ protected:
         SetMessageBoxAnswer(-1);
         SetLogging(0);
         SetLogFilePath("");
-        copy(kept, gDB.db);
+        ASSERT_TRUE(CopyDatabase(kept, gDB.db));
         sqlite3_close(kept);
         RefreshCurrentPersonAndClub();
     }
@@ -815,7 +810,6 @@ TEST_F(LifeSeasonTest, RelationshipsMoveOnlyByTheirOneRoad)
 {
     ASSERT_TRUE(season.reachedEnd);
     ASSERT_FALSE(season.relationChanges.empty());
-    int incidentChanges = 0;
     for (const auto& c : season.relationChanges) {
         // Within 0..100, and never a sliver below 1 left standing.
         EXPECT_GE(c.after, 0.0f) << c.id;

@@ -105,13 +105,7 @@ protected:
         user.reset();
     }
 
-    static void Copy(sqlite3* from, sqlite3* to)
-    {
-        sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
-        ASSERT_NE(backup, nullptr);
-        sqlite3_backup_step(backup, -1);
-        sqlite3_backup_finish(backup);
-    }
+    static void Copy(sqlite3* from, sqlite3* to) { ASSERT_TRUE(CopyDatabase(from, to)); }
 
     void SetUp() override
     {
