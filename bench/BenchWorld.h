@@ -2,10 +2,12 @@
 #pragma once
 #include <sqlite3.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "data/Log.h"
 #include "data/NewCareerDatabase.h"
+#include "data/PersonTables.h"
 #include "data/SQLiter.h"
 #include "platform/Files.h"
 
@@ -26,6 +28,9 @@ inline bool CopyWorldIntoMemory(const std::string& world)
         sqlite3_backup_finish(backup);
     }
     sqlite3_close(source);
+    // Split as a career's working database holds it; KORVANE_BENCH_WHOLE_PERSON=1 keeps the wide table.
+    const char* whole = std::getenv("KORVANE_BENCH_WHOLE_PERSON");
+    if (!(whole && std::string(whole) == "1")) persontables::SplitPersonTable(gDB);
     return true;
 }
 

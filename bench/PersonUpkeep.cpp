@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "BenchSize.h"
@@ -12,6 +13,7 @@
 #include "data/LoadSave.h"
 #include "data/PersonGeneration.h"
 #include "data/PersonQueries.h"
+#include "data/PersonTables.h"
 #include "data/PersonUpkeep.h"
 #include "data/SQLiter.h"
 #include "data/TempTables.h"
@@ -168,6 +170,9 @@ bool BuildFullWorld(TWorld world = TWorld::Full)
     sqlite3_backup_step(backup, -1);
     sqlite3_backup_finish(backup);
     sqlite3_close(source);
+    // Split as a career's working database holds it; KORVANE_BENCH_WHOLE_PERSON=1 keeps the wide table.
+    const char* whole = std::getenv("KORVANE_BENCH_WHOLE_PERSON");
+    if (!(whole && std::string(whole) == "1")) persontables::SplitPersonTable(gDB);
     gGameDate.Set_DateSerial(gStartYear, gStartMonth, gStartDay);
     SetDifficulty(3);
     if (world == TWorld::FiveNations) {
@@ -176,8 +181,10 @@ bool BuildFullWorld(TWorld world = TWorld::Full)
         const std::string chosen = "(SELECT id FROM club WHERE nation IN (1, 6, 7, 8, 9))";
         gDB.Query("BEGIN;");
         gDB.Query("UPDATE club SET simulate = CASE WHEN nation IN (1, 6, 7, 8, 9) THEN 1 ELSE 0 END");
-        gDB.Query("UPDATE person SET simulate = CASE WHEN club IN " + chosen + " THEN 1 ELSE 0 END");
-        gDB.Query("DELETE FROM person WHERE club NOT IN " + chosen + " AND internationalstatus = 0");
+        gDB.Query(persontables::UpdateSkill("simulate = 0", ""));
+        gDB.Query(persontables::UpdateSkill("simulate = 1", "club IN " + chosen));
+        for (const std::string& sql : persontables::DeleteStatements("club NOT IN " + chosen + " AND internationalstatus = 0"))
+            gDB.Query(sql);
         gDB.Query("COMMIT;");
     }
     CreateTempTables();
@@ -297,6 +304,31 @@ void BM_FullWorldGenerateWholeSquad(benchmark::State& state)
                                                       std::to_string(kFullEmptyClub));
 }
 BENCHMARK(BM_FullWorldGenerateWholeSquad)->Unit(benchmark::kMillisecond);
+
+// The split of the master's whole person table, as a new career or the load of an older save makes it.
+void BM_FullWorldPersonTableSplit(benchmark::State& state)
+{
+    if (!FileExists(kFullWorld)) {
+        state.SkipWithError(("full world missing: " + kFullWorld).c_str());
+        return;
+    }
+    gWorld = TWorld::None;
+    for (auto _ : state) {
+        state.PauseTiming();
+        gDB.Open(":memory:", 1);
+        sqlite3* source = nullptr;
+        sqlite3_open_v2(kFullWorld.c_str(), &source, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_backup* backup = sqlite3_backup_init(gDB.db, "main", source, "main");
+        sqlite3_backup_step(backup, -1);
+        sqlite3_backup_finish(backup);
+        sqlite3_close(source);
+        SetFastPragmas(gDB);
+        state.ResumeTiming();
+        if (!persontables::SplitPersonTable(gDB)) state.SkipWithError("the person table did not split");
+    }
+    gDB.Close();
+}
+BENCHMARK(BM_FullWorldPersonTableSplit)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(3));
 BENCHMARK(BM_FiveNationCareerDailyPersonUpkeep)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(20));
 
 } // namespace

@@ -23,6 +23,7 @@
 #include "data/Encrypt.h"
 #include "data/PersonUpkeep.h"
 #include "data/Log.h"
+#include "data/PersonTables.h"
 #include "data/Nation.h"
 #include "data/PersonQueries.h"
 #include "data/SQLFunctions.h"
@@ -240,6 +241,8 @@ void AdoptAsWorkingDatabase(TSQLiter& memory)
     gDB.file = ":memory:";
     memory.db = nullptr;
     SetFastPragmas(gDB);
+    // A master or an older save holds the person table whole; a working database holds it split.
+    persontables::SplitPersonTable(gDB);
     // What the previous career remembered outside its database does not carry into this one.
     gLastProspectiveClubId = 0;
 }
@@ -328,7 +331,7 @@ std::string CareerSaveProblem(TSQLiter& save)
         "dbinfo", "gamedata", "gameoptions", "matchoptions", "relations", "finances", "person",
         "club", "nation", "continent", "competition", "promotionplaces"};
     for (const char* table : kCareerTables) {
-        if (FirstValue(save, std::string("SELECT name FROM sqlite_master WHERE type = 'table' AND name = '") +
+        if (FirstValue(save, std::string("SELECT name FROM sqlite_master WHERE type IN ('table', 'view') AND name = '") +
                                  table + "'")
                 .empty())
             return std::string("no table ") + table;

@@ -19,6 +19,7 @@
 #include "data/Nation.h"
 #include "data/PersonGeneration.h"
 #include "data/PersonQueries.h"
+#include "data/PersonTables.h"
 #include "data/PersonUpkeep.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
@@ -73,7 +74,8 @@ int DoLeagueElimination(const std::vector<std::string>& includedNationIds)
 {
     WriteLog("DoLeagueElimination");
     std::vector<std::string> queue = {"UPDATE nation SET simulate = 0", "UPDATE club SET simulate = 0",
-                                      "UPDATE person SET simulate = 0", "UPDATE competition SET simulate = 0"};
+                                      persontables::UpdateSkill("simulate = 0", ""),
+                                      "UPDATE competition SET simulate = 0"};
     RunBatch(queue);
 
     // The chosen nations and their clubs; one continent entry per chosen nation.
@@ -113,18 +115,17 @@ int DoLeagueElimination(const std::vector<std::string>& includedNationIds)
         }
     }
     gDB.FinalizeQuery(stmt);
-    if (!tooSmall.empty())
-        queue.push_back("DELETE FROM person WHERE " + ClubPersons("club IN (" + IdList(tooSmall) + ")") + NotTheUser());
+    auto remove = [&queue](const std::string& where) {
+        for (const std::string& sql : persontables::DeleteStatements(where)) queue.push_back(sql);
+    };
+    if (!tooSmall.empty()) remove(ClubPersons("club IN (" + IdList(tooSmall) + ")") + NotTheUser());
     if (!dropped.empty()) queue.push_back("UPDATE club SET simulate = 0 WHERE id IN (" + IdList(dropped) + ")");
-    queue.push_back("UPDATE person SET simulate = 1 WHERE " +
-                    ClubPersons("club IN (SELECT id FROM club WHERE simulate = 1)"));
+    queue.push_back(persontables::UpdateSkill("simulate = 1", ClubPersons("club IN (SELECT id FROM club WHERE simulate = 1)")));
     RunBatch(queue);
 
     // People of unsimulated clubs and without a club go, except those who play for their nations.
-    queue.push_back("DELETE FROM person WHERE " +
-                    ClubPersons("club IN (SELECT id FROM club WHERE simulate <> 1) AND internationalstatus = 0") +
-                    NotTheUser());
-    queue.push_back("DELETE FROM person WHERE " + ClubPersons("club = 0") + NotTheUser());
+    remove(ClubPersons("club IN (SELECT id FROM club WHERE simulate <> 1) AND internationalstatus = 0") + NotTheUser());
+    remove(ClubPersons("club = 0") + NotTheUser());
     RunBatch(queue);
 
     // The chosen nations' domestic club competitions, then every national-team competition and the club
@@ -137,7 +138,8 @@ int DoLeagueElimination(const std::vector<std::string>& includedNationIds)
         queue.push_back("UPDATE competition SET simulate = 1 WHERE level = 1 OR (locale = 1 AND level = 0 AND "
                         "based = " + std::to_string(continent) + ")");
     }
-    queue.push_back("UPDATE person SET simulate = 1 WHERE id = " + std::to_string(gMyPersonId));
+    queue.push_back(std::string("UPDATE ") + persontables::SkillTable() + " SET simulate = 1 WHERE id = " +
+                    std::to_string(gMyPersonId));
     RunBatch(queue);
 
     CreateTempClubTable();

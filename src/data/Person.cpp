@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include "data/Log.h"
+#include "data/PersonTables.h"
 #include "data/PreparedStatements.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
@@ -72,6 +73,7 @@ public:
     void Float(const char* column, float value) { Next(column) += FloatToSQL(value); }
     void Text(const char* column, const std::string& value) { Next(column) += QuoteSQL(value); }
     std::string Where(int id) const { return m_Sql + " WHERE id = " + std::to_string(id); }
+    bool Empty() const { return m_First; }
 
 private:
     std::string& Next(const char* column)
@@ -82,6 +84,27 @@ private:
     }
     std::string m_Sql;
     bool m_First = true;
+};
+
+// The SET lists of a person row: one UPDATE of each table that holds the columns set.
+class TPersonSetList {
+public:
+    TPersonSetList() : m_Split(persontables::IsSplit()), m_Core(persontables::CoreTable()), m_Skill("personskill") {}
+    void Int(const char* column, int value) { For(column).Int(column, value); }
+    void Float(const char* column, float value) { For(column).Float(column, value); }
+    void Text(const char* column, const std::string& value) { For(column).Text(column, value); }
+    std::vector<std::string> Where(int id) const
+    {
+        std::vector<std::string> statements;
+        if (!m_Core.Empty()) statements.push_back(m_Core.Where(id));
+        if (!m_Skill.Empty()) statements.push_back(m_Skill.Where(id));
+        return statements;
+    }
+
+private:
+    TSetList& For(const char* column) { return m_Split && persontables::IsSkillColumn(column) ? m_Skill : m_Core; }
+    bool m_Split;
+    TSetList m_Core, m_Skill;
 };
 
 void RunBatched(int flag, const std::vector<std::string>& statements)
@@ -342,7 +365,7 @@ int TPerson::SelectPersonStats(int kind)
 int TPerson::UpdateDatabase(int flag)
 {
     if (m_QuickPlayer != 0) return 0;
-    TSetList set("person");
+    TPersonSetList set;
     set.Text("firstname", m_FirstName);
     set.Text("lastname", m_LastName);
     set.Text("knownname", m_KnownName);
@@ -403,7 +426,7 @@ int TPerson::UpdateDatabase(int flag)
     set.Int("freekickorder", m_FreeKickOrder);
     set.Int("cornerorder", m_CornerOrder);
     set.Int("penaltyorder", m_PenaltyOrder);
-    RunBatched(flag, {set.Where(m_Id)});
+    RunBatched(flag, set.Where(m_Id));
     return 0;
 }
 
@@ -425,8 +448,9 @@ int TPerson::UpdateHealth(int flag)
 int TPerson::UpdateConsistencyAggression(int flag)
 {
     const std::string where = " WHERE id = " + std::to_string(m_Id);
-    RunBatched(flag, {"UPDATE person SET consistency = " + std::to_string(m_AbConsistency) + where,
-                      "UPDATE person SET aggression = " + std::to_string(m_AbAggression) + where});
+    const std::string update = std::string("UPDATE ") + persontables::CoreTable();
+    RunBatched(flag, {update + " SET consistency = " + std::to_string(m_AbConsistency) + where,
+                      update + " SET aggression = " + std::to_string(m_AbAggression) + where});
     return 0;
 }
 
@@ -480,8 +504,8 @@ int TPerson::UpdateSelectionNo(int flag)
 {
     // Prepared once: a squad's line-up writes this for every member.
     if (flag) gDB.Query("BEGIN;");
-    personsql::Run("UPDATE person SET selectionno = ?1, freekickorder = ?2, cornerorder = ?3, penaltyorder = ?4 "
-                   "WHERE id = ?5",
+    personsql::Run(std::string("UPDATE ") + persontables::CoreTable() +
+                       " SET selectionno = ?1, freekickorder = ?2, cornerorder = ?3, penaltyorder = ?4 WHERE id = ?5",
                    {m_SelectionNo, m_FreeKickOrder, m_CornerOrder, m_PenaltyOrder, m_Id});
     if (flag) gDB.Query("COMMIT;");
     return 0;

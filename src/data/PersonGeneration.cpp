@@ -15,6 +15,7 @@
 #include "data/Log.h"
 #include "data/PersonLinks.h"
 #include "data/PersonQueries.h"
+#include "data/PersonTables.h"
 #include "data/PersonUpkeep.h"
 #include "data/PreparedStatements.h"
 #include "data/SQLFunctions.h"
@@ -594,7 +595,7 @@ int CreatePersonDataAll()
                 {id});
         Run("INSERT INTO personstatsinternational VALUES(?1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)",
             {id});
-        Run("UPDATE person SET modified = ?1 WHERE id = ?2", {today, id});
+        Run(std::string("UPDATE ") + persontables::CoreTable() + " SET modified = ?1 WHERE id = ?2", {today, id});
         ++count;
         const int progress = static_cast<int>(static_cast<long long>(count) * 100 / estimate);
         if (progress > shown) {

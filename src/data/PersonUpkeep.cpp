@@ -17,6 +17,7 @@
 #include "data/PersonGeneration.h"
 #include "data/PersonLinks.h"
 #include "data/PersonQueries.h"
+#include "data/PersonTables.h"
 #include "data/PreparedStatements.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
@@ -26,6 +27,7 @@
 namespace {
 
 using personsql::Run;
+using persontables::SkillTable;
 
 int TodayDayNumber() { return TDateTime::Conv_Date2Julian(gGameDate); }
 
@@ -50,7 +52,7 @@ void GrowSkill(const std::string& stem)
     const std::string grown = "(CASE WHEN classification = 0 AND id <> ?1 THEN " + column + " + ((0.00006667 * "
                               "potentialF)+(0.00006667 * determination)+(0.00006667 * " + stem + "))*20 ELSE " +
                               column + " END)";
-    Run("UPDATE person SET " + column + " = min(max(" + grown + ", 1), 100) WHERE simulate = 1 AND ((classification = 0 "
+    Run(std::string("UPDATE ") + SkillTable() + " SET " + column + " = min(max(" + grown + ", 1), 100) WHERE simulate = 1 AND ((classification = 0 "
         "AND id <> ?1) OR " + column + " < 1 OR " + column + " > 100)",
         {gMyPersonId});
 }
@@ -78,7 +80,7 @@ int UpdateGlobalRankAll(int inOwnBatch)
     const std::string rank = "((tacklingF*2) + (shootingF*2) + (passingF*2) + headingF + crossingF + (dribblingF*2) + "
                              "setpieceF + weakfootF + flairF + controlF + (paceF*1.5) + accelerationF + strengthF + "
                              "staminaF + positioningF + visionF + (potentialF*2.5) + determination)";
-    Run("UPDATE person SET globalrankF = CASE WHEN classification < 2 THEN (" + rank +
+    Run(std::string("UPDATE ") + SkillTable() + " SET globalrankF = CASE WHEN classification < 2 THEN (" + rank +
             " + CASE WHEN id = ?1 THEN ?2 ELSE 0 END) * CASE WHEN position = 1 THEN 0.9 ELSE 1 END "
             "ELSE globalrankF + ?2 END WHERE classification < 2 OR id = ?1",
         {gMyPersonId, bonus});
@@ -90,7 +92,8 @@ int UpdateTopGlobalRank()
 {
     WriteLog("UpdateTopGlobalRank");
     UpdateGlobalRankAll(1);
-    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT globalrankF FROM person ORDER BY globalrankF DESC LIMIT 1");
+    sqlite3_stmt* stmt = gDB.PrepareQuery(std::string("SELECT globalrankF FROM ") + SkillTable() +
+                                          " ORDER BY globalrankF DESC LIMIT 1");
     if (gDB.StepQuery(stmt) == CSQL_ROW) gTopGlobalRank = gDB.PFloat(stmt, "globalrankF");
     gDB.FinalizeQuery(stmt);
     return 0;
@@ -103,20 +106,24 @@ int AgeUnsimulatedPersons()
     const int year = gGameDate.Year;
     gDB.Query("BEGIN;");
     // Players only: the managers of clubs and nations stay, and so does the user.
-    Run("DELETE FROM person WHERE simulate = 0 AND classification = 0 AND dobyear < ?1 AND id <> ?2",
-        {year - 34, gMyPersonId});
+    for (const std::string& sql : persontables::DeleteStatements("simulate = 0 AND classification = 0 AND dobyear < ?1 "
+                                                                 "AND id <> ?2"))
+        Run(sql, {year - 34, gMyPersonId});
     // Each skill grows on its own test, so the twelve go in one pass over the table.
     static const char* const kGrowing[12] = {"shootingF", "tacklingF", "passingF", "headingF", "crossingF",
                                              "dribblingF", "setpieceF", "weakfootF", "flairF", "controlF",
                                              "positioningF", "visionF"};
-    std::string sql = "UPDATE person SET ";
+    std::string sql = std::string("UPDATE ") + SkillTable() + " SET ";
     for (int i = 0; i < 12; ++i) {
         const std::string column = kGrowing[i];
         sql += std::string(i ? ", " : "") + column + " = CASE WHEN " + column + " < 90 THEN " + column +
                " + potentialF/10 ELSE " + column + " END";
     }
-    Run(sql + " WHERE simulate = 0 AND dobyear < ?1", {year - 30});
-    Run("UPDATE person SET potentialF = potentialF - 10 WHERE potentialF > 10 AND simulate = 0");
+    // The birth year stays in the core table when the person table is split.
+    Run(sql + (persontables::IsSplit() ? " WHERE simulate = 0 AND id IN (SELECT id FROM personcore WHERE dobyear < ?1)"
+                                       : " WHERE simulate = 0 AND dobyear < ?1"),
+        {year - 30});
+    Run(std::string("UPDATE ") + SkillTable() + " SET potentialF = potentialF - 10 WHERE potentialF > 10 AND simulate = 0");
     gDB.Query("COMMIT;");
     return 0;
 }
@@ -138,7 +145,7 @@ int ValidateSkillsAll()
             where += " OR " + column + " < 1 OR " + column + " > 100";
         }
     }
-    RunAll({"UPDATE person SET " + set + " WHERE " + where});
+    RunAll({std::string("UPDATE ") + SkillTable() + " SET " + set + " WHERE " + where});
     return 0;
 }
 
@@ -170,22 +177,29 @@ int UpdateCoachingStatsForAllPlayers()
         }
         gDB.Query(values + ")");
     }
-    auto assignments = [](bool physical) {
+    const bool split = persontables::IsSplit();
+    auto assignments = [split](bool physical) {
         std::string sql;
         for (const char* stem : kSkillStems) {
             const std::string name = stem;
             const bool isPhysical = name == "pace" || name == "acceleration" || name == "strength" || name == "stamina";
             if (isPhysical != physical) continue;
-            sql += std::string(sql.empty() ? "" : ", ") + name + " = (SELECT " + name +
-                   " FROM tempcoaching WHERE tempcoaching.club = person.club)";
+            sql += std::string(sql.empty() ? "" : ", ") + name +
+                   (split ? " = t." + name
+                          : " = (SELECT " + name + " FROM tempcoaching WHERE tempcoaching.club = person.club)");
         }
         return sql;
     };
+    // Split, the club is read from the core table in a join of the update.
+    const std::string target = split ? "UPDATE personskill SET " : "UPDATE person SET ";
     const std::string players =
-        " WHERE (classification = 0 OR classification = 1) AND club IN (SELECT club FROM tempcoaching)";
-    gDB.Query("UPDATE person SET " + assignments(false) + players);
+        split ? " FROM personcore AS c JOIN tempcoaching AS t ON t.club = c.club WHERE c.id = personskill.id AND "
+                "(personskill.classification = 0 OR personskill.classification = 1)"
+              : " WHERE (classification = 0 OR classification = 1) AND club IN (SELECT club FROM tempcoaching)";
+    gDB.Query(target + assignments(false) + players);
     // The user's own physical coaching follows his training, not his manager.
-    gDB.Query("UPDATE person SET " + assignments(true) + players + " AND id <> " + std::to_string(gMyPersonId));
+    gDB.Query(target + assignments(true) + players + (split ? " AND personskill.id <> " : " AND id <> ") +
+              std::to_string(gMyPersonId));
     gDB.Query("DROP TABLE tempcoaching");
     WriteLog("Do Commit");
     gDB.Query("COMMIT;");
@@ -198,10 +212,11 @@ int UpdatePersonVicesAll()
 {
     // The day's draw reads two columns of every person; an index on them spares a pass over the wide rows.
     // Flamboyance leads, so that the passes over all simulated persons keep reading the table in order.
-    gDB.Query("CREATE INDEX IF NOT EXISTS person_flamboyance ON person (flamboyance, simulate)");
+    const std::string table = SkillTable();
+    gDB.Query("CREATE INDEX IF NOT EXISTS person_flamboyance ON " + table + " (flamboyance, simulate)");
     std::vector<std::string> first, second;
-    sqlite3_stmt* stmt =
-        gDB.PrepareQuery("SELECT id FROM person WHERE flamboyance > 50 AND simulate = 1 ORDER BY RANDOM() LIMIT 50");
+    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT id FROM " + table +
+                                          " WHERE flamboyance > 50 AND simulate = 1 ORDER BY RANDOM() LIMIT 50");
     while (gDB.StepQuery(stmt) == CSQL_ROW) {
         const int id = gDB.PInt(stmt, "id");
         if (id == gMyPersonId) continue;
@@ -263,13 +278,13 @@ int UpdateSkillDevelopmentAll()
     switch (day) {
     case 0:
         // The players' potential falls, then every potential is kept within 0 to 100, in one pass.
-        Run("UPDATE person SET potentialF = min(max(CASE WHEN classification = 0 AND potentialF > 0 THEN "
+        Run(std::string("UPDATE ") + SkillTable() + " SET potentialF = min(max(CASE WHEN classification = 0 AND potentialF > 0 THEN "
             "potentialF - 0.468 ELSE potentialF END, 0), 100) WHERE (classification = 0 AND potentialF > 0) OR "
             "potentialF < 0 OR potentialF > 100");
         break;
     case 8:
     case 19: UpdateTopGlobalRank(); break;
-    case 18: Run("UPDATE person SET loyalty = loyalty + 1 WHERE simulate = 1 AND loyalty < 100"); break;
+    case 18: Run(std::string("UPDATE ") + SkillTable() + " SET loyalty = loyalty + 1 WHERE simulate = 1 AND loyalty < 100"); break;
     default:
         if (day > 0 && day < 20) GrowSkill(kCycle[day]);
         break;
@@ -281,6 +296,7 @@ int UpdateMyPlayerCondition()
 {
     const int me = gMyPersonId;
     if (me < 1) return 0;
+    const std::string skill = std::string("UPDATE ") + SkillTable();
     gDB.Query("BEGIN;");
     const std::pair<const char*, float> declines[4] = {{"paceF", gDifficultyPaceDecline},
                                                        {"accelerationF", gDifficultyAccelerationDecline},
@@ -290,12 +306,12 @@ int UpdateMyPlayerCondition()
         const std::string name = column;
         // The decline as the game writes a float into SQL, so the value is the same to the last digit.
         const double written = std::strtod(FloatToSQL(decline).c_str(), nullptr);
-        Run("UPDATE person SET " + name + " = " + name + " - ?1 WHERE id = ?2", {written, me});
-        Run("UPDATE person SET " + name + " = 1 WHERE " + name + " < 1 AND id = ?1", {me});
+        Run(skill + " SET " + name + " = " + name + " - ?1 WHERE id = ?2", {written, me});
+        Run(skill + " SET " + name + " = 1 WHERE " + name + " < 1 AND id = ?1", {me});
     }
     if (TodayDayNumber() % 7 == 0) {
-        Run("UPDATE person SET determination = determination - 1 WHERE id = ?1", {me});
-        Run("UPDATE person SET determination = 1 WHERE determination < 1 AND id = ?1", {me});
+        Run(skill + " SET determination = determination - 1 WHERE id = ?1", {me});
+        Run(skill + " SET determination = 1 WHERE determination < 1 AND id = ?1", {me});
     }
     const int w = static_cast<int>(GetDbFloat("weight", "person", me) - 60.0f);
     const int h = static_cast<int>(2.0f * (GetDbFloat("height", "person", me) - 160.0f));
@@ -304,7 +320,7 @@ int UpdateMyPlayerCondition()
                                                  {"strengthF", GetMaxStrength(h, w)}};
     for (const auto& [column, cap] : caps) {
         const std::string name = column;
-        Run("UPDATE person SET " + name + " = ?1 WHERE " + name + " > ?1 AND id = ?2", {cap, me});
+        Run(skill + " SET " + name + " = ?1 WHERE " + name + " > ?1 AND id = ?2", {cap, me});
     }
     gDB.Query("COMMIT;");
 

@@ -490,7 +490,7 @@ int SelectLeaderBoard(int view)
         "WITH shown(club, ord) AS (VALUES " + clubs + ") SELECT s.id, s." + column +
         " FROM shown JOIN person p ON p.club = shown.club AND p.classification = 0 AND " +
         (view == 5 ? "p.position = 1" : "p.position > 1") + " JOIN personstatsleague s ON s.id = p.id WHERE s." +
-        column + " > 0 ORDER BY s." + column + " DESC, shown.ord DESC, p.rowid DESC, s.rowid DESC LIMIT 20";
+        column + " > 0 ORDER BY s." + column + " DESC, shown.ord DESC, p.id DESC, s.rowid DESC LIMIT 20";
     sqlite3_stmt* stmt = gDB.PrepareQuery(sql);
     while (gDB.StepQuery(stmt) == CSQL_ROW)
         gLeaderBoardList.push_back({sqlite3_column_int(stmt, 0), sqlite3_column_int(stmt, 1)});

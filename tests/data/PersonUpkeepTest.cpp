@@ -1,6 +1,7 @@
 // The upkeep of the people: overall ranks, the ageing of the unsimulated world, the clamps of a new
 // world, coaching values, and the daily vices, health, skill cycle and the user's own condition.
 #include "PersonTestBase.h"
+#include "data/PersonTables.h"
 #include "data/PersonUpkeep.h"
 #include "data/SQLFunctions.h"
 
@@ -8,8 +9,14 @@ using namespace personfixture;
 
 namespace {
 
-class PersonUpkeepTest : public TPersonWorldTest {
+// Every case runs on the person table whole and on the person table split in two.
+class PersonUpkeepTest : public TPersonWorldTest, public ::testing::WithParamInterface<bool> {
 protected:
+    void SetUp() override
+    {
+        TPersonWorldTest::SetUp();
+        if (GetParam()) ASSERT_TRUE(persontables::SplitPersonTable(gDB));
+    }
     // Every ability, potentialF and determination at the value.
     static std::map<std::string, std::string> Even(const std::string& value)
     {
@@ -31,7 +38,7 @@ protected:
     }
 };
 
-TEST_F(PersonUpkeepTest, RanksWeighTheSkillsAndDiscountGoalkeepers)
+TEST_P(PersonUpkeepTest, RanksWeighTheSkillsAndDiscountGoalkeepers)
 {
     InsertPerson(1, Even("50"));
     InsertPerson(2, With(Even("50"), {{"position", "1"}}));
@@ -45,7 +52,7 @@ TEST_F(PersonUpkeepTest, RanksWeighTheSkillsAndDiscountGoalkeepers)
     EXPECT_FLOAT_EQ(gTopGlobalRank, 2400.0f);
 }
 
-TEST_F(PersonUpkeepTest, TheUsersCareerAddsABonusPerSeason)
+TEST_P(PersonUpkeepTest, TheUsersCareerAddsABonusPerSeason)
 {
     InsertPerson(1, With(Even("50"), {{"position", "1"}}));
     InsertSideRows(1);
@@ -60,7 +67,7 @@ TEST_F(PersonUpkeepTest, TheUsersCareerAddsABonusPerSeason)
     EXPECT_NEAR(Column("globalrankF", 1), (1200 + 240 + 60 + 40) * 0.9, 1e-3);
 }
 
-TEST_F(PersonUpkeepTest, TheUnsimulatedWorldAgesMonthly)
+TEST_P(PersonUpkeepTest, TheUnsimulatedWorldAgesMonthly)
 {
     gGameDate.Set_DateSerial(2009, 7, 1);
     const std::map<std::string, std::string> unsimulated = {{"simulate", "0"}, {"potentialF", "40.0"}};
@@ -86,7 +93,7 @@ TEST_F(PersonUpkeepTest, TheUnsimulatedWorldAgesMonthly)
     EXPECT_DOUBLE_EQ(Column("potentialF", 8), 5);
 }
 
-TEST_F(PersonUpkeepTest, ANewWorldIsBroughtIntoRange)
+TEST_P(PersonUpkeepTest, ANewWorldIsBroughtIntoRange)
 {
     InsertPerson(1, {{"tackling", "0"}, {"vision", "140"}, {"paceF", "-3.0"}, {"weakfootF", "130.0"},
                      {"potentialF", "120.0"}, {"globalrankF", "-5.0"}});
@@ -99,7 +106,7 @@ TEST_F(PersonUpkeepTest, ANewWorldIsBroughtIntoRange)
     EXPECT_DOUBLE_EQ(Column("globalrankF", 2), 0);
 }
 
-TEST_F(PersonUpkeepTest, ManagersAgeAndPassTheirAbilitiesOnAsCoaching)
+TEST_P(PersonUpkeepTest, ManagersAgeAndPassTheirAbilitiesOnAsCoaching)
 {
     gGameDate.Set_DateSerial(2009, 6, 1);
     // An old manager at 1001 and a younger one at 1002, with every ability at 60.
@@ -132,7 +139,7 @@ TEST_F(PersonUpkeepTest, ManagersAgeAndPassTheirAbilitiesOnAsCoaching)
     EXPECT_EQ(gDB.TransactionDepth(), 0);
 }
 
-TEST_F(PersonUpkeepTest, HealthRecoversAndInjuriesHeal)
+TEST_P(PersonUpkeepTest, HealthRecoversAndInjuriesHeal)
 {
     for (int id = 1; id <= 6; ++id) InsertSideRows(id);
     gDB.Query("UPDATE personhealth SET energy = 40, injurytype = 3, injurylength = 1 WHERE id = 1");
@@ -163,7 +170,7 @@ TEST_F(PersonUpkeepTest, HealthRecoversAndInjuriesHeal)
     EXPECT_EQ(Value("SELECT count(*) AS v FROM personhealth WHERE energy < 1 OR energy > 100"), "0");
 }
 
-TEST_F(PersonUpkeepTest, EachDayOfTheCycleGrowsOneSkillOfTheSimulatedPlayersButTheUsers)
+TEST_P(PersonUpkeepTest, EachDayOfTheCycleGrowsOneSkillOfTheSimulatedPlayersButTheUsers)
 {
     InsertPerson(1, {{"potentialF", "60.0"}, {"determination", "40"}, {"tackling", "50"}, {"tacklingF", "99.95"}});
     InsertPerson(2, {{"potentialF", "60.0"}, {"determination", "40"}, {"tackling", "50"}});
@@ -202,7 +209,7 @@ TEST_F(PersonUpkeepTest, EachDayOfTheCycleGrowsOneSkillOfTheSimulatedPlayersButT
     EXPECT_GT(Column("globalrankF", 2), 0);
 }
 
-TEST_F(PersonUpkeepTest, PotentialFallsEveryTwentyDaysAndNeverBelowZero)
+TEST_P(PersonUpkeepTest, PotentialFallsEveryTwentyDaysAndNeverBelowZero)
 {
     InsertPerson(1, {{"potentialF", "0.3"}});
     InsertPerson(2, {{"potentialF", "50.0"}});
@@ -215,7 +222,7 @@ TEST_F(PersonUpkeepTest, PotentialFallsEveryTwentyDaysAndNeverBelowZero)
     EXPECT_DOUBLE_EQ(Column("potentialF", 3), 50);
 }
 
-TEST_F(PersonUpkeepTest, TheUsersBodyDeclinesByDifficultyAndIsCappedByHisBuild)
+TEST_P(PersonUpkeepTest, TheUsersBodyDeclinesByDifficultyAndIsCappedByHisBuild)
 {
     InsertPerson(1, {{"height", "180"}, {"weight", "75"}, {"paceF", "120.0"}, {"accelerationF", "116.0"},
                      {"strengthF", "70.0"}, {"staminaF", "40.0"}, {"determination", "1"}, {"side", "1"},
@@ -250,7 +257,7 @@ TEST_F(PersonUpkeepTest, TheUsersBodyDeclinesByDifficultyAndIsCappedByHisBuild)
     EXPECT_DOUBLE_EQ(Column("determination", 1), 29);
 }
 
-TEST_F(PersonUpkeepTest, AStrongWeakFootOpensNewSides)
+TEST_P(PersonUpkeepTest, AStrongWeakFootOpensNewSides)
 {
     InsertPerson(1, {{"side", "2"}, {"foot", "1"}, {"weakfootF", "51.0"}, {"position", "5"},
                      {"positioningF", "95.0"}, {"secondposition", "0"}});
@@ -271,7 +278,7 @@ TEST_F(PersonUpkeepTest, AStrongWeakFootOpensNewSides)
     EXPECT_DOUBLE_EQ(Column("side", 1), 4);
 }
 
-TEST_F(PersonUpkeepTest, VicesTouchOnlyFlamboyantSimulatedPersonsAndNeverTheUser)
+TEST_P(PersonUpkeepTest, VicesTouchOnlyFlamboyantSimulatedPersonsAndNeverTheUser)
 {
     for (int id = 1; id <= 80; ++id) {
         InsertPerson(id, {{"flamboyance", id <= 40 ? "90" : "20"}, {"simulate", id % 10 == 0 ? "0" : "1"}});
@@ -288,7 +295,7 @@ TEST_F(PersonUpkeepTest, VicesTouchOnlyFlamboyantSimulatedPersonsAndNeverTheUser
 
 // The day's draw finds the flamboyant through an index, while the passes over every simulated person keep
 // reading the table in order (an index led by simulate would send them through it row by row).
-TEST_F(PersonUpkeepTest, TheVicesDrawUsesAnIndexThatTheDailyPassesLeaveAlone)
+TEST_P(PersonUpkeepTest, TheVicesDrawUsesAnIndexThatTheDailyPassesLeaveAlone)
 {
     UpdatePersonVicesAll();
     auto plan = [](const std::string& sql) {
@@ -298,24 +305,29 @@ TEST_F(PersonUpkeepTest, TheVicesDrawUsesAnIndexThatTheDailyPassesLeaveAlone)
         gDB.FinalizeQuery(stmt);
         return details;
     };
-    EXPECT_NE(plan("SELECT id FROM person WHERE flamboyance > 50 AND simulate = 1 ORDER BY RANDOM() LIMIT 50")
+    const std::string table = persontables::SkillTable();
+    EXPECT_NE(plan("SELECT id FROM " + table + " WHERE flamboyance > 50 AND simulate = 1 ORDER BY RANDOM() LIMIT 50")
                   .find("person_flamboyance"),
               std::string::npos);
-    for (const char* pass : {"UPDATE person SET loyalty = loyalty + 1 WHERE simulate = 1 AND loyalty < 100",
-                             "UPDATE person SET tacklingF = 1 WHERE simulate = 1 AND tacklingF < 1"})
-        EXPECT_EQ(plan(pass), "SCAN person;") << pass;
+    for (const std::string& pass : {"UPDATE " + table + " SET loyalty = loyalty + 1 WHERE simulate = 1 AND loyalty < 100",
+                                    "UPDATE " + table + " SET tacklingF = 1 WHERE simulate = 1 AND tacklingF < 1"})
+        EXPECT_EQ(plan(pass), "SCAN " + table + ";") << pass;
 }
+
+std::string FormName(const ::testing::TestParamInfo<bool>& info) { return info.param ? "Split" : "Whole"; }
+INSTANTIATE_TEST_SUITE_P(PersonTables, PersonUpkeepTest, ::testing::Bool(), FormName);
 
 } // namespace
 
 namespace {
 
 // The day's passes against the steps they stand for, one statement each, on a copy of the same rows.
-class PersonUpkeepPassTest : public TPersonWorldTest {
+class PersonUpkeepPassTest : public TPersonWorldTest, public ::testing::WithParamInterface<bool> {
 protected:
     void SetUp() override
     {
         TPersonWorldTest::SetUp();
+        if (GetParam()) ASSERT_TRUE(persontables::SplitPersonTable(gDB));
         TRandom random(77);
         auto real = [&random](double low, double high) { return std::to_string(random.Rnd(low, high)); };
         auto whole = [&random](int low, int high) { return std::to_string(random.Rand(low, high)); };
@@ -357,7 +369,7 @@ protected:
     }
 };
 
-TEST_F(PersonUpkeepPassTest, TheHealthPassEqualsItsElevenSteps)
+TEST_P(PersonUpkeepPassTest, TheHealthPassEqualsItsElevenSteps)
 {
     // Rows on the edges of what the day changes: fit at full energy, injured at full energy, fit just below
     // it, a negative injury length, a type without length, drugs below 0.
@@ -385,7 +397,7 @@ TEST_F(PersonUpkeepPassTest, TheHealthPassEqualsItsElevenSteps)
     EXPECT_EQ(Differences("personhealth"), "0");
 }
 
-TEST_F(PersonUpkeepPassTest, TheGrowthPassEqualsItsThreeSteps)
+TEST_P(PersonUpkeepPassTest, TheGrowthPassEqualsItsThreeSteps)
 {
     for (const char* stem : {"tackling", "weakfoot"}) {
         Snapshot("person");
@@ -410,7 +422,7 @@ TEST_F(PersonUpkeepPassTest, TheGrowthPassEqualsItsThreeSteps)
     EXPECT_EQ(Differences("person"), "0");
 }
 
-TEST_F(PersonUpkeepPassTest, TheRankPassEqualsItsThreeSteps)
+TEST_P(PersonUpkeepPassTest, TheRankPassEqualsItsThreeSteps)
 {
     gDB.Query("UPDATE personstatscareer SET goals = 0");
     InsertSideRows(7);
@@ -431,7 +443,7 @@ TEST_F(PersonUpkeepPassTest, TheRankPassEqualsItsThreeSteps)
     }
 }
 
-TEST_F(PersonUpkeepPassTest, TheNewWorldPassEqualsItsClamps)
+TEST_P(PersonUpkeepPassTest, TheNewWorldPassEqualsItsClamps)
 {
     Snapshot("person");
     ValidateSkillsAll();
@@ -455,5 +467,7 @@ TEST_F(PersonUpkeepPassTest, TheNewWorldPassEqualsItsClamps)
     RunOnSnapshot(steps, "person");
     EXPECT_EQ(Differences("person"), "0");
 }
+
+INSTANTIATE_TEST_SUITE_P(PersonTables, PersonUpkeepPassTest, ::testing::Bool(), FormName);
 
 } // namespace

@@ -31,6 +31,7 @@
 #include "data/NewCareerDatabase.h"
 #include "data/NewCareerWorld.h"
 #include "data/Person.h"
+#include "data/PersonTables.h"
 #include "data/PersonUpkeep.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
@@ -179,7 +180,9 @@ protected:
         sqlite3_create_function(gDB.db, "game_day", 0, SQLITE_UTF8, nullptr, GameDayFunction, nullptr, nullptr);
         gDB.Query("CREATE TEMP TABLE moves (day INTEGER, id INTEGER, oldclub INTEGER, newclub INTEGER, "
                   "oldloan INTEGER, newloan INTEGER)");
-        gDB.Query("CREATE TEMP TRIGGER record_moves AFTER UPDATE OF club, onloanto ON main.person WHEN old.club IS NOT "
+        // Split, the club columns live in the core table.
+        gDB.Query(std::string("CREATE TEMP TRIGGER record_moves AFTER UPDATE OF club, onloanto ON main.") +
+                  persontables::CoreTable() + " WHEN old.club IS NOT "
                   "new.club OR old.onloanto IS NOT new.onloanto BEGIN INSERT INTO moves VALUES(game_day(), old.id, "
                   "old.club, new.club, old.onloanto, new.onloanto); END");
         gDB.Query("CREATE TEMP TABLE selections (day INTEGER, id INTEGER, oldselected INTEGER, newselected INTEGER)");

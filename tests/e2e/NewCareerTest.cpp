@@ -1,5 +1,6 @@
 // A new career on the small world from start to finish: the wizard's player created at his club, the
-// career saved twice, loaded back, and a damaged save that changes nothing.
+// career saved twice, loaded back, and a damaged save that changes nothing; a save of the whole person
+// table loads split and plays on.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -17,6 +18,8 @@
 #include "data/Person.h"
 #include "data/PersonGeneration.h"
 #include "data/PersonQueries.h"
+#include "data/PersonTables.h"
+#include "data/PersonUpkeep.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "platform/Files.h"
@@ -235,6 +238,58 @@ TEST_F(NewCareerTest, ANewCareerIsCreatedSavedTwiceAndLoadedBack)
     EXPECT_EQ(Value("SELECT COUNT(*) FROM person"), std::to_string(persons + 1));
     EXPECT_EQ(TDateTime::Get_String(gGameDate, "DD-MM-YYYY"), "20-09-2008");
     EXPECT_EQ(Bytes(Save("Tarrant.db")), good);
+}
+
+TEST_F(NewCareerTest, ASaveWithTheWholePersonTableLoadsSplitAndPlaysOn)
+{
+    ASSERT_EQ(CreateNewSaveDatabase(0), 1);
+    // The working database holds the person table split; the master keeps it whole.
+    EXPECT_EQ(Value("SELECT type FROM sqlite_master WHERE name = 'person'"), "view");
+    EXPECT_EQ(FileValue(program / "Database/KRV4.db", "SELECT type FROM sqlite_master WHERE name = 'person'"), "table");
+    ASSERT_EQ(CreateNewPlayerInDatabase(ScottishForward()), 0);
+    CreatePersonTables();
+    CreatePersonDataAll();
+    ASSERT_EQ(SetCareerSaveName("Tarrant"), 1);
+    SaveGame();
+    const std::string rows = "SELECT count(*) || ' ' || total(globalrankF) || ' ' || total(paceF) || ' ' || "
+                             "total(id * club) || ' ' || total(length(lastname) * id) FROM person";
+    const std::string saved = Value(rows);
+
+    // The save as an older game wrote it: the person table whole, in the master's layout.
+    {
+        TSQLiter file;
+        ASSERT_EQ(file.Open(Save("Tarrant.db"), 0), 0);
+        const std::string layout = FileValue(program / "Database/KRV4.db",
+                                             "SELECT sql FROM sqlite_master WHERE name = 'person'");
+        for (const std::string& sql : {std::string("CREATE TABLE persontmp AS SELECT * FROM person ORDER BY id"),
+                                       std::string("DROP VIEW person"), std::string("DROP TABLE personcore"),
+                                       std::string("DROP TABLE personskill"), layout,
+                                       std::string("INSERT INTO person SELECT * FROM persontmp"),
+                                       std::string("DROP TABLE persontmp")})
+            ASSERT_EQ(file.Query(sql), 0) << sql;
+        file.Close();
+    }
+    EXPECT_EQ(FileValue(Save("Tarrant.db"), "SELECT type FROM sqlite_master WHERE name = 'person'"), "table");
+
+    gDB.Open(":memory:", 1);
+    ASSERT_EQ(LoadGame(), 1);
+    EXPECT_EQ(Value("SELECT type FROM sqlite_master WHERE name = 'person'"), "view");
+    EXPECT_EQ(Value(rows), saved);
+    // A few days of the people's upkeep on it, then saved split and loaded again.
+    for (int day = 0; day < 20; ++day) {
+        gGameDate = TDateTime::Add("D", 1, gGameDate);
+        UpdateSkillDevelopmentAll();
+        UpdateMyPlayerCondition();
+    }
+    // A load makes the ranks anew from the skills.
+    UpdateTopGlobalRank();
+    const std::string grown = Value(rows);
+    EXPECT_NE(grown, saved);
+    SaveGame();
+    EXPECT_EQ(FileValue(Save("Tarrant.db"), "SELECT type FROM sqlite_master WHERE name = 'person'"), "view");
+    gDB.Open(":memory:", 1);
+    ASSERT_EQ(LoadGame(), 1);
+    EXPECT_EQ(Value(rows), grown);
 }
 
 } // namespace

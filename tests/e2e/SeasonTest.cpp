@@ -194,7 +194,9 @@ protected:
     {
         std::vector<std::string> tables;
         sqlite3_stmt* stmt = gDB.PrepareQuery(
-            everything ? "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"
+            // The person view stands for the two tables it joins, so a split database hashes as a whole one.
+            everything ? "SELECT name FROM sqlite_master WHERE (type = 'table' AND name NOT IN ('personcore', "
+                         "'personskill')) OR (type = 'view' AND name = 'person') ORDER BY name"
                        : "SELECT name FROM sqlite_master WHERE type = 'table' AND (name LIKE 'fixtures%' OR name "
                          "LIKE 'league%' OR name LIKE 'personstats%' OR name IN ('contractoffer', 'news', "
                          "'relations', 'finances', 'personhealth')) ORDER BY name");
@@ -203,7 +205,8 @@ protected:
         std::string all;
         for (const std::string& table : tables) {
             all += table + ":";
-            stmt = gDB.PrepareQuery("SELECT * FROM " + table + " ORDER BY 1, rowid");
+            // A view has no rowid; the person rows are ordered by their id.
+            stmt = gDB.PrepareQuery("SELECT * FROM " + table + (table == "person" ? " ORDER BY 1" : " ORDER BY 1, rowid"));
             while (gDB.StepQuery(stmt) == CSQL_ROW) {
                 for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
                     const unsigned char* text = sqlite3_column_text(stmt, c);
