@@ -12,6 +12,7 @@
 #include "data/DateTime.h"
 #include "data/LoadSave.h"
 #include "data/Log.h"
+#include "data/PersonTables.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "platform/Clock.h"
@@ -55,15 +56,17 @@ int LogTimeTaken(const std::string& text)
 int ConvertLoanLengthsToDates()
 {
     WriteLog("ConvertLoanLengthsToDates");
+    // Passes over every person: the loan columns' own table, not the view over both.
+    const std::string update = std::string("UPDATE ") + persontables::CoreTable();
     gDB.Query("BEGIN;");
-    gDB.Query("UPDATE PERSON SET onloanto = 0 WHERE loanlength = 0");
-    gDB.Query("UPDATE PERSON SET loanlength = 0 WHERE onloanto = 0");
+    gDB.Query(update + " SET onloanto = 0 WHERE loanlength = 0");
+    gDB.Query(update + " SET loanlength = 0 WHERE onloanto = 0");
     gDB.Query("COMMIT;");
     TDateTime start;
     start.Set_DateSerial(gStartYear, gStartMonth, gStartDay);
     const int firstDay = TDateTime::Conv_Date2Julian(start);
     gDB.Query("BEGIN;");
-    gDB.Query("UPDATE person SET loanlength = " + std::to_string(firstDay) + " + " + std::to_string(kDaysPerLoanMonth) +
+    gDB.Query(update + " SET loanlength = " + std::to_string(firstDay) + " + " + std::to_string(kDaysPerLoanMonth) +
               " * loanlength WHERE onloanto > 0");
     gDB.Query("COMMIT;");
     return 0;
