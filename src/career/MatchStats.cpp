@@ -12,6 +12,7 @@
 #include "data/LoadSave.h"
 #include "data/Log.h"
 #include "data/Person.h"
+#include "data/PersonTables.h"
 #include "data/SQLiter.h"
 #include "platform/Random.h"
 #include "screens/AwardScreen.h"
@@ -212,8 +213,8 @@ private:
         p.UpdateConsistencyAggression(0);
         // For a player the column holds the day of his last match day.
         p.m_PreferredFormation = TDateTime::Conv_Date2Julian(gGameDate);
-        gDB.Query("UPDATE person SET preferredformation = " + std::to_string(p.m_PreferredFormation) +
-                  " WHERE id = " + std::to_string(p.m_Id));
+        gDB.Query(std::string("UPDATE ") + persontables::CoreTable() + " SET preferredformation = " +
+                  std::to_string(p.m_PreferredFormation) + " WHERE id = " + std::to_string(p.m_Id));
     }
 
     int m_Set;

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "data/PersonTables.h"
 #include "data/PreparedStatements.h"
 #include "data/SQLiter.h"
 
@@ -26,7 +27,9 @@ TValue ReadColumn(const std::string& column, const std::string& table, int id, T
 void WriteColumn(const std::string& table, const std::string& column, const std::string& quotedValue, int id)
 {
     gDB.Query("BEGIN;");
-    std::string sql = "UPDATE " + table + " SET " + column + "=" + quotedValue;
+    // A person column is written in the table that holds it, not through the view over both.
+    const std::string target = table == "person" ? persontables::TableOf(column) : table;
+    std::string sql = "UPDATE " + target + " SET " + column + "=" + quotedValue;
     if (id != 0) sql += " WHERE id=" + std::to_string(id);
     gDB.Query(sql);
     gDB.Query("COMMIT;");

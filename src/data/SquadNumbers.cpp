@@ -1,10 +1,11 @@
-// Squad numbers and status bands of the clubs, worked directly on the person table.
+// Squad numbers and status bands of the clubs, worked directly on the person table (its core table when split).
 #include "data/SquadNumbers.h"
 
 #include <array>
 
 #include "data/LoadSave.h"
 #include "data/Log.h"
+#include "data/PersonTables.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 
@@ -75,11 +76,13 @@ int FixDuplicateSquadNumbers(int clubId)
     gDB.FinalizeQuery(stmt);
     std::vector<std::string> queued;
     for (const TSquadNoCheck& holder : holders) {
-        const auto later = ReadIds("SELECT id FROM person WHERE club = " + club + " AND id > " +
+        const auto later = ReadIds(std::string("SELECT id FROM ") + persontables::CoreTable() + " WHERE club = " +
+                                   club + " AND id > " +
                                    std::to_string(holder.id) + " AND squadno = " + std::to_string(holder.sqdno));
         for (int other : later) {
             const int loser = other == gMyPersonId ? holder.id : other;
-            queued.push_back("UPDATE person SET squadno = 0 WHERE id = " + std::to_string(loser));
+            queued.push_back(std::string("UPDATE ") + persontables::CoreTable() + " SET squadno = 0 WHERE id = " +
+                             std::to_string(loser));
         }
     }
     RunBatch(queued);
@@ -117,7 +120,7 @@ std::vector<std::string> AssignFreeSquadNumbers(int clubId)
             WriteLog("ERROR! >>>>>>>>>>>>>> Not enough free shirts!");
             break;
         }
-        statements.push_back("UPDATE person SET squadno = " + std::to_string(pointer) + " WHERE id = " +
+        statements.push_back(std::string("UPDATE ") + persontables::CoreTable() + " SET squadno = " + std::to_string(pointer) + " WHERE id = " +
                              std::to_string(id));
         ++pointer;
     }
@@ -148,7 +151,7 @@ int RefreshSquadStatus(int clubId)
     int counter = 15;
     for (int id : ids) {
         const int status = counter == 15 ? 2 : counter >= 1 ? 1 : 0;
-        gDB.Query("UPDATE person SET squadstatus = " + std::to_string(status) + " WHERE id = " + std::to_string(id) +
+        gDB.Query(std::string("UPDATE ") + persontables::CoreTable() + " SET squadstatus = " + std::to_string(status) + " WHERE id = " + std::to_string(id) +
                   " AND squadstatus <> 5");
         --counter;
     }
