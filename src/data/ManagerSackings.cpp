@@ -43,9 +43,13 @@ int CheckManagerSackings()
 {
     for (const auto& competition : gCompetitionList) {
         if (competition->m_CompetitionType != 0 || competition->m_Level != 0 || competition->m_Locale != 0) continue;
-        // Every league is read each day: its statement is prepared once.
-        sqlite3_stmt* stmt = personsql::Statements().Prepared("SELECT clubid FROM league" +
-                                                              std::to_string(competition->m_Id) +
+        // Every league is read each day: its statement is prepared once; a league without a table (one not
+        // simulated) has no clubs to sack from.
+        const std::string table = "league" + std::to_string(competition->m_Id);
+        if (sqlite3_table_column_metadata(gDB.db, nullptr, table.c_str(), nullptr, nullptr, nullptr, nullptr, nullptr,
+                                          nullptr) != SQLITE_OK)
+            continue;
+        sqlite3_stmt* stmt = personsql::Statements().Prepared("SELECT clubid FROM " + table +
                                                               " WHERE played > 5 ORDER BY points ASC LIMIT 10");
         std::vector<int> clubs;
         while (stmt && gDB.StepQuery(stmt) == CSQL_ROW) clubs.push_back(gDB.PInt(stmt, "clubid"));
