@@ -233,16 +233,18 @@ int UpdatePersonHealthAll()
     // for the fit, then kept within 1 to 100; injury length - 1 where above 0; the injury type cleared where
     // the new length is 0; confidence below 5 raised to the day's draw from 5 to 20.
     const int confidence = Rand(5, 20);
-    // A person is plain when he is fit, sober, clean and confident: of him only the energy moves. The others
-    // are few, and a partial index finds them without testing every row of the world each day (an unknown
-    // value counts as not plain).
+    // A person is plain when he is fit, sober, clean and confident: of him only the gambling and the energy
+    // move. The others are few but for the first days of a world, and a partial index finds them without
+    // testing every row each day (an unknown value counts as not plain). Gambling, which every gambler's day
+    // changes, stays out of the index, so that its entries change only with the rarer states.
     const std::string other =
-        "(gambling > 0 OR alcohol <> 0 OR drugs <> 0 OR injurylength > 0 OR injurytype > 0 OR confidence < 5)";
-    Run("CREATE INDEX IF NOT EXISTS personhealth_notplain ON personhealth (id) WHERE " + other + " IS NOT FALSE");
-    // The plain ones first: their energy + 10, the same sum as the whole step gives with no alcohol. The
-    // others' columns are untouched here, so the second pass still sees who they were.
-    Run("UPDATE personhealth SET energy = min(max(energy + 10, 1), 100) WHERE energy <> 100 AND gambling <= 0 AND "
-        "alcohol = 0 AND drugs = 0 AND injurylength <= 0 AND injurytype <= 0 AND confidence >= 5");
+        "(alcohol <> 0 OR drugs <> 0 OR injurylength > 0 OR injurytype > 0 OR confidence < 5)";
+    Run("CREATE INDEX IF NOT EXISTS personhealth_care ON personhealth (id) WHERE " + other + " IS NOT FALSE");
+    // The plain ones first, with the sums the whole step gives them when there is no alcohol. The others'
+    // columns are untouched here, so the second pass still sees who they were.
+    Run("UPDATE personhealth SET gambling = CASE WHEN gambling > 0 THEN (gambling - 1) ELSE gambling END, "
+        "energy = min(max(energy + 10, 1), 100) WHERE (energy <> 100 OR gambling > 0) AND alcohol = 0 AND drugs = 0 "
+        "AND injurylength <= 0 AND injurytype <= 0 AND confidence >= 5");
     const std::string alcohol = "(CASE WHEN alcohol > 0 THEN (CASE WHEN alcohol - (alcohol*0.25) < 2.5 THEN 0 ELSE "
                                 "alcohol - (alcohol*0.25) END) WHEN alcohol <= 0 THEN 0 ELSE alcohol END)";
     const std::string drugs1 = "(CASE WHEN drugs > 0 THEN drugs - 4 ELSE drugs END)";
@@ -254,7 +256,7 @@ int UpdatePersonHealthAll()
         "energy = min(max(" + energy1 + ", 1), 100), injurylength = " + length + ", "
         "injurytype = CASE WHEN injurytype > 0 AND " + length + " = 0 THEN 0 ELSE injurytype END, "
         "confidence = CASE WHEN confidence < 5 THEN ?1 ELSE confidence END "
-        "WHERE " + other + " IS NOT FALSE AND (" + other + " OR energy <> 100)",
+        "WHERE " + other + " IS NOT FALSE AND (gambling > 0 OR " + other + " OR energy <> 100)",
         {confidence});
     return 0;
 }
