@@ -18,6 +18,7 @@
 #include "data/DateTime.h"
 #include "data/LoadSave.h"
 #include "data/Log.h"
+#include "data/PreparedStatements.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "gui/Gadget.h"
@@ -377,8 +378,11 @@ int DoSquadSelectionForComp(int startCompetitionId, int endCompetitionId)
         return 0;
     }
     // Selections whose end has passed; rows already cleared are left alone.
+    // Nearly every row is 0: a partial index of the others spares a pass over every person, each day.
     gDB.Query("BEGIN;");
-    gDB.Query("UPDATE personstatsinternational SET selected = 0 WHERE selected <> 0 AND selected < " + Str(today));
+    personsql::Run("CREATE INDEX IF NOT EXISTS personstatsinternational_selected ON personstatsinternational "
+                   "(selected) WHERE selected <> 0");
+    personsql::Run("UPDATE personstatsinternational SET selected = 0 WHERE selected <> 0 AND selected < ?1", {today});
     gDB.Query("COMMIT;");
     return 0;
 }

@@ -2,6 +2,7 @@
 // contracts renewed or ended, and a free agent signed now and then.
 #include "career/Transfers.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "data/LoadSave.h"
 #include "data/Log.h"
 #include "data/PersonTables.h"
+#include "data/PreparedStatements.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "platform/Clock.h"
@@ -35,6 +37,51 @@ void RunLoggedBatch(const std::vector<std::string>& statements)
     }
     gDB.Query("COMMIT;");
 }
+
+// A value as an index orders it: unknown first, then numbers, then texts, then the rest.
+struct TSortValue {
+    int kind = 0;
+    double number = 0;
+    std::string text;
+    bool operator<(const TSortValue& other) const
+    {
+        if (kind != other.kind) return kind < other.kind;
+        if (kind == 1) return number < other.number;
+        return text < other.text;
+    }
+};
+
+TSortValue SortKey(sqlite3_stmt* stmt, int column)
+{
+    TSortValue value;
+    switch (sqlite3_column_type(stmt, column)) {
+    case SQLITE_NULL: break;
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT:
+        value.kind = 1;
+        value.number = sqlite3_column_double(stmt, column);
+        break;
+    default: {
+        value.kind = sqlite3_column_type(stmt, column) == SQLITE_TEXT ? 2 : 3;
+        const void* bytes = sqlite3_column_blob(stmt, column);
+        if (bytes) value.text.assign(static_cast<const char*>(bytes), size_t(sqlite3_column_bytes(stmt, column)));
+        break;
+    }
+    }
+    return value;
+}
+
+// A person whose contract ends, by club, loan club and id.
+struct TExpiring {
+    TSortValue club, loanClub;
+    sqlite3_int64 id = 0;
+    bool operator<(const TExpiring& other) const
+    {
+        if (club < other.club || other.club < club) return club < other.club;
+        if (loanClub < other.loanClub || other.loanClub < loanClub) return loanClub < other.loanClub;
+        return id < other.id;
+    }
+};
 
 struct TLoan {
     int id = 0;
@@ -115,34 +162,53 @@ int UpdateContracts()
     const std::string year = std::to_string(gGameDate.Year);
     const std::string month = std::to_string(gGameDate.Month);
     const std::string day = std::to_string(gGameDate.Day);
-    // Whole dates: an end in an earlier year, an earlier month of this year, or up to today this month.
-    std::vector<int> expiring;
+    // The contract ends let the day's look-up read only the contracts ending by today, not the whole world.
+    gDB.Query(std::string("CREATE INDEX IF NOT EXISTS person_contractend ON ") + persontables::CoreTable() +
+              " (contractendyear, contractendmonth, contractendday)");
+    // Whole dates: an end in an earlier year, an earlier month of this year, or up to today this month. The
+    // row value says no more than that and leads the look-up to the index.
+    std::vector<TExpiring> expiring;
     sqlite3_stmt* stmt = gDB.PrepareQuery(
-        "SELECT id FROM person WHERE club > 0 AND contractendyear <= " + year + " AND (contractendyear < " + year +
-        " OR contractendmonth < " + month + " OR (contractendmonth = " + month + " AND contractendday <= " + day +
-        ")) AND simulate = 1 AND id <> " + std::to_string(gMyPersonId));
-    while (gDB.StepQuery(stmt) == CSQL_ROW) expiring.push_back(gDB.PInt(stmt, "id"));
+        "SELECT id, club, onloanto FROM person WHERE (contractendyear, contractendmonth, contractendday) <= (" + year +
+        ", " + month + ", " + day + ") AND club > 0 AND contractendyear <= " + year + " AND (contractendyear < " +
+        year + " OR contractendmonth < " + month + " OR (contractendmonth = " + month + " AND contractendday <= " +
+        day + ")) AND simulate = 1 AND id <> " + std::to_string(gMyPersonId));
+    while (gDB.StepQuery(stmt) == CSQL_ROW)
+        expiring.push_back({SortKey(stmt, 1), SortKey(stmt, 2), sqlite3_column_int64(stmt, 0)});
     gDB.FinalizeQuery(stmt);
+    // The persons in the order of the club index that served this look-up before, so that each draws the
+    // same numbers as ever.
+    std::sort(expiring.begin(), expiring.end());
 
-    std::vector<std::string> statements;
-    for (int person : expiring) {
-        const std::string id = std::to_string(person);
+    // Prepared once and bound: the end of June ends thousands of contracts in one day.
+    // The contract columns' own table is written, not the view over both.
+    const std::string core = persontables::CoreTable();
+    const std::string releaseSql =
+        "UPDATE " + core + " SET club = 0, joinedclubyear = 0, joinedclubmonth = 0, joinedclubday = 0,"
+        "contractstartyear = 0, contractstartmonth = 0, contractstartday = 0, contractendyear = 0, "
+        "contractendmonth = 0, contractendday = 0, squadno = 0, joinedas = 0, onloanto = 0, loanlength = 0 "
+        "WHERE id = ";
+    const std::string renewSql = "UPDATE " + core + " SET contractstartyear = ?1, contractstartmonth = ?2, "
+                                 "contractstartday = ?3, contractendyear = ?4, contractendmonth = ?2, "
+                                 "contractendday = ?3, onloanto = 0, loanlength = 0 WHERE id = ?5";
+    gDB.Query("BEGIN;");
+    for (const TExpiring& expired : expiring) {
+        const std::string id = std::to_string(expired.id);
+        const int person = static_cast<int>(expired.id);
         const bool release = Rand(1, 4) == 1 && gGameDate.Year != gStartYear;
         if (release) {
-            statements.push_back(
-                "UPDATE person SET club = 0, joinedclubyear = 0, joinedclubmonth = 0, joinedclubday = 0,"
-                "contractstartyear = 0, contractstartmonth = 0, contractstartday = 0, contractendyear = 0, "
-                "contractendmonth = 0, contractendday = 0, squadno = 0, joinedas = 0, onloanto = 0, loanlength = 0 "
-                "WHERE id = " + id);
+            WriteLog(releaseSql + id);
+            personsql::Run(releaseSql + "?1", {person});
         } else {
             const int years = Rand(1, 5);
-            statements.push_back("UPDATE person SET contractstartyear = " + year + ", contractstartmonth = " + month +
-                                 ", contractstartday = " + day + ", contractendyear = " +
-                                 std::to_string(gGameDate.Year + years) + ", contractendmonth = " + month +
-                                 ", contractendday = " + day + ", onloanto = 0, loanlength = 0 WHERE id = " + id);
+            WriteLog("UPDATE person SET contractstartyear = " + year + ", contractstartmonth = " + month +
+                     ", contractstartday = " + day + ", contractendyear = " + std::to_string(gGameDate.Year + years) +
+                     ", contractendmonth = " + month + ", contractendday = " + day +
+                     ", onloanto = 0, loanlength = 0 WHERE id = " + id);
+            personsql::Run(renewSql, {gGameDate.Year, gGameDate.Month, gGameDate.Day, gGameDate.Year + years, person});
         }
     }
-    RunLoggedBatch(statements);
+    gDB.Query("COMMIT;");
     LogTimeTaken("");
 
     stmt = gDB.PrepareQuery("SELECT id FROM person WHERE club = 0 AND classification = 0 AND simulate = 1 AND id <> " +

@@ -376,6 +376,10 @@ int SaveDatabaseFile(const std::string& path)
     gSaveConnection.file = path;
     bool copied = false;
     if (opened == SQLITE_OK) {
+        // The file is new and written whole in one step: a journal beside it would keep nothing, and the
+        // caller syncs the finished file once before it takes the place of the save.
+        sqlite3_exec(gSaveConnection.db, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF;", nullptr, nullptr,
+                     nullptr);
         copied = CopyWholeDatabase(gDB, gSaveConnection, gDB);
     } else {
         gLastCopyResult = opened;

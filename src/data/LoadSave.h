@@ -36,7 +36,8 @@ int LoadDatabaseFile(const std::string& path);
 // is missing, or the game date is not a real date; "" for a whole career.
 std::string CareerSaveProblem(TSQLiter& save);
 // Copies the working database into the file at path exactly as given (created when missing). 1 when every
-// page was copied.
+// page was copied. The file is written without a journal or syncs: meant for a new file that the caller
+// syncs and then renames into place.
 int SaveDatabaseFile(const std::string& path);
 void SetFastPragmas(TSQLiter& connection);
 // Loads the save of gSaveName's identity (its .db, else its .bak with a message that the last save was

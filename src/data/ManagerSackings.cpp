@@ -10,6 +10,7 @@
 #include "data/Log.h"
 #include "data/Person.h"
 #include "data/PersonQueries.h"
+#include "data/PreparedStatements.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "platform/Random.h"
@@ -42,11 +43,17 @@ int CheckManagerSackings()
 {
     for (const auto& competition : gCompetitionList) {
         if (competition->m_CompetitionType != 0 || competition->m_Level != 0 || competition->m_Locale != 0) continue;
-        sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT clubid FROM league" + std::to_string(competition->m_Id) +
-                                              " WHERE played > 5 ORDER BY points ASC LIMIT 10");
+        // Every league is read each day: its statement is prepared once; a league without a table (one not
+        // simulated) has no clubs to sack from.
+        const std::string table = "league" + std::to_string(competition->m_Id);
+        if (sqlite3_table_column_metadata(gDB.db, nullptr, table.c_str(), nullptr, nullptr, nullptr, nullptr, nullptr,
+                                          nullptr) != SQLITE_OK)
+            continue;
+        sqlite3_stmt* stmt = personsql::Statements().Prepared("SELECT clubid FROM " + table +
+                                                              " WHERE played > 5 ORDER BY points ASC LIMIT 10");
         std::vector<int> clubs;
-        while (gDB.StepQuery(stmt) == CSQL_ROW) clubs.push_back(gDB.PInt(stmt, "clubid"));
-        gDB.FinalizeQuery(stmt);
+        while (stmt && gDB.StepQuery(stmt) == CSQL_ROW) clubs.push_back(gDB.PInt(stmt, "clubid"));
+        if (stmt) gDB.ResetQuery(stmt);
         int manager = 0, managerClub = 0;
         for (int club : clubs) {
             if (Rand(1, 50000) != 1) continue;

@@ -243,26 +243,35 @@ int UpdatePersonVicesAll()
 
 int UpdatePersonHealthAll()
 {
-    // One pass doing what these steps do in turn: gambling - 1 where above 0; alcohol less a quarter where
-    // above 0, then 0 below 2.5; drugs - 4 where above 0, then 0 below 0; energy + (10 - alcohol x 0.1) with
-    // the new alcohol for the fit, then kept within 1 to 100; injury length - 1 where above 0; the injury type
-    // cleared where the new length is 0; confidence below 5 raised to the day's draw from 5 to 20.
+    // What these steps do in turn: gambling - 1 where above 0; alcohol less a quarter where above 0, then 0
+    // below 2.5; drugs - 4 where above 0, then 0 below 0; energy + (10 - alcohol x 0.1) with the new alcohol
+    // for the fit, then kept within 1 to 100; injury length - 1 where above 0; the injury type cleared where
+    // the new length is 0; confidence below 5 raised to the day's draw from 5 to 20.
     const int confidence = Rand(5, 20);
+    // A person is plain when he is fit, sober, clean and confident: of him only the gambling and the energy
+    // move. The others are few but for the first days of a world, and a partial index finds them without
+    // testing every row each day (an unknown value counts as not plain). Gambling, which every gambler's day
+    // changes, stays out of the index, so that its entries change only with the rarer states.
+    const std::string other =
+        "(alcohol <> 0 OR drugs <> 0 OR injurylength > 0 OR injurytype > 0 OR confidence < 5)";
+    Run("CREATE INDEX IF NOT EXISTS personhealth_care ON personhealth (id) WHERE " + other + " IS NOT FALSE");
+    // The plain ones first, with the sums the whole step gives them when there is no alcohol. The others'
+    // columns are untouched here, so the second pass still sees who they were.
+    Run("UPDATE personhealth SET gambling = CASE WHEN gambling > 0 THEN (gambling - 1) ELSE gambling END, "
+        "energy = min(max(energy + 10, 1), 100) WHERE (energy <> 100 OR gambling > 0) AND alcohol = 0 AND drugs = 0 "
+        "AND injurylength <= 0 AND injurytype <= 0 AND confidence >= 5");
     const std::string alcohol = "(CASE WHEN alcohol > 0 THEN (CASE WHEN alcohol - (alcohol*0.25) < 2.5 THEN 0 ELSE "
                                 "alcohol - (alcohol*0.25) END) WHEN alcohol <= 0 THEN 0 ELSE alcohol END)";
     const std::string drugs1 = "(CASE WHEN drugs > 0 THEN drugs - 4 ELSE drugs END)";
     const std::string energy1 = "(CASE WHEN injurylength < 1 THEN energy+(10-(" + alcohol + "*0.1)) ELSE energy END)";
     const std::string length = "(CASE WHEN injurylength > 0 THEN injurylength-1 ELSE injurylength END)";
+    // The rest: every row the whole step changes that is not plain, read through the partial index.
     Run("UPDATE personhealth SET gambling = CASE WHEN gambling > 0 THEN (gambling - 1) ELSE gambling END, "
         "alcohol = " + alcohol + ", drugs = CASE WHEN " + drugs1 + " < 0 THEN 0 ELSE " + drugs1 + " END, "
         "energy = min(max(" + energy1 + ", 1), 100), injurylength = " + length + ", "
         "injurytype = CASE WHEN injurytype > 0 AND " + length + " = 0 THEN 0 ELSE injurytype END, "
         "confidence = CASE WHEN confidence < 5 THEN ?1 ELSE confidence END "
-        // Only the rows these steps change: a fit, sober person at full energy stays as he is. Seven tests, the
-        // fewest that find them, since every row of the world is tested every day: a fit person's energy
-        // changes unless it is exactly 100, an injured one is taken for his injury anyway.
-        "WHERE gambling > 0 OR alcohol <> 0 OR drugs <> 0 OR injurylength > 0 OR injurytype > 0 OR confidence < 5 OR "
-        "energy <> 100",
+        "WHERE " + other + " IS NOT FALSE AND (gambling > 0 OR " + other + " OR energy <> 100)",
         {confidence});
     return 0;
 }

@@ -1,6 +1,7 @@
 // The fixture screen and its competition lists.
 #include "screens/Fixtures.h"
 
+#include <set>
 #include <string>
 
 #include "career/MainGameFunctions.h"
@@ -162,8 +163,10 @@ void UpdateFixtureList(const TDateTime& date, int global, int filterIndex)
         filter->ClearItems();
         filter->AddItem(GetLocaleText("All"), 0, {}, nullptr);
     }
+    std::set<int> withFixtures;
     for (const auto& comp : list) {
         if (!CompetitionHasFixtureOnDate(date, 99, comp->m_Id)) continue;
+        withFixtures.insert(comp->m_Id);
         if (filter) filter->AddItem(comp->m_Name, 0, {}, nullptr);
         gFixtureCompIds.push_back(std::to_string(comp->m_Id));
     }
@@ -194,8 +197,12 @@ void UpdateFixtureList(const TDateTime& date, int global, int filterIndex)
     std::string lastComp, lastRound;
     TDateTime lastDate;
     bool added = false;
+    bool listEmptied = false;
     for (const auto& comp : list) {
         if (chosenId != 0 && comp->m_Id != chosenId) continue;
+        // A competition without a fixture on the date adds no rows; only the shared list's emptying is owed.
+        listEmptied = withFixtures.count(comp->m_Id) == 0;
+        if (listEmptied) continue;
         SelectFixtures(comp->m_Id, 0, date.Year, date.Month, date.Day, 1, -1);
         if (today) gFixturesTodayCount += static_cast<int>(gFixtureList.size());
         const int firstRow = RowCount();
@@ -219,6 +226,10 @@ void UpdateFixtureList(const TDateTime& date, int global, int filterIndex)
                 TStadium::SelectStadium(stadium, 1);
             }
         }
+    }
+    if (listEmptied) {
+        gFixtureList.clear();
+        gFixtureSortMode = 9;
     }
     if (gh_fixturespanel_date) gh_fixturespanel_date->SetText(added ? TDateTime::Get_String(lastDate, "DDD DD MMM YYYY") : "");
     if (table) {

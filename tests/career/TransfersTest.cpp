@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <set>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -304,6 +306,34 @@ TEST_F(MarketTest, LaterContractsAreSometimesEndedAndOneFreeAgentADayIsOffered)
     const int stillFree = Int("SELECT count() FROM person WHERE club = 0");
     EXPECT_LE(released - stillFree, 1);
     EXPECT_GE(released - stillFree, 0);
+}
+
+TEST_F(MarketTest, ExpiringContractsDrawByClubThenLoanClubThenId)
+{
+    // Managers, so that no free agent is signed after; clubs and loan clubs against the id order.
+    for (int id = 1; id <= 24; ++id)
+        gDB.Query("INSERT INTO person (id, classification, club, onloanto, simulate, contractendyear, "
+                  "contractendmonth, contractendday) VALUES(" + std::to_string(id) + ", 2, " +
+                  std::to_string(40 - id % 4) + ", " + std::to_string(id % 3) + ", 1, " +
+                  std::to_string(gStartYear + 1) + ", 6, 30)");
+    struct TRow {
+        int club, loan, id;
+    };
+    std::vector<TRow> order;
+    for (int id = 1; id <= 24; ++id) order.push_back({40 - id % 4, id % 3, id});
+    std::sort(order.begin(), order.end(), [](const TRow& a, const TRow& b) {
+        return std::tie(a.club, a.loan, a.id) < std::tie(b.club, b.loan, b.id);
+    });
+    // A year after the start: a contract may be ended as well as renewed.
+    gGameDate.Set_DateSerial(gStartYear + 1, 7, 1);
+    SeedRnd(77);
+    std::vector<int> expectedEnd(25, 0);
+    for (const TRow& row : order) expectedEnd[size_t(row.id)] = Rand(1, 4) == 1 ? 0 : gStartYear + 1 + Rand(1, 5);
+    SeedRnd(77);
+    UpdateContracts();
+    for (int id = 1; id <= 24; ++id)
+        EXPECT_EQ(Int("SELECT contractendyear FROM person WHERE id = " + std::to_string(id)), expectedEnd[size_t(id)])
+            << id;
 }
 
 // The small generated world with its side tables, on the day the career begins.

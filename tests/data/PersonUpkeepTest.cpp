@@ -372,10 +372,14 @@ protected:
 TEST_P(PersonUpkeepPassTest, TheHealthPassEqualsItsElevenSteps)
 {
     // Rows on the edges of what the day changes: fit at full energy, injured at full energy, fit just below
-    // it, a negative injury length, a type without length, drugs below 0.
+    // it, a negative injury length, a type without length, drugs below 0; tired with one other change that
+    // the day ends (he gains his energy once), tired and plain far below 1, tired with low confidence.
     for (const char* row : {"1001, 100, 100, 50, 0, 0, 0, 0, 0", "1002, 100, 100, 50, 0, 0, 0, 2, 3",
                             "1003, 99.5, 100, 50, 0, 0, 0, 0, 0", "1004, 100, 100, 50, 0, 0, 0, 0, -1",
-                            "1005, 100, 100, 50, 0, 0, 0, 1, 0", "1006, 100, 100, 50, 0, 0, -3, 0, 0"})
+                            "1005, 100, 100, 50, 0, 0, 0, 1, 0", "1006, 100, 100, 50, 0, 0, -3, 0, 0",
+                            "1007, 50, 100, 50, 1, 0, 0, 0, 0", "1008, 50, 100, 50, 0, 2, 0, 0, 0",
+                            "1009, 50, 100, 50, 0, 0, 0, 0, 1", "1010, -30, 100, 50, 0, 0, 0, 0, 0",
+                            "1011, 60, 100, 4, 0, 0, 0, 0, 0"})
         gDB.Query(std::string("INSERT INTO personhealth VALUES(") + row + ")");
     Snapshot("personhealth");
     UpdatePersonHealthAll();
