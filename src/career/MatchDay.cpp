@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "career/CupProgress.h"
@@ -300,12 +301,19 @@ int TPersonMatchStats::CreateQueries()
 void TPersonMatchStats::AppendQueries() const
 {
     const std::string where = " WHERE id = " + std::to_string(id);
-    l_StatQueries.push_back("UPDATE personhealth SET energy = " + FloatToSQL(energy) + where);
+    // Each statement made in one buffer: a match day queues thousands.
+    const auto push = [&](std::string_view head, std::string_view middle, std::string_view tail) {
+        std::string sql;
+        sql.reserve(head.size() + middle.size() + tail.size() + where.size());
+        sql.append(head).append(middle).append(tail).append(where);
+        l_StatQueries.push_back(std::move(sql));
+    };
+    push("UPDATE personhealth SET energy = ", FloatToSQL(energy), "");
     if (stattype < 0 || stattype > 3) return;
     for (int pass = 0; pass < 2; ++pass) {
         if (pass == 1 && stattype == 3) break;
         const std::string update = std::string("UPDATE ") + (pass == 0 ? kStatTables[stattype] : "personstatscareer");
-        l_StatQueries.push_back(update + (started == 1 ? " SET started = started + 1" : " SET sub = sub + 1") + where);
+        push(update, started == 1 ? " SET started = started + 1" : " SET sub = sub + 1", "");
         const std::pair<const char*, int> figures[] = {
             {" SET goals = goals + ", goals},     {" SET hattricks = hattricks + ", hattricks},
             {" SET tackles = tackles + ", tackles}, {" SET passes = passes + ", passes},
@@ -313,14 +321,15 @@ void TPersonMatchStats::AppendQueries() const
             {" SET motm = motm + ", motm},
         };
         for (const auto& figure : figures) {
-            if (figure.second > 0) l_StatQueries.push_back(update + figure.first + std::to_string(figure.second) + where);
+            if (figure.second > 0) push(update, figure.first, std::to_string(figure.second));
         }
-        l_StatQueries.push_back(update + " SET averagerating = averagerating + " + std::to_string(rating) + where);
-        l_StatQueries.push_back(update + " SET form0 = form1" + where);
-        l_StatQueries.push_back(update + " SET form1 = form2" + where);
-        l_StatQueries.push_back(update + " SET form2 = form3" + where);
-        l_StatQueries.push_back(update + " SET form3 = form4" + where);
-        l_StatQueries.push_back(update + " SET form4 = " + std::to_string(rating) + where);
+        const std::string ratingText = std::to_string(rating);
+        push(update, " SET averagerating = averagerating + ", ratingText);
+        push(update, " SET form0 = form1", "");
+        push(update, " SET form1 = form2", "");
+        push(update, " SET form2 = form3", "");
+        push(update, " SET form3 = form4", "");
+        push(update, " SET form4 = ", ratingText);
     }
 }
 
@@ -407,9 +416,8 @@ int PlayMatches(const TDateTime& date)
         // The quick squads are read only by the user's own match and his competition's other fixtures:
         // copied when his fixture is found, before anything of the day has changed a person.
         gDB.Query("DROP TABLE IF EXISTS tempperson2");
-        // The quick ranks are drawn for everyone either way; a day that reads few sides indexes only theirs.
-        if (2 * FixturesOn(date) < SimulatedTeamCount() / 3) SetUpTempPersonTableForQuickResultOnDemand();
-        else SetUpTempPersonTableForQuickResult();
+        // The quick ranks are drawn for everyone either way; the side picks are made from the drawn rows.
+        SetUpTempPersonTableForMatchDay(2 * FixturesOn(date) >= SimulatedTeamCount() / 3);
     }
     bool squadsCopied = false;
     CheckStatCheckSum();

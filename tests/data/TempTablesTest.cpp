@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <string>
+#include <vector>
+
 #include "TinyWorld.h"
 #include "data/SQLiter.h"
 #include "data/TempTables.h"
@@ -116,6 +119,72 @@ TEST_F(TempTablesTest, SidesReadOnDemandPickAsTheWholeTableDoes)
     EXPECT_NE(whole.find(";57;"), std::string::npos) << whole;
 }
 
+// Picks made from the drawn rows give the ids, in order, and the draws of the SQL query over the whole table,
+// ties of rank and of drawn key included.
+TEST_F(TempTablesTest, PicksFromTheDrawnRowsMatchTheQueryOfTheWholeTable)
+{
+    gDB.Query("BEGIN;");
+    for (int id = 11; id <= 80; ++id)
+        gDB.Query(TinyPerson(id, "Extra", 1 + id % 2, 44 + id % 2, 1 + id % 8, 1, 400.0f + static_cast<float>(id % 3)));
+    // Ranks left empty tie with each other whatever is drawn.
+    gDB.Query("UPDATE person SET globalrankF = NULL WHERE id IN (12, 13, 16, 17, 24, 32)");
+    gDB.Query("COMMIT;");
+    struct TCase {
+        bool byNation;
+        int team;
+        int excluded;
+        std::vector<int> positions;
+        int limit;
+    };
+    const TCase cases[] = {
+        {false, 1, 0, {1}, 1},          {false, 2, 13, {3, 2}, 5},     {true, 45, 0, {4, 5, 6}, 5},
+        {true, 44, 21, {7, 8}, 3},      {false, 1, 0, {2, 3, 4, 5, 6, 7, 8}, 40},
+    };
+    const auto picks = [&](bool kept) {
+        SeedRnd(23);
+        if (kept) SetUpTempPersonTableForMatchDay(true);
+        else SetUpTempPersonTableForQuickResult();
+        EXPECT_EQ(QuickPicksFromKeptRows(), kept);
+        std::string all;
+        for (const TCase& c : cases) {
+            if (kept) {
+                for (int id : PickKeptQuickGroup(c.byNation, c.team, c.excluded, c.positions, c.limit))
+                    all += std::to_string(id) + ",";
+            } else {
+                std::string in;
+                for (int p : c.positions) in += (in.empty() ? "" : ", ") + std::to_string(p);
+                sqlite3_stmt* stmt = gDB.PrepareQuery(
+                    std::string("SELECT id FROM tempperson3 WHERE ") + (c.byNation ? "nation" : "club") + " = " +
+                    std::to_string(c.team) + " AND id <> " + std::to_string(c.excluded) + " AND position IN (" + in +
+                    ") ORDER BY globalrankF+(random() % 50) DESC LIMIT " + std::to_string(c.limit));
+                while (gDB.StepQuery(stmt) == CSQL_ROW) all += std::to_string(sqlite3_column_int(stmt, 0)) + ",";
+                gDB.FinalizeQuery(stmt);
+            }
+            all += ";";
+        }
+        return all + std::to_string(SqlRandom().Next());
+    };
+    const std::string whole = picks(false);
+    EXPECT_EQ(picks(true), whole);
+    EXPECT_EQ(whole.find(";;"), std::string::npos) << whole;
+}
+
+// The nationality index leaves a nation's pool, tied ranks included, in the order of the whole table's scan.
+TEST_F(TempTablesTest, ANationsPoolReadsTheSameRowsThroughTheNationalityIndex)
+{
+    gDB.Query("BEGIN;");
+    for (int id = 11; id <= 40; ++id)
+        gDB.Query(TinyPerson(id, "Extra", 0, 44 + id % 2, 1, 1, 400.0f + static_cast<float>(id % 3)));
+    gDB.Query("COMMIT;");
+    CreateTempPersonTable2();
+    const std::string pool = "SELECT group_concat(id) FROM (SELECT id FROM tempperson2 WHERE nationality = 44 AND "
+                             "classification = 0 ORDER BY globalrankF DESC LIMIT 7)";
+    const std::string scanned = Value(pool);
+    ReadyTempPersonTable2ByNationality();
+    EXPECT_EQ(Value("SELECT count() FROM sqlite_temp_master WHERE name = 'tempperson2_nationality'"), "1");
+    EXPECT_EQ(Value(pool), scanned);
+}
+
 TEST_F(TempTablesTest, AMatchDayWithoutTheQuickTablesDropsThemAndDrawsAsBuildingThemWould)
 {
     // A match day without the quick tables moves SQL random() on as far as building them does.
@@ -133,6 +202,7 @@ TEST_F(TempTablesTest, TheFrequentLookupsFindTheirRowsThroughAnIndex)
 {
     CreateTempTables();
     CreateTempPersonTable2();
+    ReadyTempPersonTable2ByNationality();
     SetUpTempPersonTableForQuickResult();
     const char* lookups[] = {
         "SELECT id FROM tempclub WHERE nation=44 AND simulate = 1",
@@ -140,6 +210,7 @@ TEST_F(TempTablesTest, TheFrequentLookupsFindTheirRowsThroughAnIndex)
         "SELECT position, secondposition, side FROM tempperson WHERE nationality = 44 AND classification = 0",
         "SELECT * FROM tempperson2 WHERE club = 1",
         "SELECT * FROM tempperson2 WHERE onloanto = 1",
+        "SELECT * FROM tempperson2 WHERE nationality = 44 AND classification = 0",
         "SELECT id FROM tempperson3 WHERE club = 1 AND id <> 5 ORDER BY globalrankF DESC",
         "SELECT id FROM tempperson3 WHERE nation = 44 AND id <> 5 ORDER BY globalrankF DESC",
     };
