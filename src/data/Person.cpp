@@ -91,7 +91,11 @@ private:
 // text cannot hold (not finite) sends the row through the written statement.
 class TBoundSet {
 public:
-    explicit TBoundSet(const char* table) : m_Table(table) {}
+    // onlyChanged: a row that already holds every value is left unwritten.
+    explicit TBoundSet(const char* table, bool onlyChanged = false) : m_Table(table), m_OnlyChanged(onlyChanged)
+    {
+        m_Values.reserve(24);
+    }
     void Int(const char* column, int value) { m_Values.push_back({column, std::to_string(value), value, false}); }
     void Float(const char* column, float value)
     {
@@ -128,13 +132,21 @@ private:
     std::string Shape() const
     {
         std::string sql = std::string("UPDATE ") + m_Table + " SET ";
+        std::string changed;
         int parameter = 1;
         for (const TValue& value : m_Values) {
-            if (parameter > 1) sql += ", ";
+            if (parameter > 1) {
+                sql += ", ";
+                changed += " OR ";
+            }
             const std::string p = "?" + std::to_string(parameter++);
-            sql += std::string(value.column) + " = " + (value.real ? "CAST(" + p + " AS REAL)" : p);
+            const std::string bound = value.real ? "CAST(" + p + " AS REAL)" : p;
+            sql += std::string(value.column) + " = " + bound;
+            changed += std::string(value.column) + " IS NOT " + bound;
         }
-        return sql + " WHERE id = ?" + std::to_string(parameter);
+        sql += " WHERE id = ?" + std::to_string(parameter);
+        if (m_OnlyChanged && !changed.empty()) sql += " AND (" + changed + ")";
+        return sql;
     }
 
     std::string Text(int id) const
@@ -148,6 +160,7 @@ private:
     }
 
     const char* m_Table;
+    bool m_OnlyChanged;
     std::vector<TValue> m_Values;
     bool m_Finite = true;
 };
@@ -524,7 +537,8 @@ int TPerson::UpdateStats(int flag, int kind)
     for (int i = 0; i < kStatKinds; ++i) {
         // The career row is not written along with a season table: callers write it themselves.
         if (!(kind == 0 || i == kind)) continue;
-        TBoundSet set(kStatTables[i]);
+        // Most rows of a match's squads come back as they were read.
+        TBoundSet set(kStatTables[i], true);
         set.Int("started", m_AppStarted[i]);
         set.Int("sub", m_AppOnAsSub[i]);
         set.Int("goals", m_Goals[i]);
