@@ -404,6 +404,55 @@ int FixturesOn(const TDateTime& date)
     return count;
 }
 
+// The home and away teams of every fixture of the competition.
+std::vector<int> CompetitionTeams(int compId)
+{
+    std::vector<int> teams;
+    sqlite3_stmt* stmt = personsql::Statements().Prepared("SELECT hometeam, awayteam FROM fixtures" + std::to_string(compId));
+    while (stmt && gDB.StepQuery(stmt) == CSQL_ROW) {
+        for (int c = 0; c < 2; ++c) {
+            if (sqlite3_column_type(stmt, c) == SQLITE_INTEGER) teams.push_back(sqlite3_column_int(stmt, c));
+        }
+    }
+    if (stmt) sqlite3_reset(stmt);
+    std::sort(teams.begin(), teams.end());
+    teams.erase(std::unique(teams.begin(), teams.end()), teams.end());
+    return teams;
+}
+
+// True when a competition other than the fixture's has a match of the user's club or nation today.
+bool MineElsewhereToday(int compId, const TCompetitionList& competitions, int myClub, int myNation)
+{
+    for (const auto& comp : competitions) {
+        if (comp->m_Id == compId) continue;
+        sqlite3_stmt* stmt = personsql::Statements().Prepared(
+            "SELECT count() FROM fixtures" + std::to_string(comp->m_Id) +
+            " WHERE dateYY = ?1 AND dateMM = ?2 AND dateDD = ?3 AND (hometeam IN (?4, ?5) OR awayteam IN (?4, ?5))");
+        if (!stmt) return true;
+        sqlite3_bind_int(stmt, 1, gGameDate.Year);
+        sqlite3_bind_int(stmt, 2, gGameDate.Month);
+        sqlite3_bind_int(stmt, 3, gGameDate.Day);
+        sqlite3_bind_int(stmt, 4, myClub);
+        sqlite3_bind_int(stmt, 5, myNation);
+        const bool found = gDB.StepQuery(stmt) == CSQL_ROW && sqlite3_column_int(stmt, 0) > 0;
+        sqlite3_reset(stmt);
+        if (found) return true;
+    }
+    return false;
+}
+
+// The quick squads of the day, copied when the user's fixture is found: only the rows of his competition's
+// teams, the only squads the day reads, unless another competition may have a match of his today.
+void CopyQuickSquads(int compId, const TFixture& mine, const TCompetitionList& competitions, int myClub,
+                     int myNation)
+{
+    const std::vector<int> teams = CompetitionTeams(compId);
+    if (teams.empty() || MineElsewhereToday(compId, competitions, myClub, myNation))
+        CreateTempPersonTable2();
+    else
+        CreateTempPersonTable2ForTeams(mine.m_Level == 1, teams);
+}
+
 } // namespace
 
 int PlayMatches(const TDateTime& date)
@@ -453,7 +502,7 @@ int PlayMatches(const TDateTime& date)
                 const auto fixture = gFixtureList[i];
                 if (!IsMyFixture(*fixture, myClub, myNation)) continue;
                 if (!squadsCopied) {
-                    CreateTempPersonTable2();
+                    CopyQuickSquads(compId, *fixture, competitions, myClub, myNation);
                     squadsCopied = true;
                 }
                 if (gDebug) SaveGame();

@@ -161,6 +161,7 @@ TPersonPtr SelectPerson(int id, int mode, int quick)
     } else {
         return nullptr;
     }
+    if (quick && (mode == 1 || mode == 2)) ReadyTempPersonTable2(mode == 2, id);
     if (quick && mode == 2) ReadyTempPersonTable2ByNationality();
     // Prepared once for each table and mode, the id bound: squads are read for every club of a match day.
     sqlite3_stmt* stmt = personsql::Statements().Prepared(sql);

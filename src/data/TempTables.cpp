@@ -76,7 +76,39 @@ void CreateTempPersonTable(int simulatedOnly)
     gDB.Query("COMMIT;");
 }
 
-void CreateTempPersonTable2()
+namespace {
+
+// The teams whose rows a copy of tempperson2 made for teams holds; every row when whole.
+struct TCopiedTeams {
+    bool whole = true;
+    std::unordered_set<int> clubs, nations;
+};
+
+TCopiedTeams& CopiedTeams()
+{
+    static TCopiedTeams copied;
+    return copied;
+}
+
+std::string TeamList(const std::vector<int>& teams)
+{
+    std::string list;
+    for (int team : teams) list += (list.empty() ? "" : ", ") + std::to_string(team);
+    return list;
+}
+
+// The rows a read of the teams' squads (clubs) or pools (nations) can return, and those whose team columns
+// hold something other than a whole number, which the table's own affinity may still turn into one.
+std::string TeamRows(bool nations, const std::vector<int>& teams)
+{
+    const std::string list = TeamList(teams);
+    if (nations)
+        return "nationality IN (" + list + ") OR typeof(nationality) NOT IN ('integer', 'null')";
+    return "club IN (" + list + ") OR onloanto IN (" + list +
+           ") OR typeof(club) NOT IN ('integer', 'null') OR typeof(onloanto) NOT IN ('integer', 'null')";
+}
+
+void CreateTempPersonTable2Where(const std::string& where)
 {
     gDB.Query("DROP TABLE tempperson2");
     gDB.Query("CREATE TEMPORARY TABLE tempperson2 (id INTEGER PRIMARY KEY, classification INTEGER, club INTEGER, "
@@ -87,13 +119,39 @@ void CreateTempPersonTable2()
               "controlF FLOAT, paceF FLOAT, accelerationF FLOAT, strengthF FLOAT, staminaF FLOAT, "
               "positioningF FLOAT, visionF FLOAT, selectionno INTEGER, globalrankF FLOAT, freekickorder INTEGER, "
               "cornerorder INTEGER, penaltyorder INTEGER, nationality INTEGER, preferredformation INTEGER)");
-    gDB.Query(std::string("INSERT INTO tempperson2 SELECT ") + kTempPerson2Columns + " FROM person");
+    gDB.Query(std::string("INSERT INTO tempperson2 SELECT ") + kTempPerson2Columns + " FROM person" + where);
     // A club's squad is its own players and those on loan to it.
     // Club and loan together: with the club alone the planner takes the loan index for "onloanto = 0",
     // which holds nearly every row.
     gDB.Query("CREATE INDEX tempperson2_club ON tempperson2(club, onloanto)");
     gDB.Query("CREATE INDEX tempperson2_onloanto ON tempperson2(onloanto)");
     TempPerson2NationalityIndexed() = false;
+}
+
+} // namespace
+
+void CreateTempPersonTable2()
+{
+    CreateTempPersonTable2Where("");
+    CopiedTeams() = TCopiedTeams();
+}
+
+void CreateTempPersonTable2ForTeams(bool nations, const std::vector<int>& teams)
+{
+    CreateTempPersonTable2Where(" WHERE " + TeamRows(nations, teams));
+    TCopiedTeams& copied = CopiedTeams();
+    copied = TCopiedTeams();
+    copied.whole = false;
+    (nations ? copied.nations : copied.clubs).insert(teams.begin(), teams.end());
+}
+
+void ReadyTempPersonTable2(bool nation, int team)
+{
+    TCopiedTeams& copied = CopiedTeams();
+    if (copied.whole || !(nation ? copied.nations : copied.clubs).insert(team).second) return;
+    WriteLog("ReadyTempPersonTable2: team " + std::to_string(team) + " read beyond the copy");
+    gDB.Query(std::string("INSERT OR IGNORE INTO tempperson2 SELECT ") + kTempPerson2Columns + " FROM person WHERE " +
+              TeamRows(nation, {team}));
 }
 
 void ReadyTempPersonTable2ByNationality()

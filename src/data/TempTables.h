@@ -11,6 +11,11 @@ void CreateTempClubTable();
 void CreateTempPersonTable(int simulatedOnly);
 // tempperson2: the squad columns of every person, the quick source of a match day's squads.
 void CreateTempPersonTable2();
+// tempperson2 with only the rows the squads of the clubs (or the pools of the nations) read.
+void CreateTempPersonTable2ForTeams(bool nations, const std::vector<int>& teams);
+// Before a squad (or, nation, a pool) is read from tempperson2: a team the copy was not made for has its rows
+// put in from person.
+void ReadyTempPersonTable2(bool nation, int team);
 // The nationality index of tempperson2, made once a copy when a nation's pool is first read from it.
 void ReadyTempPersonTable2ByNationality();
 // tempperson3: id, club, position and nation of the simulated persons with a rank made random for the

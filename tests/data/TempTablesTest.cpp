@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "TinyWorld.h"
+#include "data/Person.h"
+#include "data/PersonQueries.h"
 #include "data/SQLiter.h"
 #include "data/TempTables.h"
 #include "platform/Random.h"
@@ -183,6 +185,39 @@ TEST_F(TempTablesTest, ANationsPoolReadsTheSameRowsThroughTheNationalityIndex)
     ReadyTempPersonTable2ByNationality();
     EXPECT_EQ(Value("SELECT count() FROM sqlite_temp_master WHERE name = 'tempperson2_nationality'"), "1");
     EXPECT_EQ(Value(pool), scanned);
+}
+
+// A copy made for some teams reads their squads and pools as the whole copy does, a player on loan included;
+// a team read beyond the copy has its rows put in first.
+TEST_F(TempTablesTest, ACopyForTeamsReadsTheirSquadsAsTheWholeCopyDoes)
+{
+    gDB.Query("BEGIN;");
+    for (int id = 11; id <= 40; ++id)
+        gDB.Query(TinyPerson(id, "Extra", id % 2, 44 + id % 2, 1 + id % 3, 1, 400.0f + static_cast<float>(id % 4)));
+    gDB.Query("UPDATE person SET onloanto = 2 WHERE id = 14");
+    gDB.Query("UPDATE person SET consistency = id % 9 + 1");
+    gDB.Query("COMMIT;");
+    const auto reads = [](const std::vector<std::pair<int, int>>& modeTeams) {
+        std::string all;
+        for (const auto& [mode, team] : modeTeams) {
+            SelectPerson(team, mode, 1);
+            for (const TPersonPtr& p : gPersonList)
+                all += std::to_string(p->m_Id) + "/" + std::to_string(p->m_AbConsistency) + ",";
+            all += ";";
+        }
+        return all;
+    };
+    const std::vector<std::pair<int, int>> clubs = {{1, 1}, {1, 2}}, nations = {{2, 44}, {2, 45}};
+    CreateTempPersonTable2();
+    const std::string wholeClubs = reads(clubs), wholeNations = reads(nations), wholeBeyond = reads({{1, 3}});
+    EXPECT_NE(wholeClubs.find("14/"), std::string::npos) << wholeClubs;
+
+    CreateTempPersonTable2ForTeams(false, {1, 2});
+    EXPECT_EQ(Value("SELECT count() FROM tempperson2 WHERE club = 3 AND onloanto = 0"), "0");
+    EXPECT_EQ(reads(clubs), wholeClubs);
+    EXPECT_EQ(reads({{1, 3}}), wholeBeyond);
+    CreateTempPersonTable2ForTeams(true, {44, 45});
+    EXPECT_EQ(reads(nations), wholeNations);
 }
 
 TEST_F(TempTablesTest, AMatchDayWithoutTheQuickTablesDropsThemAndDrawsAsBuildingThemWould)
