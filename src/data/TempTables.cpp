@@ -81,6 +81,7 @@ namespace {
 // The teams whose rows a copy of tempperson2 made for teams holds; every row when whole.
 struct TCopiedTeams {
     bool whole = true;
+    sqlite3* db = nullptr;  // the working database the copy was made in
     std::unordered_set<int> clubs, nations;
 };
 
@@ -142,13 +143,14 @@ void CreateTempPersonTable2ForTeams(bool nations, const std::vector<int>& teams)
     TCopiedTeams& copied = CopiedTeams();
     copied = TCopiedTeams();
     copied.whole = false;
+    copied.db = gDB.db;
     (nations ? copied.nations : copied.clubs).insert(teams.begin(), teams.end());
 }
 
 void ReadyTempPersonTable2(bool nation, int team)
 {
     TCopiedTeams& copied = CopiedTeams();
-    if (copied.whole || !(nation ? copied.nations : copied.clubs).insert(team).second) return;
+    if (copied.whole || copied.db != gDB.db || !(nation ? copied.nations : copied.clubs).insert(team).second) return;
     WriteLog("ReadyTempPersonTable2: team " + std::to_string(team) + " read beyond the copy");
     gDB.Query(std::string("INSERT OR IGNORE INTO tempperson2 SELECT ") + kTempPerson2Columns + " FROM person WHERE " +
               TeamRows(nation, {team}));
