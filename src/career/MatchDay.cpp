@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "career/CupProgress.h"
@@ -300,12 +301,19 @@ int TPersonMatchStats::CreateQueries()
 void TPersonMatchStats::AppendQueries() const
 {
     const std::string where = " WHERE id = " + std::to_string(id);
-    l_StatQueries.push_back("UPDATE personhealth SET energy = " + FloatToSQL(energy) + where);
+    // Each statement made in one buffer: a match day queues thousands.
+    const auto push = [&](std::string_view head, std::string_view middle, std::string_view tail) {
+        std::string sql;
+        sql.reserve(head.size() + middle.size() + tail.size() + where.size());
+        sql.append(head).append(middle).append(tail).append(where);
+        l_StatQueries.push_back(std::move(sql));
+    };
+    push("UPDATE personhealth SET energy = ", FloatToSQL(energy), "");
     if (stattype < 0 || stattype > 3) return;
     for (int pass = 0; pass < 2; ++pass) {
         if (pass == 1 && stattype == 3) break;
         const std::string update = std::string("UPDATE ") + (pass == 0 ? kStatTables[stattype] : "personstatscareer");
-        l_StatQueries.push_back(update + (started == 1 ? " SET started = started + 1" : " SET sub = sub + 1") + where);
+        push(update, started == 1 ? " SET started = started + 1" : " SET sub = sub + 1", "");
         const std::pair<const char*, int> figures[] = {
             {" SET goals = goals + ", goals},     {" SET hattricks = hattricks + ", hattricks},
             {" SET tackles = tackles + ", tackles}, {" SET passes = passes + ", passes},
@@ -313,14 +321,15 @@ void TPersonMatchStats::AppendQueries() const
             {" SET motm = motm + ", motm},
         };
         for (const auto& figure : figures) {
-            if (figure.second > 0) l_StatQueries.push_back(update + figure.first + std::to_string(figure.second) + where);
+            if (figure.second > 0) push(update, figure.first, std::to_string(figure.second));
         }
-        l_StatQueries.push_back(update + " SET averagerating = averagerating + " + std::to_string(rating) + where);
-        l_StatQueries.push_back(update + " SET form0 = form1" + where);
-        l_StatQueries.push_back(update + " SET form1 = form2" + where);
-        l_StatQueries.push_back(update + " SET form2 = form3" + where);
-        l_StatQueries.push_back(update + " SET form3 = form4" + where);
-        l_StatQueries.push_back(update + " SET form4 = " + std::to_string(rating) + where);
+        const std::string ratingText = std::to_string(rating);
+        push(update, " SET averagerating = averagerating + ", ratingText);
+        push(update, " SET form0 = form1", "");
+        push(update, " SET form1 = form2", "");
+        push(update, " SET form2 = form3", "");
+        push(update, " SET form3 = form4", "");
+        push(update, " SET form4 = ", ratingText);
     }
 }
 
@@ -395,6 +404,55 @@ int FixturesOn(const TDateTime& date)
     return count;
 }
 
+// The home and away teams of every fixture of the competition.
+std::vector<int> CompetitionTeams(int compId)
+{
+    std::vector<int> teams;
+    sqlite3_stmt* stmt = personsql::Statements().Prepared("SELECT hometeam, awayteam FROM fixtures" + std::to_string(compId));
+    while (stmt && gDB.StepQuery(stmt) == CSQL_ROW) {
+        for (int c = 0; c < 2; ++c) {
+            if (sqlite3_column_type(stmt, c) == SQLITE_INTEGER) teams.push_back(sqlite3_column_int(stmt, c));
+        }
+    }
+    if (stmt) sqlite3_reset(stmt);
+    std::sort(teams.begin(), teams.end());
+    teams.erase(std::unique(teams.begin(), teams.end()), teams.end());
+    return teams;
+}
+
+// True when a competition other than the fixture's has a match of the user's club or nation today.
+bool MineElsewhereToday(int compId, const TCompetitionList& competitions, int myClub, int myNation)
+{
+    for (const auto& comp : competitions) {
+        if (comp->m_Id == compId) continue;
+        sqlite3_stmt* stmt = personsql::Statements().Prepared(
+            "SELECT count() FROM fixtures" + std::to_string(comp->m_Id) +
+            " WHERE dateYY = ?1 AND dateMM = ?2 AND dateDD = ?3 AND (hometeam IN (?4, ?5) OR awayteam IN (?4, ?5))");
+        if (!stmt) return true;
+        sqlite3_bind_int(stmt, 1, gGameDate.Year);
+        sqlite3_bind_int(stmt, 2, gGameDate.Month);
+        sqlite3_bind_int(stmt, 3, gGameDate.Day);
+        sqlite3_bind_int(stmt, 4, myClub);
+        sqlite3_bind_int(stmt, 5, myNation);
+        const bool found = gDB.StepQuery(stmt) == CSQL_ROW && sqlite3_column_int(stmt, 0) > 0;
+        sqlite3_reset(stmt);
+        if (found) return true;
+    }
+    return false;
+}
+
+// The quick squads of the day, copied when the user's fixture is found: only the rows of his competition's
+// teams, the only squads the day reads, unless another competition may have a match of his today.
+void CopyQuickSquads(int compId, const TFixture& mine, const TCompetitionList& competitions, int myClub,
+                     int myNation)
+{
+    const std::vector<int> teams = CompetitionTeams(compId);
+    if (teams.empty() || MineElsewhereToday(compId, competitions, myClub, myNation))
+        CreateTempPersonTable2();
+    else
+        CreateTempPersonTable2ForTeams(mine.m_Level == 1, teams);
+}
+
 } // namespace
 
 int PlayMatches(const TDateTime& date)
@@ -407,9 +465,8 @@ int PlayMatches(const TDateTime& date)
         // The quick squads are read only by the user's own match and his competition's other fixtures:
         // copied when his fixture is found, before anything of the day has changed a person.
         gDB.Query("DROP TABLE IF EXISTS tempperson2");
-        // The quick ranks are drawn for everyone either way; a day that reads few sides indexes only theirs.
-        if (2 * FixturesOn(date) < SimulatedTeamCount() / 3) SetUpTempPersonTableForQuickResultOnDemand();
-        else SetUpTempPersonTableForQuickResult();
+        // The quick ranks are drawn for everyone either way; the side picks are made from the drawn rows.
+        SetUpTempPersonTableForMatchDay(2 * FixturesOn(date) >= SimulatedTeamCount() / 3);
     }
     bool squadsCopied = false;
     CheckStatCheckSum();
@@ -445,7 +502,7 @@ int PlayMatches(const TDateTime& date)
                 const auto fixture = gFixtureList[i];
                 if (!IsMyFixture(*fixture, myClub, myNation)) continue;
                 if (!squadsCopied) {
-                    CreateTempPersonTable2();
+                    CopyQuickSquads(compId, *fixture, competitions, myClub, myNation);
                     squadsCopied = true;
                 }
                 if (gDebug) SaveGame();

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "career/FixtureFunctions.h"
 #include "career/MatchDay.h"
@@ -60,14 +61,15 @@ void AddExtraTime(TFixture& fixture)
 struct TGroup {
     int pos;
     const char* condition;
+    std::vector<int> positions;
     int limit;
     int starters;
 };
 const TGroup kGroups[4] = {
-    {1, " AND position = 1", 1, 1},
-    {2, " AND (position = 3 OR position = 2)", 5, 4},
-    {3, " AND (position = 4 OR position = 5 OR position = 6)", 5, 4},
-    {4, " AND (position = 7 OR position = 8)", 3, 2},
+    {1, " AND position = 1", {1}, 1, 1},
+    {2, " AND (position = 3 OR position = 2)", {3, 2}, 5, 4},
+    {3, " AND (position = 4 OR position = 5 OR position = 6)", {4, 5, 6}, 5, 4},
+    {4, " AND (position = 7 OR position = 8)", {7, 8}, 3, 2},
 };
 
 std::shared_ptr<TPersonMatchStats> MakeRecord(int id, int stattype, int side, int pos, int started, int own,
@@ -121,9 +123,29 @@ std::shared_ptr<TPersonMatchStats> MakeRecord(int id, int stattype, int side, in
 void PickSide(std::vector<std::shared_ptr<TPersonMatchStats>>& list, int stattype, int side, int team, int own,
               int conceded)
 {
-    const std::string select = stattype == 3 ? "SELECT id FROM tempperson3 WHERE nation = ?1"
-                                             : "SELECT id FROM tempperson3 WHERE club = ?1";
-    ReadyTempPersonTable3(stattype == 3, team);
+    const bool byNation = stattype == 3;
+    const auto add = [&](const TGroup& group, int k, int id) {
+        int started = 1;
+        if (k > group.starters) {
+            if (Rand(1, 3) != 1) return false;
+            started = 0;
+        }
+        list.push_back(MakeRecord(id, stattype, side, group.pos, started, own, conceded));
+        return true;
+    };
+    if (QuickPicksFromKeptRows()) {
+        for (const TGroup& group : kGroups) {
+            const std::vector<int> ids =
+                PickKeptQuickGroup(byNation, team, gMyPersonId, group.positions, group.limit);
+            for (size_t k = 0; k < ids.size(); ++k) {
+                if (!add(group, static_cast<int>(k) + 1, ids[k])) break;
+            }
+        }
+        return;
+    }
+    const std::string select = byNation ? "SELECT id FROM tempperson3 WHERE nation = ?1"
+                                        : "SELECT id FROM tempperson3 WHERE club = ?1";
+    ReadyTempPersonTable3(byNation, team);
     for (const TGroup& group : kGroups) {
         sqlite3_stmt* stmt = personsql::Statements().Prepared(select + " AND id <> ?2" + group.condition +
                                          " ORDER BY globalrankF+(random() % 50) DESC LIMIT " +
@@ -133,13 +155,7 @@ void PickSide(std::vector<std::shared_ptr<TPersonMatchStats>>& list, int stattyp
         sqlite3_bind_int(stmt, 2, gMyPersonId);
         int k = 0;
         while (gDB.StepQuery(stmt) == CSQL_ROW) {
-            ++k;
-            int started = 1;
-            if (k > group.starters) {
-                if (Rand(1, 3) != 1) break;
-                started = 0;
-            }
-            list.push_back(MakeRecord(sqlite3_column_int(stmt, 0), stattype, side, group.pos, started, own, conceded));
+            if (!add(group, ++k, sqlite3_column_int(stmt, 0))) break;
         }
         sqlite3_reset(stmt);
     }

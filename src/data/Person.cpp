@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
+
 #include "data/Log.h"
 #include "data/PersonTables.h"
 #include "data/PreparedStatements.h"
@@ -105,6 +107,85 @@ private:
     TSetList& For(const char* column) { return m_Split && persontables::IsSkillColumn(column) ? m_Skill : m_Core; }
     bool m_Split;
     TSetList m_Core, m_Skill;
+};
+
+// An UPDATE of one row by id, prepared once and run with its values bound. A float is bound as the text the
+// statement would have written and cast as its literal is read, so the row gets the same value; a float that
+// text cannot hold (not finite) sends the row through the written statement.
+class TBoundSet {
+public:
+    // onlyChanged: a row that already holds every value is left unwritten.
+    explicit TBoundSet(const char* table, bool onlyChanged = false) : m_Table(table), m_OnlyChanged(onlyChanged)
+    {
+        m_Values.reserve(24);
+    }
+    void Int(const char* column, int value) { m_Values.push_back({column, std::to_string(value), value, false}); }
+    void Float(const char* column, float value)
+    {
+        if (!std::isfinite(value)) m_Finite = false;
+        m_Values.push_back({column, FloatToSQL(value), 0, true});
+    }
+
+    void Run(int id) const
+    {
+        sqlite3_stmt* stmt = m_Finite ? personsql::Statements().Prepared(Shape()) : nullptr;
+        if (!stmt) {
+            gDB.Query(Text(id));
+            return;
+        }
+        int parameter = 1;
+        for (const TValue& value : m_Values) {
+            if (value.real) sqlite3_bind_text(stmt, parameter, value.text.c_str(), -1, SQLITE_TRANSIENT);
+            else sqlite3_bind_int(stmt, parameter, value.integer);
+            ++parameter;
+        }
+        sqlite3_bind_int(stmt, parameter, id);
+        gDB.StepQuery(stmt);
+        gDB.ResetQuery(stmt);
+    }
+
+private:
+    struct TValue {
+        const char* column;
+        std::string text;
+        int integer;
+        bool real;
+    };
+
+    std::string Shape() const
+    {
+        std::string sql = std::string("UPDATE ") + m_Table + " SET ";
+        std::string changed;
+        int parameter = 1;
+        for (const TValue& value : m_Values) {
+            if (parameter > 1) {
+                sql += ", ";
+                changed += " OR ";
+            }
+            const std::string p = "?" + std::to_string(parameter++);
+            const std::string bound = value.real ? "CAST(" + p + " AS REAL)" : p;
+            sql += std::string(value.column) + " = " + bound;
+            changed += std::string(value.column) + " IS NOT " + bound;
+        }
+        sql += " WHERE id = ?" + std::to_string(parameter);
+        if (m_OnlyChanged && !changed.empty()) sql += " AND (" + changed + ")";
+        return sql;
+    }
+
+    std::string Text(int id) const
+    {
+        std::string sql = std::string("UPDATE ") + m_Table + " SET ";
+        for (size_t i = 0; i < m_Values.size(); ++i) {
+            if (i > 0) sql += ", ";
+            sql += std::string(m_Values[i].column) + " = " + m_Values[i].text;
+        }
+        return sql + " WHERE id = " + std::to_string(id);
+    }
+
+    const char* m_Table;
+    bool m_OnlyChanged;
+    std::vector<TValue> m_Values;
+    bool m_Finite = true;
 };
 
 void RunBatched(int flag, const std::vector<std::string>& statements)
@@ -432,7 +513,7 @@ int TPerson::UpdateDatabase(int flag)
 
 int TPerson::UpdateHealth(int flag)
 {
-    TSetList set("personhealth");
+    TBoundSet set("personhealth");
     set.Float("energy", m_EnergyF);
     set.Float("freetime", m_FreeTime);
     set.Float("confidence", m_Confidence);
@@ -441,7 +522,9 @@ int TPerson::UpdateHealth(int flag)
     set.Float("drugs", m_Drugs);
     set.Int("injurytype", m_InjuryType);
     set.Int("injurylength", m_InjuryLength);
-    RunBatched(flag, {set.Where(m_Id)});
+    if (flag) gDB.Query("BEGIN;");
+    set.Run(m_Id);
+    if (flag) gDB.Query("COMMIT;");
     return 0;
 }
 
@@ -456,7 +539,7 @@ int TPerson::UpdateConsistencyAggression(int flag)
 
 int TPerson::UpdateContract(int flag)
 {
-    TSetList set("personcontract");
+    TBoundSet set("personcontract");
     set.Int("wage", m_Wage);
     set.Int("goalbonus", m_GoalBonus);
     set.Int("assistbonus", m_AssistBonus);
@@ -466,17 +549,20 @@ int TPerson::UpdateContract(int flag)
     set.Int("managerjob", m_ClauseManagerJob);
     set.Int("relegation", m_ClauseRelegation);
     set.Int("transferlisted", m_TransferListed);
-    RunBatched(flag, {set.Where(m_Id)});
+    if (flag) gDB.Query("BEGIN;");
+    set.Run(m_Id);
+    if (flag) gDB.Query("COMMIT;");
     return 0;
 }
 
 int TPerson::UpdateStats(int flag, int kind)
 {
-    std::vector<std::string> statements;
+    if (flag) gDB.Query("BEGIN;");
     for (int i = 0; i < kStatKinds; ++i) {
         // The career row is not written along with a season table: callers write it themselves.
         if (!(kind == 0 || i == kind)) continue;
-        TSetList set(kStatTables[i]);
+        // Most rows of a match's squads come back as they were read.
+        TBoundSet set(kStatTables[i], true);
         set.Int("started", m_AppStarted[i]);
         set.Int("sub", m_AppOnAsSub[i]);
         set.Int("goals", m_Goals[i]);
@@ -494,9 +580,9 @@ int TPerson::UpdateStats(int flag, int kind)
         static const char* const kFormColumns[kFormSlots] = {"form0", "form1", "form2", "form3", "form4"};
         for (int j = 0; j < kFormSlots; ++j) set.Int(kFormColumns[j], m_Form[i][j]);
         if (i == 3) set.Int("selected", m_InternationalSelection);
-        statements.push_back(set.Where(m_Id));
+        set.Run(m_Id);
     }
-    RunBatched(flag, statements);
+    if (flag) gDB.Query("COMMIT;");
     return 0;
 }
 

@@ -9,6 +9,7 @@
 #include "data/PreparedStatements.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
+#include "data/TempTables.h"
 #include "platform/Random.h"
 #include "shell/TextHelpers.h"
 
@@ -160,6 +161,8 @@ TPersonPtr SelectPerson(int id, int mode, int quick)
     } else {
         return nullptr;
     }
+    if (quick && (mode == 1 || mode == 2)) ReadyTempPersonTable2(mode == 2, id);
+    if (quick && mode == 2) ReadyTempPersonTable2ByNationality();
     // Prepared once for each table and mode, the id bound: squads are read for every club of a match day.
     sqlite3_stmt* stmt = personsql::Statements().Prepared(sql);
     if (stmt) sqlite3_bind_int(stmt, 1, id);

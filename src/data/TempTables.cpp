@@ -3,6 +3,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <unordered_map>
@@ -27,6 +28,12 @@ const char* const kTempPerson2Columns =
     "crossingF, dribblingF, setpieceF, weakfootF, flairF, controlF, paceF, accelerationF, strengthF, "
     "staminaF, positioningF, visionF, selectionno, globalrankF, freekickorder, cornerorder, penaltyorder, "
     "nationality, preferredformation";
+
+bool& TempPerson2NationalityIndexed()
+{
+    static bool indexed = false;
+    return indexed;
+}
 
 } // namespace
 
@@ -69,7 +76,40 @@ void CreateTempPersonTable(int simulatedOnly)
     gDB.Query("COMMIT;");
 }
 
-void CreateTempPersonTable2()
+namespace {
+
+// The teams whose rows a copy of tempperson2 made for teams holds; every row when whole.
+struct TCopiedTeams {
+    bool whole = true;
+    sqlite3* db = nullptr;  // the working database the copy was made in
+    std::unordered_set<int> clubs, nations;
+};
+
+TCopiedTeams& CopiedTeams()
+{
+    static TCopiedTeams copied;
+    return copied;
+}
+
+std::string TeamList(const std::vector<int>& teams)
+{
+    std::string list;
+    for (int team : teams) list += (list.empty() ? "" : ", ") + std::to_string(team);
+    return list;
+}
+
+// The rows a read of the teams' squads (clubs) or pools (nations) can return, and those whose team columns
+// hold something other than a whole number, which the table's own affinity may still turn into one.
+std::string TeamRows(bool nations, const std::vector<int>& teams)
+{
+    const std::string list = TeamList(teams);
+    if (nations)
+        return "nationality IN (" + list + ") OR typeof(nationality) NOT IN ('integer', 'null')";
+    return "club IN (" + list + ") OR onloanto IN (" + list +
+           ") OR typeof(club) NOT IN ('integer', 'null') OR typeof(onloanto) NOT IN ('integer', 'null')";
+}
+
+void CreateTempPersonTable2Where(const std::string& where)
 {
     gDB.Query("DROP TABLE tempperson2");
     gDB.Query("CREATE TEMPORARY TABLE tempperson2 (id INTEGER PRIMARY KEY, classification INTEGER, club INTEGER, "
@@ -80,12 +120,48 @@ void CreateTempPersonTable2()
               "controlF FLOAT, paceF FLOAT, accelerationF FLOAT, strengthF FLOAT, staminaF FLOAT, "
               "positioningF FLOAT, visionF FLOAT, selectionno INTEGER, globalrankF FLOAT, freekickorder INTEGER, "
               "cornerorder INTEGER, penaltyorder INTEGER, nationality INTEGER, preferredformation INTEGER)");
-    gDB.Query(std::string("INSERT INTO tempperson2 SELECT ") + kTempPerson2Columns + " FROM person");
+    gDB.Query(std::string("INSERT INTO tempperson2 SELECT ") + kTempPerson2Columns + " FROM person" + where);
     // A club's squad is its own players and those on loan to it.
     // Club and loan together: with the club alone the planner takes the loan index for "onloanto = 0",
     // which holds nearly every row.
     gDB.Query("CREATE INDEX tempperson2_club ON tempperson2(club, onloanto)");
     gDB.Query("CREATE INDEX tempperson2_onloanto ON tempperson2(onloanto)");
+    TempPerson2NationalityIndexed() = false;
+}
+
+} // namespace
+
+void CreateTempPersonTable2()
+{
+    CreateTempPersonTable2Where("");
+    CopiedTeams() = TCopiedTeams();
+}
+
+void CreateTempPersonTable2ForTeams(bool nations, const std::vector<int>& teams)
+{
+    CreateTempPersonTable2Where(" WHERE " + TeamRows(nations, teams));
+    TCopiedTeams& copied = CopiedTeams();
+    copied = TCopiedTeams();
+    copied.whole = false;
+    copied.db = gDB.db;
+    (nations ? copied.nations : copied.clubs).insert(teams.begin(), teams.end());
+}
+
+void ReadyTempPersonTable2(bool nation, int team)
+{
+    TCopiedTeams& copied = CopiedTeams();
+    if (copied.whole || copied.db != gDB.db || !(nation ? copied.nations : copied.clubs).insert(team).second) return;
+    WriteLog("ReadyTempPersonTable2: team " + std::to_string(team) + " read beyond the copy");
+    gDB.Query(std::string("INSERT OR IGNORE INTO tempperson2 SELECT ") + kTempPerson2Columns + " FROM person WHERE " +
+              TeamRows(nation, {team}));
+}
+
+void ReadyTempPersonTable2ByNationality()
+{
+    if (TempPerson2NationalityIndexed()) return;
+    // The nationality alone: a nation's rows still come in id order, as the whole table's scan gave them.
+    TempPerson2NationalityIndexed() =
+        gDB.Query("CREATE INDEX IF NOT EXISTS tempperson2_nationality ON tempperson2(nationality)") == 0;
 }
 
 namespace {
@@ -103,9 +179,28 @@ struct TKeptQuickRows {
     std::vector<std::array<TKeptValue, 5>> rows;
     std::unordered_map<sqlite3_int64, std::vector<size_t>> byClub, byNation;
     std::unordered_set<sqlite3_int64> clubsIn, nationsIn;
+    // The sides whose row list is in the order their index walks it.
+    std::unordered_set<sqlite3_int64> clubsSorted, nationsSorted;
     size_t rowsIn = 0;
     bool allIn = true;
+    // Every row holds whole-number ids and teams and numeric positions and ranks: the picks can be made here.
+    bool plain = false;
 };
+
+bool IsNumber(const TKeptValue& value) { return value.type == SQLITE_INTEGER || value.type == SQLITE_FLOAT; }
+
+double NumberOf(const TKeptValue& value)
+{
+    return value.type == SQLITE_INTEGER ? static_cast<double>(value.integer) : value.real;
+}
+
+bool IsPlainRow(const std::array<TKeptValue, 5>& row)
+{
+    const auto teamOrNull = [](const TKeptValue& v) { return v.type == SQLITE_INTEGER || v.type == SQLITE_NULL; };
+    const auto numberOrNull = [](const TKeptValue& v) { return IsNumber(v) || v.type == SQLITE_NULL; };
+    return row[0].type == SQLITE_INTEGER && teamOrNull(row[1]) && numberOrNull(row[2]) && numberOrNull(row[3]) &&
+           teamOrNull(row[4]);
+}
 
 TKeptQuickRows& KeptQuickRows()
 {
@@ -155,6 +250,7 @@ void SetUpTempPersonTableForQuickResultOnDemand()
     TKeptQuickRows& kept = KeptQuickRows();
     kept = TKeptQuickRows();
     kept.allIn = false;
+    bool plainRows = true;
     // RANDOM() % 100 keeps the sign of the random integer: each rank moves by -99 to 99. Every row is drawn
     // now, in table order, whatever is read later.
     sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT id, club, position, globalrankF+(RANDOM() % 100), nationality "
@@ -169,6 +265,7 @@ void SetUpTempPersonTableForQuickResultOnDemand()
             else if (value.type != SQLITE_NULL)
                 value.text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
         }
+        if (!IsPlainRow(row)) plainRows = false;
         const size_t index = kept.rows.size();
         // Only whole-number teams match a side's bound team id.
         if (row[1].type == SQLITE_INTEGER) kept.byClub[row[1].integer].push_back(index);
@@ -176,6 +273,7 @@ void SetUpTempPersonTableForQuickResultOnDemand()
         kept.rows.push_back(std::move(row));
     }
     gDB.FinalizeQuery(stmt);
+    kept.plain = stmt && plainRows;
     if (!IsLogging()) return;
     for (size_t i = 0; i < kept.rows.size() && i < 10; ++i) {
         const auto text = [&](int c) {
@@ -209,6 +307,76 @@ void ReadyTempPersonTable3(bool byNation, int team)
     InsertKeptRows(all);
     CreateTempPersonTable3Indexes();
     kept = TKeptQuickRows();
+}
+
+void SetUpTempPersonTableForMatchDay(bool busy)
+{
+    SetUpTempPersonTableForQuickResultOnDemand();
+    TKeptQuickRows& kept = KeptQuickRows();
+    if (kept.plain || !busy) return;
+    // Picked through SQL on a busy day: every row in, indexed after.
+    gDB.Query("DROP INDEX IF EXISTS tempperson3_club");
+    gDB.Query("DROP INDEX IF EXISTS tempperson3_nation");
+    std::vector<size_t> all(kept.rows.size());
+    for (size_t i = 0; i < all.size(); ++i) all[i] = i;
+    InsertKeptRows(all);
+    CreateTempPersonTable3Indexes();
+    kept = TKeptQuickRows();
+}
+
+bool QuickPicksFromKeptRows()
+{
+    const TKeptQuickRows& kept = KeptQuickRows();
+    return !kept.allIn && kept.plain;
+}
+
+std::vector<int> PickKeptQuickGroup(bool byNation, int team, int excludedId, const std::vector<int>& positions,
+                                    int limit)
+{
+    std::vector<int> ids;
+    TKeptQuickRows& kept = KeptQuickRows();
+    if (kept.allIn || !kept.plain) return ids;
+    auto& index = byNation ? kept.byNation : kept.byClub;
+    const auto found = index.find(team);
+    if (found == index.end()) return ids;
+    std::vector<size_t>& order = found->second;
+    // The (team, rank) index walks a side's rows by rank, nulls first, then by id.
+    if ((byNation ? kept.nationsSorted : kept.clubsSorted).insert(team).second) {
+        std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+            const TKeptValue& ra = kept.rows[a][3];
+            const TKeptValue& rb = kept.rows[b][3];
+            const bool nullA = ra.type == SQLITE_NULL, nullB = rb.type == SQLITE_NULL;
+            if (nullA != nullB) return nullA;
+            if (!nullA && NumberOf(ra) != NumberOf(rb)) return NumberOf(ra) < NumberOf(rb);
+            return kept.rows[a][0].integer < kept.rows[b][0].integer;
+        });
+    }
+    struct TCandidate {
+        bool null;
+        double key;
+        sqlite3_int64 id;
+    };
+    std::vector<TCandidate> candidates;
+    for (size_t row : order) {
+        const auto& values = kept.rows[row];
+        if (values[0].integer == excludedId || !IsNumber(values[2])) continue;
+        const double position = NumberOf(values[2]);
+        if (std::find_if(positions.begin(), positions.end(), [&](int p) { return position == p; }) ==
+            positions.end())
+            continue;
+        // globalrankF+(random() % 50), one draw a row that passes, in the order the rows are walked.
+        const auto draw = static_cast<sqlite3_int64>(SqlRandom().Next()) % 50;
+        const bool null = values[3].type == SQLITE_NULL;
+        candidates.push_back({null, null ? 0.0 : NumberOf(values[3]) + static_cast<double>(draw), values[0].integer});
+    }
+    // Best first, nulls last; ties keep the walk's order.
+    std::stable_sort(candidates.begin(), candidates.end(), [](const TCandidate& a, const TCandidate& b) {
+        if (a.null != b.null) return b.null;
+        return !a.null && a.key > b.key;
+    });
+    for (size_t i = 0; i < candidates.size() && static_cast<int>(i) < limit; ++i)
+        ids.push_back(static_cast<int>(candidates[i].id));
+    return ids;
 }
 
 void SetUpTempPersonTableForQuickResult()

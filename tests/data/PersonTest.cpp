@@ -1,6 +1,8 @@
 // Persons: building them from their rows in every load mode, writing them back, their side tables.
 #include <sqlite3.h>
 
+#include <cmath>
+
 #include "PersonTestBase.h"
 #include "data/PersonQueries.h"
 #include "data/SQLFunctions.h"
@@ -208,6 +210,26 @@ TEST_F(PersonTest, HealthContractAndSelectionAreWrittenToTheirRows)
     EXPECT_EQ(Value("SELECT selectionno || ':' || penaltyorder || ':' || consistency || ':' || aggression AS v "
                     "FROM person"),
               "3:1:12:88");
+}
+
+// A health figure written through its bound statement is stored as the literal the statement text held:
+// the same value and type, and a value no literal can hold leaves the row as the text statement does.
+TEST_F(PersonTest, HealthFiguresAreStoredAsTheirWrittenLiteralsWere)
+{
+    for (int id = 1; id <= 2; ++id) {
+        InsertPerson(id);
+        InsertSideRows(id);
+    }
+    TPersonPtr person = SelectPerson(1, 0, 0);
+    for (float value : {0.1f, 33.333332f, -7.25f, 1e-7f, 123456792.0f, 100.0f, 3.4e38f, INFINITY}) {
+        person->m_Confidence = value;
+        person->UpdateHealth(0);
+        gDB.Query("UPDATE personhealth SET confidence = " + FloatToSQL(value) + " WHERE id = 2");
+        EXPECT_EQ(Value("SELECT (a.confidence IS b.confidence AND typeof(a.confidence) = typeof(b.confidence)) AS v "
+                        "FROM personhealth a, personhealth b WHERE a.id = 1 AND b.id = 2"),
+                  "1")
+            << value;
+    }
 }
 
 TEST_F(PersonTest, AllListedPersonsAreWrittenInOneBatch)

@@ -2,7 +2,12 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <string>
+#include <vector>
+
 #include "TinyWorld.h"
+#include "data/Person.h"
+#include "data/PersonQueries.h"
 #include "data/SQLiter.h"
 #include "data/TempTables.h"
 #include "platform/Random.h"
@@ -116,6 +121,105 @@ TEST_F(TempTablesTest, SidesReadOnDemandPickAsTheWholeTableDoes)
     EXPECT_NE(whole.find(";57;"), std::string::npos) << whole;
 }
 
+// Picks made from the drawn rows give the ids, in order, and the draws of the SQL query over the whole table,
+// ties of rank and of drawn key included.
+TEST_F(TempTablesTest, PicksFromTheDrawnRowsMatchTheQueryOfTheWholeTable)
+{
+    gDB.Query("BEGIN;");
+    for (int id = 11; id <= 80; ++id)
+        gDB.Query(TinyPerson(id, "Extra", 1 + id % 2, 44 + id % 2, 1 + id % 8, 1, 400.0f + static_cast<float>(id % 3)));
+    // Ranks left empty tie with each other whatever is drawn.
+    gDB.Query("UPDATE person SET globalrankF = NULL WHERE id IN (12, 13, 16, 17, 24, 32)");
+    gDB.Query("COMMIT;");
+    struct TCase {
+        bool byNation;
+        int team;
+        int excluded;
+        std::vector<int> positions;
+        int limit;
+    };
+    const TCase cases[] = {
+        {false, 1, 0, {1}, 1},          {false, 2, 13, {3, 2}, 5},     {true, 45, 0, {4, 5, 6}, 5},
+        {true, 44, 21, {7, 8}, 3},      {false, 1, 0, {2, 3, 4, 5, 6, 7, 8}, 40},
+    };
+    const auto picks = [&](bool kept) {
+        SeedRnd(23);
+        if (kept) SetUpTempPersonTableForMatchDay(true);
+        else SetUpTempPersonTableForQuickResult();
+        EXPECT_EQ(QuickPicksFromKeptRows(), kept);
+        std::string all;
+        for (const TCase& c : cases) {
+            if (kept) {
+                for (int id : PickKeptQuickGroup(c.byNation, c.team, c.excluded, c.positions, c.limit))
+                    all += std::to_string(id) + ",";
+            } else {
+                std::string in;
+                for (int p : c.positions) in += (in.empty() ? "" : ", ") + std::to_string(p);
+                sqlite3_stmt* stmt = gDB.PrepareQuery(
+                    std::string("SELECT id FROM tempperson3 WHERE ") + (c.byNation ? "nation" : "club") + " = " +
+                    std::to_string(c.team) + " AND id <> " + std::to_string(c.excluded) + " AND position IN (" + in +
+                    ") ORDER BY globalrankF+(random() % 50) DESC LIMIT " + std::to_string(c.limit));
+                while (gDB.StepQuery(stmt) == CSQL_ROW) all += std::to_string(sqlite3_column_int(stmt, 0)) + ",";
+                gDB.FinalizeQuery(stmt);
+            }
+            all += ";";
+        }
+        return all + std::to_string(SqlRandom().Next());
+    };
+    const std::string whole = picks(false);
+    EXPECT_EQ(picks(true), whole);
+    EXPECT_EQ(whole.find(";;"), std::string::npos) << whole;
+}
+
+// The nationality index leaves a nation's pool, tied ranks included, in the order of the whole table's scan.
+TEST_F(TempTablesTest, ANationsPoolReadsTheSameRowsThroughTheNationalityIndex)
+{
+    gDB.Query("BEGIN;");
+    for (int id = 11; id <= 40; ++id)
+        gDB.Query(TinyPerson(id, "Extra", 0, 44 + id % 2, 1, 1, 400.0f + static_cast<float>(id % 3)));
+    gDB.Query("COMMIT;");
+    CreateTempPersonTable2();
+    const std::string pool = "SELECT group_concat(id) FROM (SELECT id FROM tempperson2 WHERE nationality = 44 AND "
+                             "classification = 0 ORDER BY globalrankF DESC LIMIT 7)";
+    const std::string scanned = Value(pool);
+    ReadyTempPersonTable2ByNationality();
+    EXPECT_EQ(Value("SELECT count() FROM sqlite_temp_master WHERE name = 'tempperson2_nationality'"), "1");
+    EXPECT_EQ(Value(pool), scanned);
+}
+
+// A copy made for some teams reads their squads and pools as the whole copy does, a player on loan included;
+// a team read beyond the copy has its rows put in first.
+TEST_F(TempTablesTest, ACopyForTeamsReadsTheirSquadsAsTheWholeCopyDoes)
+{
+    gDB.Query("BEGIN;");
+    for (int id = 11; id <= 40; ++id)
+        gDB.Query(TinyPerson(id, "Extra", id % 2, 44 + id % 2, 1 + id % 3, 1, 400.0f + static_cast<float>(id % 4)));
+    gDB.Query("UPDATE person SET onloanto = 2 WHERE id = 14");
+    gDB.Query("UPDATE person SET consistency = id % 9 + 1");
+    gDB.Query("COMMIT;");
+    const auto reads = [](const std::vector<std::pair<int, int>>& modeTeams) {
+        std::string all;
+        for (const auto& [mode, team] : modeTeams) {
+            SelectPerson(team, mode, 1);
+            for (const TPersonPtr& p : gPersonList)
+                all += std::to_string(p->m_Id) + "/" + std::to_string(p->m_AbConsistency) + ",";
+            all += ";";
+        }
+        return all;
+    };
+    const std::vector<std::pair<int, int>> clubs = {{1, 1}, {1, 2}}, nations = {{2, 44}, {2, 45}};
+    CreateTempPersonTable2();
+    const std::string wholeClubs = reads(clubs), wholeNations = reads(nations), wholeBeyond = reads({{1, 3}});
+    EXPECT_NE(wholeClubs.find("14/"), std::string::npos) << wholeClubs;
+
+    CreateTempPersonTable2ForTeams(false, {1, 2});
+    EXPECT_EQ(Value("SELECT count() FROM tempperson2 WHERE club = 3 AND onloanto = 0"), "0");
+    EXPECT_EQ(reads(clubs), wholeClubs);
+    EXPECT_EQ(reads({{1, 3}}), wholeBeyond);
+    CreateTempPersonTable2ForTeams(true, {44, 45});
+    EXPECT_EQ(reads(nations), wholeNations);
+}
+
 TEST_F(TempTablesTest, AMatchDayWithoutTheQuickTablesDropsThemAndDrawsAsBuildingThemWould)
 {
     // A match day without the quick tables moves SQL random() on as far as building them does.
@@ -133,6 +237,7 @@ TEST_F(TempTablesTest, TheFrequentLookupsFindTheirRowsThroughAnIndex)
 {
     CreateTempTables();
     CreateTempPersonTable2();
+    ReadyTempPersonTable2ByNationality();
     SetUpTempPersonTableForQuickResult();
     const char* lookups[] = {
         "SELECT id FROM tempclub WHERE nation=44 AND simulate = 1",
@@ -140,6 +245,7 @@ TEST_F(TempTablesTest, TheFrequentLookupsFindTheirRowsThroughAnIndex)
         "SELECT position, secondposition, side FROM tempperson WHERE nationality = 44 AND classification = 0",
         "SELECT * FROM tempperson2 WHERE club = 1",
         "SELECT * FROM tempperson2 WHERE onloanto = 1",
+        "SELECT * FROM tempperson2 WHERE nationality = 44 AND classification = 0",
         "SELECT id FROM tempperson3 WHERE club = 1 AND id <> 5 ORDER BY globalrankF DESC",
         "SELECT id FROM tempperson3 WHERE nation = 44 AND id <> 5 ORDER BY globalrankF DESC",
     };
