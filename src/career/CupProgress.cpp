@@ -10,6 +10,7 @@
 #include "data/Competition.h"
 #include "data/DateTime.h"
 #include "data/FixtureData.h"
+#include "data/FixtureStatements.h"
 #include "data/Log.h"
 #include "data/PromotionPlace.h"
 #include "data/SQLFunctions.h"
@@ -150,13 +151,13 @@ TFixture* ListedFixture(int competitionId, int fixtureId)
 void SeparateSameTeams(int competitionId, const std::string& condition, int loser)
 {
     const std::string table = "fixtures" + Str(competitionId);
-    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT id FROM " + table + " WHERE " + condition +
-                                          " AND hometeam > 0 AND hometeam = awayteam AND result = 0");
+    sqlite3_stmt* stmt = fixturesql::Bound("SELECT id FROM " + table + " WHERE " + condition +
+                                           " AND hometeam > 0 AND hometeam = awayteam AND result = 0");
     int rowId = 0;
-    while (gDB.StepQuery(stmt) == CSQL_ROW) rowId = gDB.PInt(stmt, "id");
-    gDB.FinalizeQuery(stmt);
+    while (stmt && gDB.StepQuery(stmt) == CSQL_ROW) rowId = gDB.PInt(stmt, "id");
+    if (stmt) gDB.ResetQuery(stmt);
     if (rowId == 0) return;
-    gDB.Query("UPDATE " + table + " SET awayteam = '" + Str(loser) + "' WHERE id = " + Str(rowId));
+    fixturesql::RunBound("UPDATE " + table + " SET awayteam = ?1 WHERE id = ?2", {loser, rowId});
     if (TFixture* listed = ListedFixture(competitionId, rowId)) listed->m_AwayTeam = loser;
 }
 
@@ -260,12 +261,12 @@ void DrawIntoNextRound(int competitionId, const TFixture& fixture, int winner, i
         int home, away, result;
     };
     std::vector<TRow> rows;
-    sqlite3_stmt* stmt =
-        gDB.PrepareQuery("SELECT hometeam, awayteam, result FROM " + table + " WHERE round = " + round);
-    while (gDB.StepQuery(stmt) == CSQL_ROW) {
+    sqlite3_stmt* stmt = fixturesql::Bound("SELECT hometeam, awayteam, result FROM " + table + " WHERE round = ?1",
+                                           {nextRound});
+    while (stmt && gDB.StepQuery(stmt) == CSQL_ROW) {
         rows.push_back({gDB.PInt(stmt, "hometeam"), gDB.PInt(stmt, "awayteam"), gDB.PInt(stmt, "result")});
     }
-    gDB.FinalizeQuery(stmt);
+    if (stmt) gDB.ResetQuery(stmt);
 
     int open = 0;
     for (const TRow& row : rows) {
@@ -285,11 +286,12 @@ void DrawIntoNextRound(int competitionId, const TFixture& fixture, int winner, i
     }
     if (slot == 0) return;  // no open place: the final, or a bracket with fewer places than winners
 
-    const std::string set = Str(winner) + "', prevcompid = '" + Str(fixture.m_CompetitionId) + "', result = '" +
-                            Str(newResult) + "' WHERE ";
     gDB.Query("BEGIN;");
-    gDB.Query("UPDATE " + table + " SET hometeam = '" + set + "hometeam = " + Str(slot) + " AND round = " + round);
-    gDB.Query("UPDATE " + table + " SET awayteam = '" + set + "awayteam = " + Str(slot) + " AND round = " + round);
+    for (const char* side : {"hometeam", "awayteam"}) {
+        fixturesql::RunBound("UPDATE " + table + " SET " + side + " = ?1, prevcompid = ?2, result = ?3 WHERE " + side +
+                                 " = ?4 AND round = ?5",
+                             {winner, fixture.m_CompetitionId, newResult, slot, nextRound});
+    }
     gDB.Query("COMMIT;");
     for (const auto& listed : gFixtureList) {
         if (listed->m_CompetitionId != competitionId || listed->m_Round != nextRound) continue;

@@ -19,6 +19,7 @@
 #include "data/Competition.h"
 #include "data/DateTime.h"
 #include "data/FixtureData.h"
+#include "data/FixtureStatements.h"
 #include "data/ListSort.h"
 #include "data/LoadSave.h"
 #include "data/Log.h"
@@ -62,20 +63,21 @@ void MyNews(const std::string& key, int sound)
 int CountOverdueFixtures()
 {
     std::set<std::string> tables;
-    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT name FROM sqlite_master WHERE type = 'table' AND name LIKE 'fixtures%'");
-    while (gDB.StepQuery(stmt) == CSQL_ROW) tables.insert(gDB.P(stmt, "name"));
-    gDB.FinalizeQuery(stmt);
+    sqlite3_stmt* stmt = fixturesql::Bound("SELECT name FROM sqlite_master WHERE type = 'table' AND name LIKE 'fixtures%'");
+    while (stmt && gDB.StepQuery(stmt) == CSQL_ROW) tables.insert(gDB.P(stmt, "name"));
+    if (stmt) gDB.ResetQuery(stmt);
 
-    const std::string today =
-        std::to_string(gGameDate.Year * 10000 + gGameDate.Month * 100 + gGameDate.Day);
+    const int today = gGameDate.Year * 10000 + gGameDate.Month * 100 + gGameDate.Day;
     int overdue = 0;
     for (const auto& comp : gCompetitionList) {
         const std::string table = "fixtures" + std::to_string(comp->m_Id);
         if (comp->m_Simulate == 0 || !tables.count(table)) continue;
-        stmt = gDB.PrepareQuery("SELECT count() AS n FROM " + table + " WHERE result = 0 AND dateYY > 0 AND "
-                                "dateYY * 10000 + dateMM * 100 + dateDD < " + today);
+        stmt = fixturesql::Bound("SELECT count() AS n FROM " + table +
+                                     " WHERE result = 0 AND dateYY > 0 AND dateYY * 10000 + dateMM * 100 + dateDD < ?1",
+                                 {today});
+        if (!stmt) continue;
         if (gDB.StepQuery(stmt) == CSQL_ROW) overdue += gDB.PInt(stmt, "n");
-        gDB.FinalizeQuery(stmt);
+        gDB.ResetQuery(stmt);
     }
     return overdue;
 }

@@ -4,7 +4,8 @@
 
 #include <sqlite3.h>
 
-#include <map>
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -15,6 +16,7 @@
 #include "data/DateTime.h"
 #include "data/FixtureData.h"
 #include "data/FixtureGeneration.h"
+#include "data/FixtureStatements.h"
 #include "data/ListSort.h"
 #include "data/LoadSave.h"
 #include "data/Log.h"
@@ -53,20 +55,20 @@ public:
     {
         std::unordered_set<std::string> tables;
         sqlite3_stmt* names =
-            gDB.PrepareQuery("SELECT name FROM sqlite_master WHERE type = 'table' AND name LIKE 'fixtures%'");
+            fixturesql::Bound("SELECT name FROM sqlite_master WHERE type = 'table' AND name LIKE 'fixtures%'");
         while (names && gDB.StepQuery(names) == CSQL_ROW) tables.insert(gDB.P(names, "name"));
-        gDB.FinalizeQuery(names);
+        if (names) gDB.ResetQuery(names);
         for (const auto& comp : gCompetitionList) {
             if (!IsSimulatedClubCompetition(*comp) || m_Teams.count(comp->m_Id)) continue;
             std::unordered_set<int>& teams = m_Teams[comp->m_Id];
             const std::string table = "fixtures" + Str(comp->m_Id);
             // Without its table the competition has no fixture to clash with.
             if (!tables.count(table)) continue;
-            sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT hometeam AS team FROM " + table +
-                                                  " WHERE result = 0 AND hometeam > 0 UNION SELECT awayteam FROM " +
-                                                  table + " WHERE result = 0 AND awayteam > 0");
+            sqlite3_stmt* stmt = fixturesql::Bound("SELECT hometeam AS team FROM " + table +
+                                                   " WHERE result = 0 AND hometeam > 0 UNION SELECT awayteam FROM " +
+                                                   table + " WHERE result = 0 AND awayteam > 0");
             while (stmt && gDB.StepQuery(stmt) == CSQL_ROW) teams.insert(gDB.PInt(stmt, "team"));
-            gDB.FinalizeQuery(stmt);
+            if (stmt) gDB.ResetQuery(stmt);
         }
         s_Active = this;
     }
@@ -83,52 +85,41 @@ public:
         return found->second.count(home) || found->second.count(away);
     }
 
+    // For each team, the positions in gCompetitionList of the simulated club competitions that hold it,
+    // in list order.
+    std::unordered_map<int, std::vector<size_t>> HoldersByTeam() const
+    {
+        std::unordered_map<int, std::vector<size_t>> holders;
+        for (size_t i = 0; i < gCompetitionList.size(); ++i) {
+            const auto found = m_Teams.find(gCompetitionList[i]->m_Id);
+            if (found == m_Teams.end() || !IsSimulatedClubCompetition(*gCompetitionList[i])) continue;
+            for (int team : found->second) holders[team].push_back(i);
+        }
+        return holders;
+    }
+
 private:
     static inline TClashTeams* s_Active = nullptr;
     std::unordered_map<int, std::unordered_set<int>> m_Teams;
 };
 
-// Unplayed fixtures of the competition on one day involving either team; prepared once per competition.
-class TDayClashQuery {
-public:
-    TDayClashQuery() = default;
-    TDayClashQuery(const TDayClashQuery&) = delete;
-    TDayClashQuery& operator=(const TDayClashQuery&) = delete;
-    ~TDayClashQuery()
-    {
-        for (auto& [id, stmt] : m_Statements) gDB.FinalizeQuery(stmt);
-    }
-
-    // The ids of the fixtures of other on the day; withLeg leaves out the fixtures of that leg.
-    std::vector<int> Find(int other, const TDateTime& day, int home, int away, bool withLeg, int leg)
-    {
-        std::vector<int> ids;
-        if (!TClashTeams::MayHold(other, home, away)) return ids;
-        sqlite3_stmt*& stmt = m_Statements[other * 2 + (withLeg ? 1 : 0)];
-        if (!stmt) {
-            std::string sql = "SELECT id FROM fixtures" + Str(other) +
-                              " WHERE result = 0 AND dateYY = ?1 AND dateMM=?2 AND dateDD=?3"
-                              " AND ((hometeam > 0 AND (hometeam = ?4 OR hometeam = ?5))"
-                              " OR (awayteam > 0 And (awayteam = ?4 OR awayteam = ?5)))";
-            if (withLeg) sql += " AND leg <> ?6";
-            stmt = gDB.PrepareQuery(sql);
-        }
-        if (!stmt) return ids;
-        gDB.ResetQuery(stmt);
-        sqlite3_bind_int(stmt, 1, day.Year);
-        sqlite3_bind_int(stmt, 2, day.Month);
-        sqlite3_bind_int(stmt, 3, day.Day);
-        sqlite3_bind_int(stmt, 4, home);
-        sqlite3_bind_int(stmt, 5, away);
-        if (withLeg) sqlite3_bind_int(stmt, 6, leg);
-        while (gDB.StepQuery(stmt) == CSQL_ROW) ids.push_back(sqlite3_column_int(stmt, 0));
-        gDB.ResetQuery(stmt);
-        return ids;
-    }
-
-private:
-    std::map<int, sqlite3_stmt*> m_Statements;
-};
+// Unplayed fixtures of the competition on one day involving either team; withLeg leaves out the fixtures
+// of that leg.
+std::vector<int> FindDayClashes(int other, const TDateTime& day, int home, int away, bool withLeg, int leg)
+{
+    std::vector<int> ids;
+    if (!TClashTeams::MayHold(other, home, away)) return ids;
+    std::string sql = "SELECT id FROM fixtures" + Str(other) +
+                      " WHERE result = 0 AND dateYY = ?1 AND dateMM=?2 AND dateDD=?3"
+                      " AND ((hometeam > 0 AND (hometeam = ?4 OR hometeam = ?5))"
+                      " OR (awayteam > 0 And (awayteam = ?4 OR awayteam = ?5)))";
+    if (withLeg) sql += " AND leg <> ?6";
+    sqlite3_stmt* stmt = fixturesql::Bound(sql, {day.Year, day.Month, day.Day, home, away, leg});
+    if (!stmt) return ids;
+    while (gDB.StepQuery(stmt) == CSQL_ROW) ids.push_back(sqlite3_column_int(stmt, 0));
+    gDB.ResetQuery(stmt);
+    return ids;
+}
 
 void SortFixclashes(TFixclashList& list)
 {
@@ -182,6 +173,13 @@ int CheckFullClubCupClashes(const TCompetitionList* competitions)
     int shown = 0;
     const std::string caption = GetLocaleText("Checking fixture clashes");
     const TClashTeams teams;
+    const std::unordered_map<int, std::vector<size_t>> holders = teams.HoldersByTeam();
+    const std::vector<size_t> none;
+    const auto holding = [&](int team) -> const std::vector<size_t>& {
+        const auto found = holders.find(team);
+        return found == holders.end() ? none : found->second;
+    };
+    std::vector<size_t> positions;
     for (const auto& comp : list) {
         const TCompetition& c = *comp;
         if (IsSimulatedClubCompetition(c) && (c.m_CompetitionType == CCOMPTYPE_KO || c.m_Locale == 1)) {
@@ -195,16 +193,20 @@ int CheckFullClubCupClashes(const TCompetitionList* competitions)
             WriteLog("Select fixtures takes:" + Str(MilliSecs() - started));
 
             started = MilliSecs();
-            TDayClashQuery query;
             for (const auto& fixture : fixtures) {
                 TFixclashList clashes;
-                for (const auto& other : gCompetitionList) {
-                    if (!IsSimulatedClubCompetition(*other)) continue;
+                // Only the competitions holding either team can clash, asked in list order.
+                const std::vector<size_t>& home = holding(fixture->m_HomeTeam);
+                const std::vector<size_t>& away = holding(fixture->m_AwayTeam);
+                positions.clear();
+                std::set_union(home.begin(), home.end(), away.begin(), away.end(), std::back_inserter(positions));
+                for (const size_t position : positions) {
+                    const auto& other = gCompetitionList[position];
                     if (other->m_Based != c.m_Based && other->m_Locale == c.m_Locale) continue;
                     const bool itself = other->m_Id == c.m_Id;
                     for (int offset = -1; offset <= 1; ++offset) {
                         const TDateTime day = TDateTime::Add("D", offset, fixture->m_FixtureDate);
-                        for (int id : query.Find(other->m_Id, day, fixture->m_HomeTeam, fixture->m_AwayTeam, itself,
+                        for (int id : FindDayClashes(other->m_Id, day, fixture->m_HomeTeam, fixture->m_AwayTeam, itself,
                                                  fixture->m_Leg)) {
                             clashes.push_back(TFixclash::Create(id, other));
                             found = 1;
@@ -258,8 +260,9 @@ std::shared_ptr<TFixture> ReArrangeFixture(int fixtureId, TCompetition& competit
     fixture->m_CompetitionId = competition.m_Id;
     fixture->m_Level = competition.m_Level;
     bool found = false;
-    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT dateYY, dateMM, dateDD, hometeam, awayteam FROM fixtures" +
-                                          Str(competition.m_Id) + " WHERE id = " + Str(fixtureId));
+    sqlite3_stmt* stmt = fixturesql::Bound("SELECT dateYY, dateMM, dateDD, hometeam, awayteam FROM fixtures" +
+                                               Str(competition.m_Id) + " WHERE id = ?1",
+                                           {fixtureId});
     if (stmt && gDB.StepQuery(stmt) == CSQL_ROW) {
         found = true;
         fixture->m_FixtureDate.Set_DateTimeSerial(gDB.PInt(stmt, "dateYY"), gDB.PInt(stmt, "dateMM"),
@@ -267,7 +270,7 @@ std::shared_ptr<TFixture> ReArrangeFixture(int fixtureId, TCompetition& competit
         fixture->m_HomeTeam = gDB.PInt(stmt, "hometeam");
         fixture->m_AwayTeam = gDB.PInt(stmt, "awayteam");
     }
-    gDB.FinalizeQuery(stmt);
+    if (stmt) gDB.ResetQuery(stmt);
     if (!found) {
         WriteLog("ReArrangeFixture: no fixture " + Str(fixtureId) + " in " + competition.m_Name, LOG_ERROR);
         return fixture;
@@ -294,8 +297,9 @@ std::shared_ptr<TFixture> ReArrangeFixture(int fixtureId, TCompetition& competit
     }
 
     const TDateTime& date = fixture->m_FixtureDate;
-    gDB.Query("UPDATE fixtures" + Str(competition.m_Id) + " SET dateYY = " + Str(date.Year) +
-              ", dateMM = " + Str(date.Month) + ", dateDD = " + Str(date.Day) + " WHERE id = " + Str(fixtureId));
+    fixturesql::RunBound("UPDATE fixtures" + Str(competition.m_Id) +
+                             " SET dateYY = ?1, dateMM = ?2, dateDD = ?3 WHERE id = ?4",
+                         {date.Year, date.Month, date.Day, fixtureId});
 
     const bool afterFirstDay = gStartYear < gGameDate.Year || gStartMonth < gGameDate.Month ||
                                gStartDay < gGameDate.Day;
@@ -310,23 +314,22 @@ std::shared_ptr<TFixture> ReArrangeFixture(int fixtureId, TCompetition& competit
 int CheckFixtureDateClashes(TFixture& fixture, int priorityLimit)
 {
     const int day = TDateTime::Conv_Date2Julian(fixture.m_FixtureDate);
-    const std::string home = Str(fixture.m_HomeTeam);
-    const std::string away = Str(fixture.m_AwayTeam);
     TFixclashList clashes;
     for (const auto& other : gCompetitionList) {
         if (!IsSimulatedClubCompetition(*other)) continue;
         if (!TClashTeams::MayHold(other->m_Id, fixture.m_HomeTeam, fixture.m_AwayTeam)) continue;
-        sqlite3_stmt* stmt = gDB.PrepareQuery(
+        sqlite3_stmt* stmt = fixturesql::Bound(
             "SELECT id, dateYY, dateMM, dateDD FROM fixtures" + Str(other->m_Id) +
-            " WHERE result = 0 AND ((hometeam > 0 AND (hometeam = " + home + " OR hometeam = " + away +
-            ")) OR (awayteam > 0 AND (awayteam = " + home + " OR awayteam = " + away + ")))");
+            " WHERE result = 0 AND ((hometeam > 0 AND (hometeam = ?1 OR hometeam = ?2)) OR (awayteam > 0 AND "
+            "(awayteam = ?1 OR awayteam = ?2)))",
+            {fixture.m_HomeTeam, fixture.m_AwayTeam});
         while (stmt && gDB.StepQuery(stmt) == CSQL_ROW) {
             TDateTime date;
             date.Set_DateSerial(gDB.PInt(stmt, "dateYY"), gDB.PInt(stmt, "dateMM"), gDB.PInt(stmt, "dateDD"));
             const int apart = TDateTime::Conv_Date2Julian(date) - day;
             if (apart >= -2 && apart <= 2) clashes.push_back(TFixclash::Create(gDB.PInt(stmt, "id"), other));
         }
-        gDB.FinalizeQuery(stmt);
+        if (stmt) gDB.ResetQuery(stmt);
     }
     if (clashes.empty()) return 0;
     for (const auto& clash : clashes) {

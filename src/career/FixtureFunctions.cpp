@@ -8,6 +8,7 @@
 #include "data/Competition.h"
 #include "data/DateTime.h"
 #include "data/FixtureData.h"
+#include "data/FixtureStatements.h"
 #include "data/LoadSave.h"
 #include "data/Log.h"
 #include "data/Nation.h"
@@ -278,14 +279,14 @@ int CountPreQualifiedEntries(int competitionId)
 
 int CloseOverdueFixtures()
 {
-    const std::string y = Str(gGameDate.Year);
-    const std::string m = Str(gGameDate.Month);
-    const std::string d = Str(gGameDate.Day);
     gDB.Query("BEGIN;");
     for (const auto& comp : gCompetitionList) {
         if (comp->m_Simulate == 0) continue;
-        gDB.Query("UPDATE fixtures" + Str(comp->m_Id) + " SET result = 1 WHERE result = 0 AND (dateYY < " + y +
-                  " OR (dateYY = " + y + " AND (dateMM < " + m + " OR (dateMM = " + m + " AND dateDD < " + d + "))))");
+        // ?1 year, ?2 month, ?3 day of today.
+        fixturesql::RunBound("UPDATE fixtures" + Str(comp->m_Id) +
+                                 " SET result = 1 WHERE result = 0 AND (dateYY < ?1 OR (dateYY = ?1 AND (dateMM < ?2 OR "
+                                 "(dateMM = ?2 AND dateDD < ?3))))",
+                             {gGameDate.Year, gGameDate.Month, gGameDate.Day});
     }
     gDB.Query("COMMIT;");
     return 0;

@@ -2,6 +2,7 @@
 // season or by an entry into a competition of this season (a placeholder taken, a table row added).
 #include "career/Promotion.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -382,6 +383,12 @@ int PromoteClub(int clubId, int targetId, int targetType, const TLeague* leagueR
     SelectFixtures(targetId, 0, 9999, 99, 99, 1, -1);
     if (!gFixtureList.empty()) {
         WriteLog("FixtureListCount:" + Str(static_cast<int>(gFixtureList.size())));
+        // The fields a place can change, as loaded: only fixtures that changed are written back.
+        std::vector<std::array<int, 6>> loaded;
+        const auto placeFields = [](const TFixture& f) {
+            return std::array<int, 6>{f.m_HomeTeam, f.m_AwayTeam, f.m_Result, f.m_PrevGroup, f.m_Rank, f.m_PrevCompId};
+        };
+        for (const auto& fixture : gFixtureList) loaded.push_back(placeFields(*fixture));
         if (targetType != CCOMPTYPE_KO) chosenGroup = ChooseGroup(targetId);
         // A single table's fixtures carry no group number: a group chosen by its rows names no fixture there.
         bool groupHasFixtures = false;
@@ -458,7 +465,11 @@ int PromoteClub(int clubId, int targetId, int targetType, const TLeague* leagueR
                 if (HoldsPlaceholder(fixture)) full = 0;
             }
         }
-        TFixture::UpdateAllFixtures(1);
+        gDB.Query("BEGIN;");
+        for (size_t i = 0; i < gFixtureList.size(); ++i) {
+            if (i >= loaded.size() || placeFields(*gFixtureList[i]) != loaded[i]) gFixtureList[i]->UpdateFixtureInDb(0);
+        }
+        gDB.Query("END;");
     }
 
     if (groupOrRound < 1) groupOrRound = 1;

@@ -5,6 +5,7 @@
 
 #include "career/MatchDay.h"
 #include "data/FixtureData.h"
+#include "data/FixtureStatements.h"
 #include "data/Log.h"
 #include "data/SQLiter.h"
 
@@ -55,14 +56,16 @@ int GetMatchStatType(int competitionId)
     int level = 0;
     int locale = 0;
     int type = 0;
-    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT level, locale, competitiontype FROM competition WHERE id=" +
-                                          std::to_string(competitionId));
-    while (gDB.StepQuery(stmt) == CSQL_ROW) {
-        level = gDB.PInt(stmt, "level");
-        locale = gDB.PInt(stmt, "locale");
-        type = gDB.PInt(stmt, "competitiontype");
+    sqlite3_stmt* stmt = fixturesql::Bound("SELECT level, locale, competitiontype FROM competition WHERE id=?1",
+                                           {competitionId});
+    if (stmt) {
+        while (gDB.StepQuery(stmt) == CSQL_ROW) {
+            level = gDB.PInt(stmt, "level");
+            locale = gDB.PInt(stmt, "locale");
+            type = gDB.PInt(stmt, "competitiontype");
+        }
+        gDB.ResetQuery(stmt);
     }
-    gDB.FinalizeQuery(stmt);
     if (level == 1) return 3;
     if (level != 0) return 0;
     if (locale == 0) return type == 1 ? 1 : 0;

@@ -6,6 +6,7 @@
 #include "data/Club.h"
 #include "data/Competition.h"
 #include "data/FixtureData.h"
+#include "data/FixtureStatements.h"
 #include "data/Log.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
@@ -266,13 +267,14 @@ int SetUpRegionsByStadiumLocation(int competitionId)
 
 namespace {
 
-// The last value of the column over the statement's rows, 0 when none.
-int LastInt(const std::string& sql, const char* column)
+// The last value of the column over the rows of the cached statement with ?1 bound to the id, 0 when none.
+int LastInt(const std::string& sql, int id, const char* column)
 {
-    sqlite3_stmt* stmt = gDB.PrepareQuery(sql);
+    sqlite3_stmt* stmt = fixturesql::Bound(sql, {id});
+    if (!stmt) return 0;
     int value = 0;
     while (gDB.StepQuery(stmt) == CSQL_ROW) value = gDB.PInt(stmt, column);
-    gDB.FinalizeQuery(stmt);
+    gDB.ResetQuery(stmt);
     return value;
 }
 
@@ -316,9 +318,9 @@ std::shared_ptr<TClub> SelectClub(int clubId, int squadMode, int quick)
     WriteLog("SelectClub");
     gClubList.clear();
     const std::string id = std::to_string(clubId);
-    const std::string managers = " FROM person WHERE club=" + id + " AND (classification=1 OR classification=2)";
-    const int manager = LastInt("SELECT id" + managers, "id");
-    const int formation = LastInt("SELECT preferredformation" + managers, "preferredformation");
+    const std::string managers = " FROM person WHERE club=?1 AND (classification=1 OR classification=2)";
+    const int manager = LastInt("SELECT id" + managers, clubId, "id");
+    const int formation = LastInt("SELECT preferredformation" + managers, clubId, "preferredformation");
     sqlite3_stmt* stmt = gDB.PrepareQuery(std::string("SELECT ") + (quick ? "id, strength" : "*") +
                                           " FROM club WHERE id=" + id);
     while (gDB.StepQuery(stmt) == CSQL_ROW) {
@@ -358,9 +360,8 @@ std::shared_ptr<TClub> SelectNationalTeam(int nationId, int squadMode, int quick
     WriteLog("SelectNationalTeam:" + std::to_string(nationId));
     gClubList.clear();
     const std::string id = std::to_string(nationId);
-    const int manager = LastInt("SELECT id FROM person WHERE club=" + id + " AND classification=3", "id");
-    const int formation =
-        LastInt("SELECT preferredformation FROM person WHERE id = " + std::to_string(manager), "preferredformation");
+    const int manager = LastInt("SELECT id FROM person WHERE club=?1 AND classification=3", nationId, "id");
+    const int formation = LastInt("SELECT preferredformation FROM person WHERE id = ?1", manager, "preferredformation");
     sqlite3_stmt* stmt = gDB.PrepareQuery(std::string("SELECT ") + (quick ? "id, strength" : "*") +
                                           " FROM nation WHERE id=" + id);
     while (gDB.StepQuery(stmt) == CSQL_ROW) {

@@ -2,14 +2,15 @@
 // tables, the tie rules and the names of teams still to be decided; and the promotion-place queries.
 #include "data/FixtureData.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "data/ClubQueries.h"
 #include "data/Competition.h"
+#include "data/FixtureStatements.h"
 #include "data/ListSort.h"
 #include "data/Log.h"
 #include "data/Nation.h"
-#include "data/PreparedStatements.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "platform/Random.h"
@@ -22,6 +23,9 @@ std::vector<std::shared_ptr<TCupClub>> gCupClubList;
 namespace {
 
 std::string Str(int value) { return std::to_string(value); }
+
+using fixturesql::Bound;
+using fixturesql::RunBound;
 
 // The column of the first (or last) row of the query whose place is a rule; 0 when none.
 int RuleColumn(const std::string& sql, const char* column, bool last)
@@ -37,19 +41,20 @@ int RuleColumn(const std::string& sql, const char* column, bool last)
     return found;
 }
 
-int HasRow(const std::string& sql)
+int HasRow(const std::string& sql, std::initializer_list<int> values = {})
 {
-    sqlite3_stmt* stmt = gDB.PrepareQuery(sql);
+    sqlite3_stmt* stmt = Bound(sql, values);
+    if (!stmt) return 0;
     const int has = gDB.StepQuery(stmt) == CSQL_ROW ? 1 : 0;
-    gDB.FinalizeQuery(stmt);
+    gDB.ResetQuery(stmt);
     return has;
 }
 
 std::optional<TDateTime> FirstDate(const std::string& sql)
 {
-    sqlite3_stmt* stmt = gDB.PrepareQuery(sql);
+    sqlite3_stmt* stmt = Bound(sql);
     std::optional<TDateTime> date;
-    if (gDB.StepQuery(stmt) == CSQL_ROW) {
+    if (stmt && gDB.StepQuery(stmt) == CSQL_ROW) {
         const int year = gDB.PInt(stmt, "dateYY");
         const int month = gDB.PInt(stmt, "dateMM");
         const int day = gDB.PInt(stmt, "dateDD");
@@ -58,7 +63,7 @@ std::optional<TDateTime> FirstDate(const std::string& sql)
             date->Set_DateSerial(year, month, day);
         }
     }
-    gDB.FinalizeQuery(stmt);
+    if (stmt) gDB.ResetQuery(stmt);
     return date;
 }
 
@@ -112,12 +117,18 @@ void ReadFixtureRow(sqlite3_stmt* stmt, TFixture& fixture)
     fixture.m_PrevCompId = gDB.PInt(stmt, "prevcompid");
 }
 
-// Creates a listed fixture from every row of the statement.
+// Creates a listed fixture from every row of the cached statement, read whole and reset before the
+// fixtures' own look-ups run.
 void CreateFromRows(sqlite3_stmt* stmt, int competitionId)
 {
+    if (!stmt) return;
+    std::vector<TFixture> rows;
     while (gDB.StepQuery(stmt) == CSQL_ROW) {
-        TFixture row;
-        ReadFixtureRow(stmt, row);
+        rows.emplace_back();
+        ReadFixtureRow(stmt, rows.back());
+    }
+    gDB.ResetQuery(stmt);
+    for (const TFixture& row : rows) {
         TFixture::Create(row.m_Id, row.m_FixtureDate.Year, row.m_FixtureDate.Month, row.m_FixtureDate.Day,
                          row.m_Round, row.m_GroupNo, row.m_MatchType, row.m_Leg, row.m_HomeTeam, row.m_AwayTeam,
                          row.m_Result, row.m_ResultType, row.m_Score1, row.m_Score2, row.m_Pens1, row.m_Pens2,
@@ -191,12 +202,12 @@ int TFixture::Create(int id, int year, int month, int day, int round, int groupN
     fixture->m_Rank = rank;
     fixture->m_CompetitionId = competitionId;
     fixture->m_PrevCompId = prevCompId;
-    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT level, groups FROM competition WHERE id=" + Str(competitionId));
-    if (gDB.StepQuery(stmt) == CSQL_ROW) {
+    sqlite3_stmt* stmt = Bound("SELECT level, groups FROM competition WHERE id=?1", {competitionId});
+    if (stmt && gDB.StepQuery(stmt) == CSQL_ROW) {
         fixture->m_Level = gDB.PInt(stmt, "level");
         fixture->m_NoofGroups = gDB.PInt(stmt, "groups");
     }
-    gDB.FinalizeQuery(stmt);
+    if (stmt) gDB.ResetQuery(stmt);
     FillNames(*fixture);
     gFixtureList.push_back(fixture);
     return 0;
@@ -236,25 +247,29 @@ int TFixture::UpdateAllFixtures(int own)
 
 int TFixture::UpdateFixtureInDb(int own) const
 {
-    const std::string sql = "UPDATE fixtures" + Str(m_CompetitionId) + " SET hometeam = '" + Str(m_HomeTeam) +
-                            "', awayteam = '" + Str(m_AwayTeam) + "', result = '" + Str(m_Result) +
-                            "', resulttype = '" + Str(m_ResultType) + "', score1 = '" + Str(m_Score1) +
-                            "', score2 = '" + Str(m_Score2) + "', pens1 = '" + Str(m_Pens1) + "', pens2 = '" +
-                            Str(m_Pens2) + "', prevgroup = '" + Str(m_PrevGroup) + "', rank = '" + Str(m_Rank) +
-                            "', prevcompid = '" + Str(m_PrevCompId) + "' WHERE id = '" + Str(m_Id) + "'";
+    sqlite3_stmt* stmt = Bound("UPDATE fixtures" + Str(m_CompetitionId) +
+                                   " SET hometeam = ?1, awayteam = ?2, result = ?3, resulttype = ?4, score1 = ?5, "
+                                   "score2 = ?6, pens1 = ?7, pens2 = ?8, prevgroup = ?9, rank = ?10, "
+                                   "prevcompid = ?11 WHERE id = ?12",
+                               {m_HomeTeam, m_AwayTeam, m_Result, m_ResultType, m_Score1, m_Score2, m_Pens1, m_Pens2,
+                                m_PrevGroup, m_Rank, m_PrevCompId, m_Id});
+    if (!stmt) return SQLITE_ERROR;
     if (own != 0) gDB.Query("BEGIN;");
-    const int rc = gDB.Query(sql);
+    const int rc = gDB.StepQuery(stmt) == SQLITE_DONE ? 0 : SQLITE_ERROR;
+    gDB.ResetQuery(stmt);
     if (own != 0) gDB.Query("END;");
     return rc;
 }
 
 int TFixture::UpdateFixtureDateInDb(int own) const
 {
-    const std::string sql = "UPDATE fixtures" + Str(m_CompetitionId) + " SET dateYY = '" + Str(m_FixtureDate.Year) +
-                            "', dateMM = '" + Str(m_FixtureDate.Month) + "', dateDD = '" + Str(m_FixtureDate.Day) +
-                            "' WHERE id = '" + Str(m_Id) + "'";
+    sqlite3_stmt* stmt = Bound("UPDATE fixtures" + Str(m_CompetitionId) +
+                                   " SET dateYY = ?1, dateMM = ?2, dateDD = ?3 WHERE id = ?4",
+                               {m_FixtureDate.Year, m_FixtureDate.Month, m_FixtureDate.Day, m_Id});
+    if (!stmt) return SQLITE_ERROR;
     if (own != 0) gDB.Query("BEGIN;");
-    const int rc = gDB.Query(sql);
+    const int rc = gDB.StepQuery(stmt) == SQLITE_DONE ? 0 : SQLITE_ERROR;
+    gDB.ResetQuery(stmt);
     if (own != 0) gDB.Query("END;");
     return rc;
 }
@@ -262,11 +277,10 @@ int TFixture::UpdateFixtureDateInDb(int own) const
 std::shared_ptr<TFixture> TFixture::SelectFixture(int fixtureId, int competitionId)
 {
     auto fixture = std::make_shared<TFixture>();
-    sqlite3_stmt* stmt =
-        gDB.PrepareQuery("SELECT * FROM fixtures" + Str(competitionId) + " WHERE id = " + Str(fixtureId));
-    const bool found = gDB.StepQuery(stmt) == CSQL_ROW;
+    sqlite3_stmt* stmt = Bound("SELECT * FROM fixtures" + Str(competitionId) + " WHERE id = ?1", {fixtureId});
+    const bool found = stmt && gDB.StepQuery(stmt) == CSQL_ROW;
     if (found) ReadFixtureRow(stmt, *fixture);
-    gDB.FinalizeQuery(stmt);
+    if (stmt) gDB.ResetQuery(stmt);
     if (!found) return fixture;
     fixture->m_CompetitionId = competitionId;
     fixture->m_Level = GetDbInt("level", "competition", competitionId);
@@ -288,14 +302,14 @@ int TFixture::GetWinningTeam() const
     }
     int firstScore1 = 0;
     int firstScore2 = 0;
-    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT score1, score2 FROM fixtures" + Str(m_CompetitionId) +
-                                          " WHERE leg = 1 and hometeam = " + Str(m_AwayTeam) +
-                                          " AND awayteam = " + Str(m_HomeTeam) + " AND round = " + Str(m_Round));
-    while (gDB.StepQuery(stmt) == CSQL_ROW) {
+    sqlite3_stmt* stmt = Bound("SELECT score1, score2 FROM fixtures" + Str(m_CompetitionId) +
+                                   " WHERE leg = 1 and hometeam = ?1 AND awayteam = ?2 AND round = ?3",
+                               {m_AwayTeam, m_HomeTeam, m_Round});
+    while (stmt && gDB.StepQuery(stmt) == CSQL_ROW) {
         firstScore1 = gDB.PInt(stmt, "score1");
         firstScore2 = gDB.PInt(stmt, "score2");
     }
-    gDB.FinalizeQuery(stmt);
+    if (stmt) gDB.ResetQuery(stmt);
     const int homeAggregate = m_Score1 + firstScore2;
     const int awayAggregate = m_Score2 + firstScore1;
     if (homeAggregate > awayAggregate) return m_HomeTeam;
@@ -344,20 +358,14 @@ int InsertFixtures(int competitionId)
 {
     WriteLog("Inserting fixtures.");
     WriteLog("Count:" + Str(static_cast<int>(gFixtureList.size())));
+    const std::string sql = "INSERT INTO fixtures" + Str(competitionId) +
+                            " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19)";
     gDB.Query("BEGIN;");
     for (const auto& f : gFixtureList) {
-        const int values[] = {f->m_Id, f->m_FixtureDate.Year, f->m_FixtureDate.Month, f->m_FixtureDate.Day,
-                              f->m_Round, f->m_GroupNo, f->m_MatchType, f->m_Leg, f->m_HomeTeam, f->m_AwayTeam,
-                              f->m_Result, f->m_ResultType, f->m_Score1, f->m_Score2, f->m_Pens1, f->m_Pens2,
-                              f->m_PrevGroup, f->m_Rank, f->m_PrevCompId};
-        std::string sql = "INSERT INTO fixtures" + Str(competitionId) + " VALUES(";
-        bool first = true;
-        for (int value : values) {
-            if (!first) sql += ", ";
-            sql += Str(value);
-            first = false;
-        }
-        gDB.Query(sql + ")");
+        RunBound(sql, {f->m_Id, f->m_FixtureDate.Year, f->m_FixtureDate.Month, f->m_FixtureDate.Day, f->m_Round,
+                       f->m_GroupNo, f->m_MatchType, f->m_Leg, f->m_HomeTeam, f->m_AwayTeam, f->m_Result,
+                       f->m_ResultType, f->m_Score1, f->m_Score2, f->m_Pens1, f->m_Pens2, f->m_PrevGroup, f->m_Rank,
+                       f->m_PrevCompId});
     }
     gDB.Query("COMMIT;");
     return 0;
@@ -366,20 +374,17 @@ int InsertFixtures(int competitionId)
 int SelectFixtures(int competitionId, int round, int year, int month, int day, int clear, int result)
 {
     if (clear != 0) gFixtureList.clear();
+    // Every parameter is always bound; ?1 round, ?2-?4 the date, ?5 the result.
     std::string sql = "SELECT * FROM fixtures" + Str(competitionId);
     if (round > 0 && year == 9999) {
-        sql += " WHERE round=" + Str(round);
+        sql += " WHERE round=?1";
     } else if (round > 0) {
-        sql += " WHERE round=" + Str(round) + " AND dateYY=" + Str(year) + " AND dateMM=" + Str(month) +
-               " AND dateDD=" + Str(day);
+        sql += " WHERE round=?1 AND dateYY=?2 AND dateMM=?3 AND dateDD=?4";
     } else if (year != 9999) {
-        sql += " WHERE dateYY=" + Str(year) + " AND dateMM=" + Str(month) + " AND dateDD=" + Str(day);
+        sql += " WHERE dateYY=?2 AND dateMM=?3 AND dateDD=?4";
     }
-    if (result != -1) sql += (sql.find(" WHERE ") == std::string::npos ? " WHERE result = " : " AND result = ") +
-                             Str(result);
-    sqlite3_stmt* stmt = gDB.PrepareQuery(sql);
-    CreateFromRows(stmt, competitionId);
-    gDB.FinalizeQuery(stmt);
+    if (result != -1) sql += sql.find(" WHERE ") == std::string::npos ? " WHERE result = ?5" : " AND result = ?5";
+    CreateFromRows(Bound(sql, {round, year, month, day, result}), competitionId);
     gFixtureSortMode = 9;
     SortFixtureList(gFixtureList);
     return 0;
@@ -390,15 +395,16 @@ int SelectFixturesQuick(int competitionId, int clear, int result)
     if (clear != 0) gFixtureList.clear();
     std::string sql = "SELECT id, dateYY, dateMM, dateDD, round, matchtype, leg, hometeam, awayteam FROM fixtures" +
                       Str(competitionId);
-    if (result != -1) sql += " WHERE result = " + Str(result);
-    sqlite3_stmt* stmt = gDB.PrepareQuery(sql);
+    if (result != -1) sql += " WHERE result = ?1";
+    sqlite3_stmt* stmt = Bound(sql, {result});
+    if (!stmt) return 0;
     while (gDB.StepQuery(stmt) == CSQL_ROW) {
         TFixture::CreateQuick(gDB.PInt(stmt, "id"), gDB.PInt(stmt, "dateYY"), gDB.PInt(stmt, "dateMM"),
                               gDB.PInt(stmt, "dateDD"), gDB.PInt(stmt, "round"), gDB.PInt(stmt, "matchtype"),
                               gDB.PInt(stmt, "leg"), gDB.PInt(stmt, "hometeam"), gDB.PInt(stmt, "awayteam"),
                               competitionId);
     }
-    gDB.FinalizeQuery(stmt);
+    gDB.ResetQuery(stmt);
     return 0;
 }
 
@@ -411,10 +417,8 @@ int SelectClubFixtures(int clubId)
         if (HasRow("SELECT id FROM fixtures" + n + " WHERE result < 1 AND leg < 2 AND (hometeam < 0 OR awayteam < 0)")) {
             continue;
         }
-        sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT * FROM fixtures" + n + " WHERE hometeam = " + Str(clubId) +
-                                              " OR awayteam = " + Str(clubId));
-        CreateFromRows(stmt, comp->m_Id);
-        gDB.FinalizeQuery(stmt);
+        CreateFromRows(Bound("SELECT * FROM fixtures" + n + " WHERE hometeam = ?1 OR awayteam = ?1", {clubId}),
+                       comp->m_Id);
     }
     return 0;
 }
@@ -426,12 +430,8 @@ int CompetitionHasFixtureOnDate(const TDateTime& date, int result, int competiti
     // Prepared once for each competition, the date bound; asked for every competition on most days.
     std::string sql = "SELECT id FROM fixtures" + Str(competitionId) + " WHERE dateYY = ?1 AND dateMM=?2 AND dateDD=?3";
     if (result != 99) sql += " AND result = ?4";
-    sqlite3_stmt* stmt = personsql::Statements().Prepared(sql);
+    sqlite3_stmt* stmt = Bound(sql, {date.Year, date.Month, date.Day, result});
     if (!stmt) return 0;
-    sqlite3_bind_int(stmt, 1, date.Year);
-    sqlite3_bind_int(stmt, 2, date.Month);
-    sqlite3_bind_int(stmt, 3, date.Day);
-    if (result != 99) sqlite3_bind_int(stmt, 4, result);
     const int has = gDB.StepQuery(stmt) == CSQL_ROW ? 1 : 0;
     sqlite3_reset(stmt);
     return has;
@@ -447,9 +447,10 @@ int AnyFixturesOnDate(const TDateTime& date, int result, int scope)
 
 int GetLastRound(int competitionId)
 {
-    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT round FROM fixtures" + Str(competitionId) + " ORDER BY round DESC");
+    sqlite3_stmt* stmt = Bound("SELECT round FROM fixtures" + Str(competitionId) + " ORDER BY round DESC");
+    if (!stmt) return 0;
     const int round = gDB.StepQuery(stmt) == CSQL_ROW ? gDB.PInt(stmt, "round") : 0;
-    gDB.FinalizeQuery(stmt);
+    gDB.ResetQuery(stmt);
     return round;
 }
 
@@ -471,7 +472,7 @@ int IsTeamInFixtures(int competitionId, int team)
 
 int HasLaterRounds(int competitionId, int round)
 {
-    return HasRow("SELECT id FROM fixtures" + Str(competitionId) + " WHERE round > " + Str(round));
+    return HasRow("SELECT id FROM fixtures" + Str(competitionId) + " WHERE round > ?1", {round});
 }
 
 int GetTeamGroupNo(int team, int competitionId)
@@ -499,10 +500,11 @@ std::optional<TDateTime> GetLastFixtureDate(int competitionId, int legsBelow3)
 
 std::string GetPlaceholderTeamName(int competitionId, int fixtureId, int nations, int shortName)
 {
-    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT hometeam, awayteam, score1, score2, pens1, pens2, result FROM fixtures" +
-                                          Str(competitionId) + " WHERE id = " + Str(fixtureId));
+    sqlite3_stmt* stmt = Bound("SELECT hometeam, awayteam, score1, score2, pens1, pens2, result FROM fixtures" +
+                                   Str(competitionId) + " WHERE id = ?1",
+                               {fixtureId});
     int home = 0, away = 0, score1 = 0, score2 = 0, pens1 = 0, pens2 = 0, result = 0;
-    if (gDB.StepQuery(stmt) == CSQL_ROW) {
+    if (stmt && gDB.StepQuery(stmt) == CSQL_ROW) {
         home = gDB.PInt(stmt, "hometeam");
         away = gDB.PInt(stmt, "awayteam");
         score1 = gDB.PInt(stmt, "score1");
@@ -511,7 +513,7 @@ std::string GetPlaceholderTeamName(int competitionId, int fixtureId, int nations
         pens2 = gDB.PInt(stmt, "pens2");
         result = gDB.PInt(stmt, "result");
     }
-    gDB.FinalizeQuery(stmt);
+    if (stmt) gDB.ResetQuery(stmt);
     int winner = 0;
     if (result >= 1) {
         if (score1 != score2) winner = score1 > score2 ? home : away;

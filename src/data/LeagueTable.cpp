@@ -1,10 +1,12 @@
 // League tables: the standings rows of table league<N> in memory, their loading, writing and inserting,
 // and the sort orders of promotion and qualification.
+#include <initializer_list>
 #include <string>
 
 #include "data/Club.h"
 #include "data/ClubQueries.h"
 #include "data/FixtureData.h"
+#include "data/FixtureStatements.h"
 #include "data/ListSort.h"
 #include "data/Log.h"
 #include "data/Nation.h"
@@ -18,6 +20,14 @@ int gLeagueNameKind = 0;
 namespace {
 
 std::string Str(int value) { return std::to_string(value); }
+
+using fixturesql::Bound;
+using fixturesql::RunBound;
+
+std::string InsertRowSql(int competitionId)
+{
+    return "INSERT INTO league" + Str(competitionId) + " VALUES(?1, ?2, 0, 0, 0, 0, 0, 0, 0)";
+}
 
 std::string RowName(int id)
 {
@@ -67,12 +77,12 @@ int CompareKeys(const TLeagueKey& a, const TLeagueKey& b)
 template <class T>
 int InsertGrouped(int competitionId, int perGroup, int extraGroups, const std::vector<std::shared_ptr<T>>& items)
 {
+    const std::string sql = InsertRowSql(competitionId);
     gDB.Query("BEGIN;");
     int group = 1;
     int inGroup = 0;
     for (const auto& item : items) {
-        gDB.Query("INSERT INTO league" + Str(competitionId) + " VALUES(" + Str(item->m_Id) + ", " + Str(group) +
-                  ",0,0,0,0,0,0,0)");
+        RunBound(sql, {item->m_Id, group});
         ++inGroup;
         if (inGroup >= perGroup + (extraGroups > 0 ? 1 : 0)) {
             ++group;
@@ -139,11 +149,9 @@ int CreateLeagueTable(int competitionId)
 int InsertLeagueRows(int competitionId, int group)
 {
     if (gClubList.empty()) return 0;
+    const std::string sql = InsertRowSql(competitionId);
     gDB.Query("BEGIN;");
-    for (const auto& club : gClubList) {
-        gDB.Query("INSERT INTO league" + Str(competitionId) + " VALUES(" + Str(club->m_Id) + ", " + Str(group) +
-                  ", 0, 0, 0, 0, 0, 0, 0)");
-    }
+    for (const auto& club : gClubList) RunBound(sql, {club->m_Id, group});
     gDB.Query("COMMIT;");
     return 0;
 }
@@ -165,15 +173,15 @@ int SelectLeagueTable(int competitionId, int group, int clear)
     WriteLog("SelectLeagueTable:" + Str(competitionId));
     if (clear != 0) gLeagueList.clear();
     std::string sql = "SELECT * FROM league" + Str(competitionId);
-    if (group != 0) sql += " WHERE groupno = " + Str(group);
+    if (group != 0) sql += " WHERE groupno = ?1";
     sql += " ORDER BY points DESC, (for - against) DESC, for DESC, won DESC, drawn DESC";
-    sqlite3_stmt* stmt = gDB.PrepareQuery(sql);
-    while (gDB.StepQuery(stmt) == CSQL_ROW) {
+    sqlite3_stmt* stmt = Bound(sql, {group});
+    while (stmt && gDB.StepQuery(stmt) == CSQL_ROW) {
         TLeague::Create(gDB.PInt(stmt, "clubid"), gDB.PInt(stmt, "played"), gDB.PInt(stmt, "won"),
                         gDB.PInt(stmt, "drawn"), gDB.PInt(stmt, "lost"), gDB.PInt(stmt, "for"),
                         gDB.PInt(stmt, "against"), gDB.PInt(stmt, "points"));
     }
-    gDB.FinalizeQuery(stmt);
+    if (stmt) gDB.ResetQuery(stmt);
     gLeagueNameKind = GetDbInt("level", "competition", competitionId);
     TLeague::CheckNameSort();
     return 0;
@@ -182,11 +190,12 @@ int SelectLeagueTable(int competitionId, int group, int clear)
 int UpdateLeagueTable(int competitionId, int own)
 {
     if (own != 0) gDB.Query("BEGIN;");
+    const std::string sql = "UPDATE league" + Str(competitionId) +
+                            " SET played = ?1, won = ?2, drawn = ?3, lost = ?4, for = ?5, against = ?6, points = ?7"
+                            " WHERE clubid = ?8";
     for (const auto& row : gLeagueList) {
-        gDB.Query("UPDATE league" + Str(competitionId) + " SET played = '" + Str(row->m_Played) + "', won = '" +
-                  Str(row->m_Won) + "', drawn = '" + Str(row->m_Drawn) + "', lost = '" + Str(row->m_Lost) +
-                  "', for = '" + Str(row->m_For) + "', against = '" + Str(row->m_Against) + "', points = '" +
-                  Str(row->m_Points) + "' WHERE clubid = '" + Str(row->m_ClubId) + "'");
+        RunBound(sql, {row->m_Played, row->m_Won, row->m_Drawn, row->m_Lost, row->m_For, row->m_Against,
+                       row->m_Points, row->m_ClubId});
     }
     if (own != 0) gDB.Query("COMMIT;");
     return 0;
@@ -196,10 +205,9 @@ TLeagueTableData SelectLeagueTableData(int competitionId, int clubId, int group)
 {
     TLeagueTableData data;
     std::string sql = "SELECT * FROM league" + Str(competitionId);
-    sql += group != 0 ? " WHERE groupno = " + Str(group) + " AND clubid = " + Str(clubId)
-                      : " WHERE clubid = " + Str(clubId);
-    sqlite3_stmt* stmt = gDB.PrepareQuery(sql);
-    if (gDB.StepQuery(stmt) == CSQL_ROW) {
+    sql += group != 0 ? " WHERE groupno = ?2 AND clubid = ?1" : " WHERE clubid = ?1";
+    sqlite3_stmt* stmt = Bound(sql, {clubId, group});
+    if (stmt && gDB.StepQuery(stmt) == CSQL_ROW) {
         data.pld = gDB.PInt(stmt, "played");
         data.won = gDB.PInt(stmt, "won");
         data.drn = gDB.PInt(stmt, "drawn");
@@ -208,6 +216,6 @@ TLeagueTableData SelectLeagueTableData(int competitionId, int clubId, int group)
         data.ga = gDB.PInt(stmt, "against");
         data.pts = gDB.PInt(stmt, "points");
     }
-    gDB.FinalizeQuery(stmt);
+    if (stmt) gDB.ResetQuery(stmt);
     return data;
 }

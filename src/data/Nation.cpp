@@ -6,6 +6,7 @@
 #include "data/ListSort.h"
 #include "data/LoadSave.h"
 #include "data/Log.h"
+#include "data/PreparedStatements.h"
 #include "data/PromotionPlace.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
@@ -115,6 +116,46 @@ int TNation::UpdateDatabaseAll(int transactionFlag)
 int TNation::UpdateDatabase(int transactionFlag) const
 {
     if (transactionFlag != 0) gDB.Query("BEGIN;");
+    const auto ascii = [](const std::string& text) {
+        for (const char c : text) {
+            if (c == 0 || static_cast<unsigned char>(c) >= 0x80) return false;
+        }
+        return true;
+    };
+    // Plain ASCII texts go in as they stand: one prepared statement for every nation.
+    if (ascii(m_Name) && ascii(m_ShortName) && ascii(m_TLA) && ascii(m_Nationality)) {
+        std::string sql = "UPDATE nation SET name = ?1, shortname = ?2, tla = ?3, nationality = ?4";
+        int parameter = 5;
+        for (const char* column : {"continent", "rivalnation1", "rivalnation2", "rivalnation3", "strength", "stadium"})
+            sql += std::string(", ") + column + " = ?" + std::to_string(parameter++);
+        for (int kind = 0; kind < 4; ++kind) {
+            for (int part = 0; part < 5; ++part)
+                sql += std::string(", ") + kKitKinds[kind] + kKitParts[part] + " = ?" + std::to_string(parameter++);
+        }
+        for (const char* column : {"climate", "skincolour1", "skincolour2", "simulate"})
+            sql += std::string(", ") + column + " = ?" + std::to_string(parameter++);
+        sql += " WHERE id = ?" + std::to_string(parameter);
+        static const std::string kSql = sql;
+        sqlite3_stmt* stmt = personsql::Statements().Prepared(kSql);
+        if (stmt) {
+            int at = 1;
+            for (const std::string* text : {&m_Name, &m_ShortName, &m_TLA, &m_Nationality})
+                sqlite3_bind_text(stmt, at++, text->c_str(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
+            for (int value : {m_Continent, m_RivalNation[0], m_RivalNation[1], m_RivalNation[2], m_Strength, m_Stadium})
+                sqlite3_bind_int(stmt, at++, value);
+            for (int kind = 0; kind < 4; ++kind) {
+                const TKit& kit = m_Kit[static_cast<size_t>(kind)];
+                for (int value : {kit.m_Style, kit.m_ShirtCol1, kit.m_ShirtCol2, kit.m_ShortsCol, kit.m_SocksCol})
+                    sqlite3_bind_int(stmt, at++, value);
+            }
+            for (int value : {m_Climate, m_PredominantSkinCol, m_SecondarySkinCol, m_Simulate, m_Id})
+                sqlite3_bind_int(stmt, at++, value);
+            gDB.StepQuery(stmt);
+            gDB.ResetQuery(stmt);
+            if (transactionFlag != 0) gDB.Query("COMMIT;");
+            return 0;
+        }
+    }
     std::string sql = "UPDATE nation SET name = " + QuoteSQL(m_Name) + ", shortname = " + QuoteSQL(m_ShortName) +
                       ", tla = " + QuoteSQL(m_TLA) + ", nationality = " + QuoteSQL(m_Nationality) +
                       ", continent = " + std::to_string(m_Continent) +

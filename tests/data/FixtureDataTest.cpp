@@ -154,6 +154,25 @@ TEST_F(FixtureDataTest, TableQueriesAnswerForRoundsDatesAndReplays)
     EXPECT_EQ(AllFixturesPlayed(4444), 1);
 }
 
+TEST_F(FixtureDataTest, LookUpsSeeATableMadeOrMadeAgainAfterThem)
+{
+    TDateTime day;
+    day.Set_DateSerial(2008, 9, 3);
+    // Asked while the table is missing, then once it is made.
+    EXPECT_EQ(CompetitionHasFixtureOnDate(day, 99, 2016), 0);
+    EXPECT_EQ(CompetitionHasFixtureOnDate(day, 99, 2016), 0);
+    CreateFixturesTable(2016);
+    AddFixture(2016, 1, 2008, 9, 3, 1, 1, 1001, 1002);
+    EXPECT_EQ(CompetitionHasFixtureOnDate(day, 99, 2016), 1);
+    SelectFixtures(2016, 0, 2008, 9, 3, 1, -1);
+    EXPECT_EQ(gFixtureList.size(), 1u);
+    // A new season's table holds none of the old rows.
+    CreateFixturesTable(2016);
+    EXPECT_EQ(CompetitionHasFixtureOnDate(day, 99, 2016), 0);
+    SelectFixtures(2016, 0, 2008, 9, 3, 1, -1);
+    EXPECT_TRUE(gFixtureList.empty());
+}
+
 TEST_F(FixtureDataTest, RulePlacesChainCompetitionsButPositionsDoNot)
 {
     AddPlace(1, 2011, 1, 161);
