@@ -157,11 +157,6 @@ TPersonPtr SelectPerson(int id, int mode, int quick)
         sql = "SELECT * FROM " + table +
               " WHERE ((club=?1 AND onloanto = 0) OR onloanto = ?1) AND (classification=0 OR classification=1)";
     } else if (mode == 2) {
-        // A nation's best players in rank order, ties by row as a sort of the whole table gives them.
-        if (quick) {
-            personsql::Run("CREATE INDEX IF NOT EXISTS tempperson2_nation ON tempperson2(nationality, classification, "
-                           "globalrankF DESC)");
-        }
         sql = "SELECT * FROM " + table + " WHERE nationality=?1 AND classification = 0 ORDER BY globalrankF DESC LIMIT 250";
     } else {
         return nullptr;

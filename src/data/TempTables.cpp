@@ -159,9 +159,9 @@ void ReadyTempPersonTable2(bool nation, int team)
 void ReadyTempPersonTable2ByNationality()
 {
     if (TempPerson2NationalityIndexed()) return;
-    // The nationality alone: a nation's rows still come in id order, as the whole table's scan gave them.
-    TempPerson2NationalityIndexed() =
-        gDB.Query("CREATE INDEX IF NOT EXISTS tempperson2_nationality ON tempperson2(nationality)") == 0;
+    // A nation's best players in rank order, ties by row as a sort of the whole table gives them.
+    TempPerson2NationalityIndexed() = gDB.Query("CREATE INDEX IF NOT EXISTS tempperson2_nation ON tempperson2("
+                                                "nationality, classification, globalrankF DESC)") == 0;
 }
 
 namespace {

@@ -183,7 +183,7 @@ TEST_F(TempTablesTest, ANationsPoolReadsTheSameRowsThroughTheNationalityIndex)
                              "classification = 0 ORDER BY globalrankF DESC LIMIT 7)";
     const std::string scanned = Value(pool);
     ReadyTempPersonTable2ByNationality();
-    EXPECT_EQ(Value("SELECT count() FROM sqlite_temp_master WHERE name = 'tempperson2_nationality'"), "1");
+    EXPECT_EQ(Value("SELECT count() FROM sqlite_temp_master WHERE name = 'tempperson2_nation'"), "1");
     EXPECT_EQ(Value(pool), scanned);
 }
 
