@@ -587,14 +587,6 @@ int CreatePersonDataAll()
         }
         Run("INSERT INTO personhealth VALUES(?1, 100.0, 100, ?2, ?3, ?4, ?5, 0, 0)",
             {id, confidence, gambling, alcohol, drugs});
-        gDB.Query(PersonContractInsert(id, creator.club));
-        for (const char* table : {"personstatsleague", "personstatscup", "personstatscontinent", "personstatscareer"})
-            Run(std::string("INSERT INTO ") + table +
-                    " VALUES(?1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)",
-                {id});
-        Run("INSERT INTO personstatsinternational VALUES(?1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)",
-            {id});
-        Run("UPDATE person SET modified = ?1 WHERE id = ?2", {today, id});
         ++count;
         const int progress = static_cast<int>(static_cast<long long>(count) * 100 / estimate);
         if (progress > shown) {
@@ -602,6 +594,15 @@ int CreatePersonDataAll()
             UpdateLoadingScreen(progress, caption);
         }
     }
+    // The same persons' empty contract and figures rows, one statement a table; a person who has a row
+    // already keeps it.
+    const std::string created = " FROM person WHERE modified = 0 AND simulate = 1";
+    gDB.Query("INSERT OR IGNORE INTO personcontract SELECT id, 250, 0, 0, 0, 0, 0, 0, 0, 0" + created);
+    const std::string zeros = ", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0";
+    for (const char* table : {"personstatsleague", "personstatscup", "personstatscontinent", "personstatscareer"})
+        gDB.Query(std::string("INSERT OR IGNORE INTO ") + table + " SELECT id" + zeros + created);
+    gDB.Query("INSERT OR IGNORE INTO personstatsinternational SELECT id" + zeros + ", 0" + created);
+    Run("UPDATE person SET modified = ?1 WHERE modified = 0 AND simulate = 1", {today});
     gDB.Query("COMMIT;");
     return 0;
 }
