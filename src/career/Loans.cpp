@@ -56,8 +56,9 @@ int ConvertLoanLengthsToDates()
 {
     WriteLog("ConvertLoanLengthsToDates");
     gDB.Query("BEGIN;");
-    gDB.Query("UPDATE PERSON SET onloanto = 0 WHERE loanlength = 0");
-    gDB.Query("UPDATE PERSON SET loanlength = 0 WHERE onloanto = 0");
+    // Only the rows whose value changes are written.
+    gDB.Query("UPDATE PERSON SET onloanto = 0 WHERE loanlength = 0 AND onloanto IS NOT 0");
+    gDB.Query("UPDATE PERSON SET loanlength = 0 WHERE onloanto = 0 AND loanlength IS NOT 0");
     gDB.Query("COMMIT;");
     TDateTime start;
     start.Set_DateSerial(gStartYear, gStartMonth, gStartDay);

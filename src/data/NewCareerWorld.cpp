@@ -72,8 +72,9 @@ std::string NotTheUser()
 int DoLeagueElimination(const std::vector<std::string>& includedNationIds)
 {
     WriteLog("DoLeagueElimination");
+    // The persons' flags are written once, below, when the simulated clubs are known.
     std::vector<std::string> queue = {"UPDATE nation SET simulate = 0", "UPDATE club SET simulate = 0",
-                                      "UPDATE person SET simulate = 0", "UPDATE competition SET simulate = 0"};
+                                      "UPDATE competition SET simulate = 0"};
     RunBatch(queue);
 
     // The chosen nations and their clubs; one continent entry per chosen nation.
@@ -116,8 +117,10 @@ int DoLeagueElimination(const std::vector<std::string>& includedNationIds)
     if (!tooSmall.empty())
         queue.push_back("DELETE FROM person WHERE " + ClubPersons("club IN (" + IdList(tooSmall) + ")") + NotTheUser());
     if (!dropped.empty()) queue.push_back("UPDATE club SET simulate = 0 WHERE id IN (" + IdList(dropped) + ")");
-    queue.push_back("UPDATE person SET simulate = 1 WHERE " +
-                    ClubPersons("club IN (SELECT id FROM club WHERE simulate = 1)"));
+    // A person is simulated when his club is, and the user always; only the rows whose flag changes are written.
+    const std::string simulated = "CASE WHEN (" + ClubPersons("club IN (SELECT id FROM club WHERE simulate = 1)") +
+                                  ") OR id = " + std::to_string(gMyPersonId) + " THEN 1 ELSE 0 END";
+    queue.push_back("UPDATE person SET simulate = " + simulated + " WHERE simulate IS NOT " + simulated);
     RunBatch(queue);
 
     // People of unsimulated clubs and without a club go, except those who play for their nations.
@@ -137,7 +140,6 @@ int DoLeagueElimination(const std::vector<std::string>& includedNationIds)
         queue.push_back("UPDATE competition SET simulate = 1 WHERE level = 1 OR (locale = 1 AND level = 0 AND "
                         "based = " + std::to_string(continent) + ")");
     }
-    queue.push_back("UPDATE person SET simulate = 1 WHERE id = " + std::to_string(gMyPersonId));
     RunBatch(queue);
 
     CreateTempClubTable();
@@ -188,10 +190,8 @@ int BuildNewGameWorld(const std::string& saveName, const std::vector<std::string
     CheckForDuplicateSquadNumbersAll();
     LogTimeSince(start);
 
-    start = MilliSecs();
+    // The ranks were brought up to date with the persons' records above; squad numbers do not move them.
     UpdateMusic();
-    UpdateTopGlobalRank();
-    LogTimeSince(start);
 
     start = MilliSecs();
     TContractOffer::SetUpContractOfferDatabase();
