@@ -596,13 +596,17 @@ int CreatePersonDataAll()
     }
     // The same persons' empty contract and figures rows, one statement a table; a person who has a row
     // already keeps it.
-    const std::string created = " FROM person WHERE modified = 0 AND simulate = 1";
+    gDB.Query("DROP TABLE IF EXISTS temp.createdperson");
+    gDB.Query("CREATE TEMP TABLE createdperson (id INTEGER PRIMARY KEY)");
+    gDB.Query("INSERT INTO temp.createdperson SELECT id FROM person WHERE modified = 0 AND simulate = 1");
+    const std::string created = " FROM temp.createdperson";
     gDB.Query("INSERT OR IGNORE INTO personcontract SELECT id, 250, 0, 0, 0, 0, 0, 0, 0, 0" + created);
     const std::string zeros = ", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0";
     for (const char* table : {"personstatsleague", "personstatscup", "personstatscontinent", "personstatscareer"})
         gDB.Query(std::string("INSERT OR IGNORE INTO ") + table + " SELECT id" + zeros + created);
     gDB.Query("INSERT OR IGNORE INTO personstatsinternational SELECT id" + zeros + ", 0" + created);
     Run("UPDATE person SET modified = ?1 WHERE modified = 0 AND simulate = 1", {today});
+    gDB.Query("DROP TABLE temp.createdperson");
     gDB.Query("COMMIT;");
     return 0;
 }
