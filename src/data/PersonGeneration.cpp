@@ -477,7 +477,8 @@ int CheckPlayerGenerationAll(int showProgress)
 int CheckPlayerGeneration(int teamId, int national)
 {
     const std::string key = std::to_string(teamId);
-    WriteLog("CheckPlayerGeneration:" + key + "   " + GetDbString("name", national ? "nation" : "club", teamId));
+    if (IsLogging())
+        WriteLog("CheckPlayerGeneration:" + key + "   " + GetDbString("name", national ? "nation" : "club", teamId));
     const int simulate = national ? 0 : GetDbInt("simulate", "club", teamId);
     int nextId = GetNextPersonId();
 
@@ -505,9 +506,9 @@ int CheckPlayerGeneration(int teamId, int national)
         const int position = gDB.PInt(stmt, "position");
         const int secondPosition = gDB.PInt(stmt, "secondposition");
         const int side = gDB.PInt(stmt, "side");
-        WriteLog("Position1:" + GetPositionText(position, 0, side));
+        if (IsLogging()) WriteLog("Position1:" + GetPositionText(position, 0, side));
         squad.Count(position, side);
-        WriteLog("Position2:" + GetPositionText(secondPosition, 0, side));
+        if (IsLogging()) WriteLog("Position2:" + GetPositionText(secondPosition, 0, side));
         squad.Count(secondPosition, side);
         ++rows;
     }

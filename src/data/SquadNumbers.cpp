@@ -6,6 +6,7 @@
 
 #include "data/LoadSave.h"
 #include "data/Log.h"
+#include "data/PreparedStatements.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 
@@ -129,8 +130,10 @@ std::vector<std::string> AssignFreeSquadNumbers(int clubId)
 {
     std::array<bool, 100> taken{};
     std::vector<int> queue;
-    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT id, squadno FROM person WHERE club=" + std::to_string(clubId) +
-                                          " AND classification < " + kNumbered + " ORDER BY position");
+    sqlite3_stmt* stmt = personsql::Statements().Prepared("SELECT id, squadno FROM person WHERE club = ?1 AND "
+                                                          "classification < " + kNumbered + " ORDER BY position");
+    if (!stmt) return {};
+    sqlite3_bind_int(stmt, 1, clubId);
     bool tooMany = false;
     while (gDB.StepQuery(stmt) == CSQL_ROW) {
         const int number = gDB.PInt(stmt, "squadno");
@@ -144,7 +147,7 @@ std::vector<std::string> AssignFreeSquadNumbers(int clubId)
             queue.push_back(gDB.PInt(stmt, "id"));
         }
     }
-    gDB.FinalizeQuery(stmt);
+    sqlite3_reset(stmt);
     std::vector<std::string> statements;
     if (tooMany) return statements;
     int pointer = 1;
