@@ -106,8 +106,9 @@ int ConvertLoanLengthsToDates()
     // Passes over every person: the loan columns' own table, not the view over both.
     const std::string update = std::string("UPDATE ") + persontables::CoreTable();
     gDB.Query("BEGIN;");
-    gDB.Query(update + " SET onloanto = 0 WHERE loanlength = 0");
-    gDB.Query(update + " SET loanlength = 0 WHERE onloanto = 0");
+    // Only the rows whose value changes are written.
+    gDB.Query(update + " SET onloanto = 0 WHERE loanlength = 0 AND onloanto IS NOT 0");
+    gDB.Query(update + " SET loanlength = 0 WHERE onloanto = 0 AND loanlength IS NOT 0");
     gDB.Query("COMMIT;");
     TDateTime start;
     start.Set_DateSerial(gStartYear, gStartMonth, gStartDay);

@@ -14,6 +14,7 @@
 #include "data/Competition.h"
 #include "data/DateTime.h"
 #include "data/FixtureData.h"
+#include "data/FixtureGeneration.h"
 #include "data/LoadSave.h"
 #include "data/Log.h"
 #include "data/Nation.h"
@@ -138,6 +139,7 @@ int SetUpInternationals()
     WriteLog("SetUpInternationals");
     {
         TSetUpProgress progress;
+        TGenerationBatch batch;
         const TCompetitionList all = gCompetitionList;
         for (const auto& comp : all) {
             progress.Count();
@@ -165,6 +167,7 @@ int SetUpContinentals()
             if (gGameDate.Month != month) continue;
             ResetSeasonStatsByContinent(c);
             DoContinentalPromotionsForNonSimulatedNations(c);
+            TGenerationBatch batch;
             const TCompetitionList all = gCompetitionList;
             for (const auto& comp : all) {
                 if (comp->m_Simulate == 0 || comp->m_Level != 0 || comp->m_Locale != 1 || comp->m_Based != c)
@@ -195,6 +198,7 @@ int SetUpNationals()
     TCompetitionList setUp;
     {
         TSetUpProgress progress;
+        TGenerationBatch batch;
         const TCompetitionList all = gCompetitionList;
         for (const auto& comp : all) {
             progress.Count();

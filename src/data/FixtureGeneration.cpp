@@ -15,6 +15,7 @@
 #include "data/LoadSave.h"
 #include "data/Log.h"
 #include "data/Nation.h"
+#include "data/PreparedStatements.h"
 #include "data/PromotionPlace.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
@@ -133,8 +134,17 @@ struct TClashRow {
 };
 
 // While a season is generated, the fixtures tables the clash tests read are kept; they do not change
-// during one generation (the competition's own fixtures reach its table only at the end).
+// during one generation (the competition's own fixtures reach its table only at the end). A scope around
+// several generations keeps them from one to the next, each generated competition's table read again.
 std::map<int, std::vector<TClashRow>>* gClashCache = nullptr;
+
+// The days on which national-team fixtures concern the competition being generated, sorted; built at its
+// first national-team clash test.
+struct TInternationalDays {
+    const TCompetition* comp = nullptr;
+    std::vector<int> days;
+};
+TInternationalDays* gInternationalDays = nullptr;
 
 class TClashCacheScope {
 public:
@@ -155,6 +165,34 @@ public:
 private:
     std::map<int, std::vector<TClashRow>> m_Tables;
     bool m_Owner = false;
+};
+
+// One generation: its own table is read afresh, before and after, and its national-team days are its own.
+class TGenerationScope {
+public:
+    explicit TGenerationScope(int competitionId) : m_CompetitionId(competitionId)
+    {
+        Forget();
+        m_Outer = gInternationalDays;
+        gInternationalDays = &m_Days;
+    }
+    ~TGenerationScope()
+    {
+        gInternationalDays = m_Outer;
+        Forget();
+    }
+    TGenerationScope(const TGenerationScope&) = delete;
+    TGenerationScope& operator=(const TGenerationScope&) = delete;
+
+private:
+    void Forget() const
+    {
+        if (gClashCache != nullptr) gClashCache->erase(m_CompetitionId);
+    }
+    int m_CompetitionId;
+    TInternationalDays m_Days;
+    TInternationalDays* m_Outer = nullptr;
+    TClashCacheScope m_Cache;
 };
 
 int DayNumber(int year, int month, int day)
@@ -340,6 +378,16 @@ void CreateDated(int id, const TDateTime& date, int round, int group, int matchT
 
 } // namespace
 
+// ---- Generation batches ----------------------------------------------------------------------------------
+
+struct TClashTables {
+    TClashCacheScope scope;
+};
+
+TGenerationBatch::TGenerationBatch() : m_Tables(std::make_unique<TClashTables>()) {}
+
+TGenerationBatch::~TGenerationBatch() = default;
+
 // ---- Templates -----------------------------------------------------------------------------------------
 
 int SelectFixtureTemplate(int n)
@@ -372,12 +420,13 @@ int IsDateInMidBreak(const TDateTime& date, const TCompetition& comp)
     return day >= TDateTime::Conv_Date2Julian(start) && day <= TDateTime::Conv_Date2Julian(end) ? 1 : 0;
 }
 
-int InternationalClash(const TDateTime& date, const TCompetition& comp)
+namespace {
+
+// The days of the national-team fixtures that concern the competition.
+std::vector<int> InternationalDays(const TCompetition& comp, bool sameBase)
 {
-    const int day = TDateTime::Conv_Date2Julian(date);
-    const bool sameBase = comp.m_Level == 1 || (comp.m_Level == 0 && comp.m_Locale == 1);
-    if (!sameBase && comp.m_Level != 0) return 0;
     const int continent = sameBase ? 0 : GetDbInt("continent", "nation", comp.m_Based);
+    std::vector<int> days;
     std::vector<TClashRow> scratch;
     for (const auto& other : gCompetitionList) {
         if (other->m_Simulate == 0 || other->m_Priority != 1) continue;
@@ -390,11 +439,36 @@ int InternationalClash(const TDateTime& date, const TCompetition& comp)
                 const bool placeholder = row.home < 0 || row.away < 0;
                 if (!nationPlays && !(placeholder && placeholdersCount)) continue;
             }
-            if (WithinTwoDays(row.day, day)) {
-                WriteLog("InternationalClash for: " + comp.m_Name);
-                return 1;
-            }
+            days.push_back(row.day);
         }
+    }
+    std::sort(days.begin(), days.end());
+    days.erase(std::unique(days.begin(), days.end()), days.end());
+    return days;
+}
+
+} // namespace
+
+int InternationalClash(const TDateTime& date, const TCompetition& comp)
+{
+    const int day = TDateTime::Conv_Date2Julian(date);
+    const bool sameBase = comp.m_Level == 1 || (comp.m_Level == 0 && comp.m_Locale == 1);
+    if (!sameBase && comp.m_Level != 0) return 0;
+    std::vector<int> scratch;
+    const std::vector<int>* days = &scratch;
+    if (gInternationalDays != nullptr && gInternationalDays->comp == &comp) {
+        days = &gInternationalDays->days;
+    } else if (gInternationalDays != nullptr && gInternationalDays->comp == nullptr) {
+        gInternationalDays->days = InternationalDays(comp, sameBase);
+        gInternationalDays->comp = &comp;
+        days = &gInternationalDays->days;
+    } else {
+        scratch = InternationalDays(comp, sameBase);
+    }
+    const auto near = std::lower_bound(days->begin(), days->end(), day - 2);
+    if (near != days->end() && *near <= day + 2) {
+        WriteLog("InternationalClash for: " + comp.m_Name);
+        return 1;
     }
     return 0;
 }
@@ -485,7 +559,7 @@ int TCompetition::CreateFixtures()
 {
     WriteLog("CreateFixtures: " + m_Name);
     {
-        TClashCacheScope cache;
+        TGenerationScope generation(m_Id);
         switch (m_CompetitionType) {
         case 0:
             if (m_Level == 1) CreateFixturesInternational();
@@ -514,7 +588,7 @@ int TCompetition::CreateFixtures()
     default: m_StartYear += 1; break;
     }
     gDB.Query("BEGIN;");
-    gDB.Query("UPDATE competition SET startyear = " + Str(m_StartYear) + " WHERE id = " + Str(m_Id));
+    personsql::Run("UPDATE competition SET startyear = ?1 WHERE id = ?2", {m_StartYear, m_Id});
     gDB.Query("COMMIT;");
     return 0;
 }

@@ -1,11 +1,27 @@
 // Season generation: the round-robin templates, the calendar tests that place a round on a date, and the
 // helpers of the knockout brackets. The generators themselves are methods of TCompetition.
 #pragma once
+#include <memory>
 #include <utility>
 
 #include "data/DateTime.h"
 
 class TCompetition;
+struct TClashTables;
+
+// While it lives, the fixtures tables the generators' clash tests read are kept from one competition's
+// generation to the next (each generated competition's own table is read again): open it only around
+// generations that nothing else writing fixtures comes between.
+class TGenerationBatch {
+public:
+    TGenerationBatch();
+    ~TGenerationBatch();
+    TGenerationBatch(const TGenerationBatch&) = delete;
+    TGenerationBatch& operator=(const TGenerationBatch&) = delete;
+
+private:
+    std::unique_ptr<TClashTables> m_Tables;
+};
 
 // Makes the round-robin template for n teams (2 and up; an odd n has slot 0 as its bye) the one the next
 // reads come from, from its first pair. Returns 0.

@@ -190,10 +190,8 @@ int BuildNewGameWorld(const std::string& saveName, const std::vector<std::string
     CheckForDuplicateSquadNumbersAll();
     LogTimeSince(start);
 
-    start = MilliSecs();
+    // The ranks were brought up to date with the persons' records above; squad numbers do not move them.
     UpdateMusic();
-    UpdateTopGlobalRank();
-    LogTimeSince(start);
 
     start = MilliSecs();
     TContractOffer::SetUpContractOfferDatabase();

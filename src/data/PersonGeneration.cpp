@@ -478,7 +478,8 @@ int CheckPlayerGenerationAll(int showProgress)
 int CheckPlayerGeneration(int teamId, int national)
 {
     const std::string key = std::to_string(teamId);
-    WriteLog("CheckPlayerGeneration:" + key + "   " + GetDbString("name", national ? "nation" : "club", teamId));
+    if (IsLogging())
+        WriteLog("CheckPlayerGeneration:" + key + "   " + GetDbString("name", national ? "nation" : "club", teamId));
     const int simulate = national ? 0 : GetDbInt("simulate", "club", teamId);
     int nextId = GetNextPersonId();
 
@@ -506,9 +507,9 @@ int CheckPlayerGeneration(int teamId, int national)
         const int position = gDB.PInt(stmt, "position");
         const int secondPosition = gDB.PInt(stmt, "secondposition");
         const int side = gDB.PInt(stmt, "side");
-        WriteLog("Position1:" + GetPositionText(position, 0, side));
+        if (IsLogging()) WriteLog("Position1:" + GetPositionText(position, 0, side));
         squad.Count(position, side);
-        WriteLog("Position2:" + GetPositionText(secondPosition, 0, side));
+        if (IsLogging()) WriteLog("Position2:" + GetPositionText(secondPosition, 0, side));
         squad.Count(secondPosition, side);
         ++rows;
     }
@@ -588,14 +589,6 @@ int CreatePersonDataAll()
         }
         Run("INSERT INTO personhealth VALUES(?1, 100.0, 100, ?2, ?3, ?4, ?5, 0, 0)",
             {id, confidence, gambling, alcohol, drugs});
-        gDB.Query(PersonContractInsert(id, creator.club));
-        for (const char* table : {"personstatsleague", "personstatscup", "personstatscontinent", "personstatscareer"})
-            Run(std::string("INSERT INTO ") + table +
-                    " VALUES(?1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)",
-                {id});
-        Run("INSERT INTO personstatsinternational VALUES(?1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)",
-            {id});
-        Run(std::string("UPDATE ") + persontables::CoreTable() + " SET modified = ?1 WHERE id = ?2", {today, id});
         ++count;
         const int progress = static_cast<int>(static_cast<long long>(count) * 100 / estimate);
         if (progress > shown) {
@@ -603,6 +596,20 @@ int CreatePersonDataAll()
             UpdateLoadingScreen(progress, caption);
         }
     }
+    // The same persons' empty contract and figures rows, one statement a table; a person who has a row
+    // already keeps it.
+    gDB.Query("DROP TABLE IF EXISTS temp.createdperson");
+    gDB.Query("CREATE TEMP TABLE createdperson (id INTEGER PRIMARY KEY)");
+    gDB.Query("INSERT INTO temp.createdperson SELECT id FROM person WHERE modified = 0 AND simulate = 1");
+    const std::string created = " FROM temp.createdperson";
+    gDB.Query("INSERT OR IGNORE INTO personcontract SELECT id, 250, 0, 0, 0, 0, 0, 0, 0, 0" + created);
+    const std::string zeros = ", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0";
+    for (const char* table : {"personstatsleague", "personstatscup", "personstatscontinent", "personstatscareer"})
+        gDB.Query(std::string("INSERT OR IGNORE INTO ") + table + " SELECT id" + zeros + created);
+    gDB.Query("INSERT OR IGNORE INTO personstatsinternational SELECT id" + zeros + ", 0" + created);
+    Run(std::string("UPDATE ") + persontables::CoreTable() +
+            " SET modified = ?1 WHERE id IN (SELECT id FROM temp.createdperson)", {today});
+    gDB.Query("DROP TABLE temp.createdperson");
     gDB.Query("COMMIT;");
     return 0;
 }

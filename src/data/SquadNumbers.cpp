@@ -2,10 +2,12 @@
 #include "data/SquadNumbers.h"
 
 #include <array>
+#include <unordered_map>
 
 #include "data/LoadSave.h"
 #include "data/Log.h"
 #include "data/PersonTables.h"
+#include "data/PreparedStatements.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 
@@ -46,6 +48,42 @@ bool Suits(int position, int n)
     }
 }
 
+// A person of a club who holds a number.
+struct TNumbered {
+    int id = 0;
+    int squadno = 0;
+    int classification = 0;
+};
+
+// The numbered persons of the clubs the condition picks, by club, in id order.
+std::unordered_map<int, std::vector<TNumbered>> ReadNumbered(const std::string& clubCondition)
+{
+    std::unordered_map<int, std::vector<TNumbered>> byClub;
+    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT club, id, squadno, classification FROM person WHERE " +
+                                          clubCondition + " AND squadno > 0 ORDER BY club, id");
+    while (gDB.StepQuery(stmt) == CSQL_ROW)
+        byClub[gDB.PInt(stmt, "club")].push_back(
+            {gDB.PInt(stmt, "id"), gDB.PInt(stmt, "squadno"), gDB.PInt(stmt, "classification")});
+    gDB.FinalizeQuery(stmt);
+    return byClub;
+}
+
+// Each numbered player keeps his number from those of higher ids at his club who hold it too, except that
+// the user's player keeps his own.
+void QueueDuplicateLosers(const std::vector<TNumbered>& club, std::vector<std::string>& queued)
+{
+    for (size_t h = 0; h < club.size(); ++h) {
+        const TNumbered& holder = club[h];
+        if (holder.classification >= 2) continue;
+        for (size_t o = h + 1; o < club.size(); ++o) {
+            if (club[o].squadno != holder.squadno) continue;
+            const int loser = club[o].id == gMyPersonId ? holder.id : club[o].id;
+            queued.push_back(std::string("UPDATE ") + persontables::CoreTable() + " SET squadno = 0 WHERE id = " +
+                             std::to_string(loser));
+        }
+    }
+}
+
 } // namespace
 
 int CheckMyPreferredSquadNo()
@@ -62,29 +100,29 @@ int CheckMyPreferredSquadNo()
 int CheckForDuplicateSquadNumbersAll()
 {
     WriteLog("CheckForDuplicateSquadNumbersAll");
-    for (int club : ReadIds("SELECT id FROM club WHERE simulate = 1")) FixDuplicateSquadNumbers(club);
+    const std::vector<int> clubs = ReadIds("SELECT id FROM club WHERE simulate = 1");
+    const std::unordered_map<int, std::vector<TNumbered>> numbered =
+        ReadNumbered("club IN (SELECT id FROM club WHERE simulate = 1)");
+    std::vector<std::string> queued;
+    for (int club : clubs) {
+        const auto found = numbered.find(club);
+        if (found != numbered.end()) QueueDuplicateLosers(found->second, queued);
+    }
+    RunBatch(queued);
+    queued.clear();
+    for (int club : clubs) {
+        const std::vector<std::string> assigned = AssignFreeSquadNumbers(club);
+        queued.insert(queued.end(), assigned.begin(), assigned.end());
+    }
+    RunBatch(queued);
     return 0;
 }
 
 int FixDuplicateSquadNumbers(int clubId)
 {
-    const std::string club = std::to_string(clubId);
-    std::vector<TSquadNoCheck> holders;
-    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT id, squadno FROM person WHERE club = " + club +
-                                          " AND classification < " + kNumbered + " AND squadno > 0 ORDER BY id ASC");
-    while (gDB.StepQuery(stmt) == CSQL_ROW) holders.push_back({gDB.PInt(stmt, "id"), gDB.PInt(stmt, "squadno")});
-    gDB.FinalizeQuery(stmt);
     std::vector<std::string> queued;
-    for (const TSquadNoCheck& holder : holders) {
-        const auto later = ReadIds(std::string("SELECT id FROM ") + persontables::CoreTable() + " WHERE club = " +
-                                   club + " AND id > " +
-                                   std::to_string(holder.id) + " AND squadno = " + std::to_string(holder.sqdno));
-        for (int other : later) {
-            const int loser = other == gMyPersonId ? holder.id : other;
-            queued.push_back(std::string("UPDATE ") + persontables::CoreTable() + " SET squadno = 0 WHERE id = " +
-                             std::to_string(loser));
-        }
-    }
+    const auto numbered = ReadNumbered("club = " + std::to_string(clubId));
+    if (const auto found = numbered.find(clubId); found != numbered.end()) QueueDuplicateLosers(found->second, queued);
     RunBatch(queued);
     RunBatch(AssignFreeSquadNumbers(clubId));
     return 0;
@@ -94,8 +132,10 @@ std::vector<std::string> AssignFreeSquadNumbers(int clubId)
 {
     std::array<bool, 100> taken{};
     std::vector<int> queue;
-    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT id, squadno FROM person WHERE club=" + std::to_string(clubId) +
-                                          " AND classification < " + kNumbered + " ORDER BY position");
+    sqlite3_stmt* stmt = personsql::Statements().Prepared("SELECT id, squadno FROM person WHERE club = ?1 AND "
+                                                          "classification < " + kNumbered + " ORDER BY position");
+    if (!stmt) return {};
+    sqlite3_bind_int(stmt, 1, clubId);
     bool tooMany = false;
     while (gDB.StepQuery(stmt) == CSQL_ROW) {
         const int number = gDB.PInt(stmt, "squadno");
@@ -109,7 +149,7 @@ std::vector<std::string> AssignFreeSquadNumbers(int clubId)
             queue.push_back(gDB.PInt(stmt, "id"));
         }
     }
-    gDB.FinalizeQuery(stmt);
+    sqlite3_reset(stmt);
     std::vector<std::string> statements;
     if (tooMany) return statements;
     int pointer = 1;

@@ -220,6 +220,33 @@ TEST_F(FixtureGenerationTest, NoRoundFallsWithinTwoDaysOfTheNationalTeamsMatch)
     EXPECT_EQ(InternationalClash(date, *Load(2011)), 0);
 }
 
+TEST_F(FixtureGenerationTest, ABatchOfGenerationsAvoidsTheNationalTeamsNewSeasonNotTheOldOne)
+{
+    AddNation(10, 6, 50);
+    AddNation(11, 6, 50);
+    TNation::SelectNationsAll();
+    AddCompetition(306, {{"level", "1"}, {"locale", "1"}, {"based", "6"}});
+    AddCompetition(2011);
+    AddCompetition(2012);
+    AddClubs(1001, 6, 2011);
+    AddClubs(1101, 12, 2012);
+    CreateFixturesTable(306);
+    AddFixture(306, 1, 2009, 5, 2, 1, 0, 11, 10);  // last season's, gone once 306 is generated
+    {
+        TGenerationBatch batch;
+        Generate(2011);  // reads the old national-team season
+        Generate(306);
+        Generate(2012);
+    }
+    const std::vector<TRow> national = Fixtures(306);
+    ASSERT_FALSE(national.empty());
+    const std::vector<TRow> league = Fixtures(2012);
+    ASSERT_GT(league.back().day, national.front().day);
+    for (const TRow& row : league) {
+        for (const TRow& match : national) EXPECT_GT(std::abs(row.day - match.day), 2) << row.id;
+    }
+}
+
 TEST_F(FixtureGenerationTest, ClashTestsLookAtTheFixturesThatConcernTheCompetition)
 {
     AddNation(10, 6, 50);
