@@ -117,12 +117,14 @@ public:
 
 TPixmapPtr gGrabbed[4];
 
-void GrabTo(int slot, const std::string& name)
+// The frame at the next flip; atGrab runs then too, on the scene as that frame shows it.
+void GrabTo(int slot, const std::string& name, std::function<void()> atGrab = nullptr)
 {
     const std::string path = BinaryPath("screens/" + name);
-    GrabPixmapAtFlip(0, 0, 800, 600, [slot, path](const TPixmapPtr& pixmap) {
+    GrabPixmapAtFlip(0, 0, 800, 600, [slot, path, atGrab](const TPixmapPtr& pixmap) {
         if (pixmap) SavePixmapPNG(*pixmap, path, 5);
         gGrabbed[slot] = pixmap;
+        if (atGrab) atGrab();
     });
 }
 
@@ -172,17 +174,24 @@ TEST(StableDisplay, APlaceAHorseAnEntryAnEachWayBetAndTheRaceInTheWindow)
     // Well into the race: the field between the railings, the camera beside the leader.
     script.Until([] { return gRaceEngine && gRaceEngine->GetWinningZ() > 6000; });
     script.Do([&] {
-        // A runner whose coat its name fixes: the one in the lane nearest the camera, and its body on screen.
-        float nearest = -1e9f;
-        for (const TGameObjectPtr& object : *gGameObjects)
-            if (auto* horse = dynamic_cast<TGameHorse*>(object.get()); horse && EntityX(horse->mesh, 1) > nearest) {
+        // A runner whose coat its name fixes: of those whose body the grabbed frame holds whole, the one in
+        // the lane nearest the camera (a runner of a nearer lane may have fallen behind the picture). It is
+        // chosen on the scene the frame shows, as later steps move the field on.
+        GrabTo(1, "StableRace.png", [&] {
+            if (!gGameObjects) return;
+            float nearest = -1e9f;
+            for (const TGameObjectPtr& object : *gGameObjects) {
+                auto* horse = dynamic_cast<TGameHorse*>(object.get());
+                if (!horse || EntityX(horse->mesh, 1) <= nearest) continue;
+                CameraProject(gCamera, EntityX(horse->mesh, 1), 48, EntityZ(horse->mesh, 1));
+                const int x = int(ProjectedX()), y = int(ProjectedY());
+                if (x < 30 || x >= 800 - 30 || y < 20 || y >= 600 - 20) continue;
                 nearest = EntityX(horse->mesh, 1);
                 coatHorseName = horse->pHorse->m_Name;
-                CameraProject(gCamera, EntityX(horse->mesh, 1), 48, EntityZ(horse->mesh, 1));
-                bodyX = int(ProjectedX());
-                bodyY = int(ProjectedY());
+                bodyX = x;
+                bodyY = y;
             }
-        GrabTo(1, "StableRace.png");
+        });
     });
     // At the line: the finishing post and the board.
     script.Until([] { return gRaceEngine && (gRaceEngine->GetWinningZ() > 9700 || gRaceEngine->racestatus == 5); });
@@ -221,6 +230,7 @@ TEST(StableDisplay, APlaceAHorseAnEntryAnEachWayBetAndTheRaceInTheWindow)
     // The sky's clear colour above the far trees during the race.
     EXPECT_EQ(Pixel(gGrabbed[1], 400, 5), (std::array<int, 3>{110, 170, 250}));
     // The named runner's body on screen carries its coat.
+    ASSERT_FALSE(coatHorseName.empty()) << "no runner whole in the race frame";
     int coat[3];
     HorseCoatColour(coatHorseName, coat[0], coat[1], coat[2]);
     int coatPixels = 0;
