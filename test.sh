@@ -12,19 +12,28 @@ if command -v ccache >/dev/null; then
   export CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}
   export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 fi
+# Each phase's heading, with the time the one before it took.
+phase_start=$SECONDS
+phase() {
+  [ -n "${phase_name:-}" ] && echo "== $phase_name took $((SECONDS - phase_start)) s"
+  phase_name=$1
+  phase_start=$SECONDS
+  [ -n "$phase_name" ] && echo "== $phase_name"
+  return 0
+}
 mkdir -p build
 logs=build/test-logs
 rm -rf "$logs"
 mkdir -p "$logs"
 
-echo "== Sanitizer build (build/test)"
+phase "Sanitizer build (build/test)"
 # The benchmarks build in the Release tree only.
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=ON -DKORVANE_BENCH=OFF >/dev/null
 cmake --build build/test -j "$jobs"
 
 # The fuzz and benchmark trees write the same data into game/ as this one (worlds, pictures, sounds): they
 # do so now, one after the other, not while the tests read it.
-echo "== Data of the fuzz and benchmark trees (build/fuzz, build/bench)"
+phase "Data of the fuzz and benchmark trees (build/fuzz, build/bench)"
 KORVANE_FUZZ_JOBS=$jobs ./scripts/run-fuzzers.sh --data-only
 ./scripts/bench-smoke.sh --data-only "$jobs"
 
@@ -33,12 +42,15 @@ KORVANE_FUZZ_JOBS=$jobs ./scripts/run-fuzzers.sh --data-only
 # optimised build, each run once briefly.
 setsid -w nice -n 10 bash -c '
   KORVANE_FUZZ_JOBS=$1 ./scripts/run-fuzzers.sh 2000 >"$2/fuzz.log" 2>&1 || { echo fuzz >"$2/failed"; exit 1; }
+  echo "== Fuzz build and runs took $SECONDS s" >>"$2/fuzz.log"
+  start=$SECONDS
   ./scripts/bench-smoke.sh "$1" >"$2/bench.log" 2>&1 || { echo bench >"$2/failed"; exit 1; }
+  echo "== Benchmark build and smoke runs took $((SECONDS - start)) s" >>"$2/bench.log"
 ' _ "$jobs" "$logs" &
 background_pid=$!
 trap 'kill -- -"$background_pid" 2>/dev/null || true' EXIT
 
-echo "== Tests (build/test); the fuzz and benchmark trees build alongside"
+phase "Tests (build/test); the fuzz and benchmark trees build alongside"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Tests under tests/display/ (label "display") each run under a virtual X server of their own with Mesa's
@@ -46,10 +58,11 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 tests_ok=1
 ctest --test-dir build/test --output-on-failure -j "$jobs" --timeout 600 || tests_ok=0
 
-echo "== Fuzz targets (build/fuzz) and benchmark smoke runs (build/bench)"
+phase "Rest of the fuzz targets (build/fuzz) and benchmark smoke runs (build/bench)"
 background_ok=1
 wait "$background_pid" || background_ok=0
 trap - EXIT
+phase ""
 [ -f "$logs/fuzz.log" ] && cat "$logs/fuzz.log"
 [ -f "$logs/bench.log" ] && cat "$logs/bench.log"
 if [ "$tests_ok" -eq 0 ]; then

@@ -28,6 +28,7 @@
 #include "platform/Draw2D.h"
 #include "platform/Input.h"
 #include "platform/Pixmap.h"
+#include "platform/Random.h"
 #include "screens/NewPlayer.h"
 #include "shell/Cash.h"
 #include "shell/GadgetHandles.h"
@@ -147,10 +148,11 @@ TEST(StableDisplay, APlaceAHorseAnEntryAnEachWayBetAndTheRaceInTheWindow)
     gDetail = 0;
     const int cashBefore = GetCash();
 
-    int myHorse = 0, betHorse = 0, finishedPasses = 0, bodyX = 0, bodyY = 0;
+    int myHorse = 0, betHorse = 0, finishedPasses = 0, bodyX = 0, bodyY = 0, field = 0;
     std::string coatHorseName;
     TScript script;
     script.Until([] { return gRaceEngine && gRaceEngine->racestatus == 4; });
+    script.Do([&] { field = THorse::CountRacing(); });
     script.Click([] { return std::static_pointer_cast<vex_TGadget>(gh_stableownedpanel_btn_stableincrease); });
     script.ClickRow([] { return gh_stablebuypanel_tbl_forsale; }, [] { return 0; });
     script.Click([] { return std::static_pointer_cast<vex_TGadget>(gh_stablebuypanel_btn_buyhorse); });
@@ -203,6 +205,9 @@ TEST(StableDisplay, APlaceAHorseAnEntryAnEachWayBetAndTheRaceInTheWindow)
     script.Click([] { return std::static_pointer_cast<vex_TGadget>(gh_stablenavpanel_btn_stablehome); });
     SetModalPassHook([&] { script.Pass(); });
 
+    // The program seeds from the clock at start-up; a fixed seed draws a field with room for the user's
+    // horse (a full field refuses the entry).
+    SeedRnd(2);
     // The menu's stable button opens the screen; its loop runs the whole script.
     const vex_TGadgetPtr stable = gh_navpanel_btn_stable;
     ASSERT_TRUE(stable);
@@ -218,6 +223,7 @@ TEST(StableDisplay, APlaceAHorseAnEntryAnEachWayBetAndTheRaceInTheWindow)
     EXPECT_GE(script.next + 1, script.steps.size());
     EXPECT_FALSE(gRaceEngine);
     EXPECT_EQ(CurrentScreenName(), "homescreen");
+    EXPECT_LT(field, kMaxRunners);
     ASSERT_GT(myHorse, 0);
     ASSERT_GT(betHorse, 0);
     EXPECT_EQ(GetDbInt("owned", "horse", myHorse), 1);
