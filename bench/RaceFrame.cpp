@@ -97,7 +97,7 @@ int main(int argc, char** argv)
     const char* display = std::getenv("DISPLAY");
     const bool window = display && *display;
     SetGraphicsDriver(window ? GRAPHICS_OPENGL : GRAPHICS_NULL);
-    if (!ChangeDir(KORVANE_SOURCE_DIR "/game") || !Graphics(800, 600, false)) {
+    if (!ChangeDir(std::string(KORVANE_SOURCE_DIR) + "/game") || !Graphics(800, 600, false)) {
         std::printf("RaceFrame: no window, skipped\n");
         return 0;
     }

@@ -43,7 +43,7 @@ int main(int argc, char** argv)
 {
     const char* display = std::getenv("DISPLAY");
     SetGraphicsDriver(GRAPHICS_OPENGL);
-    if (!display || !*display || !ChangeDir(KORVANE_SOURCE_DIR "/game") || !Graphics(800, 600, false)) {
+    if (!display || !*display || !ChangeDir(std::string(KORVANE_SOURCE_DIR) + "/game") || !Graphics(800, 600, false)) {
         std::printf("StadiumScene: no display to open a window on, skipped\n");
         return 0;
     }

@@ -129,11 +129,12 @@ TEST(CasinoDisplay, TheCasinoIsPlayedByClicks)
     EXPECT_NE(Pixel(lobby, 400, 300), (std::array<int, 3>{0, 0, 0}));
 
     // Blackjack: Deal, then Hold once the cards are down. The program seeds from the clock at start-up; a
-    // fixed seed deals a hand that is no natural, so the stake stays on the table until Hold.
-    SeedRnd(2);
-    gDeck->Shuffle();
+    // fixed seed deals a hand that is no natural, so the stake stays on the table until Hold. The screen
+    // opens on a new deck: it is shuffled again from the seed once open, as the passes before may draw.
     Click(gh_casinonavpanel_btn_blackjack);
     ASSERT_EQ(CurrentScreenName(), "blackjackscreen");
+    SeedRnd(2);
+    gDeck->Shuffle();
     Passes(2);
     Click(gh_blackjackcontrolspanel_btn_hit);
     ASSERT_TRUE(PassesUntil([] { return gBlackjack->Stage == "hit" || gBlackjack->Stage == "ready"; }, 600));

@@ -4,11 +4,13 @@
 // folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <filesystem>
+#include <memory>
 
 #include "../e2e/CareerFixture.h"
 #include "DisplayProgram.h"
@@ -93,13 +95,25 @@ struct TMatchShot {
 };
 
 // The match clock runs ahead of the program clock by this much: each running pass adds 100 ms, so a few
-// seconds of the window play a minute of the match.
+// seconds of the window play a minute of the match. Between two readings the program clock counts for
+// 100 ms at most, so a slow frame on a busy machine leaves no ever longer catch-up behind it.
 int64_t gClockLead = 0;
 
 void FastMatchClock()
 {
     gClockLead = 0;
-    SetMatchClock([] { return MilliSecs() + gClockLead; });
+    struct TReading {
+        int64_t program = 0, lead = 0, shown = 0;
+    };
+    auto last = std::make_shared<TReading>();
+    last->program = last->shown = MilliSecs();
+    SetMatchClock([last] {
+        const int64_t now = MilliSecs();
+        last->shown += std::min<int64_t>(now - last->program, 100) + (gClockLead - last->lead);
+        last->program = now;
+        last->lead = gClockLead;
+        return last->shown;
+    });
 }
 
 // Grabs the running match's frame once it has run some steps, then leaves with Escape.

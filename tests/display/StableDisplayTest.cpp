@@ -28,6 +28,7 @@
 #include "platform/Draw2D.h"
 #include "platform/Input.h"
 #include "platform/Pixmap.h"
+#include "platform/Random.h"
 #include "screens/NewPlayer.h"
 #include "shell/Cash.h"
 #include "shell/GadgetHandles.h"
@@ -117,12 +118,14 @@ public:
 
 TPixmapPtr gGrabbed[4];
 
-void GrabTo(int slot, const std::string& name)
+// The frame at the next flip; atGrab runs then too, on the scene as that frame shows it.
+void GrabTo(int slot, const std::string& name, std::function<void()> atGrab = nullptr)
 {
     const std::string path = BinaryPath("screens/" + name);
-    GrabPixmapAtFlip(0, 0, 800, 600, [slot, path](const TPixmapPtr& pixmap) {
+    GrabPixmapAtFlip(0, 0, 800, 600, [slot, path, atGrab](const TPixmapPtr& pixmap) {
         if (pixmap) SavePixmapPNG(*pixmap, path, 5);
         gGrabbed[slot] = pixmap;
+        if (atGrab) atGrab();
     });
 }
 
@@ -145,10 +148,11 @@ TEST(StableDisplay, APlaceAHorseAnEntryAnEachWayBetAndTheRaceInTheWindow)
     gDetail = 0;
     const int cashBefore = GetCash();
 
-    int myHorse = 0, betHorse = 0, finishedPasses = 0, bodyX = 0, bodyY = 0;
+    int myHorse = 0, betHorse = 0, finishedPasses = 0, bodyX = 0, bodyY = 0, field = 0;
     std::string coatHorseName;
     TScript script;
     script.Until([] { return gRaceEngine && gRaceEngine->racestatus == 4; });
+    script.Do([&] { field = THorse::CountRacing(); });
     script.Click([] { return std::static_pointer_cast<vex_TGadget>(gh_stableownedpanel_btn_stableincrease); });
     script.ClickRow([] { return gh_stablebuypanel_tbl_forsale; }, [] { return 0; });
     script.Click([] { return std::static_pointer_cast<vex_TGadget>(gh_stablebuypanel_btn_buyhorse); });
@@ -172,17 +176,24 @@ TEST(StableDisplay, APlaceAHorseAnEntryAnEachWayBetAndTheRaceInTheWindow)
     // Well into the race: the field between the railings, the camera beside the leader.
     script.Until([] { return gRaceEngine && gRaceEngine->GetWinningZ() > 6000; });
     script.Do([&] {
-        // A runner whose coat its name fixes: the one in the lane nearest the camera, and its body on screen.
-        float nearest = -1e9f;
-        for (const TGameObjectPtr& object : *gGameObjects)
-            if (auto* horse = dynamic_cast<TGameHorse*>(object.get()); horse && EntityX(horse->mesh, 1) > nearest) {
+        // A runner whose coat its name fixes: of those whose body the grabbed frame holds whole, the one in
+        // the lane nearest the camera (a runner of a nearer lane may have fallen behind the picture). It is
+        // chosen on the scene the frame shows, as later steps move the field on.
+        GrabTo(1, "StableRace.png", [&] {
+            if (!gGameObjects) return;
+            float nearest = -1e9f;
+            for (const TGameObjectPtr& object : *gGameObjects) {
+                auto* horse = dynamic_cast<TGameHorse*>(object.get());
+                if (!horse || EntityX(horse->mesh, 1) <= nearest) continue;
+                CameraProject(gCamera, EntityX(horse->mesh, 1), 48, EntityZ(horse->mesh, 1));
+                const int x = int(ProjectedX()), y = int(ProjectedY());
+                if (x < 30 || x >= 800 - 30 || y < 20 || y >= 600 - 20) continue;
                 nearest = EntityX(horse->mesh, 1);
                 coatHorseName = horse->pHorse->m_Name;
-                CameraProject(gCamera, EntityX(horse->mesh, 1), 48, EntityZ(horse->mesh, 1));
-                bodyX = int(ProjectedX());
-                bodyY = int(ProjectedY());
+                bodyX = x;
+                bodyY = y;
             }
-        GrabTo(1, "StableRace.png");
+        });
     });
     // At the line: the finishing post and the board.
     script.Until([] { return gRaceEngine && (gRaceEngine->GetWinningZ() > 9700 || gRaceEngine->racestatus == 5); });
@@ -194,6 +205,9 @@ TEST(StableDisplay, APlaceAHorseAnEntryAnEachWayBetAndTheRaceInTheWindow)
     script.Click([] { return std::static_pointer_cast<vex_TGadget>(gh_stablenavpanel_btn_stablehome); });
     SetModalPassHook([&] { script.Pass(); });
 
+    // The program seeds from the clock at start-up; a fixed seed draws a field with room for the user's
+    // horse (a full field refuses the entry).
+    SeedRnd(2);
     // The menu's stable button opens the screen; its loop runs the whole script.
     const vex_TGadgetPtr stable = gh_navpanel_btn_stable;
     ASSERT_TRUE(stable);
@@ -209,6 +223,7 @@ TEST(StableDisplay, APlaceAHorseAnEntryAnEachWayBetAndTheRaceInTheWindow)
     EXPECT_GE(script.next + 1, script.steps.size());
     EXPECT_FALSE(gRaceEngine);
     EXPECT_EQ(CurrentScreenName(), "homescreen");
+    EXPECT_LT(field, kMaxRunners);
     ASSERT_GT(myHorse, 0);
     ASSERT_GT(betHorse, 0);
     EXPECT_EQ(GetDbInt("owned", "horse", myHorse), 1);
@@ -221,6 +236,7 @@ TEST(StableDisplay, APlaceAHorseAnEntryAnEachWayBetAndTheRaceInTheWindow)
     // The sky's clear colour above the far trees during the race.
     EXPECT_EQ(Pixel(gGrabbed[1], 400, 5), (std::array<int, 3>{110, 170, 250}));
     // The named runner's body on screen carries its coat.
+    ASSERT_FALSE(coatHorseName.empty()) << "no runner whole in the race frame";
     int coat[3];
     HorseCoatColour(coatHorseName, coat[0], coat[1], coat[2]);
     int coatPixels = 0;
