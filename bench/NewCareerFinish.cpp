@@ -38,13 +38,17 @@ std::vector<std::string> EveryNation()
 double WorldFingerprint()
 {
     std::vector<std::string> tables;
-    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
+    // The person view stands for its two tables, so a split and a whole person table hash alike.
+    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT name FROM sqlite_master WHERE (type = 'table' AND name NOT IN "
+                                          "('personcore', 'personskill')) OR (type = 'view' AND name = 'person') "
+                                          "ORDER BY name");
     while (gDB.StepQuery(stmt) == CSQL_ROW) tables.push_back(gDB.P(stmt, "name"));
     gDB.FinalizeQuery(stmt);
     std::string all;
     for (const std::string& table : tables) {
         all += table + ":";
-        stmt = gDB.PrepareQuery("SELECT * FROM " + table + " ORDER BY rowid");
+        // A view has no rowid; the person rows are ordered by their id, the rowid of the whole table.
+        stmt = gDB.PrepareQuery("SELECT * FROM " + table + (table == "person" ? " ORDER BY id" : " ORDER BY rowid"));
         while (gDB.StepQuery(stmt) == CSQL_ROW) {
             for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
                 const unsigned char* text = sqlite3_column_text(stmt, c);
