@@ -6,6 +6,7 @@
 
 #include "data/LoadSave.h"
 #include "data/Log.h"
+#include "data/PersonTables.h"
 #include "data/PreparedStatements.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
@@ -197,7 +198,10 @@ int SelectManagers(int simulatedOnly, int unemployedOnly)
 
 int GetNextPersonId()
 {
-    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT id FROM person ORDER BY id desc");
+    // Every person's id is in the core table; asked once for each generated person, so prepared once.
+    sqlite3_stmt* stmt =
+        personsql::Statements().Prepared(std::string("SELECT id FROM ") + persontables::CoreTable() + " ORDER BY id desc");
+    if (!stmt) return 1;
     int next = 1;
     while (gDB.StepQuery(stmt) == CSQL_ROW) {
         const int id = gDB.PInt(stmt, "id");
@@ -206,7 +210,7 @@ int GetNextPersonId()
             break;
         }
     }
-    gDB.FinalizeQuery(stmt);
+    gDB.ResetQuery(stmt);
     return next;
 }
 
