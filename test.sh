@@ -26,16 +26,17 @@ logs=build/test-logs
 rm -rf "$logs"
 mkdir -p "$logs"
 
+# The fuzz and benchmark trees write the same data into game/ as this one (worlds, pictures, sounds): they
+# do so first, one after the other, not while the tests read it; the sanitizer tree then builds on the files
+# the tests read (a generator built another way may write other bytes, and the program embeds some).
+phase "Data of the fuzz and benchmark trees (build/fuzz, build/bench)"
+KORVANE_FUZZ_JOBS=$jobs ./scripts/run-fuzzers.sh --data-only
+./scripts/bench-smoke.sh --data-only "$jobs"
+
 phase "Sanitizer build (build/test)"
 # The benchmarks build in the Release tree only.
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=ON -DKORVANE_BENCH=OFF >/dev/null
 cmake --build build/test -j "$jobs"
-
-# The fuzz and benchmark trees write the same data into game/ as this one (worlds, pictures, sounds): they
-# do so now, one after the other, not while the tests read it.
-phase "Data of the fuzz and benchmark trees (build/fuzz, build/bench)"
-KORVANE_FUZZ_JOBS=$jobs ./scripts/run-fuzzers.sh --data-only
-./scripts/bench-smoke.sh --data-only "$jobs"
 
 # While the tests run, at a lower priority and in a process group of their own: the fuzz targets, a few
 # thousand executions each on its seed corpus under ASan and UBSan; then the benchmarks, which measure the
