@@ -238,6 +238,18 @@ void InsertKeptRows(const std::vector<size_t>& rows)
     gDB.Query("COMMIT;");
 }
 
+// Every kept row in at once, the indexes built after them, and nothing kept any more.
+void InsertAllKeptRows(TKeptQuickRows& kept)
+{
+    gDB.Query("DROP INDEX IF EXISTS tempperson3_club");
+    gDB.Query("DROP INDEX IF EXISTS tempperson3_nation");
+    std::vector<size_t> all(kept.rows.size());
+    for (size_t i = 0; i < all.size(); ++i) all[i] = i;
+    InsertKeptRows(all);
+    CreateTempPersonTable3Indexes();
+    kept = TKeptQuickRows();
+}
+
 } // namespace
 
 void SetUpTempPersonTableForQuickResultOnDemand()
@@ -300,13 +312,7 @@ void ReadyTempPersonTable3(bool byNation, int team)
     // A busy day reads most sides: the rest go in at once, the indexes built after them, cheaper than row by
     // row. A side's reads see its own rows only, so the day plays the same either way.
     if (kept.rowsIn * 4 < kept.rows.size()) return;
-    gDB.Query("DROP INDEX IF EXISTS tempperson3_club");
-    gDB.Query("DROP INDEX IF EXISTS tempperson3_nation");
-    std::vector<size_t> all(kept.rows.size());
-    for (size_t i = 0; i < all.size(); ++i) all[i] = i;
-    InsertKeptRows(all);
-    CreateTempPersonTable3Indexes();
-    kept = TKeptQuickRows();
+    InsertAllKeptRows(kept);
 }
 
 void SetUpTempPersonTableForMatchDay(bool busy)
@@ -315,13 +321,7 @@ void SetUpTempPersonTableForMatchDay(bool busy)
     TKeptQuickRows& kept = KeptQuickRows();
     if (kept.plain || !busy) return;
     // Picked through SQL on a busy day: every row in, indexed after.
-    gDB.Query("DROP INDEX IF EXISTS tempperson3_club");
-    gDB.Query("DROP INDEX IF EXISTS tempperson3_nation");
-    std::vector<size_t> all(kept.rows.size());
-    for (size_t i = 0; i < all.size(); ++i) all[i] = i;
-    InsertKeptRows(all);
-    CreateTempPersonTable3Indexes();
-    kept = TKeptQuickRows();
+    InsertAllKeptRows(kept);
 }
 
 bool QuickPicksFromKeptRows()
