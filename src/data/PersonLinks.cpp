@@ -40,12 +40,6 @@ bool FindNationSkinColours(int nationId, int& predominant, int& secondary)
 
 std::string PersonClubShortName(int clubId) { return GetDbString("shortname", "club", clubId); }
 
-std::string PersonContractInsert(int personId, int)
-{
-    // The minimum wage of a first contract, no bonuses, no clauses, not listed.
-    return "INSERT INTO personcontract VALUES(" + std::to_string(personId) + ", 250, 0, 0, 0, 0, 0, 0, 0, 0)";
-}
-
 int PersonMatchStatus() { return gMatchEngine ? gMatchEngine->matchstatus : 0; }
 
 int PersonMatchStatType()

@@ -16,8 +16,6 @@ int AbilityMessageScreenHeight();
 bool FindNationSkinColours(int nationId, int& predominant, int& secondary);
 // A club's short name for sorted lists.
 std::string PersonClubShortName(int clubId);
-// The statement that creates the first contract row of a new person at the club.
-std::string PersonContractInsert(int personId, int clubId);
 
 // The running match: 0 when no match is played; the statistics kind of its competition; the play status
 // of its active ball when last kicked (1 in play, 4 corner, 5 free kick, 6 penalty, 7 kick-off, 10

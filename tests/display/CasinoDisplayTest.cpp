@@ -129,14 +129,18 @@ TEST(CasinoDisplay, TheCasinoIsPlayedByClicks)
     EXPECT_NE(Pixel(lobby, 400, 300), (std::array<int, 3>{0, 0, 0}));
 
     // Blackjack: Deal, then Hold once the cards are down. The program seeds from the clock at start-up; a
-    // fixed seed deals a hand that is no natural, so the stake stays on the table until Hold. The screen
-    // opens on a new deck: it is shuffled again from the seed once open, as the passes before may draw.
+    // fixed seed deals a hand that is no natural, so the stake stays on the table until Hold. The table
+    // shuffles when the stake is down, after timed ticks that other draws may precede: once it is about to
+    // deal, the deck is made new and shuffled from the seed, as the screen makes it when it opens.
     Click(gh_casinonavpanel_btn_blackjack);
     ASSERT_EQ(CurrentScreenName(), "blackjackscreen");
-    SeedRnd(2);
-    gDeck->Shuffle();
     Passes(2);
     Click(gh_blackjackcontrolspanel_btn_hit);
+    ASSERT_TRUE(PassesUntil([] { return gBlackjack->Stage == "deal"; }, 600));
+    ASSERT_EQ(gPlayerHand->GetSize() + gDealerHand->GetSize(), 0);
+    gDeck = TDeck::Create();
+    SeedRnd(2);
+    gDeck->Shuffle();
     ASSERT_TRUE(PassesUntil([] { return gBlackjack->Stage == "hit" || gBlackjack->Stage == "ready"; }, 600));
     EXPECT_EQ(GetCash(), 50000 - 50);
     Passes(40);
