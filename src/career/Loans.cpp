@@ -125,11 +125,13 @@ int CheckLoanEnds()
     const int today = TDateTime::Conv_Date2Julian(gGameDate);
     // A loan runs through its last day and ends on the day after.
     std::vector<TLoan> ended;
-    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT id, club, onloanto, loanlength FROM person WHERE onloanto > 0 AND "
-                                          "loanlength < " + std::to_string(today));
-    while (gDB.StepQuery(stmt) == CSQL_ROW)
+    // Asked every day: prepared once, the day bound.
+    sqlite3_stmt* stmt = personsql::Statements().Prepared(
+        "SELECT id, club, onloanto, loanlength FROM person WHERE onloanto > 0 AND loanlength < ?1");
+    if (stmt) sqlite3_bind_int(stmt, 1, today);
+    while (stmt && gDB.StepQuery(stmt) == CSQL_ROW)
         ended.push_back({gDB.PInt(stmt, "id"), gDB.PInt(stmt, "club"), gDB.PInt(stmt, "onloanto")});
-    gDB.FinalizeQuery(stmt);
+    if (stmt) gDB.ResetQuery(stmt);
     if (ended.empty()) return 0;
 
     const int myDivision = GetDbInt("division", "club", gMyClubId);
@@ -167,11 +169,12 @@ int UpdateContracts()
     gDB.Query(std::string("CREATE INDEX IF NOT EXISTS person_contractend ON ") + persontables::CoreTable() +
               " (contractendyear, contractendmonth, contractendday)");
     // Whole dates: an end in an earlier year, an earlier month of this year, or up to today this month. The
-    // row value says no more than that and leads the look-up to the index.
+    // row value says no more than that and leads the look-up to the index; "+club" keeps the planner off the
+    // club index, whose range (every employed person) is far wider.
     std::vector<TExpiring> expiring;
     sqlite3_stmt* stmt = gDB.PrepareQuery(
         "SELECT id, club, onloanto FROM person WHERE (contractendyear, contractendmonth, contractendday) <= (" + year +
-        ", " + month + ", " + day + ") AND club > 0 AND contractendyear <= " + year + " AND (contractendyear < " +
+        ", " + month + ", " + day + ") AND +club > 0 AND contractendyear <= " + year + " AND (contractendyear < " +
         year + " OR contractendmonth < " + month + " OR (contractendmonth = " + month + " AND contractendday <= " +
         day + ")) AND simulate = 1 AND id <> " + std::to_string(gMyPersonId));
     while (gDB.StepQuery(stmt) == CSQL_ROW)

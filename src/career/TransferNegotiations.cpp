@@ -15,6 +15,7 @@
 #include "career/NewsItem.h"
 #include "data/LoadSave.h"
 #include "data/Log.h"
+#include "data/PreparedStatements.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "platform/Random.h"
@@ -103,9 +104,35 @@ private:
     sqlite3_stmt* m_Stmt = nullptr;
 };
 
-std::string RowCondition(const TShortListRow& row)
+// A change to the shortlist: ?1 the buyer, ?2 the player, ?3 a value.
+struct TShortListChange {
+    std::string sql;
+    int club = 0;
+    int player = 0;
+    int value = 0;
+};
+
+const char* const kRowCondition = " WHERE clubid = ?1 AND playerid = ?2";
+
+TShortListChange RowChange(const std::string& head, const TShortListRow& row, int value = 0)
 {
-    return " WHERE clubid = " + std::to_string(row.clubId) + " AND playerid = " + std::to_string(row.playerId);
+    return {head + kRowCondition, row.clubId, row.playerId, value};
+}
+
+// The day's changes in their order, each form prepared once and its values bound.
+void RunShortListChanges(const std::vector<TShortListChange>& changes)
+{
+    gDB.Query("BEGIN;");
+    for (const TShortListChange& change : changes) {
+        sqlite3_stmt* stmt = personsql::Statements().Prepared(change.sql);
+        if (!stmt) continue;
+        const int values[] = {change.club, change.player, change.value};
+        const int count = sqlite3_bind_parameter_count(stmt);
+        for (int i = 0; i < count && i < 3; ++i) sqlite3_bind_int(stmt, i + 1, values[i]);
+        gDB.StepQuery(stmt);
+        gDB.ResetQuery(stmt);
+    }
+    gDB.Query("COMMIT;");
 }
 
 // The rows the day handles: a row counts only when its buyer comes after every buyer handled so far, so
@@ -184,12 +211,15 @@ int SellingClubCanSpare(int sellingClubId, int playerId, int position)
 {
     const std::string group = PositionGroupCondition(position);
     if (group.empty()) return 0;
-    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT count() AS n FROM person WHERE classification = 0 AND club = " +
-                                          std::to_string(sellingClubId) + " AND id <> " + std::to_string(playerId) +
-                                          group);
+    // One statement for each position group, prepared once; the club and the player bound.
+    sqlite3_stmt* stmt = personsql::Statements().Prepared(
+        "SELECT count() AS n FROM person WHERE classification = 0 AND club = ?1 AND id <> ?2" + group);
+    if (!stmt) return 0;
+    sqlite3_bind_int(stmt, 1, sellingClubId);
+    sqlite3_bind_int(stmt, 2, playerId);
     int others = 0;
     if (gDB.StepQuery(stmt) == CSQL_ROW) others = gDB.PInt(stmt, "n");
-    gDB.FinalizeQuery(stmt);
+    gDB.ResetQuery(stmt);
     return others >= 2 ? 1 : 0;
 }
 
@@ -209,14 +239,14 @@ int UpdateTransferNegotiations()
     const std::vector<TShortListRow> rows = RowsToHandle();
     TClubCache clubs;
     TPlayerReader players;
-    std::vector<std::string> statements;
+    std::vector<TShortListChange> statements;
     std::set<int> agreed;
     std::vector<std::shared_ptr<TContractOffer>> completions;
     std::vector<std::shared_ptr<TContractOffer>> offersForMe;
 
     for (const TShortListRow& row : rows) {
         if (row.stage == 1 || row.stage == 3) {
-            statements.push_back("UPDATE shortlist SET stage = stage + 1" + RowCondition(row));
+            statements.push_back(RowChange("UPDATE shortlist SET stage = stage + 1", row));
             continue;
         }
         if (row.stage < 0 || row.stage > 5) continue;
@@ -240,15 +270,14 @@ int UpdateTransferNegotiations()
             if (row.rejections == 0) {
                 if (Rand(1, 3) == 1) break;  // no bid today
                 const int offer = GetOpeningBid(player.value, buyer.strength, buyer.financialStatus);
-                statements.push_back("UPDATE shortlist SET stage = stage + 1, offer = " + std::to_string(offer) +
-                                     RowCondition(row));
+                statements.push_back(RowChange("UPDATE shortlist SET stage = stage + 1, offer = ?3", row, offer));
                 if (newsworthy(offer)) {
                     news(CNEWSTYPE_TRANSFERS, "CNEWS_TRANSFER_OFFER1", offer, 0, true);
                     if (isMe) news(CNEWSTYPE_PERSONAL, "CNEWS_TRANSFER_OFFER1", offer, 0, true);
                 }
             } else {
-                statements.push_back("UPDATE shortlist SET stage = stage + 1, offer = " +
-                                     std::to_string(GetRaisedBid(row.offer)) + RowCondition(row));
+                statements.push_back(
+                    RowChange("UPDATE shortlist SET stage = stage + 1, offer = ?3", row, GetRaisedBid(row.offer)));
             }
             break;
         }
@@ -265,24 +294,24 @@ int UpdateTransferNegotiations()
             if (isMe && GetDbInt("started", "personstatscareer", row.playerId) < 10) accepted = false;
             if (accepted && !SellingClubCanSpare(row.playerClubId, row.playerId, player.position)) accepted = false;
             if (accepted) {
-                statements.push_back("UPDATE shortlist SET stage = stage + 1, rejections = 0" + RowCondition(row));
+                statements.push_back(RowChange("UPDATE shortlist SET stage = stage + 1, rejections = 0", row));
                 if (worldNews) news(CNEWSTYPE_TRANSFERS, "CNEWS_TRANSFER_OFFERACCEPT", 0, 0, true);
                 if (isMe) {
                     // The user answers the move himself, as a contract offer.
                     news(CNEWSTYPE_PERSONAL, "CNEWS_TRANSFER_OFFERACCEPT", 0, 0, true);
                     if (auto offer = TContractOffer::CreateContractOffer(row.playerId, row.clubId, 0))
                         offersForMe.push_back(offer);
-                    statements.push_back("DELETE FROM shortlist WHERE playerid = " + std::to_string(row.playerId) +
-                                         " AND clubid = " + std::to_string(row.clubId));
+                    statements.push_back({"DELETE FROM shortlist WHERE playerid = ?2 AND clubid = ?1", row.clubId,
+                                          row.playerId});
                 }
             } else if (row.rejections >= 2) {
-                statements.push_back("DELETE FROM shortlist" + RowCondition(row));
+                statements.push_back(RowChange("DELETE FROM shortlist", row));
                 if (worldNews) news(CNEWSTYPE_TRANSFERS, "CNEWS_TRANSFER_OFFERCANCEL", 0, 0, true);
                 if (isMe) news(CNEWSTYPE_PERSONAL, "CNEWS_TRANSFER_OFFERCANCEL", 0, 0, true);
             } else {
                 // Back to stage 0 for a higher bid.
-                statements.push_back("UPDATE shortlist SET stage = stage - 2, rejections = rejections + 1" +
-                                     RowCondition(row));
+                statements.push_back(
+                    RowChange("UPDATE shortlist SET stage = stage - 2, rejections = rejections + 1", row));
                 if (worldNews) news(CNEWSTYPE_TRANSFERS, "CNEWS_TRANSFER_OFFERREJECT", 0, 0, true);
                 if (isMe) news(CNEWSTYPE_PERSONAL, "CNEWS_TRANSFER_OFFERREJECT", 0, 0, true);
             }
@@ -293,22 +322,22 @@ int UpdateTransferNegotiations()
                                 (buyer.strength - seller.strength > 20 ||
                                  player.confidence < seller.strength - buyer.strength);
             if (agrees) {
-                statements.push_back("UPDATE shortlist SET stage = stage + 1" + RowCondition(row));
-                statements.push_back("DELETE FROM shortlist WHERE playerid = " + std::to_string(row.playerId) +
-                                     " AND clubid <> " + std::to_string(row.clubId));
+                statements.push_back(RowChange("UPDATE shortlist SET stage = stage + 1", row));
+                statements.push_back(
+                    {"DELETE FROM shortlist WHERE playerid = ?2 AND clubid <> ?1", row.clubId, row.playerId});
                 agreed.insert(row.playerId);
                 if (worldNews) news(CNEWSTYPE_TRANSFERS, "CNEWS_TRANSFER_CONTRACTAGREED", row.offer, Rand(3, 5), true);
             } else if (row.rejections > 2) {
-                statements.push_back("DELETE FROM shortlist" + RowCondition(row));
+                statements.push_back(RowChange("DELETE FROM shortlist", row));
                 if (worldNews) news(CNEWSTYPE_TRANSFERS, "CNEWS_TRANSFER_CONTRACTCANCEL", 0, 0, true);
             } else {
-                statements.push_back("UPDATE shortlist SET stage = stage - 1, rejections = rejections + 1" +
-                                     RowCondition(row));
+                statements.push_back(
+                    RowChange("UPDATE shortlist SET stage = stage - 1, rejections = rejections + 1", row));
             }
             break;
         }
         case 5: {
-            statements.push_back("DELETE FROM shortlist WHERE playerid = " + std::to_string(row.playerId));
+            statements.push_back({"DELETE FROM shortlist WHERE playerid = ?2", row.clubId, row.playerId});
             if (!isMe)
                 if (auto offer = TContractOffer::CreateContractOffer(row.playerId, row.clubId, 0))
                     completions.push_back(offer);
@@ -321,8 +350,6 @@ int UpdateTransferNegotiations()
 
     for (const auto& offer : offersForMe) offer->InsertOfferIntoDb();
     for (const auto& offer : completions) offer->SignContract();
-    gDB.Query("BEGIN;");
-    for (const std::string& sql : statements) gDB.Query(sql);
-    gDB.Query("COMMIT;");
+    RunShortListChanges(statements);
     return 0;
 }

@@ -68,13 +68,13 @@ int CheckManagerSackings()
         TransferNews("CNEWS_TRANSFER_SACKMANAGER", manager, managerClub);
     }
 
-    // The simulated clubs without a manager or player-manager, in one query.
+    // The simulated clubs without a manager or player-manager, in one query prepared once.
     std::vector<int> vacancies;
-    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT id FROM club WHERE simulate = 1 AND NOT EXISTS (SELECT 1 FROM person "
-                                          "WHERE person.club = club.id AND person.id <> 0 AND (classification = 2 OR "
-                                          "classification = 1))");
-    while (gDB.StepQuery(stmt) == CSQL_ROW) vacancies.push_back(gDB.PInt(stmt, "id"));
-    gDB.FinalizeQuery(stmt);
+    sqlite3_stmt* stmt = personsql::Statements().Prepared(
+        "SELECT id FROM club WHERE simulate = 1 AND NOT EXISTS (SELECT 1 FROM person WHERE person.club = club.id AND "
+        "person.id <> 0 AND (classification = 2 OR classification = 1))");
+    while (stmt && gDB.StepQuery(stmt) == CSQL_ROW) vacancies.push_back(gDB.PInt(stmt, "id"));
+    if (stmt) gDB.ResetQuery(stmt);
     SelectManagers(0, 1);
     const TPersonList unemployed = gPersonList;
     for (int vacancy : vacancies) {

@@ -192,7 +192,10 @@ int SelectManagers(int simulatedOnly, int unemployedOnly)
     std::string sql = "SELECT * FROM person WHERE (classification = 2 OR classification = 1)";
     if (simulatedOnly) sql += " AND simulate = 1";
     if (unemployedOnly) sql += " AND club = 0";
-    CreateEachRow(sql);
+    // Asked every day: each form prepared once.
+    sqlite3_stmt* stmt = personsql::Statements().Prepared(sql);
+    while (stmt && gDB.StepQuery(stmt) == CSQL_ROW) TPerson::Create(ReadPersonValues(stmt));
+    if (stmt) gDB.ResetQuery(stmt);
     return 0;
 }
 
@@ -296,15 +299,17 @@ std::string SelectRandomName(const std::string& table, int nationality)
 
 std::string GetPersonName(int id, int lastNameOnly)
 {
-    sqlite3_stmt* stmt =
-        gDB.PrepareQuery("SELECT firstname, lastname, knownname FROM person WHERE id = " + std::to_string(id));
+    // Every news item names its person: the names' own table, through a statement prepared once.
+    sqlite3_stmt* stmt = personsql::Statements().Prepared(std::string("SELECT firstname, lastname, knownname FROM ") +
+                                                          persontables::CoreTable() + " WHERE id = ?1");
     std::string first, last, known;
-    while (gDB.StepQuery(stmt) == CSQL_ROW) {
+    if (stmt) sqlite3_bind_int(stmt, 1, id);
+    while (stmt && gDB.StepQuery(stmt) == CSQL_ROW) {
         first = gDB.P(stmt, "firstname");
         last = gDB.P(stmt, "lastname");
         known = gDB.P(stmt, "knownname");
     }
-    gDB.FinalizeQuery(stmt);
+    if (stmt) gDB.ResetQuery(stmt);
     if (!known.empty() && known != " " && known != "None") return known;
     if (lastNameOnly && !last.empty()) return last;
     if (first.empty() || last.empty()) return first + last;
