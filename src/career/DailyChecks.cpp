@@ -77,12 +77,13 @@ const TWindowDay kWindowDays[] = {
 std::optional<TDateTime> FixtureDate(const std::string& sql)
 {
     std::optional<TDateTime> date;
-    sqlite3_stmt* stmt = gDB.PrepareQuery(sql);
+    // Asked every day for each tournament: prepared once.
+    sqlite3_stmt* stmt = personsql::Statements().Prepared(sql);
     if (stmt && gDB.StepQuery(stmt) == CSQL_ROW) {
         date.emplace();
         date->Set_DateSerial(gDB.PInt(stmt, "dateYY"), gDB.PInt(stmt, "dateMM"), gDB.PInt(stmt, "dateDD"));
     }
-    gDB.FinalizeQuery(stmt);
+    if (stmt) gDB.ResetQuery(stmt);
     return date;
 }
 
@@ -391,6 +392,8 @@ int CheckPlayerAwards()
 {
     // Without a club there is no league to date the ceremonies by.
     if (gMyClubId <= 0) return 0;
+    // Every ceremony falls on the first of a month: the other days read neither the database nor the settings.
+    if (gGameDate.Day != 1) return 0;
     const int leagueId = GetDbInt("division", "club", gMyClubId);
     const int nationId = GetDbInt("nation", "club", gMyClubId);
     const int continentId = GetDbInt("continent", "nation", nationId);

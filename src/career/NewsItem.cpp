@@ -7,6 +7,7 @@
 #include "career/DailyChecks.h"
 #include "data/Log.h"
 #include "data/PersonQueries.h"
+#include "data/PreparedStatements.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "shell/Localisation.h"
@@ -98,9 +99,10 @@ int TNewsItem::ListNewsItems(int view)
 {
     WriteLog("ListNewsItems()");
     const int today = TDateTime::Conv_Date2Julian(gGameDate);
+    // Each news item lists the news afresh: these statements are prepared once, the day bound.
     gDB.Query("BEGIN;");
-    gDB.Query("DELETE FROM news WHERE date < " + std::to_string(today - 30));
-    gDB.Query("DELETE FROM news WHERE date < " + std::to_string(today - 7) + " AND type = " + "3");
+    personsql::Run("DELETE FROM news WHERE date < ?1", {today - 30});
+    personsql::Run("DELETE FROM news WHERE date < ?1 AND type = 3", {today - 7});
     gDB.Query("COMMIT;");
 
     gNewsIdList.clear();
@@ -125,8 +127,8 @@ int TNewsItem::ListNewsItems(int view)
         sql = "SELECT * FROM news WHERE type <> 2 AND type <> 3 ORDER BY date DESC, id DESC";
     }
 
-    sqlite3_stmt* stmt = gDB.PrepareQuery(sql);
-    while (gDB.StepQuery(stmt) == CSQL_ROW) {
+    sqlite3_stmt* stmt = personsql::Statements().Prepared(sql);
+    while (stmt && gDB.StepQuery(stmt) == CSQL_ROW) {
         TNewsLine line;
         line.m_Id = gDB.PInt(stmt, "id");
         TDateTime day;
@@ -138,7 +140,7 @@ int TNewsItem::ListNewsItems(int view)
         if (view == 3 && abilityTable) abilityTable->AddItem({line.m_Date, line.m_Content}, 0);
         gNewsLines.push_back(std::move(line));
     }
-    gDB.FinalizeQuery(stmt);
+    if (stmt) gDB.ResetQuery(stmt);
 
     // The selection posts events of its own.
     if (homeTable && homeTable->CountItems() > 0) homeTable->SelectItem(0);

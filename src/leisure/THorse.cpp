@@ -9,6 +9,7 @@
 #include "career/NewsItem.h"
 #include "data/DateTime.h"
 #include "data/Log.h"
+#include "data/PreparedStatements.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "leisure/RaceEngine.h"
@@ -57,6 +58,27 @@ bool RunBatch(const std::vector<std::string>& statements)
     for (const std::string& sql : statements) {
         if (gDB.Query(sql) != SQLITE_OK) {
             WriteLog("Horse batch failed: " + sql + " (" + gDB.LastError() + ")", LOG_ERROR);
+            gDB.Query("ROLLBACK;");
+            return false;
+        }
+    }
+    return gDB.Query("COMMIT;") == SQLITE_OK;
+}
+
+// RunBatch for statements without values of their own, run every day: each prepared once.
+bool RunFixedBatch(const std::vector<std::string>& statements)
+{
+    if (gDB.Query("BEGIN;") != SQLITE_OK) {
+        WriteLog("Horse batch could not begin: " + gDB.LastError(), LOG_ERROR);
+        return false;
+    }
+    for (const std::string& sql : statements) {
+        sqlite3_stmt* stmt = personsql::Statements().Prepared(sql);
+        const int code = stmt ? gDB.StepQuery(stmt) : SQLITE_ERROR;
+        const std::string error = gDB.LastError();
+        if (stmt) gDB.ResetQuery(stmt);
+        if (code != SQLITE_DONE) {
+            WriteLog("Horse batch failed: " + sql + " (" + error + ")", LOG_ERROR);
             gDB.Query("ROLLBACK;");
             return false;
         }
@@ -359,9 +381,9 @@ int THorse::BetOnHorse(int id, int type, int amount)
 
 int THorse::DoDailyUpdate()
 {
-    RunBatch({"UPDATE horse SET energy = energy + 10 WHERE energy < 100 And health > 90",
-              "UPDATE horse SET health = health - 1 WHERE health < 100",
-              "UPDATE horse SET strength = strength - 1 WHERE strength > 1 And health < 70"});
+    RunFixedBatch({"UPDATE horse SET energy = energy + 10 WHERE energy < 100 And health > 90",
+                   "UPDATE horse SET health = health - 1 WHERE health < 100",
+                   "UPDATE horse SET strength = strength - 1 WHERE strength > 1 And health < 70"});
     ValidateHorseData();
     if (UpkeepRand(1, 30) != 1) return 0;
     const int id = FirstInt("SELECT id FROM horse WHERE owned = 1 AND health = 100 ORDER BY RANDOM() LIMIT 1");
@@ -378,7 +400,7 @@ int THorse::ValidateHorseData()
         statements.push_back(std::string("UPDATE horse SET ") + column + " = 1 WHERE " + column + " < 1");
     for (const char* column : {"energy", "health", "strength"})
         statements.push_back(std::string("UPDATE horse SET ") + column + " = 100 WHERE " + column + " > 100");
-    RunBatch(statements);
+    RunFixedBatch(statements);
     return 0;
 }
 
