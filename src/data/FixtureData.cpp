@@ -414,11 +414,13 @@ int SelectClubFixtures(int clubId)
     for (const auto& comp : gCompetitionList) {
         if (comp->m_Level != 0) continue;
         const std::string n = Str(comp->m_Id);
+        const std::string rows = "SELECT * FROM fixtures" + n + " WHERE hometeam = ?1 OR awayteam = ?1";
+        // Most tables hold no fixture of the club: they need no look for unknown teams.
+        if (!HasRow(rows, {clubId})) continue;
         if (HasRow("SELECT id FROM fixtures" + n + " WHERE result < 1 AND leg < 2 AND (hometeam < 0 OR awayteam < 0)")) {
             continue;
         }
-        CreateFromRows(Bound("SELECT * FROM fixtures" + n + " WHERE hometeam = ?1 OR awayteam = ?1", {clubId}),
-                       comp->m_Id);
+        CreateFromRows(Bound(rows, {clubId}), comp->m_Id);
     }
     return 0;
 }

@@ -63,7 +63,6 @@ const char* const kMasterDatabase = "Database/KRV4.db";
 // The file-side connections, one per kind of copy, reused.
 TSQLiter gMasterConnection;
 TSQLiter gLoadConnection;
-TSQLiter gSaveConnection;
 
 // Characters a save name may not hold: they would change the path or upset the file system.
 const char32_t kUnsafeCharacters[] = U" !\"£$%^&*(){}[]:;@'#|\\,.<>?/€";
@@ -186,6 +185,28 @@ const char* FailureKeyFor(int sqliteResult, int error)
         sqliteResult == SQLITE_PERM || sqliteResult == SQLITE_CANTOPEN)
         return "CMESSAGE_SAVEFAILED_PERMISSION";
     return "CMESSAGE_SAVEFAILED";
+}
+
+void Put4Bytes(unsigned char* at, unsigned value)
+{
+    at[0] = static_cast<unsigned char>(value >> 24);
+    at[1] = static_cast<unsigned char>(value >> 16);
+    at[2] = static_cast<unsigned char>(value >> 8);
+    at[3] = static_cast<unsigned char>(value);
+}
+
+// The header a page copy into a new file gives it: change counter 1 and valid for it, schema cookie 1, the
+// page count, the library's version number.
+void StampNewFileHeader(unsigned char* image, sqlite3_int64 size)
+{
+    const unsigned stored = unsigned(image[16] << 8 | image[17]);
+    const unsigned pageSize = stored == 1 ? 65536u : stored;
+    if (pageSize == 0) return;
+    Put4Bytes(image + 24, 1);
+    Put4Bytes(image + 28, static_cast<unsigned>(size / pageSize));
+    Put4Bytes(image + 40, 1);
+    Put4Bytes(image + 92, 1);
+    Put4Bytes(image + 96, static_cast<unsigned>(sqlite3_libversion_number()));
 }
 
 // Copies the whole main database of source into destination. True when every page was copied. A failed
@@ -369,26 +390,35 @@ std::string CareerSaveProblem(TSQLiter& save)
 
 int SaveDatabaseFile(const std::string& path)
 {
-    // Opened on the path exactly as given: the file of another spelling is never written.
-    gSaveConnection.Close();
-    const int opened = sqlite3_open_v2(path.c_str(), &gSaveConnection.db,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-    gSaveConnection.file = path;
-    bool copied = false;
-    if (opened == SQLITE_OK) {
-        // The file is new and written whole in one step: a journal beside it would keep nothing, and the
-        // caller syncs the finished file once before it takes the place of the save.
-        sqlite3_exec(gSaveConnection.db, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF;", nullptr, nullptr,
-                     nullptr);
-        copied = CopyWholeDatabase(gDB, gSaveConnection, gDB);
+    gLastCopyResult = SQLITE_OK;
+    gLastCopyErrno = 0;
+    bool written = false;
+    if (!gDB.db) {
+        gLastCopyResult = SQLITE_CANTOPEN;
+    } else if (!sqlite3_get_autocommit(gDB.db)) {
+        // The copy cannot start while a batch is open.
+        gLastCopyResult = SQLITE_BUSY;
     } else {
-        gLastCopyResult = opened;
-        gLastCopyErrno = gSaveConnection.db ? sqlite3_system_errno(gSaveConnection.db) : errno;
+        // The whole database image in one buffer, written with one call.
+        sqlite3_int64 size = 0;
+        unsigned char* image = sqlite3_serialize(gDB.db, "main", &size, 0);
+        if (!image || size < 100) {
+            gLastCopyResult = SQLITE_NOMEM;
+        } else {
+            StampNewFileHeader(image, size);
+            bool created = false;
+            written = WriteExactFile(path, image, static_cast<size_t>(size), created);
+            if (!written) {
+                gLastCopyErrno = errno;
+                gLastCopyResult = !created                   ? SQLITE_CANTOPEN
+                                  : gLastCopyErrno == ENOSPC ? SQLITE_FULL
+                                                             : SQLITE_IOERR;
+            }
+        }
+        sqlite3_free(image);
     }
-    const int closed = gSaveConnection.db ? sqlite3_close(gSaveConnection.db) : SQLITE_OK;
-    if (closed != SQLITE_OK) sqlite3_close_v2(gSaveConnection.db);
-    gSaveConnection.db = nullptr;
-    return copied && closed == SQLITE_OK ? 1 : 0;
+    if (!written) std::cout << gDB.LastError() << std::endl;
+    return written ? 1 : 0;
 }
 
 std::string SaveIdentity(const std::string& name) { return ToLower(CleanFileName(name)); }

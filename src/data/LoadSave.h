@@ -35,9 +35,9 @@ int LoadDatabaseFile(const std::string& path);
 // Why a save file cannot be a career: a table the career reads is missing, the user's person or club row
 // is missing, or the game date is not a real date; "" for a whole career.
 std::string CareerSaveProblem(TSQLiter& save);
-// Copies the working database into the file at path exactly as given (created when missing). 1 when every
-// page was copied. The file is written without a journal or syncs: meant for a new file that the caller
-// syncs and then renames into place.
+// Writes the working database into the file at path exactly as given (created, or emptied when it exists):
+// the bytes a page-by-page copy into a new file gives. 1 when the whole file was written. It is not synced:
+// meant for a new file that the caller syncs and then renames into place. 0 while a batch is open.
 int SaveDatabaseFile(const std::string& path);
 void SetFastPragmas(TSQLiter& connection);
 // Loads the save of gSaveName's identity (its .db, else its .bak with a message that the last save was

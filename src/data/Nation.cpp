@@ -124,18 +124,20 @@ int TNation::UpdateDatabase(int transactionFlag) const
     };
     // Plain ASCII texts go in as they stand: one prepared statement for every nation.
     if (ascii(m_Name) && ascii(m_ShortName) && ascii(m_TLA) && ascii(m_Nationality)) {
-        std::string sql = "UPDATE nation SET name = ?1, shortname = ?2, tla = ?3, nationality = ?4";
-        int parameter = 5;
-        for (const char* column : {"continent", "rivalnation1", "rivalnation2", "rivalnation3", "strength", "stadium"})
-            sql += std::string(", ") + column + " = ?" + std::to_string(parameter++);
-        for (int kind = 0; kind < 4; ++kind) {
-            for (int part = 0; part < 5; ++part)
-                sql += std::string(", ") + kKitKinds[kind] + kKitParts[part] + " = ?" + std::to_string(parameter++);
-        }
-        for (const char* column : {"climate", "skincolour1", "skincolour2", "simulate"})
-            sql += std::string(", ") + column + " = ?" + std::to_string(parameter++);
-        sql += " WHERE id = ?" + std::to_string(parameter);
-        static const std::string kSql = sql;
+        static const std::string kSql = [] {
+            std::string sql = "UPDATE nation SET name = ?1, shortname = ?2, tla = ?3, nationality = ?4";
+            int parameter = 5;
+            for (const char* column :
+                 {"continent", "rivalnation1", "rivalnation2", "rivalnation3", "strength", "stadium"})
+                sql += std::string(", ") + column + " = ?" + std::to_string(parameter++);
+            for (int kind = 0; kind < 4; ++kind) {
+                for (int part = 0; part < 5; ++part)
+                    sql += std::string(", ") + kKitKinds[kind] + kKitParts[part] + " = ?" + std::to_string(parameter++);
+            }
+            for (const char* column : {"climate", "skincolour1", "skincolour2", "simulate"})
+                sql += std::string(", ") + column + " = ?" + std::to_string(parameter++);
+            return sql + " WHERE id = ?" + std::to_string(parameter);
+        }();
         sqlite3_stmt* stmt = personsql::Statements().Prepared(kSql);
         if (stmt) {
             int at = 1;

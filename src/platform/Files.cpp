@@ -179,6 +179,28 @@ bool SyncExactPath(const std::string& path)
     return synced;
 }
 
+bool WriteExactFile(const std::string& path, const void* bytes, size_t size, bool& created)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    created = fd >= 0;
+    if (fd < 0) return false;
+    const auto* next = static_cast<const char*>(bytes);
+    size_t left = size;
+    while (left > 0) {
+        const ssize_t wrote = ::write(fd, next, left);
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0) {
+            const int error = wrote < 0 ? errno : EIO;
+            ::close(fd);
+            errno = error;
+            return false;
+        }
+        next += wrote;
+        left -= static_cast<size_t>(wrote);
+    }
+    return ::close(fd) == 0;
+}
+
 std::vector<std::string> ReadDir(const std::string& path)
 {
     std::vector<std::string> names;

@@ -1,6 +1,7 @@
 // Files and folders: the one path rule of the game (backslashes become slashes, a missing name is matched
 // without regard to letter case, element by element) and the file operations built on it.
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ bool RenameExactFile(const std::string& from, const std::string& to);
 bool LinkOrCopyExactFile(const std::string& from, const std::string& to);
 // Flushes the file, or a folder's entries, to the disk.
 bool SyncExactPath(const std::string& path);
+// Creates the file (emptied when it exists) and writes the bytes whole. False with errno set when it could
+// not be written; created tells whether the file was made (a file cut short is the caller's to delete).
+bool WriteExactFile(const std::string& path, const void* bytes, size_t size, bool& created);
 // The entry names of a folder, sorted, without "." and "..".
 std::vector<std::string> ReadDir(const std::string& path);
 

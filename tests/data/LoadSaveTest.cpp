@@ -182,6 +182,41 @@ TEST_F(LoadSaveTest, AGoodSavePrintsNothing)
     EXPECT_TRUE(FileExists(Save("Quiet.bak")));
 }
 
+
+// The save file holds the bytes a page-by-page copy of the working database into a new file gives, free
+// pages and header included, and loads back to the same rows.
+TEST_F(LoadSaveTest, ASaveIsThePageCopyOfTheWorkingDatabaseByteForByte)
+{
+    StartCareer();
+    ASSERT_EQ(SetCareerSaveName("Exact"), 1);
+    // Pages left free inside the working database.
+    gDB.Query("CREATE TABLE scratch (a INTEGER, b TEXT)");
+    gDB.Query("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+              "INSERT INTO scratch SELECT i, printf('%0100d', i) FROM n");
+    gDB.Query("DROP TABLE scratch");
+    ASSERT_EQ(SaveGame(), 1);
+
+    const std::string copyPath = user / "PageCopy.db";
+    sqlite3* file = nullptr;
+    ASSERT_EQ(sqlite3_open(copyPath.c_str(), &file), SQLITE_OK);
+    sqlite3_exec(file, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF;", nullptr, nullptr, nullptr);
+    sqlite3_backup* backup = sqlite3_backup_init(file, "main", gDB.db, "main");
+    ASSERT_NE(backup, nullptr);
+    EXPECT_EQ(sqlite3_backup_step(backup, -1), SQLITE_DONE);
+    EXPECT_EQ(sqlite3_backup_finish(backup), SQLITE_OK);
+    sqlite3_close(file);
+    const std::string saved = Bytes(Save("Exact.db"));
+    ASSERT_GT(saved.size(), 100u);
+    EXPECT_TRUE(saved == Bytes(copyPath));
+
+    const std::string persons = Value("SELECT count(*) || ':' || total(id) || ':' || total(club) FROM person");
+    gGameDate.Set_DateSerial(2012, 1, 1);
+    gSaveName = "Exact";
+    ASSERT_EQ(LoadGame(), 1);
+    EXPECT_EQ(TDateTime::Get_String(gGameDate, "DD-MM-YYYY"), "01-06-2008");
+    EXPECT_EQ(Value("PRAGMA quick_check"), "ok");
+    EXPECT_EQ(Value("SELECT count(*) || ':' || total(id) || ':' || total(club) FROM person"), persons);
+}
 TEST_F(LoadSaveTest, ALoadedCareerComesBackWithItsDateStateAndOptions)
 {
     StartCareer();

@@ -1,0 +1,66 @@
+// The save after the user's match: SaveGameForPlayer on the full world, a six-nation career just started
+// (a smoke run saves the fresh world copy without a career). Each iteration is one whole save: the working
+// database written beside the old save, synced, the backup and the rename.
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "BenchFolders.h"
+#include "BenchSize.h"
+#include "BenchWorld.h"
+#include "career/MainGameFunctions.h"
+#include "data/LoadSave.h"
+#include "platform/Files.h"
+#include "platform/Random.h"
+#include "screens/NewPlayer.h"
+#include "shell/WindowHome.h"
+
+namespace {
+
+double CpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+void BM_SaveGameForPlayer(benchmark::State& state)
+{
+    if (!FileExists(kBenchProgramFolder + "/Database/KRV4.db")) {
+        state.SkipWithError("The full world game/Database/KRV4.db is missing: build the project first.");
+        return;
+    }
+    TBenchFolders folders("/tmp/korvane-bench-save-XXXXXX");
+    SetLogging(0);
+    SeedRnd(2008);
+    bFixturesToday = 0;
+    gFixtureSwitch = 1;
+    const int previousOnlyCheck = gOnlyCheckFixtures;
+    gOnlyCheckFixtures = 0;
+    if (!CreateNewSaveDatabase(0)) {
+        state.SkipWithError("the world could not be copied");
+        return;
+    }
+    if (BenchSmokeRun()) gSaveName = "Bench";
+    else StartNewCareer(EnglishForward(), "Bench", {"1", "9", "6", "8", "7", "180"});
+    gOnlyCheckFixtures = previousOnlyCheck;
+
+    const double started = CpuSeconds();
+    int saves = 0;
+    for (auto _ : state) {
+        if (!SaveGameForPlayer()) {
+            state.SkipWithError("the save failed");
+            break;
+        }
+        ++saves;
+    }
+    if (saves > 0) state.counters["cpu_ms"] = (CpuSeconds() - started) * 1000.0 / saves;
+    state.counters["bytes"] = static_cast<double>(FileSize(gUserFolder + "Save/Bench.db"));
+}
+BENCHMARK(BM_SaveGameForPlayer)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
