@@ -425,8 +425,13 @@ bool MineElsewhereToday(int compId, const TCompetitionList& competitions, int my
 {
     for (const auto& comp : competitions) {
         if (comp->m_Id == compId) continue;
+        const std::string table = "fixtures" + std::to_string(comp->m_Id);
+        // A competition without a fixtures table has no match today.
+        if (sqlite3_table_column_metadata(gDB.db, nullptr, table.c_str(), nullptr, nullptr, nullptr, nullptr, nullptr,
+                                          nullptr) != SQLITE_OK)
+            continue;
         sqlite3_stmt* stmt = personsql::Statements().Prepared(
-            "SELECT count() FROM fixtures" + std::to_string(comp->m_Id) +
+            "SELECT count() FROM " + table +
             " WHERE dateYY = ?1 AND dateMM = ?2 AND dateDD = ?3 AND (hometeam IN (?4, ?5) OR awayteam IN (?4, ?5))");
         if (!stmt) return true;
         sqlite3_bind_int(stmt, 1, gGameDate.Year);

@@ -311,6 +311,18 @@ int PickStrongerLikelier(const std::string& sql)
     return club;
 }
 
+// The quick teams of a match day's side, from a statement prepared once: the rows read before the squads
+// are loaded, which run statements of their own.
+void CreateQuickTeams(const std::string& sql, int id, int squadMode, int nationalTeam)
+{
+    std::vector<std::pair<int, int>> teams;
+    if (sqlite3_stmt* stmt = fixturesql::Bound(sql, {id})) {
+        while (gDB.StepQuery(stmt) == CSQL_ROW) teams.emplace_back(gDB.PInt(stmt, "id"), gDB.PInt(stmt, "strength"));
+        gDB.ResetQuery(stmt);
+    }
+    for (const auto& [team, strength] : teams) TClub::CreateQuick(team, strength, squadMode, 1, nationalTeam);
+}
+
 } // namespace
 
 std::shared_ptr<TClub> SelectClub(int clubId, int squadMode, int quick)
@@ -321,13 +333,12 @@ std::shared_ptr<TClub> SelectClub(int clubId, int squadMode, int quick)
     const std::string managers = " FROM person WHERE club=?1 AND (classification=1 OR classification=2)";
     const int manager = LastInt("SELECT id" + managers, clubId, "id");
     const int formation = LastInt("SELECT preferredformation" + managers, clubId, "preferredformation");
-    sqlite3_stmt* stmt = gDB.PrepareQuery(std::string("SELECT ") + (quick ? "id, strength" : "*") +
-                                          " FROM club WHERE id=" + id);
+    if (quick) {
+        CreateQuickTeams("SELECT id, strength FROM club WHERE id=?1", clubId, squadMode, 0);
+        return FirstListedClub(squadMode);
+    }
+    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT * FROM club WHERE id=" + id);
     while (gDB.StepQuery(stmt) == CSQL_ROW) {
-        if (quick) {
-            TClub::CreateQuick(gDB.PInt(stmt, "id"), gDB.PInt(stmt, "strength"), squadMode, 1, 0);
-            continue;
-        }
         TClubValues v;
         v.id = gDB.PInt(stmt, "id");
         v.name = gDB.P(stmt, "name");
@@ -362,13 +373,12 @@ std::shared_ptr<TClub> SelectNationalTeam(int nationId, int squadMode, int quick
     const std::string id = std::to_string(nationId);
     const int manager = LastInt("SELECT id FROM person WHERE club=?1 AND classification=3", nationId, "id");
     const int formation = LastInt("SELECT preferredformation FROM person WHERE id = ?1", manager, "preferredformation");
-    sqlite3_stmt* stmt = gDB.PrepareQuery(std::string("SELECT ") + (quick ? "id, strength" : "*") +
-                                          " FROM nation WHERE id=" + id);
+    if (quick) {
+        CreateQuickTeams("SELECT id, strength FROM nation WHERE id=?1", nationId, squadMode, 1);
+        return FirstListedClub(squadMode);
+    }
+    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT * FROM nation WHERE id=" + id);
     while (gDB.StepQuery(stmt) == CSQL_ROW) {
-        if (quick) {
-            TClub::CreateQuick(gDB.PInt(stmt, "id"), gDB.PInt(stmt, "strength"), squadMode, 1, 1);
-            continue;
-        }
         TClubValues v;
         v.id = gDB.PInt(stmt, "id");
         v.name = gDB.P(stmt, "name");

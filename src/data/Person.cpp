@@ -371,6 +371,20 @@ sqlite3_stmt* SideTableRow(const std::string& table, int id)
 
 void DoneWithRow(sqlite3_stmt* stmt) { sqlite3_reset(stmt); }
 
+// The side table's row of the person with the columns named, read by place; null without the row, or when
+// the table lacks a column (read by name then).
+sqlite3_stmt* SideTableColumns(const std::string& table, const std::string& columns, int id, bool& prepared)
+{
+    sqlite3_stmt* stmt =
+        personsql::Statements().Prepared("SELECT " + columns + " FROM " + table + " WHERE id = ?1");
+    prepared = stmt != nullptr;
+    if (!stmt) return nullptr;
+    sqlite3_bind_int(stmt, 1, id);
+    if (gDB.StepQuery(stmt) == CSQL_ROW) return stmt;
+    sqlite3_reset(stmt);
+    return nullptr;
+}
+
 } // namespace
 
 int TPerson::SelectPersonExtraTables(int kind)
@@ -383,6 +397,22 @@ int TPerson::SelectPersonExtraTables(int kind)
 
 int TPerson::SelectPersonHealth()
 {
+    bool prepared = false;
+    if (sqlite3_stmt* stmt = SideTableColumns(
+            "personhealth", "energy, freetime, confidence, gambling, alcohol, drugs, injurytype, injurylength", m_Id,
+            prepared)) {
+        m_EnergyF = gDB.PFloatAt(stmt, 0);
+        m_FreeTime = gDB.PFloatAt(stmt, 1);
+        m_Confidence = gDB.PFloatAt(stmt, 2);
+        m_Gambling = gDB.PFloatAt(stmt, 3);
+        m_Alcohol = gDB.PFloatAt(stmt, 4);
+        m_Drugs = gDB.PFloatAt(stmt, 5);
+        m_InjuryType = gDB.PIntAt(stmt, 6);
+        m_InjuryLength = gDB.PIntAt(stmt, 7);
+        DoneWithRow(stmt);
+        return 0;
+    }
+    if (prepared) return 0;
     if (sqlite3_stmt* stmt = SideTableRow("personhealth", m_Id)) {
         m_EnergyF = gDB.PFloat(stmt, "energy");
         m_FreeTime = gDB.PFloat(stmt, "freetime");
@@ -419,6 +449,24 @@ int TPerson::SelectPersonStats(int kind)
     for (int i = 0; i < kStatKinds; ++i) {
         // A cup or continental load also brings the club career row.
         if (!(kind == 0 || i == kind || (kind < 3 && i == 4))) continue;
+        static const std::string kColumns = "started, sub, goals, hattricks, tackles, passes, shots, assists, motm, "
+                                            "reds, yellows, currentban, currentyellows, averagerating, form0, form1, "
+                                            "form2, form3, form4";
+        bool prepared = false;
+        if (sqlite3_stmt* stmt =
+                SideTableColumns(kStatTables[i], i == 3 ? kColumns + ", selected" : kColumns, m_Id, prepared)) {
+            int* const values[] = {&m_AppStarted[i], &m_AppOnAsSub[i], &m_Goals[i],         &m_Hattricks[i],
+                                   &m_Tackles[i],    &m_Passes[i],     &m_Shots[i],         &m_Assists[i],
+                                   &m_MOTM[i],       &m_Reds[i],       &m_Yellows[i],       &m_CurrentBan[i],
+                                   &m_CurrentYellows[i], &m_AverageRating[i]};
+            int column = 0;
+            for (int* value : values) *value = gDB.PIntAt(stmt, column++);
+            for (int j = 0; j < kFormSlots; ++j) m_Form[i][j] = gDB.PIntAt(stmt, column++);
+            if (i == 3) m_InternationalSelection = gDB.PIntAt(stmt, column);
+            DoneWithRow(stmt);
+            continue;
+        }
+        if (prepared) continue;
         if (sqlite3_stmt* stmt = SideTableRow(kStatTables[i], m_Id)) {
             m_AppStarted[i] = gDB.PInt(stmt, "started");
             m_AppOnAsSub[i] = gDB.PInt(stmt, "sub");
@@ -588,10 +636,15 @@ int TPerson::UpdateStats(int flag, int kind)
 
 int TPerson::UpdateSelectionNo(int flag)
 {
-    // Prepared once: a squad's line-up writes this for every member.
+    // Prepared once: a squad's line-up writes this for every member. A row that already holds these whole
+    // numbers is left as it is, as rewriting it would leave it.
     if (flag) gDB.Query("BEGIN;");
     personsql::Run(std::string("UPDATE ") + persontables::CoreTable() +
-                       " SET selectionno = ?1, freekickorder = ?2, cornerorder = ?3, penaltyorder = ?4 WHERE id = ?5",
+                       " SET selectionno = ?1, freekickorder = ?2, cornerorder = ?3, penaltyorder = ?4 WHERE id = ?5 "
+                       "AND NOT (typeof(selectionno) = 'integer' AND selectionno = ?1 AND "
+                       "typeof(freekickorder) = 'integer' AND freekickorder = ?2 AND "
+                       "typeof(cornerorder) = 'integer' AND cornerorder = ?3 AND "
+                       "typeof(penaltyorder) = 'integer' AND penaltyorder = ?4)",
                    {m_SelectionNo, m_FreeKickOrder, m_CornerOrder, m_PenaltyOrder, m_Id});
     if (flag) gDB.Query("COMMIT;");
     return 0;

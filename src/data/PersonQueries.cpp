@@ -4,6 +4,10 @@
 
 #include <sqlite3.h>
 
+#include <array>
+#include <iterator>
+#include <optional>
+
 #include "data/LoadSave.h"
 #include "data/Log.h"
 #include "data/PersonTables.h"
@@ -118,31 +122,37 @@ TPersonValues ReadPersonValues(sqlite3_stmt* stmt)
     return v;
 }
 
-TPersonQuickValues ReadPersonQuickValues(sqlite3_stmt* stmt)
+// The quick columns of a squad read, found once for all its rows.
+struct TQuickColumns {
+    static constexpr const char* kWhole[] = {"id", "classification", "club", "foot", "position", "secondposition",
+                                             "side", "consistency", "aggression", "determination", "ego",
+                                             "flamboyance", "intelligence", "selectionno", "freekickorder",
+                                             "cornerorder", "penaltyorder", "preferredformation"};
+    std::array<int, std::size(kWhole)> whole{};
+    int squadStatus = -1, globalRank = -1;
+    std::array<int, kAbilityCount> abilities{};
+
+    explicit TQuickColumns(sqlite3_stmt* stmt)
+    {
+        for (size_t i = 0; i < whole.size(); ++i) whole[i] = gDB.ColumnIndex(stmt, kWhole[i]);
+        squadStatus = gDB.ColumnIndex(stmt, "squadstatus");
+        globalRank = gDB.ColumnIndex(stmt, "globalrankF");
+        for (int n = 1; n <= kAbilityCount; ++n) abilities[size_t(n - 1)] = gDB.ColumnIndex(stmt, AbilityColumn(n));
+    }
+};
+
+TPersonQuickValues ReadPersonQuickValues(sqlite3_stmt* stmt, const TQuickColumns& columns)
 {
     TPersonQuickValues v;
-    auto I = [stmt](const char* column) { return gDB.PInt(stmt, column); };
-    v.id = I("id");
-    v.classification = I("classification");
-    v.club = I("club");
-    v.foot = I("foot");
-    v.position = I("position");
-    v.secondPosition = I("secondposition");
-    v.side = I("side");
-    v.consistency = I("consistency");
-    v.aggression = I("aggression");
-    v.determination = I("determination");
-    v.ego = I("ego");
-    v.flamboyance = I("flamboyance");
-    v.intelligence = I("intelligence");
-    v.squadStatus = static_cast<int>(gDB.PFloat(stmt, "squadstatus"));
-    for (int n = 1; n <= kAbilityCount; ++n) v.abilities[n - 1] = gDB.PFloat(stmt, AbilityColumn(n));
-    v.selectionNo = I("selectionno");
-    v.globalRank = gDB.PFloat(stmt, "globalrankF");
-    v.freeKickOrder = I("freekickorder");
-    v.cornerOrder = I("cornerorder");
-    v.penaltyOrder = I("penaltyorder");
-    v.preferredFormation = I("preferredformation");
+    int* const whole[] = {&v.id, &v.classification, &v.club, &v.foot, &v.position, &v.secondPosition, &v.side,
+                          &v.consistency, &v.aggression, &v.determination, &v.ego, &v.flamboyance,
+                          &v.intelligence, &v.selectionNo, &v.freeKickOrder, &v.cornerOrder, &v.penaltyOrder,
+                          &v.preferredFormation};
+    static_assert(std::size(whole) == std::size(TQuickColumns::kWhole));
+    for (size_t i = 0; i < columns.whole.size(); ++i) *whole[i] = gDB.PIntAt(stmt, columns.whole[i]);
+    v.squadStatus = static_cast<int>(gDB.PFloatAt(stmt, columns.squadStatus));
+    for (size_t n = 0; n < columns.abilities.size(); ++n) v.abilities[n] = gDB.PFloatAt(stmt, columns.abilities[n]);
+    v.globalRank = gDB.PFloatAt(stmt, columns.globalRank);
     return v;
 }
 
@@ -167,9 +177,14 @@ TPersonPtr SelectPerson(int id, int mode, int quick)
     // Prepared once for each table and mode, the id bound: squads are read for every club of a match day.
     sqlite3_stmt* stmt = personsql::Statements().Prepared(sql);
     if (stmt) sqlite3_bind_int(stmt, 1, id);
+    std::optional<TQuickColumns> quickColumns;
     while (stmt && gDB.StepQuery(stmt) == CSQL_ROW) {
-        if (quick) TPerson::CreateQuick(ReadPersonQuickValues(stmt));
-        else TPerson::Create(ReadPersonValues(stmt));
+        if (!quick) {
+            TPerson::Create(ReadPersonValues(stmt));
+            continue;
+        }
+        if (!quickColumns) quickColumns.emplace(stmt);
+        TPerson::CreateQuick(ReadPersonQuickValues(stmt, *quickColumns));
     }
     if (stmt) sqlite3_reset(stmt);
     if (quick) return mode == 0 && !gPersonList.empty() ? gPersonList.front() : nullptr;

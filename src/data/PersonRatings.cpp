@@ -10,6 +10,7 @@
 #include "data/Log.h"
 #include "data/Person.h"
 #include "data/PersonLinks.h"
+#include "data/PreparedStatements.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "platform/Random.h"
@@ -32,19 +33,22 @@ std::string FirstLetter(const std::string& text)
     return text.substr(0, length);
 }
 
-// Several columns of one statistics row of the person; zeros without a row.
+// Several columns of one statistics row of the person; zeros without a row. Prepared once for each table
+// and set of columns, the id bound: a squad sorted by form reads every member's row.
 template <size_t N>
 std::array<int, N> ReadStatColumns(const char* table, int id, const std::array<const char*, N>& columns)
 {
     std::array<int, N> values{};
     std::string sql = "SELECT ";
     for (size_t i = 0; i < N; ++i) sql += std::string(i ? ", " : "") + columns[i];
-    sql += std::string(" FROM ") + table + " WHERE id=" + std::to_string(id);
-    sqlite3_stmt* stmt = gDB.PrepareQuery(sql);
+    sql += std::string(" FROM ") + table + " WHERE id=?1";
+    sqlite3_stmt* stmt = personsql::Statements().Prepared(sql);
+    if (!stmt) return values;
+    sqlite3_bind_int(stmt, 1, id);
     if (gDB.StepQuery(stmt) == CSQL_ROW) {
-        for (size_t i = 0; i < N; ++i) values[i] = gDB.PInt(stmt, columns[i]);
+        for (size_t i = 0; i < N; ++i) values[i] = gDB.PIntAt(stmt, static_cast<int>(i));
     }
-    gDB.FinalizeQuery(stmt);
+    gDB.ResetQuery(stmt);
     return values;
 }
 

@@ -492,11 +492,24 @@ std::string TSQLiter::P(sqlite3_stmt* stmt, std::string_view columnName)
     return FromColumnText(text, sqlite3_column_bytes(stmt, column));
 }
 
+int TSQLiter::ColumnIndex(sqlite3_stmt* stmt, std::string_view columnName)
+{
+    if (!stmt) return -1;
+    const TColumnIndex& index = IndexOf(stmt);
+    auto found = index.byName.find(columnName);
+    if (found == index.byName.end() && !IsAscii(columnName)) found = index.byName.find(ToUTF8(columnName));
+    return found != index.byName.end() ? found->second : -1;
+}
+
 int TSQLiter::PInt(sqlite3_stmt* stmt, std::string_view columnName)
 {
     if (!stmt) return 0;
-    const int column = FindColumn(stmt, columnName);
-    if (column < 0) return 0;
+    return PIntAt(stmt, FindColumn(stmt, columnName));
+}
+
+int TSQLiter::PIntAt(sqlite3_stmt* stmt, int column)
+{
+    if (!stmt || column < 0) return 0;
     const int type = sqlite3_column_type(stmt, column);
     if (type == SQLITE_INTEGER) return ClampToInt(sqlite3_column_int64(stmt, column));
     if (type == SQLITE_NULL) return 0;
@@ -508,8 +521,12 @@ int TSQLiter::PInt(sqlite3_stmt* stmt, std::string_view columnName)
 float TSQLiter::PFloat(sqlite3_stmt* stmt, std::string_view columnName)
 {
     if (!stmt) return 0.0f;
-    const int column = FindColumn(stmt, columnName);
-    if (column < 0) return 0.0f;
+    return PFloatAt(stmt, FindColumn(stmt, columnName));
+}
+
+float TSQLiter::PFloatAt(sqlite3_stmt* stmt, int column)
+{
+    if (!stmt || column < 0) return 0.0f;
     const int type = sqlite3_column_type(stmt, column);
     // Numbers stored as numbers need no trip through their text to give the same float.
     if (type == SQLITE_INTEGER) return static_cast<float>(sqlite3_column_int64(stmt, column));

@@ -50,6 +50,11 @@ public:
     // digits for an integer, the leading number for a float; 0 when there is none.
     int PInt(sqlite3_stmt* stmt, std::string_view columnName);
     float PFloat(sqlite3_stmt* stmt, std::string_view columnName);
+    // The place of the column PInt and PFloat read for the name, -1 when none; and their reads by place, for
+    // rows read many at a time.
+    int ColumnIndex(sqlite3_stmt* stmt, std::string_view columnName);
+    int PIntAt(sqlite3_stmt* stmt, int column);
+    float PFloatAt(sqlite3_stmt* stmt, int column);
     // Binds a copy of the text to the 1-based parameter; SQLite's result code.
     int Bind(sqlite3_stmt* stmt, int parameter, const std::string& text);
 

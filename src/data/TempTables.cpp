@@ -5,12 +5,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <cmath>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "data/Log.h"
+#include "data/PersonTables.h"
 #include "data/PreparedStatements.h"
 #include "data/SQLiter.h"
 #include "platform/Random.h"
@@ -98,15 +101,35 @@ std::string TeamList(const std::vector<int>& teams)
     return list;
 }
 
-// The rows a read of the teams' squads (clubs) or pools (nations) can return, and those whose team columns
-// hold something other than a whole number, which the table's own affinity may still turn into one.
+// True when the person rows' column has integer affinity, as tempperson2's has: every value that affinity
+// turns into a whole number already is one.
+bool WholeNumberColumn(const char* column)
+{
+    const char* declared = nullptr;
+    if (sqlite3_table_column_metadata(gDB.db, "main", persontables::TableOf(column), column, &declared, nullptr,
+                                      nullptr, nullptr, nullptr) != SQLITE_OK ||
+        !declared)
+        return false;
+    std::string type(declared);
+    for (char& c : type) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return type.find("INT") != std::string::npos;
+}
+
+// The rows a read of the teams' squads (clubs) or pools (nations) can return, and, unless the team columns
+// have integer affinity, those whose team columns hold something other than a whole number, which the
+// table's own affinity may still turn into one. With integer affinity the lookups go through the indexes.
 std::string TeamRows(bool nations, const std::vector<int>& teams)
 {
     const std::string list = TeamList(teams);
-    if (nations)
-        return "nationality IN (" + list + ") OR typeof(nationality) NOT IN ('integer', 'null')";
-    return "club IN (" + list + ") OR onloanto IN (" + list +
-           ") OR typeof(club) NOT IN ('integer', 'null') OR typeof(onloanto) NOT IN ('integer', 'null')";
+    if (nations) {
+        std::string rows = "nationality IN (" + list + ")";
+        if (!WholeNumberColumn("nationality")) rows += " OR typeof(nationality) NOT IN ('integer', 'null')";
+        return rows;
+    }
+    std::string rows = "club IN (" + list + ") OR onloanto IN (" + list + ")";
+    if (!WholeNumberColumn("club") || !WholeNumberColumn("onloanto"))
+        rows += " OR typeof(club) NOT IN ('integer', 'null') OR typeof(onloanto) NOT IN ('integer', 'null')";
+    return rows;
 }
 
 void CreateTempPersonTable2Where(const std::string& where)
@@ -166,17 +189,17 @@ void ReadyTempPersonTable2ByNationality()
 
 namespace {
 
-// One value of a kept row, with the type SQLite gave it.
+// One value of a kept row, with the type SQLite gave it; a text's integer is its place in the rows' texts.
 struct TKeptValue {
     int type = SQLITE_NULL;
     sqlite3_int64 integer = 0;
     double real = 0;
-    std::string text;
 };
 
 // The rows of tempperson3 as drawn on the match day, in table order, and which of them are in the table.
 struct TKeptQuickRows {
     std::vector<std::array<TKeptValue, 5>> rows;
+    std::vector<std::string> texts;
     std::unordered_map<sqlite3_int64, std::vector<size_t>> byClub, byNation;
     std::unordered_set<sqlite3_int64> clubsIn, nationsIn;
     // The sides whose row list is in the order their index walks it.
@@ -229,7 +252,10 @@ void InsertKeptRows(const std::vector<size_t>& rows)
             case SQLITE_INTEGER: sqlite3_bind_int64(stmt, c + 1, value.integer); break;
             case SQLITE_FLOAT: sqlite3_bind_double(stmt, c + 1, value.real); break;
             case SQLITE_NULL: sqlite3_bind_null(stmt, c + 1); break;
-            default: sqlite3_bind_text(stmt, c + 1, value.text.c_str(), -1, SQLITE_TRANSIENT); break;
+            default:
+                sqlite3_bind_text(stmt, c + 1, kept.texts[static_cast<size_t>(value.integer)].c_str(), -1,
+                                  SQLITE_TRANSIENT);
+                break;
             }
         }
         gDB.StepQuery(stmt);
@@ -250,6 +276,87 @@ void InsertAllKeptRows(TKeptQuickRows& kept)
     kept = TKeptQuickRows();
 }
 
+// The value as a kept row holds it.
+TKeptValue ColumnValue(sqlite3_value* value, TKeptQuickRows& kept)
+{
+    TKeptValue kept1;
+    kept1.type = sqlite3_value_type(value);
+    if (kept1.type == SQLITE_INTEGER) {
+        kept1.integer = sqlite3_value_int64(value);
+    } else if (kept1.type == SQLITE_FLOAT) {
+        kept1.real = sqlite3_value_double(value);
+    } else if (kept1.type != SQLITE_NULL) {
+        kept1.integer = static_cast<sqlite3_int64>(kept.texts.size());
+        kept.texts.emplace_back(reinterpret_cast<const char*>(sqlite3_value_text(value)));
+    }
+    return kept1;
+}
+
+// rank + draw as SQLite adds them: whole numbers stay whole unless the sum overflows, a null stays null;
+// any other value SQLite itself adds.
+TKeptValue AddDraw(sqlite3_value* rank, sqlite3_int64 draw, TKeptQuickRows& kept)
+{
+    TKeptValue sum;
+    switch (sqlite3_value_type(rank)) {
+    case SQLITE_NULL: return sum;
+    case SQLITE_INTEGER: {
+        const sqlite3_int64 whole = sqlite3_value_int64(rank);
+        if (!__builtin_add_overflow(whole, draw, &sum.integer)) {
+            sum.type = SQLITE_INTEGER;
+            return sum;
+        }
+        sum.type = SQLITE_FLOAT;
+        sum.real = static_cast<double>(whole) + static_cast<double>(draw);
+        return sum;
+    }
+    case SQLITE_FLOAT:
+        sum.real = sqlite3_value_double(rank) + static_cast<double>(draw);
+        sum.type = std::isnan(sum.real) ? SQLITE_NULL : SQLITE_FLOAT;
+        return sum;
+    default: break;
+    }
+    sqlite3_stmt* stmt = personsql::Statements().Prepared("SELECT ?1 + ?2");
+    if (!stmt) return sum;
+    sqlite3_bind_value(stmt, 1, rank);
+    sqlite3_bind_int64(stmt, 2, draw);
+    if (gDB.StepQuery(stmt) == CSQL_ROW) sum = ColumnValue(sqlite3_column_value(stmt, 0), kept);
+    sqlite3_reset(stmt);
+    return sum;
+}
+
+// The rows of "SELECT id, club, position, globalrankF+(RANDOM() % 100), nationality FROM person WHERE
+// simulate = 1" read from the two tables in the view's order (the core table's), one draw a row: no join
+// and no SQL function a row. False when a table cannot be read.
+template <typename TKeep>
+bool ReadQuickRowsFromTables(TKeptQuickRows& kept, const TKeep& keep)
+{
+    sqlite3_stmt* core = personsql::Statements().Prepared("SELECT id, club, nationality FROM personcore ORDER BY id");
+    sqlite3_stmt* skill = personsql::Statements().Prepared(
+        "SELECT id, position, globalrankF FROM personskill WHERE simulate = 1 ORDER BY id");
+    if (!core || !skill) return false;
+    // About as many rows as the last day's.
+    static size_t lastRows = 0;
+    kept.rows.reserve(lastRows);
+    bool skillRow = gDB.StepQuery(skill) == CSQL_ROW;
+    while (skillRow && gDB.StepQuery(core) == CSQL_ROW) {
+        const sqlite3_int64 id = sqlite3_column_int64(core, 0);
+        while (skillRow && sqlite3_column_int64(skill, 0) < id) skillRow = gDB.StepQuery(skill) == CSQL_ROW;
+        if (!skillRow || sqlite3_column_int64(skill, 0) != id) continue;
+        std::array<TKeptValue, 5> row;
+        row[0].type = SQLITE_INTEGER;
+        row[0].integer = id;
+        row[1] = ColumnValue(sqlite3_column_value(core, 1), kept);
+        row[2] = ColumnValue(sqlite3_column_value(skill, 1), kept);
+        row[3] = AddDraw(sqlite3_column_value(skill, 2), static_cast<sqlite3_int64>(SqlRandom().Next()) % 100, kept);
+        row[4] = ColumnValue(sqlite3_column_value(core, 2), kept);
+        keep(row);
+    }
+    sqlite3_reset(core);
+    sqlite3_reset(skill);
+    lastRows = kept.rows.size();
+    return true;
+}
+
 } // namespace
 
 void SetUpTempPersonTableForQuickResultOnDemand()
@@ -265,34 +372,37 @@ void SetUpTempPersonTableForQuickResultOnDemand()
     bool plainRows = true;
     // RANDOM() % 100 keeps the sign of the random integer: each rank moves by -99 to 99. Every row is drawn
     // now, in table order, whatever is read later.
-    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT id, club, position, globalrankF+(RANDOM() % 100), nationality "
-                                          "FROM person WHERE simulate = 1");
-    while (stmt && gDB.StepQuery(stmt) == CSQL_ROW) {
-        std::array<TKeptValue, 5> row;
-        for (int c = 0; c < 5; ++c) {
-            TKeptValue& value = row[static_cast<size_t>(c)];
-            value.type = sqlite3_column_type(stmt, c);
-            if (value.type == SQLITE_INTEGER) value.integer = sqlite3_column_int64(stmt, c);
-            else if (value.type == SQLITE_FLOAT) value.real = sqlite3_column_double(stmt, c);
-            else if (value.type != SQLITE_NULL)
-                value.text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
-        }
+    const auto keep = [&](std::array<TKeptValue, 5>& row) {
         if (!IsPlainRow(row)) plainRows = false;
         const size_t index = kept.rows.size();
         // Only whole-number teams match a side's bound team id.
         if (row[1].type == SQLITE_INTEGER) kept.byClub[row[1].integer].push_back(index);
         if (row[4].type == SQLITE_INTEGER) kept.byNation[row[4].integer].push_back(index);
-        kept.rows.push_back(std::move(row));
+        kept.rows.push_back(row);
+    };
+    bool read = false;
+    if (persontables::IsSplit()) {
+        read = ReadQuickRowsFromTables(kept, keep);
+    } else {
+        sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT id, club, position, globalrankF+(RANDOM() % 100), "
+                                              "nationality FROM person WHERE simulate = 1");
+        while (stmt && gDB.StepQuery(stmt) == CSQL_ROW) {
+            std::array<TKeptValue, 5> row;
+            for (int c = 0; c < 5; ++c) row[static_cast<size_t>(c)] = ColumnValue(sqlite3_column_value(stmt, c), kept);
+            keep(row);
+        }
+        gDB.FinalizeQuery(stmt);
+        read = stmt != nullptr;
     }
-    gDB.FinalizeQuery(stmt);
-    kept.plain = stmt && plainRows;
+    kept.plain = read && plainRows;
     if (!IsLogging()) return;
     for (size_t i = 0; i < kept.rows.size() && i < 10; ++i) {
         const auto text = [&](int c) {
             const TKeptValue& value = kept.rows[i][static_cast<size_t>(c)];
             if (value.type == SQLITE_INTEGER) return std::to_string(value.integer);
             if (value.type == SQLITE_FLOAT) return std::to_string(value.real);
-            return value.text;
+            if (value.type == SQLITE_NULL) return std::string();
+            return kept.texts[static_cast<size_t>(value.integer)];
         };
         WriteLog("id: " + text(0) + " Club: " + text(1) + " Pos: " + text(2) + " Rank: " + text(3));
     }

@@ -1,7 +1,10 @@
 // Persons: building them from their rows in every load mode, writing them back, their side tables.
 #include <sqlite3.h>
 
+#include <array>
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 #include "PersonTestBase.h"
 #include "data/PersonQueries.h"
@@ -186,6 +189,81 @@ TEST_F(PersonTest, StatisticsLoadTheirKindWithTheCareerRowAndWriteOnlyTheirKind)
     EXPECT_EQ(Value("SELECT goals || ':' || form4 AS v FROM personstatscontinent"), "50:9");
     EXPECT_EQ(Value("SELECT goals AS v FROM personstatscareer"), "14");
     EXPECT_EQ(Value("SELECT goals AS v FROM personstatsleague"), "10");
+}
+
+// Every side-table column reaches its own field, also from a table that lacks one of them.
+TEST_F(PersonTest, SideTableColumnsReachTheirOwnFields)
+{
+    InsertPerson(1);
+    InsertSideRows(1);
+    gDB.Query("UPDATE personhealth SET energy = 1.5, freetime = 2.5, confidence = 3.5, gambling = 4.5, "
+              "alcohol = 5.5, drugs = 6.5, injurytype = 7, injurylength = 8");
+    const char* stats[] = {"started", "sub", "goals", "hattricks", "tackles", "passes", "shots",
+                           "assists", "motm", "reds", "yellows", "currentban", "currentyellows", "averagerating",
+                           "form0", "form1", "form2", "form3", "form4"};
+    std::string set;
+    for (size_t c = 0; c < std::size(stats); ++c)
+        set += (c ? ", " : "") + std::string(stats[c]) + " = " + std::to_string(c + 1);
+    gDB.Query("UPDATE personstatsinternational SET " + set + ", selected = 99");
+    gDB.Query("UPDATE personstatsleague SET " + set);
+    gDB.Query("ALTER TABLE personstatsleague DROP COLUMN motm");
+
+    for (int round = 0; round < 2; ++round) {  // the second from the statements prepared by the first
+        TPerson person;
+        person.m_Id = 1;
+        person.SelectPersonHealth();
+        person.SelectPersonStats(0);
+        EXPECT_EQ(std::vector<float>({person.m_EnergyF, person.m_FreeTime, person.m_Confidence, person.m_Gambling,
+                                      person.m_Alcohol, person.m_Drugs}),
+                  std::vector<float>({1.5f, 2.5f, 3.5f, 4.5f, 5.5f, 6.5f}));
+        EXPECT_EQ(person.m_InjuryType * 10 + person.m_InjuryLength, 78);
+        for (int kind : {0, 3}) {
+            const std::vector<int> read = {
+                person.m_AppStarted[kind], person.m_AppOnAsSub[kind], person.m_Goals[kind], person.m_Hattricks[kind],
+                person.m_Tackles[kind], person.m_Passes[kind], person.m_Shots[kind], person.m_Assists[kind],
+                person.m_MOTM[kind], person.m_Reds[kind], person.m_Yellows[kind], person.m_CurrentBan[kind],
+                person.m_CurrentYellows[kind], person.m_AverageRating[kind], person.m_Form[kind][0],
+                person.m_Form[kind][1], person.m_Form[kind][2], person.m_Form[kind][3], person.m_Form[kind][4]};
+            std::vector<int> expected;
+            for (int c = 1; c <= 19; ++c) expected.push_back(kind == 0 && c == 9 ? 0 : c);
+            EXPECT_EQ(read, expected) << "kind " << kind;
+        }
+        EXPECT_EQ(person.m_InternationalSelection, 99);
+    }
+}
+
+// The line-up write leaves a row alone only when it already holds the four whole numbers.
+TEST_F(PersonTest, TheLineUpWriteStoresEveryFigureThatDiffers)
+{
+    InsertPerson(1);
+    struct TCase {
+        const char* stored;  // selectionno, freekickorder, cornerorder, penaltyorder
+        std::array<int, 4> written;
+        const char* expected;
+    };
+    const TCase cases[] = {
+        {"3, 1, 2, 4", {3, 1, 2, 4}, "integer3 1 2 4"},
+        {"3, 1, 2, 4", {3, 1, 2, 5}, "integer3 1 2 5"},
+        {"3, 1, 2, 4", {3, 9, 2, 4}, "integer3 9 2 4"},
+        {"3.5, 1, 2, 4", {3, 1, 2, 4}, "integer3 1 2 4"},
+        {"'x', 1, 2, 4", {3, 1, 2, 4}, "integer3 1 2 4"},
+        {"NULL, 1, 2, 4", {3, 1, 2, 4}, "integer3 1 2 4"},
+    };
+    for (const TCase& c : cases) {
+        gDB.Query(std::string("UPDATE person SET (selectionno, freekickorder, cornerorder, penaltyorder) = (") +
+                  c.stored + ")");
+        TPerson person;
+        person.m_Id = 1;
+        person.m_SelectionNo = c.written[0];
+        person.m_FreeKickOrder = c.written[1];
+        person.m_CornerOrder = c.written[2];
+        person.m_PenaltyOrder = c.written[3];
+        person.UpdateSelectionNo(1);
+        EXPECT_EQ(Value("SELECT typeof(selectionno) || selectionno || ' ' || freekickorder || ' ' || cornerorder || "
+                        "' ' || penaltyorder AS v FROM person"),
+                  c.expected)
+            << c.stored;
+    }
 }
 
 TEST_F(PersonTest, HealthContractAndSelectionAreWrittenToTheirRows)

@@ -220,6 +220,136 @@ TEST_F(TempTablesTest, ACopyForTeamsReadsTheirSquadsAsTheWholeCopyDoes)
     EXPECT_EQ(reads(nations), wholeNations);
 }
 
+// Over the split person tables the drawn rows are read from the two tables: the rows, values and draws of
+// the query over the view, odd values included (ranks of every type, a rank that overflows, a team as text,
+// rows in one table only).
+TEST_F(TempTablesTest, RowsDrawnFromTheSplitTablesAreThoseOfTheView)
+{
+    struct TCase {
+        const char* name;
+        std::vector<const char*> core, skill;  // (id, club, nationality), (id, position, globalrankF, simulate)
+    };
+    const TCase cases[] = {
+        {"plain",
+         {"(2, 1, 44)", "(3, 1, 45)", "(5, 2, 44)", "(8, 2, 44)", "(9, 1, NULL)", "(12, 2, 45)"},
+         {"(2, 3, 500.5, 1)", "(3, 2, 7, 1)", "(4, 2, 9, 1)", "(5, 3, NULL, 1)", "(8, 1, 60.0, 0)",
+          "(9, 2, -3, 1)", "(12, 2, 400, '1')"}},
+        {"odd",
+         {"(2, 1, 44)", "(3, 'x', 45)", "(5, 2, 44)", "(6, 1, 44)", "(7, 2, 44)", "(8, 1, 45)", "(10, 1, 44)"},
+         {"(2, 3, 'abc', 1)", "(3, 2, 7, 1)", "(5, 3, 9223372036854775800, 1)", "(6, 2, '12.5', 1)",
+          "(7, 'y', x'41', 1)", "(8, 2, 1.5, 1)", "(9, 2, 5, 1)", "(10, 1, -9223372036854775800, 1.0)"}},
+    };
+    for (const TCase& c : cases) {
+        gDB.Query("DROP VIEW IF EXISTS person");
+        gDB.Query("DROP TABLE IF EXISTS person");
+        gDB.Query("DROP TABLE IF EXISTS personcore");
+        gDB.Query("DROP TABLE IF EXISTS personskill");
+        gDB.Query("CREATE TABLE personcore (id INTEGER PRIMARY KEY, club INTEGER, nationality INTEGER)");
+        gDB.Query("CREATE TABLE personskill (id INTEGER PRIMARY KEY, position INTEGER, globalrankF, simulate INTEGER)");
+        gDB.Query("CREATE VIEW person AS SELECT c.id AS id, c.club AS club, c.nationality AS nationality, s.position "
+                  "AS position, s.globalrankF AS globalrankF, s.simulate AS simulate FROM personcore AS c CROSS JOIN "
+                  "personskill AS s ON s.id = c.id");
+        for (const char* row : c.core) gDB.Query(std::string("INSERT INTO personcore VALUES") + row);
+        for (const char* row : c.skill) gDB.Query(std::string("INSERT INTO personskill VALUES") + row);
+        const auto drawn = [&](bool fromTables) {
+            SeedRnd(31);
+            if (!fromTables) {
+                SetUpTempPersonTableForQuickResult();
+            } else {
+                SetUpTempPersonTableForMatchDay(true);
+                // Plain rows stay drawn until a side is read; a quarter of them puts every row in.
+                if (QuickPicksFromKeptRows()) ReadyTempPersonTable3(false, 1);
+            }
+            const std::string next = std::to_string(SqlRandom().Next());
+            return Value("SELECT group_concat(id || ':' || typeof(club) || club || ':' || position || ':' || "
+                         "typeof(globalrankF) || ifnull(globalrankF, '') || ':' || ifnull(nation, ''), ' ') FROM "
+                         "(SELECT * FROM tempperson3 ORDER BY id)") +
+                   "; " + next;
+        };
+        const std::string view = drawn(false);
+        EXPECT_EQ(drawn(true), view) << c.name;
+        EXPECT_EQ(Value("SELECT count() FROM tempperson3"), std::string(c.name) == "plain" ? "5" : "7")
+            << c.name << ": " << view;
+    }
+}
+
+// A quick squad read gives every column the field a full read of the person gives it.
+TEST_F(TempTablesTest, AQuickSquadReadFillsTheFieldsOfAFullRead)
+{
+    gDB.Query("UPDATE person SET foot = 2, position = 3, secondposition = 4, side = 5, consistency = 6, "
+              "aggression = 7, determination = 8, ego = 9, flamboyance = 10, intelligence = 11, squadstatus = 3, "
+              "tacklingF = 41, shootingF = 42, passingF = 43, headingF = 44, crossingF = 45, dribblingF = 46, "
+              "setpieceF = 47, weakfootF = 48, flairF = 49, controlF = 50, paceF = 51, accelerationF = 52, "
+              "strengthF = 53, staminaF = 54, positioningF = 55, visionF = 56, selectionno = 12, globalrankF = 77.5, "
+              "freekickorder = 13, cornerorder = 14, penaltyorder = 15, preferredformation = 16 WHERE id = 3");
+    CreateTempPersonTable2();
+    const auto fields = [](const TPerson& p) {
+        std::string text = std::to_string(p.m_Id);
+        for (int value : {p.m_Classification, p.m_Club, p.m_Foot, p.m_Position, p.m_SecondPosition, p.m_Side,
+                          p.m_AbConsistency, p.m_AbAggression, p.m_AbDetermination, p.m_Ego, p.m_Flamboyance,
+                          p.m_Intelligence, p.m_SquadStatus, p.m_SelectionNo, p.m_FreeKickOrder, p.m_CornerOrder,
+                          p.m_PenaltyOrder, p.m_PreferredFormation})
+            text += "," + std::to_string(value);
+        for (int n = 1; n <= kAbilityCount; ++n) text += "," + std::to_string(p.Ability(n));
+        return text + "," + std::to_string(p.m_GlobalRankF);
+    };
+    const TPersonPtr full = SelectPerson(3, 0, 0);
+    ASSERT_TRUE(full);
+    const std::string expected = fields(*full);
+    EXPECT_NE(expected.find(",16,41."), std::string::npos) << expected;
+    const TPersonPtr quick = SelectPerson(3, 0, 1);
+    ASSERT_TRUE(quick);
+    EXPECT_EQ(fields(*quick), expected);
+    SelectPerson(full->m_Club, 1, 1);  // a squad: the columns found once serve every row
+    int found = 0;
+    for (const TPersonPtr& p : gPersonList) {
+        if (p->m_Id != 3) continue;
+        ++found;
+        EXPECT_EQ(fields(*p), expected);
+    }
+    EXPECT_EQ(found, 1);
+}
+
+// Team columns without integer affinity keep a team as text, which tempperson2's affinity turns into the
+// number: a copy for teams still holds those rows.
+TEST_F(TempTablesTest, ACopyForTeamsHoldsTeamsStoredAsTextInUntypedColumns)
+{
+    std::string columns;
+    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT name, type FROM pragma_table_info('person') ORDER BY cid");
+    while (gDB.StepQuery(stmt) == CSQL_ROW) {
+        const std::string name = gDB.P(stmt, "name");
+        const bool team = name == "club" || name == "onloanto" || name == "nationality";
+        columns += (columns.empty() ? "" : ", ") + name + (team ? "" : " " + gDB.P(stmt, "type"));
+    }
+    gDB.FinalizeQuery(stmt);
+    gDB.Query("ALTER TABLE person RENAME TO typedperson");
+    gDB.Query("CREATE TABLE person (" + columns + ")");
+    gDB.Query("INSERT INTO person SELECT * FROM typedperson");
+    gDB.Query("UPDATE person SET club = '2' WHERE id = 3");
+    gDB.Query("UPDATE person SET onloanto = '1' WHERE id = 5");
+    gDB.Query("UPDATE person SET nationality = '45' WHERE id = 4");
+    ASSERT_EQ(Value("SELECT group_concat(typeof(club) || typeof(onloanto) || typeof(nationality)) FROM person "
+                    "WHERE id IN (3, 4, 5)"),
+              "textintegerinteger,integerintegertext,integertextinteger");
+    const auto reads = [](const std::vector<std::pair<int, int>>& modeTeams) {
+        std::string all;
+        for (const auto& [mode, team] : modeTeams) {
+            SelectPerson(team, mode, 1);
+            for (const TPersonPtr& p : gPersonList) all += std::to_string(p->m_Id) + ",";
+            all += ";";
+        }
+        return all;
+    };
+    const std::vector<std::pair<int, int>> clubs = {{1, 1}, {1, 2}}, nations = {{2, 45}};
+    CreateTempPersonTable2();
+    const std::string wholeClubs = reads(clubs), wholeNations = reads(nations);
+    EXPECT_NE(wholeClubs.find("5,"), std::string::npos) << wholeClubs;  // on loan to club 1 as text
+    CreateTempPersonTable2ForTeams(false, {1, 2});
+    EXPECT_EQ(reads(clubs), wholeClubs);
+    CreateTempPersonTable2ForTeams(true, {45});
+    EXPECT_EQ(reads(nations), wholeNations);
+}
+
 TEST_F(TempTablesTest, AMatchDayWithoutTheQuickTablesDropsThemAndDrawsAsBuildingThemWould)
 {
     // A match day without the quick tables moves SQL random() on as far as building them does.
