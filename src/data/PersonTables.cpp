@@ -13,13 +13,23 @@ namespace persontables {
 namespace {
 
 constexpr const char* kSkillColumns[] = {
-    "classification", "position",  "tackling",  "shooting", "passing",      "heading",       "crossing",
-    "dribbling",      "setpiece",  "weakfoot",  "flair",    "control",      "pace",          "acceleration",
-    "strength",       "stamina",   "positioning", "vision", "determination", "loyalty",      "globalrankF",
-    "tacklingF",      "shootingF", "passingF",  "dribblingF", "headingF",   "crossingF",     "setpieceF",
-    "controlF",       "paceF",     "accelerationF", "strengthF", "staminaF", "positioningF", "visionF",
-    "flairF",         "weakfootF", "potentialF", "simulate",  "flamboyance",
+    "classification", "position",  "determination", "loyalty",  "globalrankF",   "tacklingF",   "shootingF",
+    "passingF",       "dribblingF", "headingF",     "crossingF", "setpieceF",    "controlF",    "paceF",
+    "accelerationF",  "strengthF", "staminaF",      "positioningF", "visionF",   "flairF",      "weakfootF",
+    "potentialF",     "simulate",  "flamboyance",
 };
+
+constexpr const char* kCoachingColumns[] = {
+    "tackling", "shooting", "passing", "heading", "crossing", "dribbling", "setpiece", "weakfoot",
+    "flair",    "control",  "pace",    "acceleration", "strength", "stamina", "positioning", "vision",
+};
+
+bool IsCoachingColumn(const std::string& column)
+{
+    for (const char* name : kCoachingColumns)
+        if (column == name) return true;
+    return false;
+}
 
 struct TColumn {
     std::string name, type;
@@ -72,6 +82,74 @@ std::string SchemaType(TSQLiter& connection, const char* name)
     return type;
 }
 
+std::vector<std::string> Texts(TSQLiter& connection, const std::string& sql)
+{
+    std::vector<std::string> texts;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(connection.db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            const unsigned char* text = sqlite3_column_text(stmt, 0);
+            texts.push_back(text ? reinterpret_cast<const char*>(text) : "");
+        }
+    }
+    sqlite3_finalize(stmt);
+    return texts;
+}
+
+bool HoldsSkillColumns(TSQLiter& connection)
+{
+    const std::vector<std::string> columns =
+        Texts(connection, "SELECT name FROM pragma_table_info('personskill') WHERE name <> 'id' ORDER BY cid");
+    if (columns.size() != std::size(kSkillColumns)) return false;
+    for (const std::string& column : columns)
+        if (!IsSkillColumn(column)) return false;
+    return true;
+}
+
+bool RunSteps(TSQLiter& connection, const std::vector<std::string>& steps, const char* what)
+{
+    const bool ownBatch = sqlite3_get_autocommit(connection.db) != 0;
+    if (ownBatch) sqlite3_exec(connection.db, "SAVEPOINT personsplit", nullptr, nullptr, nullptr);
+    for (const std::string& sql : steps) {
+        char* error = nullptr;
+        if (sqlite3_exec(connection.db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+            WriteLog(std::string(what) + ": " + (error ? error : "") + " in " + sql, LOG_ERROR);
+            sqlite3_free(error);
+            if (ownBatch) {
+                sqlite3_exec(connection.db, "ROLLBACK TO personsplit", nullptr, nullptr, nullptr);
+                sqlite3_exec(connection.db, "RELEASE personsplit", nullptr, nullptr, nullptr);
+            }
+            return false;
+        }
+    }
+    if (ownBatch) sqlite3_exec(connection.db, "RELEASE personsplit", nullptr, nullptr, nullptr);
+    return true;
+}
+
+// The view's rows back into one whole table in id order, with the view's column types, and the two
+// tables' indexes over the whole one.
+bool JoinPersonTables(TSQLiter& connection)
+{
+    const std::vector<std::string> names = Texts(connection, "SELECT name FROM pragma_table_info('person') ORDER BY cid");
+    const std::vector<std::string> types = Texts(connection, "SELECT type FROM pragma_table_info('person') ORDER BY cid");
+    if (names.empty() || names.front() != "id" || types.size() != names.size()) return false;
+    std::vector<TColumn> columns;
+    for (size_t i = 1; i < names.size(); ++i) columns.push_back({names[i], types[i]});
+    std::vector<std::string> steps = {"CREATE TABLE personwhole (" + Definition(columns) + ")",
+                                      "INSERT INTO personwhole SELECT * FROM person ORDER BY id", "DROP VIEW person",
+                                      "DROP TABLE personcore", "DROP TABLE personskill",
+                                      "ALTER TABLE personwhole RENAME TO person"};
+    for (const std::string& index : Texts(connection, "SELECT name FROM sqlite_master WHERE type = 'index' AND "
+                                                      "tbl_name IN ('personcore', 'personskill') AND sql IS NOT NULL "
+                                                      "ORDER BY name")) {
+        std::string keys;
+        for (const std::string& key : Texts(connection, "SELECT name FROM pragma_index_info('" + index + "') ORDER BY seqno"))
+            keys += (keys.empty() ? "" : ", ") + key;
+        if (!keys.empty()) steps.push_back("CREATE INDEX " + index + " ON person (" + keys + ")");
+    }
+    return RunSteps(connection, steps, "The person tables could not be joined");
+}
+
 } // namespace
 
 bool IsSkillColumn(const std::string& column)
@@ -109,7 +187,11 @@ std::string UpdateSkill(const std::string& set, const std::string& where)
 bool SplitPersonTable(TSQLiter& connection)
 {
     if (!connection.db) return false;
-    if (HasTable(connection.db, "personskill") && SchemaType(connection, "person") == "view") return true;
+    if (HasTable(connection.db, "personskill") && SchemaType(connection, "person") == "view") {
+        if (HoldsSkillColumns(connection)) return true;
+        // Split under another list of columns: whole again, then split as a whole table is.
+        if (!JoinPersonTables(connection)) return false;
+    }
     if (SchemaType(connection, "person") != "table") return false;
 
     std::vector<TColumn> all, core, skill;
@@ -123,10 +205,14 @@ bool SplitPersonTable(TSQLiter& connection)
         }
     }
     sqlite3_finalize(stmt);
+    // The coaching values lead the core table: the growth reads one of them for every player each day, and a
+    // value near the start of a wide row is the quickest to read.
+    std::vector<TColumn> coaching;
     for (const TColumn& column : all) {
         if (column.name == "id") continue;
-        (IsSkillColumn(column.name) ? skill : core).push_back(column);
+        (IsSkillColumn(column.name) ? skill : IsCoachingColumn(column.name) ? coaching : core).push_back(column);
     }
+    core.insert(core.begin(), coaching.begin(), coaching.end());
     if (all.empty() || all.front().name != "id" || skill.size() != std::size(kSkillColumns)) {
         WriteLog("The person table is not in the layout to split; it stays whole");
         return false;
@@ -197,23 +283,7 @@ bool SplitPersonTable(TSQLiter& connection)
     };
     steps.insert(steps.end(), createIndexes.begin(), createIndexes.end());
 
-    const bool ownBatch = sqlite3_get_autocommit(connection.db) != 0;
-    if (ownBatch) sqlite3_exec(connection.db, "SAVEPOINT personsplit", nullptr, nullptr, nullptr);
-    for (const std::string& sql : steps) {
-        char* error = nullptr;
-        if (sqlite3_exec(connection.db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-            WriteLog("The person table could not be split: " + std::string(error ? error : "") + " in " + sql,
-                     LOG_ERROR);
-            sqlite3_free(error);
-            if (ownBatch) {
-                sqlite3_exec(connection.db, "ROLLBACK TO personsplit", nullptr, nullptr, nullptr);
-                sqlite3_exec(connection.db, "RELEASE personsplit", nullptr, nullptr, nullptr);
-            }
-            return false;
-        }
-    }
-    if (ownBatch) sqlite3_exec(connection.db, "RELEASE personsplit", nullptr, nullptr, nullptr);
-    return true;
+    return RunSteps(connection, steps, "The person table could not be split");
 }
 
 } // namespace persontables

@@ -49,8 +49,11 @@ void RunAll(const std::vector<std::string>& statements)
 void GrowSkill(const std::string& stem)
 {
     const std::string column = stem + "F";
+    // Split, the coaching value is read from the core table.
+    const std::string coaching =
+        persontables::IsSplit() ? "(SELECT " + stem + " FROM personcore WHERE personcore.id = personskill.id)" : stem;
     const std::string grown = "(CASE WHEN classification = 0 AND id <> ?1 THEN " + column + " + ((0.00006667 * "
-                              "potentialF)+(0.00006667 * determination)+(0.00006667 * " + stem + "))*20 ELSE " +
+                              "potentialF)+(0.00006667 * determination)+(0.00006667 * " + coaching + "))*20 ELSE " +
                               column + " END)";
     Run(std::string("UPDATE ") + SkillTable() + " SET " + column + " = min(max(" + grown + ", 1), 100) WHERE simulate = 1 AND ((classification = 0 "
         "AND id <> ?1) OR " + column + " < 1 OR " + column + " > 100)",
@@ -138,14 +141,22 @@ int ValidateSkillsAll()
                       "potentialF = CASE WHEN potentialF < 0 OR classification > 1 THEN 0 WHEN potentialF > 100 THEN "
                       "100 ELSE potentialF END";
     std::string where = "globalrankF < 0 OR potentialF < 0 OR potentialF > 100 OR classification > 1";
+    // Split, the coaching values are clamped in the core table.
+    std::string coreSet, coreWhere;
+    const bool split = persontables::IsSplit();
     for (const char* suffix : {"", "F"}) {
         for (const char* stem : kSkillStems) {
             const std::string column = std::string(stem) + suffix;
-            set += ", " + column + " = min(max(" + column + ", 1), 100)";
-            where += " OR " + column + " < 1 OR " + column + " > 100";
+            const bool inCore = split && *suffix == '\0';
+            std::string& columnSet = inCore ? coreSet : set;
+            std::string& columnWhere = inCore ? coreWhere : where;
+            columnSet += std::string(columnSet.empty() ? "" : ", ") + column + " = min(max(" + column + ", 1), 100)";
+            columnWhere += std::string(columnWhere.empty() ? "" : " OR ") + column + " < 1 OR " + column + " > 100";
         }
     }
-    RunAll({std::string("UPDATE ") + SkillTable() + " SET " + set + " WHERE " + where});
+    std::vector<std::string> statements = {std::string("UPDATE ") + SkillTable() + " SET " + set + " WHERE " + where};
+    if (split) statements.push_back("UPDATE personcore SET " + coreSet + " WHERE " + coreWhere);
+    RunAll(statements);
     return 0;
 }
 
@@ -190,15 +201,15 @@ int UpdateCoachingStatsForAllPlayers()
         }
         return sql;
     };
-    // Split, the club is read from the core table in a join of the update.
-    const std::string target = split ? "UPDATE personskill SET " : "UPDATE person SET ";
+    // Split, the classification is read from the skill table in a join of the update.
+    const std::string target = split ? "UPDATE personcore SET " : "UPDATE person SET ";
     const std::string players =
-        split ? " FROM personcore AS c JOIN tempcoaching AS t ON t.club = c.club WHERE c.id = personskill.id AND "
-                "(personskill.classification = 0 OR personskill.classification = 1)"
+        split ? " FROM personskill AS s, tempcoaching AS t WHERE s.id = personcore.id AND t.club = personcore.club AND "
+                "(s.classification = 0 OR s.classification = 1)"
               : " WHERE (classification = 0 OR classification = 1) AND club IN (SELECT club FROM tempcoaching)";
     gDB.Query(target + assignments(false) + players);
     // The user's own physical coaching follows his training, not his manager.
-    gDB.Query(target + assignments(true) + players + (split ? " AND personskill.id <> " : " AND id <> ") +
+    gDB.Query(target + assignments(true) + players + (split ? " AND personcore.id <> " : " AND id <> ") +
               std::to_string(gMyPersonId));
     gDB.Query("DROP TABLE tempcoaching");
     WriteLog("Do Commit");

@@ -2,6 +2,8 @@
 // again changing nothing, and writes through the view reaching both tables.
 #include <sqlite3.h>
 
+#include <algorithm>
+
 #include "PersonTestBase.h"
 #include "data/PersonQueries.h"
 #include "data/PersonTables.h"
@@ -65,8 +67,9 @@ TEST_F(PersonTablesTest, AWholeTableSplitsKeepingEveryRowValueAndIndex)
     EXPECT_EQ(Value("SELECT group_concat(name) AS v FROM pragma_index_info('person_flamboyance')"),
               "flamboyance,simulate");
     EXPECT_EQ(Value("SELECT group_concat(name) AS v FROM pragma_index_info('person_mixed')"), "nationality");
-    EXPECT_EQ(Value("SELECT count(*) AS v FROM pragma_table_info('personskill')"), "41");
+    EXPECT_EQ(Value("SELECT count(*) AS v FROM pragma_table_info('personskill')"), "25");
     EXPECT_EQ(Value("SELECT count(*) AS v FROM pragma_table_info('personcore') WHERE name = 'simulate'"), "0");
+    EXPECT_EQ(Value("SELECT name AS v FROM pragma_table_info('personcore') WHERE cid = 1"), "tackling");
 
     // Again: nothing changes.
     const std::string schema = "SELECT group_concat(type || ' ' || name || ' ' || sql, ';') AS v FROM (SELECT * FROM "
@@ -132,6 +135,50 @@ TEST_F(PersonTablesTest, TheSplitWritersGiveTheRowsOfTheWholeTable)
     ASSERT_TRUE(persontables::SplitPersonTable(gDB));
     writeBack();
     EXPECT_EQ(Dump(), whole);
+}
+
+TEST_F(PersonTablesTest, ASplitUnderAnOlderListOfColumnsIsSplitAnew)
+{
+    const std::string whole = Dump();
+    // The older form: the coaching values in the narrow table too, an index on each table.
+    const std::vector<std::string> skill = {
+        "classification", "position", "tackling", "shooting", "passing", "heading", "crossing", "dribbling",
+        "setpiece", "weakfoot", "flair", "control", "pace", "acceleration", "strength", "stamina", "positioning",
+        "vision", "determination", "loyalty", "globalrankF", "tacklingF", "shootingF", "passingF", "dribblingF",
+        "headingF", "crossingF", "setpieceF", "controlF", "paceF", "accelerationF", "strengthF", "staminaF",
+        "positioningF", "visionF", "flairF", "weakfootF", "potentialF", "simulate", "flamboyance"};
+    std::string coreDef = "id INTEGER PRIMARY KEY", skillDef = "id INTEGER PRIMARY KEY", coreList = "id",
+                skillList = "id", view;
+    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT name, type FROM pragma_table_info('person') ORDER BY cid");
+    while (gDB.StepQuery(stmt) == CSQL_ROW) {
+        const std::string name = gDB.P(stmt, "name"), type = gDB.P(stmt, "type");
+        const bool inSkill = std::find(skill.begin(), skill.end(), name) != skill.end();
+        view += std::string(view.empty() ? "" : ", ") + (inSkill ? "s." : "c.") + name + " AS " + name;
+        if (name == "id") continue;
+        (inSkill ? skillDef : coreDef) += ", " + name + " " + type;
+        (inSkill ? skillList : coreList) += ", " + name;
+    }
+    gDB.FinalizeQuery(stmt);
+    for (const std::string& sql :
+         {"CREATE TABLE personcore (" + coreDef + ")", "CREATE TABLE personskill (" + skillDef + ")",
+          "INSERT INTO personcore SELECT " + coreList + " FROM person ORDER BY rowid",
+          "INSERT INTO personskill SELECT " + skillList + " FROM person ORDER BY rowid", std::string("DROP TABLE person"),
+          "CREATE VIEW person AS SELECT " + view + " FROM personcore AS c CROSS JOIN personskill AS s ON s.id = c.id",
+          std::string("CREATE INDEX person_club ON personcore (club, onloanto)"),
+          std::string("CREATE INDEX person_flamboyance ON personskill (flamboyance, simulate)")})
+        ASSERT_EQ(gDB.Query(sql), 0) << sql;
+    ASSERT_EQ(Dump(), whole);
+
+    ASSERT_TRUE(persontables::SplitPersonTable(gDB));
+    EXPECT_EQ(Value("SELECT count(*) AS v FROM pragma_table_info('personskill')"), "25");
+    EXPECT_EQ(Value("SELECT name AS v FROM pragma_table_info('personcore') WHERE cid = 1"), "tackling");
+    EXPECT_EQ(Dump(), whole);
+    EXPECT_EQ(Schema("person_club"), "index personcore");
+    EXPECT_EQ(Schema("person_flamboyance"), "index personskill");
+    EXPECT_EQ(Value("SELECT count(*) AS v FROM sqlite_master WHERE name = 'personwhole'"), "0");
+    // The new form writes through the view as before.
+    ASSERT_EQ(gDB.Query("UPDATE person SET tackling = 77, tacklingF = 7.5 WHERE id = 7"), 0);
+    EXPECT_EQ(Value("SELECT tackling || '/' || tacklingF AS v FROM person WHERE id = 7"), "77/7.5");
 }
 
 TEST_F(PersonTablesTest, AnUnknownLayoutStaysWhole)
