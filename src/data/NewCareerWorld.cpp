@@ -73,8 +73,8 @@ std::string NotTheUser()
 int DoLeagueElimination(const std::vector<std::string>& includedNationIds)
 {
     WriteLog("DoLeagueElimination");
+    // The persons' flags are set in one pass below, once the clubs that stay are known.
     std::vector<std::string> queue = {"UPDATE nation SET simulate = 0", "UPDATE club SET simulate = 0",
-                                      persontables::UpdateSkill("simulate = 0", ""),
                                       "UPDATE competition SET simulate = 0"};
     RunBatch(queue);
 
@@ -120,7 +120,13 @@ int DoLeagueElimination(const std::vector<std::string>& includedNationIds)
     };
     if (!tooSmall.empty()) remove(ClubPersons("club IN (" + IdList(tooSmall) + ")") + NotTheUser());
     if (!dropped.empty()) queue.push_back("UPDATE club SET simulate = 0 WHERE id IN (" + IdList(dropped) + ")");
-    queue.push_back(persontables::UpdateSkill("simulate = 1", ClubPersons("club IN (SELECT id FROM club WHERE simulate = 1)")));
+    // Persons of the simulated clubs are simulated, every other is not; a row that holds its flag already is
+    // left unwritten.
+    const std::string simulated = "CASE WHEN id IN (SELECT id FROM person WHERE " +
+                                  ClubPersons("club IN (SELECT id FROM club WHERE simulate = 1)") +
+                                  ") THEN 1 ELSE 0 END";
+    queue.push_back(std::string("UPDATE ") + persontables::SkillTable() + " SET simulate = " + simulated +
+                    " WHERE simulate IS NOT " + simulated + " OR typeof(simulate) <> 'integer'");
     RunBatch(queue);
 
     // People of unsimulated clubs and without a club go, except those who play for their nations.
