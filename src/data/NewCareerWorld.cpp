@@ -2,6 +2,7 @@
 // the steps that complete the people and make the career's tables.
 #include "data/NewCareerWorld.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <unordered_map>
 
@@ -115,8 +116,16 @@ int DoLeagueElimination(const std::vector<std::string>& includedNationIds)
         }
     }
     gDB.FinalizeQuery(stmt);
-    auto remove = [&queue](const std::string& where) {
-        for (const std::string& sql : persontables::DeleteStatements(where)) queue.push_back(sql);
+    // A removal's first statement runs in its place; those that follow it (the clearing of the narrow table's
+    // rows left without a core row) run once, after the last removal: nothing before reads those rows.
+    std::vector<std::string> afterRemovals;
+    auto remove = [&queue, &afterRemovals](const std::string& where) {
+        const std::vector<std::string> statements = persontables::DeleteStatements(where);
+        for (size_t i = 0; i < statements.size(); ++i) {
+            if (i == 0) queue.push_back(statements[i]);
+            else if (std::find(afterRemovals.begin(), afterRemovals.end(), statements[i]) == afterRemovals.end())
+                afterRemovals.push_back(statements[i]);
+        }
     };
     if (!tooSmall.empty()) remove(ClubPersons("club IN (" + IdList(tooSmall) + ")") + NotTheUser());
     if (!dropped.empty()) queue.push_back("UPDATE club SET simulate = 0 WHERE id IN (" + IdList(dropped) + ")");
@@ -132,6 +141,7 @@ int DoLeagueElimination(const std::vector<std::string>& includedNationIds)
     // People of unsimulated clubs and without a club go, except those who play for their nations.
     remove(ClubPersons("club IN (SELECT id FROM club WHERE simulate <> 1) AND internationalstatus = 0") + NotTheUser());
     remove(ClubPersons("club = 0") + NotTheUser());
+    queue.insert(queue.end(), afterRemovals.begin(), afterRemovals.end());
     RunBatch(queue);
 
     // The chosen nations' domestic club competitions, then every national-team competition and the club

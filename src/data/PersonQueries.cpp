@@ -26,19 +26,6 @@ const char* const kSeasonReset =
     " SET started=0, sub=0, goals=0, hattricks=0, tackles=0, passes=0, shots=0, assists=0, motm=0, reds=0, "
     "yellows=0, averagerating=0, form0=0, form1=0, form2=0, form3=0, form4=0 WHERE id IN ";
 
-// The reset's rows that hold something other than the whole number 0 in a column it sets; a row that holds
-// its reset values already is left unwritten.
-std::string NotReset()
-{
-    std::string where;
-    for (const char* column : {"started", "sub", "goals", "hattricks", "tackles", "passes", "shots", "assists", "motm",
-                               "reds", "yellows", "averagerating", "form0", "form1", "form2", "form3", "form4"}) {
-        const std::string c = column;
-        where += (where.empty() ? " AND (" : " OR ") + c + " IS NOT 0 OR typeof(" + c + ") <> 'integer'";
-    }
-    return where + ")";
-}
-
 // A name search gives up on a nation after this many nations tried, so a table without names ends.
 constexpr int kNameAttempts = 10;
 
@@ -376,8 +363,8 @@ int ResetSeasonStatsByNation(int nationId)
     const std::string persons =
         "(SELECT id FROM person WHERE club IN (SELECT id FROM club WHERE nation = " + std::to_string(nationId) + "))";
     gDB.Query("BEGIN;");
-    gDB.Query(std::string("UPDATE personstatsleague") + kSeasonReset + persons + NotReset());
-    gDB.Query(std::string("UPDATE personstatscup") + kSeasonReset + persons + NotReset());
+    gDB.Query(std::string("UPDATE personstatsleague") + kSeasonReset + persons);
+    gDB.Query(std::string("UPDATE personstatscup") + kSeasonReset + persons);
     gDB.Query("COMMIT;");
     return 0;
 }
@@ -388,7 +375,7 @@ int ResetSeasonStatsByContinent(int continentId)
                                 "(SELECT id FROM nation WHERE continent = " +
                                 std::to_string(continentId) + ")))";
     gDB.Query("BEGIN;");
-    gDB.Query(std::string("UPDATE personstatscontinent") + kSeasonReset + persons + NotReset());
+    gDB.Query(std::string("UPDATE personstatscontinent") + kSeasonReset + persons);
     gDB.Query("COMMIT;");
     return 0;
 }
