@@ -72,8 +72,7 @@ void CreateTempPersonTable(int simulatedOnly)
     // Squads and national pools are read by club and by nationality. The club index holds the club alone, so
     // a club's rows still come in id order, as the queries that take "the first row" expect.
     gDB.Query("CREATE INDEX tempperson_club ON tempperson(club)");
-    // Only the whole copy's readers look up national pools.
-    if (!simulatedOnly) gDB.Query("CREATE INDEX tempperson_nationality ON tempperson(nationality)");
+    gDB.Query("CREATE INDEX tempperson_nationality ON tempperson(nationality)");
     gDB.Query("COMMIT;");
 }
 
