@@ -19,6 +19,7 @@
 #include "data/ListSort.h"
 #include "data/LoadSave.h"
 #include "data/Log.h"
+#include "data/PreparedStatements.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "data/TempTables.h"
@@ -362,7 +363,7 @@ int UpdateTransferListings()
 {
     UpdateLoadingScreen(1, "Please Wait");
     const std::vector<int> clubs = SimulatedClubIds();
-    std::vector<std::string> statements;
+    std::vector<int> listed;
     TProgress progress(static_cast<int>(clubs.size()), "Setting Up Transfer List");
     sqlite3_stmt* stmt =
         gDB.PrepareQuery("SELECT id FROM person WHERE classification = 0 AND club = ?1 ORDER BY globalrankF DESC");
@@ -372,13 +373,14 @@ int UpdateTransferListings()
         int row = 0;
         while (gDB.StepQuery(stmt) == CSQL_ROW) {
             const int id = gDB.PInt(stmt, "id");
-            if (++row > kSquadLimit && id != gMyPersonId)
-                statements.push_back("UPDATE personcontract SET transferlisted = 1 WHERE id = " + std::to_string(id));
+            if (++row > kSquadLimit && id != gMyPersonId) listed.push_back(id);
         }
         progress.Step();
     }
     gDB.FinalizeQuery(stmt);
-    RunBatch(statements);
+    gDB.Query("BEGIN;");
+    for (int id : listed) personsql::Run("UPDATE personcontract SET transferlisted = 1 WHERE id = ?1", {id});
+    gDB.Query("COMMIT;");
     return 0;
 }
 

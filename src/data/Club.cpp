@@ -12,6 +12,7 @@
 #include "data/LoadSave.h"
 #include "data/Log.h"
 #include "data/PersonQueries.h"
+#include "data/PreparedStatements.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "career/MainGameFunctions.h"
@@ -138,11 +139,10 @@ int TClub::UpdateClubStrengths()
 {
     const int last = GetNextClubId();
     gDB.Query("BEGIN;");
+    // Each club's two draws in turn, through statements prepared once.
     for (int i = 1; i <= last; ++i) {
-        const std::string id = std::to_string(i);
-        gDB.Query("UPDATE club SET strength = strength + " + std::to_string(Rand(-2, 2)) + " WHERE id = " + id);
-        gDB.Query("UPDATE club SET financialstatus = financialstatus + " + std::to_string(Rand(-2, 2)) +
-                  " WHERE id = " + id);
+        personsql::Run("UPDATE club SET strength = strength + ?1 WHERE id = ?2", {Rand(-2, 2), i});
+        personsql::Run("UPDATE club SET financialstatus = financialstatus + ?1 WHERE id = ?2", {Rand(-2, 2), i});
     }
     gDB.Query("UPDATE club SET strength = 5 WHERE strength < 5");
     gDB.Query("UPDATE club SET strength = 95 WHERE strength > 95");

@@ -2,6 +2,7 @@
 // the steps that complete the people and make the career's tables.
 #include "data/NewCareerWorld.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <unordered_map>
 
@@ -73,8 +74,8 @@ std::string NotTheUser()
 int DoLeagueElimination(const std::vector<std::string>& includedNationIds)
 {
     WriteLog("DoLeagueElimination");
+    // The persons' flags are set in one pass below, once the clubs that stay are known.
     std::vector<std::string> queue = {"UPDATE nation SET simulate = 0", "UPDATE club SET simulate = 0",
-                                      persontables::UpdateSkill("simulate = 0", ""),
                                       "UPDATE competition SET simulate = 0"};
     RunBatch(queue);
 
@@ -115,17 +116,32 @@ int DoLeagueElimination(const std::vector<std::string>& includedNationIds)
         }
     }
     gDB.FinalizeQuery(stmt);
-    auto remove = [&queue](const std::string& where) {
-        for (const std::string& sql : persontables::DeleteStatements(where)) queue.push_back(sql);
+    // A removal's first statement runs in its place; those that follow it (the clearing of the narrow table's
+    // rows left without a core row) run once, after the last removal: nothing before reads those rows.
+    std::vector<std::string> afterRemovals;
+    auto remove = [&queue, &afterRemovals](const std::string& where) {
+        const std::vector<std::string> statements = persontables::DeleteStatements(where);
+        for (size_t i = 0; i < statements.size(); ++i) {
+            if (i == 0) queue.push_back(statements[i]);
+            else if (std::find(afterRemovals.begin(), afterRemovals.end(), statements[i]) == afterRemovals.end())
+                afterRemovals.push_back(statements[i]);
+        }
     };
     if (!tooSmall.empty()) remove(ClubPersons("club IN (" + IdList(tooSmall) + ")") + NotTheUser());
     if (!dropped.empty()) queue.push_back("UPDATE club SET simulate = 0 WHERE id IN (" + IdList(dropped) + ")");
-    queue.push_back(persontables::UpdateSkill("simulate = 1", ClubPersons("club IN (SELECT id FROM club WHERE simulate = 1)")));
+    // Persons of the simulated clubs are simulated, every other is not; a row that holds its flag already is
+    // left unwritten.
+    const std::string simulated = "CASE WHEN id IN (SELECT id FROM person WHERE " +
+                                  ClubPersons("club IN (SELECT id FROM club WHERE simulate = 1)") +
+                                  ") THEN 1 ELSE 0 END";
+    queue.push_back(std::string("UPDATE ") + persontables::SkillTable() + " SET simulate = " + simulated +
+                    " WHERE simulate IS NOT " + simulated + " OR typeof(simulate) <> 'integer'");
     RunBatch(queue);
 
     // People of unsimulated clubs and without a club go, except those who play for their nations.
     remove(ClubPersons("club IN (SELECT id FROM club WHERE simulate <> 1) AND internationalstatus = 0") + NotTheUser());
     remove(ClubPersons("club = 0") + NotTheUser());
+    queue.insert(queue.end(), afterRemovals.begin(), afterRemovals.end());
     RunBatch(queue);
 
     // The chosen nations' domestic club competitions, then every national-team competition and the club

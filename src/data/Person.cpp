@@ -67,25 +67,76 @@ constexpr const char* kStatTables[kStatKinds] = {
 
 int Clamped(int number) { return number < 1 ? 1 : (number > kAbilityCount ? kAbilityCount : number); }
 
-// The SET list of an UPDATE: each value behind its column name and " = ".
+// The SET list of an UPDATE of one row by id, run as a statement prepared once with its values bound: an
+// integer as itself, a text as the query would have held it, a float as the text the statement would have
+// written, cast as its literal is read. A float that text cannot hold (not finite) sends the row through
+// the written statement.
 class TSetList {
 public:
-    explicit TSetList(const std::string& table) : m_Sql("UPDATE " + table + " SET ") {}
-    void Int(const char* column, int value) { Next(column) += std::to_string(value); }
-    void Float(const char* column, float value) { Next(column) += FloatToSQL(value); }
-    void Text(const char* column, const std::string& value) { Next(column) += QuoteSQL(value); }
-    std::string Where(int id) const { return m_Sql + " WHERE id = " + std::to_string(id); }
-    bool Empty() const { return m_First; }
+    explicit TSetList(const char* table) : m_Table(table) { m_Values.reserve(64); }
+    void Int(const char* column, int value) { m_Values.push_back({column, std::to_string(value), value, kInt}); }
+    void Float(const char* column, float value)
+    {
+        if (!std::isfinite(value)) m_Finite = false;
+        m_Values.push_back({column, FloatToSQL(value), 0, kReal});
+    }
+    void Text(const char* column, const std::string& value) { m_Values.push_back({column, value, 0, kText}); }
+    bool Empty() const { return m_Values.empty(); }
+
+    void Run(int id) const
+    {
+        sqlite3_stmt* stmt = m_Finite ? personsql::Statements().Prepared(Shape()) : nullptr;
+        if (!stmt) {
+            gDB.Query(Written(id));
+            return;
+        }
+        int parameter = 1;
+        for (const TValue& value : m_Values) {
+            if (value.kind == kInt) sqlite3_bind_int(stmt, parameter, value.integer);
+            else if (value.kind == kReal) sqlite3_bind_text(stmt, parameter, value.text.c_str(), -1, SQLITE_TRANSIENT);
+            else gDB.Bind(stmt, parameter, value.text);
+            ++parameter;
+        }
+        sqlite3_bind_int(stmt, parameter, id);
+        gDB.StepQuery(stmt);
+        gDB.ResetQuery(stmt);
+    }
 
 private:
-    std::string& Next(const char* column)
+    enum TKind { kInt, kReal, kText };
+    struct TValue {
+        const char* column;
+        std::string text;
+        int integer;
+        TKind kind;
+    };
+
+    std::string Shape() const
     {
-        if (!m_First) m_Sql += ", ";
-        m_First = false;
-        return (m_Sql += column) += " = ";
+        std::string sql = std::string("UPDATE ") + m_Table + " SET ";
+        int parameter = 1;
+        for (const TValue& value : m_Values) {
+            if (parameter > 1) sql += ", ";
+            const std::string p = "?" + std::to_string(parameter++);
+            sql += std::string(value.column) + " = " + (value.kind == kReal ? "CAST(" + p + " AS REAL)" : p);
+        }
+        return sql + " WHERE id = ?" + std::to_string(parameter);
     }
-    std::string m_Sql;
-    bool m_First = true;
+
+    std::string Written(int id) const
+    {
+        std::string sql = std::string("UPDATE ") + m_Table + " SET ";
+        for (size_t i = 0; i < m_Values.size(); ++i) {
+            if (i > 0) sql += ", ";
+            sql += std::string(m_Values[i].column) + " = " +
+                   (m_Values[i].kind == kText ? QuoteSQL(m_Values[i].text) : m_Values[i].text);
+        }
+        return sql + " WHERE id = " + std::to_string(id);
+    }
+
+    const char* m_Table;
+    std::vector<TValue> m_Values;
+    bool m_Finite = true;
 };
 
 // The SET lists of a person row: one UPDATE of each table that holds the columns set.
@@ -95,12 +146,12 @@ public:
     void Int(const char* column, int value) { For(column).Int(column, value); }
     void Float(const char* column, float value) { For(column).Float(column, value); }
     void Text(const char* column, const std::string& value) { For(column).Text(column, value); }
-    std::vector<std::string> Where(int id) const
+    void Run(int flag, int id) const
     {
-        std::vector<std::string> statements;
-        if (!m_Core.Empty()) statements.push_back(m_Core.Where(id));
-        if (!m_Skill.Empty()) statements.push_back(m_Skill.Where(id));
-        return statements;
+        if (flag) gDB.Query("BEGIN;");
+        if (!m_Core.Empty()) m_Core.Run(id);
+        if (!m_Skill.Empty()) m_Skill.Run(id);
+        if (flag) gDB.Query("COMMIT;");
     }
 
 private:
@@ -555,7 +606,7 @@ int TPerson::UpdateDatabase(int flag)
     set.Int("freekickorder", m_FreeKickOrder);
     set.Int("cornerorder", m_CornerOrder);
     set.Int("penaltyorder", m_PenaltyOrder);
-    RunBatched(flag, set.Where(m_Id));
+    set.Run(flag, m_Id);
     return 0;
 }
 

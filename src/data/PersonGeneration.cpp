@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "career/MainGameFunctions.h"
@@ -446,36 +447,38 @@ int GeneratePersonTraits(TPerson& p, int rating)
 
 // ---- Squads and managers -------------------------------------------------------------------------
 
-int CheckPlayerGenerationAll(int showProgress)
-{
-    WriteLog("CheckPlayerGenerationAll");
-    CreateTempPersonTable(1);
-    std::vector<int> clubs;
-    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT id FROM club WHERE simulate = 1");
-    while (gDB.StepQuery(stmt) == CSQL_ROW) clubs.push_back(gDB.PInt(stmt, "id"));
-    gDB.FinalizeQuery(stmt);
-    if (gMyClubId > 0 && std::find(clubs.begin(), clubs.end(), gMyClubId) == clubs.end()) clubs.push_back(gMyClubId);
+namespace {
 
-    const std::string caption = GetLocaleText("Generating players", "");
-    if (showProgress) UpdateLoadingScreen(2, caption);
-    int shown = 0;
-    int count = 0;
-    for (int club : clubs) {
-        CheckPlayerGeneration(club, 0);
-        CheckManagerGeneration(club);
-        ++count;
-        const int progress = static_cast<int>(static_cast<long long>(count) * 100 / static_cast<long long>(clubs.size()));
-        if (progress > shown) {
-            shown = progress;
-            if (showProgress) UpdateLoadingScreen(progress, caption);
-        }
+struct TSquadRow {
+    int position = 0, secondPosition = 0, side = 0;
+};
+
+// A club's players and its managers and player-managers, each in id order.
+struct TClubRows {
+    std::vector<TSquadRow> players;
+    std::vector<int> managers;
+};
+
+// Every simulated club's rows as they stand before any squad is filled, in one pass over the persons.
+std::unordered_map<int, TClubRows> ReadClubRows()
+{
+    std::unordered_map<int, TClubRows> clubs;
+    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT id, club, classification, position, secondposition, side FROM person "
+                                          "WHERE simulate = 1 AND club IS NOT NULL AND classification IN (0, 1, 2) "
+                                          "ORDER BY id");
+    while (gDB.StepQuery(stmt) == CSQL_ROW) {
+        TClubRows& club = clubs[gDB.PInt(stmt, "club")];
+        if (gDB.PInt(stmt, "classification") == 0)
+            club.players.push_back({gDB.PInt(stmt, "position"), gDB.PInt(stmt, "secondposition"), gDB.PInt(stmt, "side")});
+        else
+            club.managers.push_back(gDB.PInt(stmt, "id"));
     }
-    CreatePersonDataAll();
-    UpdateLoadingScreen(100, GetLocaleText("Please Wait", ""));
-    return 0;
+    gDB.FinalizeQuery(stmt);
+    return clubs;
 }
 
-int CheckPlayerGeneration(int teamId, int national)
+// New players for the places of the team's squad that its players leave short.
+void FillSquadGaps(int teamId, int national, const std::vector<TSquadRow>& players)
 {
     const std::string key = std::to_string(teamId);
     if (IsLogging())
@@ -499,22 +502,13 @@ int CheckPlayerGeneration(int teamId, int national)
     }
 
     TSquadCount squad;
-    int rows = 0;
-    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT position, secondposition, side FROM tempperson WHERE " +
-                                          std::string(national ? "nationality = " : "club = ") + key +
-                                          " AND classification = 0");
-    while (gDB.StepQuery(stmt) == CSQL_ROW) {
-        const int position = gDB.PInt(stmt, "position");
-        const int secondPosition = gDB.PInt(stmt, "secondposition");
-        const int side = gDB.PInt(stmt, "side");
-        if (IsLogging()) WriteLog("Position1:" + GetPositionText(position, 0, side));
-        squad.Count(position, side);
-        if (IsLogging()) WriteLog("Position2:" + GetPositionText(secondPosition, 0, side));
-        squad.Count(secondPosition, side);
-        ++rows;
+    for (const TSquadRow& row : players) {
+        if (IsLogging()) WriteLog("Position1:" + GetPositionText(row.position, 0, row.side));
+        squad.Count(row.position, row.side);
+        if (IsLogging()) WriteLog("Position2:" + GetPositionText(row.secondPosition, 0, row.side));
+        squad.Count(row.secondPosition, row.side);
     }
-    gDB.FinalizeQuery(stmt);
-    WriteLog("SquadCount:" + std::to_string(rows));
+    WriteLog("SquadCount:" + std::to_string(players.size()));
 
     std::vector<std::string> statements;
     int position = 0, side = 0;
@@ -526,10 +520,10 @@ int CheckPlayerGeneration(int teamId, int national)
         squad.CountGenerated(position, side);
     }
     RunBatch(statements);
-    return 0;
 }
 
-int CheckManagerGeneration(int clubId)
+// The club keeps its first manager; the others leave it, and a club without one gets a new one.
+void FillManager(int clubId, const std::vector<int>& managers)
 {
     const std::string key = std::to_string(clubId);
     WriteLog("CheckManagerGeneration:" + key);
@@ -537,20 +531,72 @@ int CheckManagerGeneration(int clubId)
     const int rating = GetDbInt("strength", "club", clubId);
     const int nation = GetDbInt("nation", "club", clubId);
     std::vector<std::string> statements;
-    int managers = 0;
-    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT id FROM tempperson WHERE club = " + key +
-                                          " AND (classification = 2 OR classification = 1)");
-    while (gDB.StepQuery(stmt) == CSQL_ROW) {
-        if (managers++ > 0)
-            statements.push_back("UPDATE person SET club = 0 WHERE id = " + std::to_string(gDB.PInt(stmt, "id")));
-    }
-    gDB.FinalizeQuery(stmt);
-    if (managers == 0) {
+    for (size_t i = 1; i < managers.size(); ++i)
+        statements.push_back("UPDATE person SET club = 0 WHERE id = " + std::to_string(managers[i]));
+    if (managers.empty()) {
         const int birthYear = gGameDate.Year - (Rand(1, 30) + 30);
         statements.push_back(TPerson::GeneratePlayer(nextId, clubId, rating, nation, 0, 0, "-1", "-1", "-1", 2,
                                                      birthYear, 0, 0, 0, 0, "", 0, 1));
     }
     RunBatch(statements);
+}
+
+} // namespace
+
+int CheckPlayerGenerationAll(int showProgress)
+{
+    WriteLog("CheckPlayerGenerationAll");
+    // Every club is filled from the squads as they stood before the first was.
+    const std::unordered_map<int, TClubRows> rows = ReadClubRows();
+    const TClubRows none;
+    std::vector<int> clubs;
+    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT id FROM club WHERE simulate = 1");
+    while (gDB.StepQuery(stmt) == CSQL_ROW) clubs.push_back(gDB.PInt(stmt, "id"));
+    gDB.FinalizeQuery(stmt);
+    if (gMyClubId > 0 && std::find(clubs.begin(), clubs.end(), gMyClubId) == clubs.end()) clubs.push_back(gMyClubId);
+
+    const std::string caption = GetLocaleText("Generating players", "");
+    if (showProgress) UpdateLoadingScreen(2, caption);
+    int shown = 0;
+    int count = 0;
+    for (int club : clubs) {
+        const auto found = rows.find(club);
+        const TClubRows& own = found == rows.end() ? none : found->second;
+        FillSquadGaps(club, 0, own.players);
+        FillManager(club, own.managers);
+        ++count;
+        const int progress = static_cast<int>(static_cast<long long>(count) * 100 / static_cast<long long>(clubs.size()));
+        if (progress > shown) {
+            shown = progress;
+            if (showProgress) UpdateLoadingScreen(progress, caption);
+        }
+    }
+    CreatePersonDataAll();
+    UpdateLoadingScreen(100, GetLocaleText("Please Wait", ""));
+    return 0;
+}
+
+int CheckPlayerGeneration(int teamId, int national)
+{
+    std::vector<TSquadRow> players;
+    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT position, secondposition, side FROM tempperson WHERE " +
+                                          std::string(national ? "nationality = " : "club = ") + std::to_string(teamId) +
+                                          " AND classification = 0");
+    while (gDB.StepQuery(stmt) == CSQL_ROW)
+        players.push_back({gDB.PInt(stmt, "position"), gDB.PInt(stmt, "secondposition"), gDB.PInt(stmt, "side")});
+    gDB.FinalizeQuery(stmt);
+    FillSquadGaps(teamId, national, players);
+    return 0;
+}
+
+int CheckManagerGeneration(int clubId)
+{
+    std::vector<int> managers;
+    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT id FROM tempperson WHERE club = " + std::to_string(clubId) +
+                                          " AND (classification = 2 OR classification = 1)");
+    while (gDB.StepQuery(stmt) == CSQL_ROW) managers.push_back(gDB.PInt(stmt, "id"));
+    gDB.FinalizeQuery(stmt);
+    FillManager(clubId, managers);
     return 0;
 }
 
@@ -600,7 +646,15 @@ int CreatePersonDataAll()
     // already keeps it.
     gDB.Query("DROP TABLE IF EXISTS temp.createdperson");
     gDB.Query("CREATE TEMP TABLE createdperson (id INTEGER PRIMARY KEY)");
-    gDB.Query("INSERT INTO temp.createdperson SELECT id FROM person WHERE modified = 0 AND simulate = 1");
+    // The persons read above: nothing since has touched a flag of theirs.
+    if (sqlite3_stmt* created = gDB.PrepareQuery("INSERT INTO temp.createdperson VALUES(?1)")) {
+        for (const TPersonCreator& creator : creators) {
+            sqlite3_bind_int(created, 1, creator.id);
+            gDB.StepQuery(created);
+            gDB.ResetQuery(created);
+        }
+        gDB.FinalizeQuery(created);
+    }
     const std::string created = " FROM temp.createdperson";
     gDB.Query("INSERT OR IGNORE INTO personcontract SELECT id, 250, 0, 0, 0, 0, 0, 0, 0, 0" + created);
     const std::string zeros = ", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0";

@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,16 @@ int UpdateCoachingStatsForAllPlayers()
     std::string create = "CREATE TEMPORARY TABLE tempcoaching (club INTEGER PRIMARY KEY";
     for (const char* stem : kSkillStems) create += std::string(", ") + stem + " INTEGER";
     gDB.Query(create + ")");
+    // The club's values in the coaching columns' order, bound into one statement prepared once.
+    int abilityOf[std::size(kSkillStems)];
+    std::string insert = "INSERT OR REPLACE INTO tempcoaching VALUES(?1";
+    for (size_t i = 0; i < std::size(kSkillStems); ++i) {
+        int number = 1;
+        while (number <= kAbilityCount && std::string(CoachingColumn(number)) != kSkillStems[i]) ++number;
+        abilityOf[i] = number;
+        insert += ", ?" + std::to_string(i + 2);
+    }
+    sqlite3_stmt* row = gDB.PrepareQuery(insert + ")");
     for (const TPersonPtr& manager : gPersonList) {
         TPerson& m = *manager;
         WriteLog("Coach:" + std::to_string(m.m_Id));
@@ -180,37 +191,35 @@ int UpdateCoachingStatsForAllPlayers()
         m.m_KeeperCoaching += change;
         ClampGeneratedPerson(m);
         m.UpdateDatabase(0);
-        std::string values = "INSERT OR REPLACE INTO tempcoaching VALUES(" + std::to_string(m.m_Club);
-        for (const char* stem : kSkillStems) {
-            int number = 1;
-            while (number <= kAbilityCount && std::string(CoachingColumn(number)) != stem) ++number;
-            values += ", " + std::to_string(static_cast<int>(m.Ability(number)));
-        }
-        gDB.Query(values + ")");
+        if (!row) continue;
+        sqlite3_bind_int(row, 1, m.m_Club);
+        for (size_t i = 0; i < std::size(kSkillStems); ++i)
+            sqlite3_bind_int(row, static_cast<int>(i) + 2, static_cast<int>(m.Ability(abilityOf[i])));
+        gDB.StepQuery(row);
+        gDB.ResetQuery(row);
     }
+    if (row) gDB.FinalizeQuery(row);
     const bool split = persontables::IsSplit();
-    auto assignments = [split](bool physical) {
-        std::string sql;
-        for (const char* stem : kSkillStems) {
-            const std::string name = stem;
-            const bool isPhysical = name == "pace" || name == "acceleration" || name == "strength" || name == "stamina";
-            if (isPhysical != physical) continue;
-            sql += std::string(sql.empty() ? "" : ", ") + name +
-                   (split ? " = t." + name
-                          : " = (SELECT " + name + " FROM tempcoaching WHERE tempcoaching.club = person.club)");
-        }
-        return sql;
-    };
+    const std::string me = std::to_string(gMyPersonId);
+    // One pass over the players; the user's own physical coaching follows his training, not his manager.
+    std::string assignments;
+    for (const char* stem : kSkillStems) {
+        const std::string name = stem;
+        const bool physical = name == "pace" || name == "acceleration" || name == "strength" || name == "stamina";
+        const std::string own = split ? "personcore." + name : name;
+        std::string value = split ? "t." + name
+                                  : "(SELECT " + name + " FROM tempcoaching WHERE tempcoaching.club = person.club)";
+        if (physical) value = "CASE WHEN " + std::string(split ? "personcore.id" : "id") + " <> " + me + " THEN " +
+                              value + " ELSE " + own + " END";
+        assignments += std::string(assignments.empty() ? "" : ", ") + name + " = " + value;
+    }
     // Split, the classification is read from the skill table in a join of the update.
     const std::string target = split ? "UPDATE personcore SET " : "UPDATE person SET ";
     const std::string players =
         split ? " FROM personskill AS s, tempcoaching AS t WHERE s.id = personcore.id AND t.club = personcore.club AND "
                 "(s.classification = 0 OR s.classification = 1)"
               : " WHERE (classification = 0 OR classification = 1) AND club IN (SELECT club FROM tempcoaching)";
-    gDB.Query(target + assignments(false) + players);
-    // The user's own physical coaching follows his training, not his manager.
-    gDB.Query(target + assignments(true) + players + (split ? " AND personcore.id <> " : " AND id <> ") +
-              std::to_string(gMyPersonId));
+    gDB.Query(target + assignments + players);
     gDB.Query("DROP TABLE tempcoaching");
     WriteLog("Do Commit");
     gDB.Query("COMMIT;");

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <unordered_map>
+#include <utility>
 
 #include "data/LoadSave.h"
 #include "data/Log.h"
@@ -84,6 +85,8 @@ void QueueDuplicateLosers(const std::vector<TNumbered>& club, std::vector<std::s
     }
 }
 
+std::vector<std::pair<int, int>> FreeNumbers(int clubId);
+
 } // namespace
 
 int CheckMyPreferredSquadNo()
@@ -109,12 +112,17 @@ int CheckForDuplicateSquadNumbersAll()
         if (found != numbered.end()) QueueDuplicateLosers(found->second, queued);
     }
     RunBatch(queued);
-    queued.clear();
+    std::vector<std::pair<int, int>> numbers;
     for (int club : clubs) {
-        const std::vector<std::string> assigned = AssignFreeSquadNumbers(club);
-        queued.insert(queued.end(), assigned.begin(), assigned.end());
+        const std::vector<std::pair<int, int>> assigned = FreeNumbers(club);
+        numbers.insert(numbers.end(), assigned.begin(), assigned.end());
     }
-    RunBatch(queued);
+    if (numbers.empty()) return 0;
+    // The numbers written in the same order, through one statement bound with each.
+    gDB.Query("BEGIN;");
+    for (const auto& [id, number] : numbers)
+        personsql::Run(std::string("UPDATE ") + persontables::CoreTable() + " SET squadno = ?1 WHERE id = ?2", {number, id});
+    gDB.Query("COMMIT;");
     return 0;
 }
 
@@ -128,7 +136,10 @@ int FixDuplicateSquadNumbers(int clubId)
     return 0;
 }
 
-std::vector<std::string> AssignFreeSquadNumbers(int clubId)
+namespace {
+
+// The club's unnumbered players each with the lowest number free, as (id, number) in the order given.
+std::vector<std::pair<int, int>> FreeNumbers(int clubId)
 {
     std::array<bool, 100> taken{};
     std::vector<int> queue;
@@ -150,8 +161,8 @@ std::vector<std::string> AssignFreeSquadNumbers(int clubId)
         }
     }
     sqlite3_reset(stmt);
-    std::vector<std::string> statements;
-    if (tooMany) return statements;
+    std::vector<std::pair<int, int>> numbers;
+    if (tooMany) return numbers;
     int pointer = 1;
     for (int id : queue) {
         while (pointer <= 99 && taken[static_cast<size_t>(pointer)]) ++pointer;
@@ -160,10 +171,20 @@ std::vector<std::string> AssignFreeSquadNumbers(int clubId)
             WriteLog("ERROR! >>>>>>>>>>>>>> Not enough free shirts!");
             break;
         }
-        statements.push_back(std::string("UPDATE ") + persontables::CoreTable() + " SET squadno = " + std::to_string(pointer) + " WHERE id = " +
-                             std::to_string(id));
+        numbers.emplace_back(id, pointer);
         ++pointer;
     }
+    return numbers;
+}
+
+} // namespace
+
+std::vector<std::string> AssignFreeSquadNumbers(int clubId)
+{
+    std::vector<std::string> statements;
+    for (const auto& [id, number] : FreeNumbers(clubId))
+        statements.push_back(std::string("UPDATE ") + persontables::CoreTable() + " SET squadno = " + std::to_string(number) + " WHERE id = " +
+                             std::to_string(id));
     return statements;
 }
 
