@@ -446,25 +446,6 @@ bool MineElsewhereToday(int compId, const TCompetitionList& competitions, int my
     return false;
 }
 
-// False only when every fixture of the competition is played or plainly later than the day (a day of the
-// month that every month has, or a later month); true when the table cannot be read.
-bool MayHaveDueFixture(int compId, const TDateTime& day)
-{
-    sqlite3_stmt* stmt = gDB.PrepareQuery(
-        "SELECT 1 FROM fixtures" + std::to_string(compId) +
-        " WHERE NOT (typeof(result) = 'integer' AND result <> 0) AND NOT (typeof(dateYY) = 'integer' AND "
-        "typeof(dateMM) = 'integer' AND typeof(dateDD) = 'integer' AND dateMM BETWEEN 1 AND 12 AND dateDD BETWEEN 1 "
-        "AND 31 AND (dateYY > ?1 OR (dateYY = ?1 AND (dateMM > ?2 OR (dateMM = ?2 AND dateDD > ?3 AND dateDD <= "
-        "28))))) LIMIT 1");
-    if (!stmt) return true;
-    sqlite3_bind_int(stmt, 1, day.Year);
-    sqlite3_bind_int(stmt, 2, day.Month);
-    sqlite3_bind_int(stmt, 3, day.Day);
-    const bool due = gDB.StepQuery(stmt) == CSQL_ROW;
-    gDB.FinalizeQuery(stmt);
-    return due;
-}
-
 // The quick squads of the day, copied when the user's fixture is found: only the rows of his competition's
 // teams, the only squads the day reads, unless another competition may have a match of his today.
 void CopyQuickSquads(int compId, const TFixture& mine, const TCompetitionList& competitions, int myClub,
@@ -518,15 +499,6 @@ int PlayMatches(const TDateTime& date)
             const int compId = comp->m_Id;
             TPersonMatchStats::SetUpStatLists();
             bool cupProgress = false;
-
-            // The walk over the season before a new career's first day: a competition with nothing due
-            // leaves only its league table read, as walking its fixtures would; the last one is walked, so
-            // the fixture list ends as before.
-            if (!today && comp != competitions.back() && !MayHaveDueFixture(compId, gGameDate)) {
-                SelectLeagueTable(compId, 0, 1);
-                TPersonMatchStats::CommitQueries();
-                continue;
-            }
 
             // The user's own match.
             SelectFixtures(compId, 0, date.Year, date.Month, date.Day, 1, 0);
