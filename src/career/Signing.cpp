@@ -10,6 +10,7 @@
 #include "data/LoadSave.h"
 #include "data/Log.h"
 #include "data/PersonQueries.h"
+#include "data/PersonTables.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "data/SquadNumbers.h"
@@ -90,18 +91,20 @@ int TContractOffer::SignContract()
 
     const int year = gGameDate.Year, month = gGameDate.Month, day = gGameDate.Day;
     const std::string id = Str(m_PlayerId);
+    // The person's columns are written in their own tables, not through the view and its triggers.
+    const std::string core = persontables::CoreTable();
     gDB.Query("BEGIN;");
     gDB.Query("UPDATE personcontract SET wage=" + Str(m_Wage) + ", goalbonus=" + Str(m_Bonus_Goal) +
               ", assistbonus=" + Str(m_Bonus_Assist) + ", cleansheetbonus=" + Str(m_Bonus_CleanSheet) +
               ", minfee=0, bigclub=0, managerjob=0, relegation=0, transferlisted=0 WHERE id=" + id);
     if (isMove) {
-        gDB.Query("UPDATE person SET club=" + Str(m_ClubId) + ", joinedclubyear=" + Str(year) +
-                  ", joinedclubmonth=" + Str(month) + ", joinedclubday=" + Str(day) +
-                  ", loyalty=0, joinedas=0 WHERE id=" + id);
+        gDB.Query("UPDATE " + core + " SET club=" + Str(m_ClubId) + ", joinedclubyear=" + Str(year) +
+                  ", joinedclubmonth=" + Str(month) + ", joinedclubday=" + Str(day) + ", joinedas=0 WHERE id=" + id);
+        gDB.Query(std::string("UPDATE ") + persontables::SkillTable() + " SET loyalty=0 WHERE id=" + id);
         for (const char* table : {"personstatsleague", "personstatscup", "personstatscontinent"})
             gDB.Query(std::string("UPDATE ") + table + kSeasonStatsReset + id);
     }
-    gDB.Query("UPDATE person SET contractstartyear=" + Str(year) + ", contractstartmonth=" + Str(month) +
+    gDB.Query("UPDATE " + core + " SET contractstartyear=" + Str(year) + ", contractstartmonth=" + Str(month) +
               ", contractstartday=" + Str(day) + ", contractendyear=" + Str(year + m_Length) +
               ", contractendmonth=" + Str(month) + ", contractendday=" + Str(day) +
               ", onloanto=0, loanlength=0, selectionno=99, desiredclub=0, squadno=" + Str(squadNo) + " WHERE id=" + id);
@@ -131,10 +134,11 @@ int TContractOffer::SignLoanContract()
     }
     const int endDay = TDateTime::Conv_Date2Julian(gGameDate) + m_Length * 30;
     const std::string id = Str(m_PlayerId);
+    const std::string core = persontables::CoreTable();
     gDB.Query("BEGIN;");
-    gDB.Query("UPDATE person SET onloanto=" + Str(m_ClubId) + ", loanlength=" + Str(endDay) + " WHERE id=" + id);
+    gDB.Query("UPDATE " + core + " SET onloanto=" + Str(m_ClubId) + ", loanlength=" + Str(endDay) + " WHERE id=" + id);
     DeleteContractOffer();
-    gDB.Query("UPDATE person SET squadstatus = 1 WHERE id = " + id);
+    gDB.Query("UPDATE " + core + " SET squadstatus = 1 WHERE id = " + id);
     gDB.Query("UPDATE personcontract SET transferlisted = 3 WHERE id = " + id);
     gDB.Query("COMMIT;");
     if (m_PlayerId == gMyPersonId) RefreshCurrentPersonAndClub();
