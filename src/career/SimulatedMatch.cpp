@@ -421,13 +421,12 @@ int ReadMatchSquads(TClub& club1, TClub& club2, int statSet)
 {
     // Every member is read whole, not only the match squad: the commit writes each one back, and the
     // reserves serve their bans. A cup match also reads the league row, where its bans are kept.
+    std::vector<TPerson*> persons;
     for (TClub* club : {&club1, &club2}) {
         if (!club->l_Squad) continue;
-        for (const TPersonPtr& person : *club->l_Squad) {
-            person->SelectPersonHealth();
-            person->SelectPersonStats(statSet == 1 ? 0 : statSet);
-        }
+        for (const TPersonPtr& person : *club->l_Squad) persons.push_back(person.get());
     }
+    SelectSquadHealthAndStats(persons, statSet == 1 ? 0 : statSet);
     return 0;
 }
 

@@ -4,7 +4,12 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "data/Log.h"
 #include "data/PersonTables.h"
@@ -424,10 +429,9 @@ void DoneWithRow(sqlite3_stmt* stmt) { sqlite3_reset(stmt); }
 
 // The side table's row of the person with the columns named, read by place; null without the row, or when
 // the table lacks a column (read by name then).
-sqlite3_stmt* SideTableColumns(const std::string& table, const std::string& columns, int id, bool& prepared)
+sqlite3_stmt* SideTableColumns(const std::string& sql, int id, bool& prepared)
 {
-    sqlite3_stmt* stmt =
-        personsql::Statements().Prepared("SELECT " + columns + " FROM " + table + " WHERE id = ?1");
+    sqlite3_stmt* stmt = personsql::Statements().Prepared(sql);
     prepared = stmt != nullptr;
     if (!stmt) return nullptr;
     sqlite3_bind_int(stmt, 1, id);
@@ -436,7 +440,86 @@ sqlite3_stmt* SideTableColumns(const std::string& table, const std::string& colu
     return nullptr;
 }
 
+// The health columns read by place, then the statistics columns (with "selected" for the international row);
+// " WHERE id = ?1" follows for one person's row.
+const char* const kHealthColumns = "energy, freetime, confidence, gambling, alcohol, drugs, injurytype, injurylength";
+const char* const kStatColumns = "started, sub, goals, hattricks, tackles, passes, shots, assists, motm, reds, "
+                                 "yellows, currentban, currentyellows, averagerating, form0, form1, form2, form3, "
+                                 "form4";
+
+std::string StatColumns(int kind) { return std::string(kStatColumns) + (kind == 3 ? ", selected" : ""); }
+
+void ReadHealthColumns(TPerson& p, sqlite3_stmt* stmt)
+{
+    p.m_EnergyF = gDB.PFloatAt(stmt, 0);
+    p.m_FreeTime = gDB.PFloatAt(stmt, 1);
+    p.m_Confidence = gDB.PFloatAt(stmt, 2);
+    p.m_Gambling = gDB.PFloatAt(stmt, 3);
+    p.m_Alcohol = gDB.PFloatAt(stmt, 4);
+    p.m_Drugs = gDB.PFloatAt(stmt, 5);
+    p.m_InjuryType = gDB.PIntAt(stmt, 6);
+    p.m_InjuryLength = gDB.PIntAt(stmt, 7);
+}
+
+void ReadStatsRow(TPerson& p, sqlite3_stmt* stmt, int i)
+{
+    int* const values[] = {&p.m_AppStarted[i], &p.m_AppOnAsSub[i], &p.m_Goals[i],         &p.m_Hattricks[i],
+                           &p.m_Tackles[i],    &p.m_Passes[i],     &p.m_Shots[i],         &p.m_Assists[i],
+                           &p.m_MOTM[i],       &p.m_Reds[i],       &p.m_Yellows[i],       &p.m_CurrentBan[i],
+                           &p.m_CurrentYellows[i], &p.m_AverageRating[i]};
+    int column = 0;
+    for (int* value : values) *value = gDB.PIntAt(stmt, column++);
+    for (int j = 0; j < kFormSlots; ++j) p.m_Form[i][j] = gDB.PIntAt(stmt, column++);
+    if (i == 3) p.m_InternationalSelection = gDB.PIntAt(stmt, column);
+}
+
+// A statistics kind's load reads these rows: a cup or continental load also brings the club career row.
+bool LoadsStatRow(int kind, int i) { return kind == 0 || i == kind || (kind < 3 && i == 4); }
+
 } // namespace
+
+void SelectSquadHealthAndStats(const std::vector<TPerson*>& persons, int kind)
+{
+    // One statement a table for every person, the ids bound as one list; the rows go to their persons as each
+    // person's own reads would put them.
+    std::unordered_map<int, std::vector<TPerson*>> byId;
+    std::string ids = "[";
+    for (TPerson* person : persons) {
+        std::vector<TPerson*>& same = byId[person->m_Id];
+        if (same.empty()) ids += (ids.size() > 1 ? "," : "") + std::to_string(person->m_Id);
+        same.push_back(person);
+    }
+    ids += "]";
+    static const std::string kList = " WHERE id IN (SELECT value FROM json_each(?1))";
+    std::vector<std::pair<int, sqlite3_stmt*>> tables;  // -1 health, else the statistics kind
+    tables.emplace_back(-1, personsql::Statements().Prepared(std::string("SELECT ") + kHealthColumns +
+                                                             ", id FROM personhealth" + kList));
+    for (int i = 0; i < kStatKinds; ++i) {
+        if (!LoadsStatRow(kind, i)) continue;
+        tables.emplace_back(i, personsql::Statements().Prepared("SELECT " + StatColumns(i) + ", id FROM " +
+                                                                kStatTables[i] + kList));
+    }
+    if (std::any_of(tables.begin(), tables.end(), [](const auto& table) { return table.second == nullptr; })) {
+        for (TPerson* person : persons) {
+            person->SelectPersonHealth();
+            person->SelectPersonStats(kind);
+        }
+        return;
+    }
+    for (const auto& [table, stmt] : tables) {
+        sqlite3_bind_text(stmt, 1, ids.c_str(), static_cast<int>(ids.size()), SQLITE_TRANSIENT);
+        const int idColumn = sqlite3_column_count(stmt) - 1;
+        while (gDB.StepQuery(stmt) == CSQL_ROW) {
+            const auto found = byId.find(static_cast<int>(sqlite3_column_int64(stmt, idColumn)));
+            if (found == byId.end()) continue;
+            for (TPerson* person : found->second) {
+                if (table < 0) ReadHealthColumns(*person, stmt);
+                else ReadStatsRow(*person, stmt, table);
+            }
+        }
+        gDB.ResetQuery(stmt);
+    }
+}
 
 int TPerson::SelectPersonExtraTables(int kind)
 {
@@ -449,17 +532,9 @@ int TPerson::SelectPersonExtraTables(int kind)
 int TPerson::SelectPersonHealth()
 {
     bool prepared = false;
-    if (sqlite3_stmt* stmt = SideTableColumns(
-            "personhealth", "energy, freetime, confidence, gambling, alcohol, drugs, injurytype, injurylength", m_Id,
-            prepared)) {
-        m_EnergyF = gDB.PFloatAt(stmt, 0);
-        m_FreeTime = gDB.PFloatAt(stmt, 1);
-        m_Confidence = gDB.PFloatAt(stmt, 2);
-        m_Gambling = gDB.PFloatAt(stmt, 3);
-        m_Alcohol = gDB.PFloatAt(stmt, 4);
-        m_Drugs = gDB.PFloatAt(stmt, 5);
-        m_InjuryType = gDB.PIntAt(stmt, 6);
-        m_InjuryLength = gDB.PIntAt(stmt, 7);
+    static const std::string kHealth = std::string("SELECT ") + kHealthColumns + " FROM personhealth WHERE id = ?1";
+    if (sqlite3_stmt* stmt = SideTableColumns(kHealth, m_Id, prepared)) {
+        ReadHealthColumns(*this, stmt);
         DoneWithRow(stmt);
         return 0;
     }
@@ -498,22 +573,16 @@ int TPerson::SelectPersonContract()
 int TPerson::SelectPersonStats(int kind)
 {
     for (int i = 0; i < kStatKinds; ++i) {
-        // A cup or continental load also brings the club career row.
-        if (!(kind == 0 || i == kind || (kind < 3 && i == 4))) continue;
-        static const std::string kColumns = "started, sub, goals, hattricks, tackles, passes, shots, assists, motm, "
-                                            "reds, yellows, currentban, currentyellows, averagerating, form0, form1, "
-                                            "form2, form3, form4";
+        if (!LoadsStatRow(kind, i)) continue;
+        static const std::array<std::string, kStatKinds> kSql = [] {
+            std::array<std::string, kStatKinds> sql;
+            for (int k = 0; k < kStatKinds; ++k)
+                sql[size_t(k)] = "SELECT " + StatColumns(k) + " FROM " + kStatTables[k] + " WHERE id = ?1";
+            return sql;
+        }();
         bool prepared = false;
-        if (sqlite3_stmt* stmt =
-                SideTableColumns(kStatTables[i], i == 3 ? kColumns + ", selected" : kColumns, m_Id, prepared)) {
-            int* const values[] = {&m_AppStarted[i], &m_AppOnAsSub[i], &m_Goals[i],         &m_Hattricks[i],
-                                   &m_Tackles[i],    &m_Passes[i],     &m_Shots[i],         &m_Assists[i],
-                                   &m_MOTM[i],       &m_Reds[i],       &m_Yellows[i],       &m_CurrentBan[i],
-                                   &m_CurrentYellows[i], &m_AverageRating[i]};
-            int column = 0;
-            for (int* value : values) *value = gDB.PIntAt(stmt, column++);
-            for (int j = 0; j < kFormSlots; ++j) m_Form[i][j] = gDB.PIntAt(stmt, column++);
-            if (i == 3) m_InternationalSelection = gDB.PIntAt(stmt, column);
+        if (sqlite3_stmt* stmt = SideTableColumns(kSql[size_t(i)], m_Id, prepared)) {
+            ReadStatsRow(*this, stmt, i);
             DoneWithRow(stmt);
             continue;
         }

@@ -233,4 +233,6 @@ void SortPersonList(TPersonList& list, bool ascending = true);
 
 // The column names of the person row for the sixteen abilities and coaching values, in field order.
 const char* AbilityColumn(int number);
+// SelectPersonHealth and SelectPersonStats(kind) of every person of the list, one statement a table.
+void SelectSquadHealthAndStats(const std::vector<TPerson*>& persons, int kind);
 const char* CoachingColumn(int number);

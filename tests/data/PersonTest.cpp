@@ -232,6 +232,47 @@ TEST_F(PersonTest, SideTableColumnsReachTheirOwnFields)
     }
 }
 
+// A squad's side tables read in one statement a table give every person what his own reads give: persons
+// listed twice, without rows and without an id included, for every kind of statistics load.
+TEST_F(PersonTest, ASquadsSideTablesReadTogetherGiveWhatEachPersonsOwnReadsGive)
+{
+    for (int id = 1; id <= 4; ++id) {
+        InsertPerson(id);
+        if (id != 3) InsertSideRows(id, 50.0f + static_cast<float>(id), 10.0f * static_cast<float>(id));
+    }
+    const char* tables[] = {"personstatsleague", "personstatscup", "personstatscontinent", "personstatsinternational",
+                            "personstatscareer"};
+    for (int i = 0; i < 5; ++i)
+        gDB.Query(std::string("UPDATE ") + tables[i] + " SET goals = id * 10 + " + std::to_string(i) +
+                  ", form4 = id + " + std::to_string(i) + ", currentban = " + std::to_string(i));
+    gDB.Query("UPDATE personstatsinternational SET selected = 2454700 + id");
+    gDB.Query("UPDATE personhealth SET injurylength = id, injurytype = 2");
+    const auto fields = [](const TPerson& p) {
+        std::string text = std::to_string(p.m_EnergyF) + "/" + std::to_string(p.m_Confidence) + "/" +
+                           std::to_string(p.m_InjuryType) + std::to_string(p.m_InjuryLength) + "/" +
+                           std::to_string(p.m_InternationalSelection);
+        for (int i = 0; i < 5; ++i)
+            text += "/" + std::to_string(p.m_Goals[i]) + ":" + std::to_string(p.m_Form[i][4]) + ":" +
+                    std::to_string(p.m_CurrentBan[i]);
+        return text;
+    };
+    const std::vector<int> ids = {2, 1, 3, 0, 2, 4};
+    for (int kind = 0; kind <= 4; ++kind) {
+        std::vector<TPerson> own(ids.size()), together(ids.size());
+        std::vector<TPerson*> list;
+        for (size_t n = 0; n < ids.size(); ++n) {
+            own[n].m_Id = together[n].m_Id = ids[n];
+            own[n].SelectPersonHealth();
+            own[n].SelectPersonStats(kind);
+            list.push_back(&together[n]);
+        }
+        SelectSquadHealthAndStats(list, kind);
+        for (size_t n = 0; n < ids.size(); ++n)
+            EXPECT_EQ(fields(together[n]), fields(own[n])) << "kind " << kind << ", id " << ids[n];
+        EXPECT_NE(fields(own[0]), fields(TPerson())) << kind;
+    }
+}
+
 // The line-up write leaves a row alone only when it already holds the four whole numbers.
 TEST_F(PersonTest, TheLineUpWriteStoresEveryFigureThatDiffers)
 {
