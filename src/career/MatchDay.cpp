@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -38,7 +39,7 @@
 
 std::vector<std::shared_ptr<TPersonMatchStats>> TPersonMatchStats::l_Team1Stats;
 std::vector<std::shared_ptr<TPersonMatchStats>> TPersonMatchStats::l_Team2Stats;
-std::vector<std::string> TPersonMatchStats::l_StatQueries;
+TStatQueue TPersonMatchStats::l_StatQueries;
 
 namespace {
 
@@ -132,57 +133,53 @@ TShapeCache& Shapes()
     return cache;
 }
 
-// The records behind the queued statements: where each record's statements lie in l_StatQueries. At commit
-// a record's statements of one table run as one update of the row.
-struct TQueuedRecord {
-    size_t first = 0;
-    size_t count = 0;
-    TPersonMatchStats record;
-};
-std::vector<TQueuedRecord> gQueuedRecords;
-
-// True when the queued records still describe l_StatQueries: in order, inside it, not overlapping.
-bool QueuedRecordsMatch()
+// The energy as its statement's text reads: a whole number is written exactly, so its text is not made.
+double WrittenEnergy(float energy)
 {
-    size_t next = 0;
-    for (const TQueuedRecord& queued : gQueuedRecords) {
-        if (queued.first < next || queued.first + queued.count > TPersonMatchStats::l_StatQueries.size()) return false;
-        next = queued.first + queued.count;
-    }
-    return true;
+    if (std::trunc(energy) == energy && std::fabs(energy) < 1e9f) return energy;
+    return std::strtod(FloatToSQL(energy).c_str(), nullptr);
 }
 
 class TRecordStatements {
 public:
     ~TRecordStatements() { Clear(); }
 
-    // The record's statements, one update per table: the same changes, each row written once.
-    void Run(const TPersonMatchStats& r)
+    // The records' statements, one update per table and record: the same changes, each row written once a
+    // record. Table by table, each in the order of the ids: a row's own updates keep the records' order.
+    void Run(std::vector<const TPersonMatchStats*>& records)
     {
         if (m_Db != gDB.db) {
             Clear();
             m_Db = gDB.db;
         }
         if (!m_Db) return;
+        std::stable_sort(records.begin(), records.end(),
+                         [](const TPersonMatchStats* a, const TPersonMatchStats* b) { return a->id < b->id; });
         if (sqlite3_stmt* stmt = Get(4)) {
-            sqlite3_bind_int(stmt, 1, r.id);
-            // The value as the statement writes it.
-            sqlite3_bind_double(stmt, 2, std::strtod(FloatToSQL(r.energy).c_str(), nullptr));
-            Step(stmt);
-        }
-        if (r.stattype < 0 || r.stattype > 3) return;
-        for (int pass = 0; pass < 2; ++pass) {
-            if (pass == 1 && r.stattype == 3) break;
-            sqlite3_stmt* stmt = Get(pass == 0 ? r.stattype : 5);
-            if (!stmt) continue;
-            const int values[] = {r.id, r.started == 1 ? 1 : 0, r.started == 1 ? 0 : 1, r.goals, r.hattricks,
-                                  r.tackles, r.passes, r.shots, r.assists, r.motm, r.rating};
-            for (int i = 0; i < 11; ++i) {
-                // Only positive figures are counted, as in the single statements; the rating always is.
-                const int value = (i >= 3 && i <= 9 && values[i] < 0) ? 0 : values[i];
-                sqlite3_bind_int(stmt, i + 1, value);
+            for (const TPersonMatchStats* r : records) {
+                sqlite3_bind_int(stmt, 1, r->id);
+                // The value as the statement writes it.
+                sqlite3_bind_double(stmt, 2, WrittenEnergy(r->energy));
+                Step(stmt);
             }
-            Step(stmt);
+        }
+        for (int kind : {0, 1, 2, 3, 5}) {
+            sqlite3_stmt* stmt = nullptr;
+            for (const TPersonMatchStats* r : records) {
+                if (r->stattype < 0 || r->stattype > 3) continue;
+                // The career row is written for club matches only.
+                if (kind == 5 ? r->stattype == 3 : r->stattype != kind) continue;
+                if (!stmt && !(stmt = Get(kind))) break;
+                const int values[] = {r->id,     r->started == 1 ? 1 : 0, r->started == 1 ? 0 : 1, r->goals,
+                                      r->hattricks, r->tackles,          r->passes,               r->shots,
+                                      r->assists,  r->motm,              r->rating};
+                for (int i = 0; i < 11; ++i) {
+                    // Only positive figures are counted, as in the single statements; the rating always is.
+                    const int value = (i >= 3 && i <= 9 && values[i] < 0) ? 0 : values[i];
+                    sqlite3_bind_int(stmt, i + 1, value);
+                }
+                Step(stmt);
+            }
         }
     }
 
@@ -232,13 +229,6 @@ TRecordStatements& RecordStatements()
     return statements;
 }
 
-void RunQueued(size_t from, size_t to)
-{
-    for (size_t i = from; i < to; ++i) {
-        const std::string& sql = TPersonMatchStats::l_StatQueries[i];
-        if (!Shapes().Run(sql)) gDB.Query(sql);
-    }
-}
 
 int DayNumber(const TDateTime& date) { return TDateTime::Conv_Date2Julian(date); }
 
@@ -279,7 +269,6 @@ int TPersonMatchStats::SetUpStatLists()
     l_Team1Stats.clear();
     l_Team2Stats.clear();
     l_StatQueries.clear();
-    gQueuedRecords.clear();
     return 0;
 }
 
@@ -292,21 +281,30 @@ int TPersonMatchStats::CreateQueriesAll()
 
 int TPersonMatchStats::CreateQueries()
 {
-    const size_t first = l_StatQueries.size();
-    AppendQueries();
-    gQueuedRecords.push_back({first, l_StatQueries.size() - first, *this});
+    l_StatQueries.PushRecord(*this);
     return 0;
 }
 
-void TPersonMatchStats::AppendQueries() const
+size_t TPersonMatchStats::QueryCount() const
+{
+    size_t count = 1;
+    if (stattype < 0 || stattype > 3) return count;
+    // Appearance, the positive figures, the rating and the five form slots, once a pass.
+    size_t pass = 7;
+    for (int figure : {goals, hattricks, tackles, passes, shots, assists, motm}) {
+        if (figure > 0) ++pass;
+    }
+    return count + (stattype == 3 ? 1 : 2) * pass;
+}
+
+void TPersonMatchStats::AppendQueries(std::vector<std::string>& statements) const
 {
     const std::string where = " WHERE id = " + std::to_string(id);
-    // Each statement made in one buffer: a match day queues thousands.
     const auto push = [&](std::string_view head, std::string_view middle, std::string_view tail) {
         std::string sql;
         sql.reserve(head.size() + middle.size() + tail.size() + where.size());
         sql.append(head).append(middle).append(tail).append(where);
-        l_StatQueries.push_back(std::move(sql));
+        statements.push_back(std::move(sql));
     };
     push("UPDATE personhealth SET energy = ", FloatToSQL(energy), "");
     if (stattype < 0 || stattype > 3) return;
@@ -338,17 +336,66 @@ int TPersonMatchStats::CommitQueries()
     WriteLog("CommitQueries");
     const int64_t start = MilliSecs();
     gDB.Query("BEGIN;");
-    if (!QueuedRecordsMatch()) gQueuedRecords.clear();
-    size_t next = 0;
-    for (const TQueuedRecord& queued : gQueuedRecords) {
-        RunQueued(next, queued.first);
-        RecordStatements().Run(queued.record);
-        next = queued.first + queued.count;
+    // A record's statements of one table run as one update of its row; the records between two statements
+    // queued as text run together.
+    const std::vector<TStatQueue::TItem>& items = l_StatQueries.Items();
+    std::vector<const TPersonMatchStats*> records;
+    for (size_t i = 0; i < items.size();) {
+        if (items[i].record == TStatQueue::kNoRecord) {
+            if (!Shapes().Run(items[i].text)) gDB.Query(items[i].text);
+            ++i;
+            continue;
+        }
+        records.clear();
+        for (; i < items.size() && items[i].record != TStatQueue::kNoRecord; ++i)
+            records.push_back(&l_StatQueries.Record(items[i].record));
+        RecordStatements().Run(records);
     }
-    RunQueued(next, l_StatQueries.size());
     gDB.Query("COMMIT;");
     WriteLog("Time Taken: " + std::to_string(MilliSecs() - start));
     return 0;
+}
+
+// ---- Statistics queue as data ---------------------------------------------------------------------------
+
+void TStatQueue::push_back(std::string sql)
+{
+    m_Items.push_back({std::move(sql), kNoRecord});
+    ++m_Statements;
+}
+
+void TStatQueue::PushRecord(const TPersonMatchStats& record)
+{
+    m_Items.push_back({std::string(), m_Records.size()});
+    m_Records.push_back(record);
+    m_Statements += record.QueryCount();
+}
+
+void TStatQueue::clear()
+{
+    m_Items.clear();
+    m_Records.clear();
+    m_Statements = 0;
+}
+
+std::string TStatQueue::operator[](size_t index) const
+{
+    for (const TItem& item : m_Items) {
+        if (item.record == kNoRecord) {
+            if (index == 0) return item.text;
+            --index;
+            continue;
+        }
+        const TPersonMatchStats& record = m_Records[item.record];
+        const size_t count = record.QueryCount();
+        if (index < count) {
+            std::vector<std::string> statements;
+            record.AppendQueries(statements);
+            return statements[index];
+        }
+        index -= count;
+    }
+    return std::string();
 }
 
 // ---- Random player picks -------------------------------------------------------------------------------
