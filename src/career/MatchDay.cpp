@@ -145,7 +145,8 @@ public:
     ~TRecordStatements() { Clear(); }
 
     // The records' statements, one update per table and record: the same changes, each row written once a
-    // record. Table by table, each in the order of the ids: a row's own updates keep the records' order.
+    // record. Table by table, each in the order of the ids: a row's own updates keep the records' order, and
+    // the records of one person (overdue matches played together) are written as one update of his row.
     void Run(std::vector<const TPersonMatchStats*>& records)
     {
         if (m_Db != gDB.db) {
@@ -156,34 +157,112 @@ public:
         std::stable_sort(records.begin(), records.end(),
                          [](const TPersonMatchStats* a, const TPersonMatchStats* b) { return a->id < b->id; });
         if (sqlite3_stmt* stmt = Get(4)) {
-            for (const TPersonMatchStats* r : records) {
-                sqlite3_bind_int(stmt, 1, r->id);
+            for (size_t i = 0; i < records.size(); ++i) {
+                // The last of a person's records sets his energy.
+                if (i + 1 < records.size() && records[i + 1]->id == records[i]->id) continue;
+                sqlite3_bind_int(stmt, 1, records[i]->id);
                 // The value as the statement writes it.
-                sqlite3_bind_double(stmt, 2, WrittenEnergy(r->energy));
+                sqlite3_bind_double(stmt, 2, WrittenEnergy(records[i]->energy));
                 Step(stmt);
             }
         }
+        std::vector<const TPersonMatchStats*> person;
         for (int kind : {0, 1, 2, 3, 5}) {
             sqlite3_stmt* stmt = nullptr;
-            for (const TPersonMatchStats* r : records) {
+            person.clear();
+            for (size_t i = 0; i < records.size(); ++i) {
+                const TPersonMatchStats* r = records[i];
                 if (r->stattype < 0 || r->stattype > 3) continue;
                 // The career row is written for club matches only.
                 if (kind == 5 ? r->stattype == 3 : r->stattype != kind) continue;
                 if (!stmt && !(stmt = Get(kind))) break;
-                const int values[] = {r->id,     r->started == 1 ? 1 : 0, r->started == 1 ? 0 : 1, r->goals,
-                                      r->hattricks, r->tackles,          r->passes,               r->shots,
-                                      r->assists,  r->motm,              r->rating};
-                for (int i = 0; i < 11; ++i) {
-                    // Only positive figures are counted, as in the single statements; the rating always is.
-                    const int value = (i >= 3 && i <= 9 && values[i] < 0) ? 0 : values[i];
-                    sqlite3_bind_int(stmt, i + 1, value);
-                }
-                Step(stmt);
+                person.push_back(r);
+                size_t next = i + 1;
+                while (next < records.size() && records[next]->id == r->id &&
+                       (records[next]->stattype < 0 || records[next]->stattype > 3 ||
+                        (kind == 5 ? records[next]->stattype == 3 : records[next]->stattype != kind)))
+                    ++next;
+                if (next < records.size() && records[next]->id == r->id) continue;
+                RunPerson(kind, stmt, person);
+                person.clear();
             }
         }
     }
 
 private:
+    // The figures a record adds as its single statement binds them: only positive figures are counted; the
+    // rating always is.
+    static void Figures(const TPersonMatchStats& r, int (&values)[10])
+    {
+        const int raw[] = {r.started == 1 ? 1 : 0, r.started == 1 ? 0 : 1, r.goals, r.hattricks, r.tackles,
+                           r.passes, r.shots, r.assists, r.motm, r.rating};
+        for (int i = 0; i < 10; ++i) values[i] = (i >= 2 && i <= 8 && raw[i] < 0) ? 0 : raw[i];
+    }
+
+    // One person's records of the table, in their order: one update with the sums and the form moved on by
+    // every rating. A row whose summed figures are not whole numbers takes the records one by one.
+    void RunPerson(int kind, sqlite3_stmt* single, const std::vector<const TPersonMatchStats*>& person)
+    {
+        const auto runSingle = [&](const TPersonMatchStats& r) {
+            int values[10];
+            Figures(r, values);
+            sqlite3_bind_int(single, 1, r.id);
+            for (int i = 0; i < 10; ++i) sqlite3_bind_int(single, i + 2, values[i]);
+            Step(single);
+        };
+        if (person.size() == 1) {
+            runSingle(*person.front());
+            return;
+        }
+        const size_t count = person.size();
+        const int shift = count >= 5 ? 5 : static_cast<int>(count);
+        sqlite3_stmt* stmt = GetCombined(kind, shift);
+        bool written = false;
+        if (stmt) {
+            int sums[10] = {};
+            for (const TPersonMatchStats* r : person) {
+                int values[10];
+                Figures(*r, values);
+                for (int i = 0; i < 10; ++i) sums[i] += values[i];
+            }
+            sqlite3_bind_int(stmt, 1, person.front()->id);
+            for (int i = 0; i < 10; ++i) sqlite3_bind_int(stmt, i + 2, sums[i]);
+            // The form slots the ratings fill: the last of the ratings in the last slot.
+            for (int j = 5 - shift; j < 5; ++j)
+                sqlite3_bind_int(stmt, 12 + j, person[count - static_cast<size_t>(5 - j)]->rating);
+            sqlite3_step(stmt);
+            written = sqlite3_changes(m_Db) > 0;
+            sqlite3_reset(stmt);
+            sqlite3_clear_bindings(stmt);
+        }
+        if (!written) {
+            for (const TPersonMatchStats* r : person) runSingle(*r);
+        }
+    }
+
+    // The update of a person's several records: the figures summed, the form moved on by shift slots.
+    sqlite3_stmt* GetCombined(int kind, int shift)
+    {
+        sqlite3_stmt*& stmt = m_Combined[kind][shift - 1];
+        if (stmt) return stmt;
+        std::string sql = std::string("UPDATE ") + (kind == 5 ? "personstatscareer" : kStatTables[kind]) + " SET ";
+        const char* const summed[] = {"started", "sub",     "goals", "hattricks", "tackles",
+                                      "passes",  "shots",   "assists", "motm",    "averagerating"};
+        std::string whole;
+        for (int i = 0; i < 10; ++i) {
+            sql += std::string(summed[i]) + " = " + summed[i] + " + ?" + std::to_string(i + 2) + ", ";
+            whole += std::string(" AND typeof(") + summed[i] + ") IN ('integer', 'null')";
+        }
+        for (int j = 0; j < 5; ++j) {
+            if (j > 0) sql += ", ";
+            sql += "form" + std::to_string(j) + " = " +
+                   (j + shift < 5 ? "form" + std::to_string(j + shift) : "?" + std::to_string(12 + j));
+        }
+        sql += " WHERE id = ?1" + whole;
+        stmt = gDB.PrepareQuery(sql);
+        return stmt;
+    }
+
     // 0 to 3 the table of the set, 4 personhealth, 5 personstatscareer.
     sqlite3_stmt* Get(int kind)
     {
@@ -216,11 +295,18 @@ private:
             sqlite3_finalize(stmt);
             stmt = nullptr;
         }
+        for (auto& shapes : m_Combined) {
+            for (sqlite3_stmt*& stmt : shapes) {
+                sqlite3_finalize(stmt);
+                stmt = nullptr;
+            }
+        }
         m_Db = nullptr;
     }
 
     sqlite3* m_Db = nullptr;
     sqlite3_stmt* m_Statements[6] = {};
+    sqlite3_stmt* m_Combined[6][5] = {};
 };
 
 TRecordStatements& RecordStatements()

@@ -123,7 +123,7 @@ TEST_F(MatchDayTest, APlayerWithTwoRecordsInOneCommitGetsBothInTheirOrder)
 {
     // Overdue fixtures can give a player two matches in one commit: the second shifts the form of the first.
     CreatePersonTables();
-    for (int person : {2, 5}) {
+    for (int person : {2, 5, 7, 9}) {
         gDB.Query("INSERT INTO personhealth (id, energy) VALUES(" + std::to_string(person) + ", 90.0)");
         for (const char* table : {"personstatsleague", "personstatscareer"}) {
             gDB.Query(std::string("INSERT INTO ") + table +
@@ -142,10 +142,23 @@ TEST_F(MatchDayTest, APlayerWithTwoRecordsInOneCommitGetsBothInTheirOrder)
         r.goals = goals;
         r.CreateQueries();
     };
+    // A rating total that is not a whole number is added to as the single statements add.
+    gDB.Query("UPDATE personstatsleague SET averagerating = 0.5 WHERE id = 7");
     record(5, 8, 20.0f, 2);
+    record(9, 1, 10.0f, 0);
     record(2, 6, 30.0f, 0);
+    record(7, 8, 10.0f, 0);
     record(5, 3, 12.25f, 1);
+    record(7, 3, 11.0f, 0);
+    // Six matches at once: every form slot from the last five ratings.
+    for (int rating = 2; rating <= 6; ++rating) record(9, rating, 10.0f, 0);
     TPersonMatchStats::CommitQueries();
+    EXPECT_EQ(Value("SELECT started || ',' || averagerating || ',' || form0 || form1 || form2 || form3 || form4 AS v "
+                    "FROM personstatsleague WHERE id = 7"),
+              "3,11.5,34583");
+    EXPECT_EQ(Value("SELECT started || ',' || averagerating || ',' || form0 || form1 || form2 || form3 || form4 AS v "
+                    "FROM personstatscareer WHERE id = 9"),
+              "7,31,23456");
     for (const char* table : {"personstatsleague", "personstatscareer"}) {
         const std::string row = std::string("SELECT started || ',' || goals || ',' || averagerating || ',' || form0 || "
                                              "form1 || form2 || form3 || form4 AS v FROM ") + table + " WHERE id = ";
