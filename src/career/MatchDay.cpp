@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -38,7 +39,7 @@
 
 std::vector<std::shared_ptr<TPersonMatchStats>> TPersonMatchStats::l_Team1Stats;
 std::vector<std::shared_ptr<TPersonMatchStats>> TPersonMatchStats::l_Team2Stats;
-std::vector<std::string> TPersonMatchStats::l_StatQueries;
+TStatQueue TPersonMatchStats::l_StatQueries;
 
 namespace {
 
@@ -132,61 +133,136 @@ TShapeCache& Shapes()
     return cache;
 }
 
-// The records behind the queued statements: where each record's statements lie in l_StatQueries. At commit
-// a record's statements of one table run as one update of the row.
-struct TQueuedRecord {
-    size_t first = 0;
-    size_t count = 0;
-    TPersonMatchStats record;
-};
-std::vector<TQueuedRecord> gQueuedRecords;
-
-// True when the queued records still describe l_StatQueries: in order, inside it, not overlapping.
-bool QueuedRecordsMatch()
+// The energy as its statement's text reads: a whole number is written exactly, so its text is not made.
+double WrittenEnergy(float energy)
 {
-    size_t next = 0;
-    for (const TQueuedRecord& queued : gQueuedRecords) {
-        if (queued.first < next || queued.first + queued.count > TPersonMatchStats::l_StatQueries.size()) return false;
-        next = queued.first + queued.count;
-    }
-    return true;
+    if (std::trunc(energy) == energy && std::fabs(energy) < 1e9f) return energy;
+    return std::strtod(FloatToSQL(energy).c_str(), nullptr);
 }
 
 class TRecordStatements {
 public:
     ~TRecordStatements() { Clear(); }
 
-    // The record's statements, one update per table: the same changes, each row written once.
-    void Run(const TPersonMatchStats& r)
+    // The records' statements, one update per table and record: the same changes, each row written once a
+    // record. Table by table, each in the order of the ids: a row's own updates keep the records' order, and
+    // the records of one person (overdue matches played together) are written as one update of his row.
+    void Run(std::vector<const TPersonMatchStats*>& records)
     {
         if (m_Db != gDB.db) {
             Clear();
             m_Db = gDB.db;
         }
         if (!m_Db) return;
+        std::stable_sort(records.begin(), records.end(),
+                         [](const TPersonMatchStats* a, const TPersonMatchStats* b) { return a->id < b->id; });
         if (sqlite3_stmt* stmt = Get(4)) {
-            sqlite3_bind_int(stmt, 1, r.id);
-            // The value as the statement writes it.
-            sqlite3_bind_double(stmt, 2, std::strtod(FloatToSQL(r.energy).c_str(), nullptr));
-            Step(stmt);
-        }
-        if (r.stattype < 0 || r.stattype > 3) return;
-        for (int pass = 0; pass < 2; ++pass) {
-            if (pass == 1 && r.stattype == 3) break;
-            sqlite3_stmt* stmt = Get(pass == 0 ? r.stattype : 5);
-            if (!stmt) continue;
-            const int values[] = {r.id, r.started == 1 ? 1 : 0, r.started == 1 ? 0 : 1, r.goals, r.hattricks,
-                                  r.tackles, r.passes, r.shots, r.assists, r.motm, r.rating};
-            for (int i = 0; i < 11; ++i) {
-                // Only positive figures are counted, as in the single statements; the rating always is.
-                const int value = (i >= 3 && i <= 9 && values[i] < 0) ? 0 : values[i];
-                sqlite3_bind_int(stmt, i + 1, value);
+            for (size_t i = 0; i < records.size(); ++i) {
+                // The last of a person's records sets his energy.
+                if (i + 1 < records.size() && records[i + 1]->id == records[i]->id) continue;
+                sqlite3_bind_int(stmt, 1, records[i]->id);
+                // The value as the statement writes it.
+                sqlite3_bind_double(stmt, 2, WrittenEnergy(records[i]->energy));
+                Step(stmt);
             }
-            Step(stmt);
+        }
+        std::vector<const TPersonMatchStats*> person;
+        for (int kind : {0, 1, 2, 3, 5}) {
+            sqlite3_stmt* stmt = nullptr;
+            person.clear();
+            for (size_t i = 0; i < records.size(); ++i) {
+                const TPersonMatchStats* r = records[i];
+                if (r->stattype < 0 || r->stattype > 3) continue;
+                // The career row is written for club matches only.
+                if (kind == 5 ? r->stattype == 3 : r->stattype != kind) continue;
+                if (!stmt && !(stmt = Get(kind))) break;
+                person.push_back(r);
+                size_t next = i + 1;
+                while (next < records.size() && records[next]->id == r->id &&
+                       (records[next]->stattype < 0 || records[next]->stattype > 3 ||
+                        (kind == 5 ? records[next]->stattype == 3 : records[next]->stattype != kind)))
+                    ++next;
+                if (next < records.size() && records[next]->id == r->id) continue;
+                RunPerson(kind, stmt, person);
+                person.clear();
+            }
         }
     }
 
 private:
+    // The figures a record adds as its single statement binds them: only positive figures are counted; the
+    // rating always is.
+    static void Figures(const TPersonMatchStats& r, int (&values)[10])
+    {
+        const int raw[] = {r.started == 1 ? 1 : 0, r.started == 1 ? 0 : 1, r.goals, r.hattricks, r.tackles,
+                           r.passes, r.shots, r.assists, r.motm, r.rating};
+        for (int i = 0; i < 10; ++i) values[i] = (i >= 2 && i <= 8 && raw[i] < 0) ? 0 : raw[i];
+    }
+
+    // One person's records of the table, in their order: one update with the sums and the form moved on by
+    // every rating. A row whose summed figures are not whole numbers takes the records one by one.
+    void RunPerson(int kind, sqlite3_stmt* single, const std::vector<const TPersonMatchStats*>& person)
+    {
+        const auto runSingle = [&](const TPersonMatchStats& r) {
+            int values[10];
+            Figures(r, values);
+            sqlite3_bind_int(single, 1, r.id);
+            for (int i = 0; i < 10; ++i) sqlite3_bind_int(single, i + 2, values[i]);
+            Step(single);
+        };
+        if (person.size() == 1) {
+            runSingle(*person.front());
+            return;
+        }
+        const size_t count = person.size();
+        const int shift = count >= 5 ? 5 : static_cast<int>(count);
+        sqlite3_stmt* stmt = GetCombined(kind, shift);
+        bool written = false;
+        if (stmt) {
+            int sums[10] = {};
+            for (const TPersonMatchStats* r : person) {
+                int values[10];
+                Figures(*r, values);
+                for (int i = 0; i < 10; ++i) sums[i] += values[i];
+            }
+            sqlite3_bind_int(stmt, 1, person.front()->id);
+            for (int i = 0; i < 10; ++i) sqlite3_bind_int(stmt, i + 2, sums[i]);
+            // The form slots the ratings fill: the last of the ratings in the last slot.
+            for (int j = 5 - shift; j < 5; ++j)
+                sqlite3_bind_int(stmt, 12 + j, person[count - static_cast<size_t>(5 - j)]->rating);
+            sqlite3_step(stmt);
+            written = sqlite3_changes(m_Db) > 0;
+            sqlite3_reset(stmt);
+            sqlite3_clear_bindings(stmt);
+        }
+        if (!written) {
+            for (const TPersonMatchStats* r : person) runSingle(*r);
+        }
+    }
+
+    // The update of a person's several records: the figures summed, the form moved on by shift slots.
+    sqlite3_stmt* GetCombined(int kind, int shift)
+    {
+        sqlite3_stmt*& stmt = m_Combined[kind][shift - 1];
+        if (stmt) return stmt;
+        std::string sql = std::string("UPDATE ") + (kind == 5 ? "personstatscareer" : kStatTables[kind]) + " SET ";
+        const char* const summed[] = {"started", "sub",     "goals", "hattricks", "tackles",
+                                      "passes",  "shots",   "assists", "motm",    "averagerating"};
+        std::string whole;
+        for (int i = 0; i < 10; ++i) {
+            sql += std::string(summed[i]) + " = " + summed[i] + " + ?" + std::to_string(i + 2) + ", ";
+            whole += std::string(" AND typeof(") + summed[i] + ") IN ('integer', 'null')";
+        }
+        for (int j = 0; j < 5; ++j) {
+            if (j > 0) sql += ", ";
+            sql += "form" + std::to_string(j) + " = " +
+                   (j + shift < 5 ? "form" + std::to_string(j + shift) : "?" + std::to_string(12 + j));
+        }
+        sql += " WHERE id = ?1" + whole;
+        stmt = gDB.PrepareQuery(sql);
+        return stmt;
+    }
+
     // 0 to 3 the table of the set, 4 personhealth, 5 personstatscareer.
     sqlite3_stmt* Get(int kind)
     {
@@ -219,11 +295,18 @@ private:
             sqlite3_finalize(stmt);
             stmt = nullptr;
         }
+        for (auto& shapes : m_Combined) {
+            for (sqlite3_stmt*& stmt : shapes) {
+                sqlite3_finalize(stmt);
+                stmt = nullptr;
+            }
+        }
         m_Db = nullptr;
     }
 
     sqlite3* m_Db = nullptr;
     sqlite3_stmt* m_Statements[6] = {};
+    sqlite3_stmt* m_Combined[6][5] = {};
 };
 
 TRecordStatements& RecordStatements()
@@ -232,13 +315,6 @@ TRecordStatements& RecordStatements()
     return statements;
 }
 
-void RunQueued(size_t from, size_t to)
-{
-    for (size_t i = from; i < to; ++i) {
-        const std::string& sql = TPersonMatchStats::l_StatQueries[i];
-        if (!Shapes().Run(sql)) gDB.Query(sql);
-    }
-}
 
 int DayNumber(const TDateTime& date) { return TDateTime::Conv_Date2Julian(date); }
 
@@ -279,7 +355,6 @@ int TPersonMatchStats::SetUpStatLists()
     l_Team1Stats.clear();
     l_Team2Stats.clear();
     l_StatQueries.clear();
-    gQueuedRecords.clear();
     return 0;
 }
 
@@ -292,21 +367,30 @@ int TPersonMatchStats::CreateQueriesAll()
 
 int TPersonMatchStats::CreateQueries()
 {
-    const size_t first = l_StatQueries.size();
-    AppendQueries();
-    gQueuedRecords.push_back({first, l_StatQueries.size() - first, *this});
+    l_StatQueries.PushRecord(*this);
     return 0;
 }
 
-void TPersonMatchStats::AppendQueries() const
+size_t TPersonMatchStats::QueryCount() const
+{
+    size_t count = 1;
+    if (stattype < 0 || stattype > 3) return count;
+    // Appearance, the positive figures, the rating and the five form slots, once a pass.
+    size_t pass = 7;
+    for (int figure : {goals, hattricks, tackles, passes, shots, assists, motm}) {
+        if (figure > 0) ++pass;
+    }
+    return count + (stattype == 3 ? 1 : 2) * pass;
+}
+
+void TPersonMatchStats::AppendQueries(std::vector<std::string>& statements) const
 {
     const std::string where = " WHERE id = " + std::to_string(id);
-    // Each statement made in one buffer: a match day queues thousands.
     const auto push = [&](std::string_view head, std::string_view middle, std::string_view tail) {
         std::string sql;
         sql.reserve(head.size() + middle.size() + tail.size() + where.size());
         sql.append(head).append(middle).append(tail).append(where);
-        l_StatQueries.push_back(std::move(sql));
+        statements.push_back(std::move(sql));
     };
     push("UPDATE personhealth SET energy = ", FloatToSQL(energy), "");
     if (stattype < 0 || stattype > 3) return;
@@ -338,17 +422,66 @@ int TPersonMatchStats::CommitQueries()
     WriteLog("CommitQueries");
     const int64_t start = MilliSecs();
     gDB.Query("BEGIN;");
-    if (!QueuedRecordsMatch()) gQueuedRecords.clear();
-    size_t next = 0;
-    for (const TQueuedRecord& queued : gQueuedRecords) {
-        RunQueued(next, queued.first);
-        RecordStatements().Run(queued.record);
-        next = queued.first + queued.count;
+    // A record's statements of one table run as one update of its row; the records between two statements
+    // queued as text run together.
+    const std::vector<TStatQueue::TItem>& items = l_StatQueries.Items();
+    std::vector<const TPersonMatchStats*> records;
+    for (size_t i = 0; i < items.size();) {
+        if (items[i].record == TStatQueue::kNoRecord) {
+            if (!Shapes().Run(items[i].text)) gDB.Query(items[i].text);
+            ++i;
+            continue;
+        }
+        records.clear();
+        for (; i < items.size() && items[i].record != TStatQueue::kNoRecord; ++i)
+            records.push_back(&l_StatQueries.Record(items[i].record));
+        RecordStatements().Run(records);
     }
-    RunQueued(next, l_StatQueries.size());
     gDB.Query("COMMIT;");
     WriteLog("Time Taken: " + std::to_string(MilliSecs() - start));
     return 0;
+}
+
+// ---- Statistics queue as data ---------------------------------------------------------------------------
+
+void TStatQueue::push_back(std::string sql)
+{
+    m_Items.push_back({std::move(sql), kNoRecord});
+    ++m_Statements;
+}
+
+void TStatQueue::PushRecord(const TPersonMatchStats& record)
+{
+    m_Items.push_back({std::string(), m_Records.size()});
+    m_Records.push_back(record);
+    m_Statements += record.QueryCount();
+}
+
+void TStatQueue::clear()
+{
+    m_Items.clear();
+    m_Records.clear();
+    m_Statements = 0;
+}
+
+std::string TStatQueue::operator[](size_t index) const
+{
+    for (const TItem& item : m_Items) {
+        if (item.record == kNoRecord) {
+            if (index == 0) return item.text;
+            --index;
+            continue;
+        }
+        const TPersonMatchStats& record = m_Records[item.record];
+        const size_t count = record.QueryCount();
+        if (index < count) {
+            std::vector<std::string> statements;
+            record.AppendQueries(statements);
+            return statements[index];
+        }
+        index -= count;
+    }
+    return std::string();
 }
 
 // ---- Random player picks -------------------------------------------------------------------------------

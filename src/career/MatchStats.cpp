@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "career/Achievement.h"
 #include "career/NewsItem.h"
@@ -13,6 +14,7 @@
 #include "data/Log.h"
 #include "data/Person.h"
 #include "data/PersonTables.h"
+#include "data/PreparedStatements.h"
 #include "data/SQLiter.h"
 #include "platform/Random.h"
 #include "screens/AwardScreen.h"
@@ -32,13 +34,47 @@ class TCommit {
 public:
     TCommit(int statSet, int motmId) : m_Set(statSet), m_MotmId(motmId), m_Career(statSet < kInternational) {}
 
+    // The person's figures of the match, written at once.
     void Person(TPerson& p)
+    {
+        Figures(p);
+        WriteAll({&p});
+    }
+
+    // The person's figures of the match, nothing written.
+    void Figures(TPerson& p)
     {
         m_IsUser = gMyPersonId != 0 && p.m_Id == gMyPersonId;
         if (p.m_MatchAppearance != 0) Played(p);
         else NotPlayed(p);
-        Write(p);
+        ClampFloat(p.m_Confidence, 1, 100);
+        ClampFloat(p.m_EnergyF, 0, 100);
+        // For a player the column holds the day of his last match day.
+        p.m_PreferredFormation = TDateTime::Conv_Date2Julian(gGameDate);
     }
+
+    // The persons' rows, table by table in the persons' order: each row gets what it got written one person
+    // after the other.
+    void WriteAll(const std::vector<TPerson*>& persons) const
+    {
+        for (TPerson* p : persons) p->UpdateHealth(0);
+        // A cup match's bans are kept in the league row, so it writes every row, as the league does; a
+        // continental match writes its own row and the career row, an international only its own.
+        for (int kind = 0; kind <= kCareer; ++kind) {
+            const bool written = m_Set == 0 || m_Set == 1 || kind == m_Set || (kind == kCareer && m_Career);
+            if (!written) continue;
+            for (TPerson* p : persons) p->UpdateStatsRow(0, kind);
+        }
+        // Consistency, aggression and the day in one update of the row.
+        const std::string update = std::string("UPDATE ") + persontables::CoreTable() +
+                                   " SET consistency = ?1, aggression = ?2, preferredformation = ?3 WHERE id = ?4";
+        for (TPerson* p : persons) {
+            personsql::Run(update, {p->m_AbConsistency, p->m_AbAggression, p->m_PreferredFormation, p->m_Id});
+        }
+    }
+
+    // True when the person's figures touch only the person: any but the user's.
+    static bool OnlyFigures(const TPerson& p) { return gMyPersonId == 0 || p.m_Id != gMyPersonId; }
 
 private:
     // A change to a figure of the set and, for club matches, of the career.
@@ -197,26 +233,6 @@ private:
         form[kFormSlots - 1] = rating;
     }
 
-    void Write(TPerson& p) const
-    {
-        ClampFloat(p.m_Confidence, 1, 100);
-        ClampFloat(p.m_EnergyF, 0, 100);
-        p.UpdateHealth(0);
-        // Kind 0 writes every row, the career row with them. A cup match's bans are kept in the league row,
-        // so it writes every row too.
-        if (m_Set == 0 || m_Set == 1) {
-            p.UpdateStats(0, 0);
-        } else {
-            p.UpdateStats(0, m_Set);
-            if (m_Career) p.UpdateStats(0, kCareer);
-        }
-        p.UpdateConsistencyAggression(0);
-        // For a player the column holds the day of his last match day.
-        p.m_PreferredFormation = TDateTime::Conv_Date2Julian(gGameDate);
-        gDB.Query(std::string("UPDATE ") + persontables::CoreTable() + " SET preferredformation = " +
-                  std::to_string(p.m_PreferredFormation) + " WHERE id = " + std::to_string(p.m_Id));
-    }
-
     int m_Set;
     int m_MotmId;
     bool m_Career;
@@ -234,9 +250,22 @@ int CommitPlayerMatchStats(TClub& club1, TClub& club2, int statSet, int motmId)
     }
     gDB.Query("BEGIN;");
     TCommit commit(statSet, motmId);
+    std::vector<TPerson*> persons;
+    bool onlyFigures = true;
     for (TClub* club : {&club1, &club2}) {
         if (!club->l_Squad) continue;
-        for (const TPersonPtr& person : *club->l_Squad) commit.Person(*person);
+        for (const TPersonPtr& person : *club->l_Squad) {
+            persons.push_back(person.get());
+            if (!TCommit::OnlyFigures(*person)) onlyFigures = false;
+        }
+    }
+    if (onlyFigures) {
+        // Nothing of the figures reads or writes the database: every row is written after them, table by table.
+        for (TPerson* person : persons) commit.Figures(*person);
+        commit.WriteAll(persons);
+    } else {
+        // The user's achievements and news are written as his figures are made: one person after the other.
+        for (TPerson* person : persons) commit.Person(*person);
     }
     gDB.Query("COMMIT;");
     return 0;

@@ -165,9 +165,54 @@ private:
     TSetList m_Core, m_Skill;
 };
 
+// Statements of fixed shapes held by number, prepared once per working database.
+class TStatementSlots {
+public:
+    static constexpr size_t kSlots = 8;
+    ~TStatementSlots() { Clear(); }
+
+    // The statement of the slot, prepared from sql() the first time; null when it cannot be prepared.
+    template <class TMakeSql>
+    sqlite3_stmt* Get(size_t slot, const TMakeSql& sql)
+    {
+        if (m_Db != gDB.db) {
+            Clear();
+            m_Db = gDB.db;
+        }
+        if (!m_Db || slot >= kSlots) return nullptr;
+        // A statement that cannot be prepared (a table missing) is tried again next time.
+        if (!m_Statements[slot]) m_Statements[slot] = gDB.PrepareQuery(sql());
+        return m_Statements[slot];
+    }
+
+private:
+    void Clear()
+    {
+        for (sqlite3_stmt*& stmt : m_Statements) {
+            sqlite3_finalize(stmt);
+            stmt = nullptr;
+        }
+        m_Db = nullptr;
+    }
+
+    sqlite3* m_Db = nullptr;
+    sqlite3_stmt* m_Statements[kSlots] = {};
+};
+
+TStatementSlots& Slots()
+{
+    static TStatementSlots slots;
+    return slots;
+}
+
+// The slots of the side tables' writers: 0 to 4 the statistics sets, then health and contract.
+constexpr size_t kHealthSlot = kStatKinds;
+constexpr size_t kContractSlot = kStatKinds + 1;
+
 // An UPDATE of one row by id, prepared once and run with its values bound. A float is bound as the text the
-// statement would have written and cast as its literal is read, so the row gets the same value; a float that
-// text cannot hold (not finite) sends the row through the written statement.
+// statement would have written and cast as its literal is read, so the row gets the same value (a whole
+// number, which that text holds exactly, is bound as the number); a float that text cannot hold (not finite)
+// sends the row through the written statement.
 class TBoundSet {
 public:
     // onlyChanged: a row that already holds every value is left unwritten.
@@ -175,24 +220,31 @@ public:
     {
         m_Values.reserve(24);
     }
-    void Int(const char* column, int value) { m_Values.push_back({column, std::to_string(value), value, false}); }
+    void Int(const char* column, int value) { m_Values.push_back({column, value, 0.0f, false}); }
     void Float(const char* column, float value)
     {
         if (!std::isfinite(value)) m_Finite = false;
-        m_Values.push_back({column, FloatToSQL(value), 0, true});
+        m_Values.push_back({column, 0, value, true});
     }
 
-    void Run(int id) const
+    // Runs the update through the statement of the slot, which holds this set's shape.
+    void Run(int id, size_t slot) const
     {
-        sqlite3_stmt* stmt = m_Finite ? personsql::Statements().Prepared(Shape()) : nullptr;
+        sqlite3_stmt* stmt = m_Finite ? Slots().Get(slot, [this] { return Shape(); }) : nullptr;
         if (!stmt) {
             gDB.Query(Text(id));
             return;
         }
         int parameter = 1;
         for (const TValue& value : m_Values) {
-            if (value.real) sqlite3_bind_text(stmt, parameter, value.text.c_str(), -1, SQLITE_TRANSIENT);
-            else sqlite3_bind_int(stmt, parameter, value.integer);
+            if (!value.real) {
+                sqlite3_bind_int(stmt, parameter, value.integer);
+            } else if (std::trunc(value.number) == value.number && std::fabs(value.number) < 1e9f) {
+                sqlite3_bind_double(stmt, parameter, value.number);
+            } else {
+                const std::string text = FloatToSQL(value.number);
+                sqlite3_bind_text(stmt, parameter, text.c_str(), -1, SQLITE_TRANSIENT);
+            }
             ++parameter;
         }
         sqlite3_bind_int(stmt, parameter, id);
@@ -203,8 +255,8 @@ public:
 private:
     struct TValue {
         const char* column;
-        std::string text;
         int integer;
+        float number;
         bool real;
     };
 
@@ -233,7 +285,9 @@ private:
         std::string sql = std::string("UPDATE ") + m_Table + " SET ";
         for (size_t i = 0; i < m_Values.size(); ++i) {
             if (i > 0) sql += ", ";
-            sql += std::string(m_Values[i].column) + " = " + m_Values[i].text;
+            const TValue& value = m_Values[i];
+            sql += std::string(value.column) + " = " +
+                   (value.real ? FloatToSQL(value.number) : std::to_string(value.integer));
         }
         return sql + " WHERE id = " + std::to_string(id);
     }
@@ -691,17 +745,18 @@ int TPerson::UpdateHealth(int flag)
     set.Int("injurytype", m_InjuryType);
     set.Int("injurylength", m_InjuryLength);
     if (flag) gDB.Query("BEGIN;");
-    set.Run(m_Id);
+    set.Run(m_Id, kHealthSlot);
     if (flag) gDB.Query("COMMIT;");
     return 0;
 }
 
 int TPerson::UpdateConsistencyAggression(int flag)
 {
-    const std::string where = " WHERE id = " + std::to_string(m_Id);
-    const std::string update = std::string("UPDATE ") + persontables::CoreTable();
-    RunBatched(flag, {update + " SET consistency = " + std::to_string(m_AbConsistency) + where,
-                      update + " SET aggression = " + std::to_string(m_AbAggression) + where});
+    if (flag) gDB.Query("BEGIN;");
+    personsql::Run(std::string("UPDATE ") + persontables::CoreTable() +
+                       " SET consistency = ?1, aggression = ?2 WHERE id = ?3",
+                   {m_AbConsistency, m_AbAggression, m_Id});
+    if (flag) gDB.Query("COMMIT;");
     return 0;
 }
 
@@ -718,7 +773,7 @@ int TPerson::UpdateContract(int flag)
     set.Int("relegation", m_ClauseRelegation);
     set.Int("transferlisted", m_TransferListed);
     if (flag) gDB.Query("BEGIN;");
-    set.Run(m_Id);
+    set.Run(m_Id, kContractSlot);
     if (flag) gDB.Query("COMMIT;");
     return 0;
 }
@@ -728,28 +783,37 @@ int TPerson::UpdateStats(int flag, int kind)
     if (flag) gDB.Query("BEGIN;");
     for (int i = 0; i < kStatKinds; ++i) {
         // The career row is not written along with a season table: callers write it themselves.
-        if (!(kind == 0 || i == kind)) continue;
-        // Most rows of a match's squads come back as they were read.
-        TBoundSet set(kStatTables[i], true);
-        set.Int("started", m_AppStarted[i]);
-        set.Int("sub", m_AppOnAsSub[i]);
-        set.Int("goals", m_Goals[i]);
-        set.Int("hattricks", m_Hattricks[i]);
-        set.Int("tackles", m_Tackles[i]);
-        set.Int("passes", m_Passes[i]);
-        set.Int("shots", m_Shots[i]);
-        set.Int("assists", m_Assists[i]);
-        set.Int("motm", m_MOTM[i]);
-        set.Int("reds", m_Reds[i]);
-        set.Int("yellows", m_Yellows[i]);
-        set.Int("currentban", m_CurrentBan[i]);
-        set.Int("currentyellows", m_CurrentYellows[i]);
-        set.Int("averagerating", m_AverageRating[i]);
-        static const char* const kFormColumns[kFormSlots] = {"form0", "form1", "form2", "form3", "form4"};
-        for (int j = 0; j < kFormSlots; ++j) set.Int(kFormColumns[j], m_Form[i][j]);
-        if (i == 3) set.Int("selected", m_InternationalSelection);
-        set.Run(m_Id);
+        if (kind == 0 || i == kind) UpdateStatsRow(0, i);
     }
+    if (flag) gDB.Query("COMMIT;");
+    return 0;
+}
+
+int TPerson::UpdateStatsRow(int flag, int kind)
+{
+    if (kind < 0 || kind >= kStatKinds) return 0;
+    const int i = kind;
+    if (flag) gDB.Query("BEGIN;");
+    // Most rows of a match's squads come back as they were read.
+    TBoundSet set(kStatTables[i], true);
+    set.Int("started", m_AppStarted[i]);
+    set.Int("sub", m_AppOnAsSub[i]);
+    set.Int("goals", m_Goals[i]);
+    set.Int("hattricks", m_Hattricks[i]);
+    set.Int("tackles", m_Tackles[i]);
+    set.Int("passes", m_Passes[i]);
+    set.Int("shots", m_Shots[i]);
+    set.Int("assists", m_Assists[i]);
+    set.Int("motm", m_MOTM[i]);
+    set.Int("reds", m_Reds[i]);
+    set.Int("yellows", m_Yellows[i]);
+    set.Int("currentban", m_CurrentBan[i]);
+    set.Int("currentyellows", m_CurrentYellows[i]);
+    set.Int("averagerating", m_AverageRating[i]);
+    static const char* const kFormColumns[kFormSlots] = {"form0", "form1", "form2", "form3", "form4"};
+    for (int j = 0; j < kFormSlots; ++j) set.Int(kFormColumns[j], m_Form[i][j]);
+    if (i == 3) set.Int("selected", m_InternationalSelection);
+    set.Run(m_Id, i);
     if (flag) gDB.Query("COMMIT;");
     return 0;
 }

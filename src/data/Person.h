@@ -163,6 +163,8 @@ public:
     int UpdateConsistencyAggression(int flag);
     int UpdateContract(int flag);
     int UpdateStats(int flag, int kind);
+    // Writes the one statistics row of the kind (0 league to 4 career), left as it is when unchanged.
+    int UpdateStatsRow(int flag, int kind);
     int UpdateSelectionNo(int flag);
     int ResetMatchStats();
 

@@ -119,6 +119,56 @@ TEST_F(MatchDayTest, StatementsOfARecordAreQueuedAndCommitted)
     }
 }
 
+TEST_F(MatchDayTest, APlayerWithTwoRecordsInOneCommitGetsBothInTheirOrder)
+{
+    // Overdue fixtures can give a player two matches in one commit: the second shifts the form of the first.
+    CreatePersonTables();
+    for (int person : {2, 5, 7, 9}) {
+        gDB.Query("INSERT INTO personhealth (id, energy) VALUES(" + std::to_string(person) + ", 90.0)");
+        for (const char* table : {"personstatsleague", "personstatscareer"}) {
+            gDB.Query(std::string("INSERT INTO ") + table +
+                      " (id, started, sub, goals, hattricks, tackles, passes, shots, assists, motm, averagerating, "
+                      "form0, form1, form2, form3, form4) VALUES(" + std::to_string(person) +
+                      ", 1, 1, 1, 1, 1, 1, 1, 1, 0, 10, 1, 2, 3, 4, 5)");
+        }
+    }
+    TPersonMatchStats::SetUpStatLists();
+    const auto record = [](int id, int rating, float energy, int goals) {
+        TPersonMatchStats r;
+        r.id = id;
+        r.started = 1;
+        r.rating = rating;
+        r.energy = energy;
+        r.goals = goals;
+        r.CreateQueries();
+    };
+    // A rating total that is not a whole number is added to as the single statements add.
+    gDB.Query("UPDATE personstatsleague SET averagerating = 0.5 WHERE id = 7");
+    record(5, 8, 20.0f, 2);
+    record(9, 1, 10.0f, 0);
+    record(2, 6, 30.0f, 0);
+    record(7, 8, 10.0f, 0);
+    record(5, 3, 12.25f, 1);
+    record(7, 3, 11.0f, 0);
+    // Six matches at once: every form slot from the last five ratings.
+    for (int rating = 2; rating <= 6; ++rating) record(9, rating, 10.0f, 0);
+    TPersonMatchStats::CommitQueries();
+    EXPECT_EQ(Value("SELECT started || ',' || averagerating || ',' || form0 || form1 || form2 || form3 || form4 AS v "
+                    "FROM personstatsleague WHERE id = 7"),
+              "3,11.5,34583");
+    EXPECT_EQ(Value("SELECT started || ',' || averagerating || ',' || form0 || form1 || form2 || form3 || form4 AS v "
+                    "FROM personstatscareer WHERE id = 9"),
+              "7,31,23456");
+    for (const char* table : {"personstatsleague", "personstatscareer"}) {
+        const std::string row = std::string("SELECT started || ',' || goals || ',' || averagerating || ',' || form0 || "
+                                             "form1 || form2 || form3 || form4 AS v FROM ") + table + " WHERE id = ";
+        EXPECT_EQ(Value(row + "5"), "3,4,21,34583") << table;
+        EXPECT_EQ(Value(row + "2"), "2,1,16,23456") << table;
+    }
+    EXPECT_EQ(Value("SELECT energy AS v FROM personhealth WHERE id = 5"), "12.25");
+    EXPECT_EQ(Value("SELECT energy AS v FROM personhealth WHERE id = 2"), "30.0");
+}
+
 TEST_F(MatchDayTest, RandomPicksTakeOnlyTheSelectedStarters)
 {
     TClub club;
