@@ -62,19 +62,19 @@ void MyNews(const std::string& key, int sound)
 
 int CountOverdueFixtures()
 {
-    std::set<std::string> tables;
-    sqlite3_stmt* stmt = fixturesql::Bound("SELECT name FROM sqlite_master WHERE type = 'table' AND name LIKE 'fixtures%'");
-    while (stmt && gDB.StepQuery(stmt) == CSQL_ROW) tables.insert(gDB.P(stmt, "name"));
-    if (stmt) gDB.ResetQuery(stmt);
-
+    const std::set<std::string> tables = FixturesTables();
     const int today = gGameDate.Year * 10000 + gGameDate.Month * 100 + gGameDate.Day;
     int overdue = 0;
     for (const auto& comp : gCompetitionList) {
         const std::string table = "fixtures" + std::to_string(comp->m_Id);
         if (comp->m_Simulate == 0 || !tables.count(table)) continue;
-        stmt = fixturesql::Bound("SELECT count() AS n FROM " + table +
-                                     " WHERE result = 0 AND dateYY > 0 AND dateYY * 10000 + dateMM * 100 + dateDD < ?1",
-                                 {today});
+        // The count seeks the table's overdue index; a table without one is scanned.
+        const std::string where =
+            " WHERE result IS 0 AND dateYY > 0 AND dateYY * 10000 + dateMM * 100 + dateDD < ?1";
+        sqlite3_stmt* stmt = fixturesql::Bound("SELECT count() AS n FROM " + table + " INDEXED BY overdueindex" +
+                                                   std::to_string(comp->m_Id) + where,
+                                               {today});
+        if (!stmt) stmt = fixturesql::Bound("SELECT count() AS n FROM " + table + where, {today});
         if (!stmt) continue;
         if (gDB.StepQuery(stmt) == CSQL_ROW) overdue += gDB.PInt(stmt, "n");
         gDB.ResetQuery(stmt);

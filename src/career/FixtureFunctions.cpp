@@ -282,10 +282,9 @@ int CloseOverdueFixtures()
     gDB.Query("BEGIN;");
     for (const auto& comp : gCompetitionList) {
         if (comp->m_Simulate == 0) continue;
-        // ?1 year, ?2 month, ?3 day of today.
+        // Every unplayed row dated before today (?1 year, ?2 month, ?3 day), found through the open index.
         fixturesql::RunBound("UPDATE fixtures" + Str(comp->m_Id) +
-                                 " SET result = 1 WHERE result = 0 AND (dateYY < ?1 OR (dateYY = ?1 AND (dateMM < ?2 OR "
-                                 "(dateMM = ?2 AND dateDD < ?3))))",
+                                 " SET result = 1 WHERE result IS 0 AND (dateYY, dateMM, dateDD) < (?1, ?2, ?3)",
                              {gGameDate.Year, gGameDate.Month, gGameDate.Day});
     }
     gDB.Query("COMMIT;");
