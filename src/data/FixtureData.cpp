@@ -476,11 +476,13 @@ int SelectClubFixtures(int clubId)
     gFixtureList.clear();
     for (const auto& comp : gCompetitionList) {
         if (comp->m_Level != 0) continue;
+        // A competition whose unplayed first matches still wait for a team gives none; one statement per
+        // competition asks both.
         const std::string n = Str(comp->m_Id);
-        if (HasRow("SELECT id FROM fixtures" + n + " WHERE result < 1 AND leg < 2 AND (hometeam < 0 OR awayteam < 0)")) {
-            continue;
-        }
-        CreateFromRows(Bound("SELECT * FROM fixtures" + n + " WHERE hometeam = ?1 OR awayteam = ?1", {clubId}),
+        CreateFromRows(Bound("SELECT * FROM fixtures" + n + " WHERE (hometeam = ?1 OR awayteam = ?1) AND NOT EXISTS "
+                             "(SELECT 1 FROM fixtures" + n + " WHERE result < 1 AND leg < 2 AND (hometeam < 0 OR "
+                             "awayteam < 0))",
+                             {clubId}),
                        comp->m_Id);
     }
     return 0;

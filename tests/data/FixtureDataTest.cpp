@@ -1,5 +1,9 @@
 // Fixture tables: their creation, loading filters and order, the tie rules, the names of teams still to
 // be decided, the single-value queries and the promotion-place look-ups.
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "SeasonWorld.h"
 
 namespace {
@@ -172,6 +176,33 @@ TEST_F(FixtureDataTest, ADaysFixturesAreCountedAndMatchedByResultAsSqlComparesTh
     EXPECT_EQ(CompetitionHasFixtureOnDate(day, 0, 2017), 1);
     EXPECT_EQ(CountFixturesOnDate(day, 2017), 1);
     EXPECT_EQ(CountFixturesOnDate(day, 4444), 0);
+}
+
+TEST_F(FixtureDataTest, AClubsFixturesComeFromEveryClubCompetitionWhoseDrawHasNoOpenPlace)
+{
+    AddCompetition(2018);
+    AddCompetition(2019);
+    AddCompetition(2020, {{"level", "1"}});  // nations' fixtures are not a club's
+    for (int comp : {2018, 2019, 2020}) CreateFixturesTable(comp);
+    AddFixture(2018, 1, 2008, 8, 9, 1, 0, 1001, 1002);
+    AddFixture(2018, 2, 2008, 8, 16, 2, 0, 1002, 1003);
+    AddFixture(2018, 3, 2008, 8, 23, 3, 0, 1003, 1001);
+    AddFixture(2019, 1, 2008, 9, 2, 1, 1, 1004, -1);  // an open place of the draw, still to play
+    AddFixture(2019, 2, 2008, 9, 9, 1, 1, 1001, 1005);
+    AddFixture(2020, 1, 2008, 9, 6, 1, 0, 1001, 1002);
+    TCompetition::SelectCompetitionsAll();
+    const auto found = [] {
+        std::vector<std::pair<int, int>> ids;
+        for (const auto& fixture : gFixtureList) ids.emplace_back(fixture->m_CompetitionId, fixture->m_Id);
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    SelectClubFixtures(1001);
+    EXPECT_EQ(found(), (std::vector<std::pair<int, int>>{{2018, 1}, {2018, 3}}));
+    // Once the open place's match is played the cup's fixture counts.
+    gDB.Query("UPDATE fixtures2019 SET result = 1 WHERE id = 1");
+    SelectClubFixtures(1001);
+    EXPECT_EQ(found(), (std::vector<std::pair<int, int>>{{2018, 1}, {2018, 3}, {2019, 2}}));
 }
 
 TEST_F(FixtureDataTest, LookUpsSeeATableMadeOrMadeAgainAfterThem)
