@@ -3,8 +3,10 @@
 #include "shell/GadgetHandles.h"
 #include "career/DayLoop.h"
 
+#include <initializer_list>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "career/ContractOffer.h"
 #include "career/DailyChecks.h"
@@ -60,27 +62,49 @@ void MyNews(const std::string& key, int sound)
 
 } // namespace
 
-int CountOverdueFixtures()
-{
-    std::set<std::string> tables;
-    sqlite3_stmt* stmt = fixturesql::Bound("SELECT name FROM sqlite_master WHERE type = 'table' AND name LIKE 'fixtures%'");
-    while (stmt && gDB.StepQuery(stmt) == CSQL_ROW) tables.insert(gDB.P(stmt, "name"));
-    if (stmt) gDB.ResetQuery(stmt);
+namespace {
 
+// The overdue count of every simulated competition; with toClose, also the competitions that hold a row for
+// the closing, asked in the same statement.
+int CountOverdue(std::vector<int>* toClose)
+{
+    const std::set<std::string> tables = FixturesTables();
     const int today = gGameDate.Year * 10000 + gGameDate.Month * 100 + gGameDate.Day;
     int overdue = 0;
     for (const auto& comp : gCompetitionList) {
-        const std::string table = "fixtures" + std::to_string(comp->m_Id);
-        if (comp->m_Simulate == 0 || !tables.count(table)) continue;
-        stmt = fixturesql::Bound("SELECT count() AS n FROM " + table +
-                                     " WHERE result = 0 AND dateYY > 0 AND dateYY * 10000 + dateMM * 100 + dateDD < ?1",
-                                 {today});
+        const std::string n = std::to_string(comp->m_Id);
+        if (comp->m_Simulate == 0 || !tables.count("fixtures" + n)) continue;
+        // The count seeks the table's overdue index; a table without one is scanned.
+        const std::string count = " WHERE result IS 0 AND dateYY > 0 AND dateYY * 10000 + dateMM * 100 + dateDD < ?1";
+        sqlite3_stmt* stmt = nullptr;
+        if (toClose) {
+            const std::string open = " WHERE result IS 0 AND (dateYY, dateMM, dateDD) < (?2, ?3, ?4))";
+            const std::initializer_list<int> values = {today, gGameDate.Year, gGameDate.Month, gGameDate.Day};
+            stmt = fixturesql::Bound("SELECT (SELECT count() FROM fixtures" + n + " INDEXED BY overdueindex" + n +
+                                         count + ") AS n, EXISTS (SELECT 1 FROM fixtures" + n + open + " AS c",
+                                     values);
+            if (!stmt)
+                stmt = fixturesql::Bound("SELECT (SELECT count() FROM fixtures" + n + count +
+                                             ") AS n, EXISTS (SELECT 1 FROM fixtures" + n + open + " AS c",
+                                         values);
+        } else {
+            stmt = fixturesql::Bound("SELECT count() AS n FROM fixtures" + n + " INDEXED BY overdueindex" + n + count,
+                                     {today});
+            if (!stmt) stmt = fixturesql::Bound("SELECT count() AS n FROM fixtures" + n + count, {today});
+        }
         if (!stmt) continue;
-        if (gDB.StepQuery(stmt) == CSQL_ROW) overdue += gDB.PInt(stmt, "n");
+        if (gDB.StepQuery(stmt) == CSQL_ROW) {
+            overdue += gDB.PInt(stmt, "n");
+            if (toClose && gDB.PInt(stmt, "c") != 0) toClose->push_back(comp->m_Id);
+        }
         gDB.ResetQuery(stmt);
     }
     return overdue;
 }
+
+} // namespace
+
+int CountOverdueFixtures() { return CountOverdue(nullptr); }
 
 int ContinueGame(int firstDay)
 {
@@ -125,10 +149,12 @@ int ContinueGame(int firstDay)
         if (played == 1 || event == 1) break;
     }
 
-    gOverdueFixturesAtClose = CountOverdueFixtures();
+    // Only the competitions found holding a row to close are written.
+    std::vector<int> toClose;
+    gOverdueFixturesAtClose = CountOverdue(&toClose);
     if (gOverdueFixturesAtClose > 0)
         WriteLog("ContinueGame: " + std::to_string(gOverdueFixturesAtClose) + " overdue fixtures to close");
-    CloseOverdueFixtures();
+    CloseOverdueFixtures(toClose);
     if (played != 0) GoToFixtureScreen();
     else GoToHomeScreen();
     if (gh_navpanel_btn_news && gh_navpanel_btn_news->gHidden == 0) TMessageTip::DoTip("CMESSAGETIP_NEWSPAPER");

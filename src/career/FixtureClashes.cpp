@@ -46,6 +46,17 @@ bool IsMatchDay(const TDateTime& date, const TCompetition& comp)
 
 bool IsSimulatedClubCompetition(const TCompetition& comp) { return comp.m_Simulate != 0 && comp.m_Level == 0; }
 
+// The column's value is above 0 as SQL compares it: a number above 0, or any text or blob.
+bool AboveZero(sqlite3_stmt* stmt, int column)
+{
+    switch (sqlite3_column_type(stmt, column)) {
+    case SQLITE_INTEGER: return sqlite3_column_int64(stmt, column) > 0;
+    case SQLITE_FLOAT: return sqlite3_column_double(stmt, column) > 0;
+    case SQLITE_NULL: return false;
+    default: return true;
+    }
+}
+
 // The teams of the unplayed fixtures of every simulated club competition, gathered once for a whole clash
 // check: a competition holding neither team of a fixture has no clash with it, and the check only moves
 // dates, so the teams stay as gathered.
@@ -64,10 +75,13 @@ public:
             const std::string table = "fixtures" + Str(comp->m_Id);
             // Without its table the competition has no fixture to clash with.
             if (!tables.count(table)) continue;
-            sqlite3_stmt* stmt = fixturesql::Bound("SELECT hometeam AS team FROM " + table +
-                                                   " WHERE result = 0 AND hometeam > 0 UNION SELECT awayteam FROM " +
-                                                   table + " WHERE result = 0 AND awayteam > 0");
-            while (stmt && gDB.StepQuery(stmt) == CSQL_ROW) teams.insert(gDB.PInt(stmt, "team"));
+            // Both teams of each unplayed row in one pass over the table's open index.
+            sqlite3_stmt* stmt = fixturesql::Bound("SELECT hometeam, awayteam FROM " + table + " WHERE result IS 0");
+            while (stmt && gDB.StepQuery(stmt) == CSQL_ROW) {
+                for (int column = 0; column < 2; ++column) {
+                    if (AboveZero(stmt, column)) teams.insert(gDB.PInt(stmt, column == 0 ? "hometeam" : "awayteam"));
+                }
+            }
             if (stmt) gDB.ResetQuery(stmt);
         }
         s_Active = this;

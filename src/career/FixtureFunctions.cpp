@@ -277,17 +277,32 @@ int CountPreQualifiedEntries(int competitionId)
     return count;
 }
 
+namespace {
+
+int CloseOverdueFixturesOf(int competitionId)
+{
+    // Every unplayed row dated before today (?1 year, ?2 month, ?3 day), found through the open index.
+    return fixturesql::RunBound("UPDATE fixtures" + Str(competitionId) +
+                                    " SET result = 1 WHERE result IS 0 AND (dateYY, dateMM, dateDD) < (?1, ?2, ?3)",
+                                {gGameDate.Year, gGameDate.Month, gGameDate.Day});
+}
+
+} // namespace
+
 int CloseOverdueFixtures()
 {
     gDB.Query("BEGIN;");
     for (const auto& comp : gCompetitionList) {
-        if (comp->m_Simulate == 0) continue;
-        // ?1 year, ?2 month, ?3 day of today.
-        fixturesql::RunBound("UPDATE fixtures" + Str(comp->m_Id) +
-                                 " SET result = 1 WHERE result = 0 AND (dateYY < ?1 OR (dateYY = ?1 AND (dateMM < ?2 OR "
-                                 "(dateMM = ?2 AND dateDD < ?3))))",
-                             {gGameDate.Year, gGameDate.Month, gGameDate.Day});
+        if (comp->m_Simulate != 0) CloseOverdueFixturesOf(comp->m_Id);
     }
+    gDB.Query("COMMIT;");
+    return 0;
+}
+
+int CloseOverdueFixtures(const std::vector<int>& competitionIds)
+{
+    gDB.Query("BEGIN;");
+    for (int id : competitionIds) CloseOverdueFixturesOf(id);
     gDB.Query("COMMIT;");
     return 0;
 }

@@ -38,3 +38,5 @@ int DoContinentalPromotionsForNonSimulatedNations(int continentId);
 int CountPreQualifiedEntries(int competitionId);
 // Marks past unplayed fixtures of simulated competitions as played. Returns 0.
 int CloseOverdueFixtures();
+// The same for the listed competitions only. Returns 0.
+int CloseOverdueFixtures(const std::vector<int>& competitionIds);

@@ -524,16 +524,7 @@ int SimulatedTeamCount()
 int FixturesOn(const TDateTime& date)
 {
     int count = 0;
-    for (const auto& comp : gCompetitionList) {
-        sqlite3_stmt* stmt = personsql::Statements().Prepared(
-            "SELECT count() FROM fixtures" + std::to_string(comp->m_Id) + " WHERE dateYY = ?1 AND dateMM=?2 AND dateDD=?3");
-        if (!stmt) continue;
-        sqlite3_bind_int(stmt, 1, date.Year);
-        sqlite3_bind_int(stmt, 2, date.Month);
-        sqlite3_bind_int(stmt, 3, date.Day);
-        if (gDB.StepQuery(stmt) == CSQL_ROW) count += sqlite3_column_int(stmt, 0);
-        sqlite3_reset(stmt);
-    }
+    for (const auto& comp : gCompetitionList) count += CountFixturesOnDate(date, comp->m_Id);
     return count;
 }
 
@@ -628,17 +619,25 @@ int PlayMatches(const TDateTime& date)
         UpdateLoadingScreen(0, "Please Wait");
         // The season steps below may reload the global list: walk a copy.
         const TCompetitionList competitions = gCompetitionList;
-        for (const auto& comp : competitions) {
+        for (size_t c = 0; c < competitions.size(); ++c) {
+            const auto& comp = competitions[c];
             const int compId = comp->m_Id;
+            // On the game's day a competition with no unplayed fixture today has nothing to play; the last one
+            // is walked all the same, so that the day leaves the lists as they were always left.
+            if (today && c + 1 < competitions.size() && !CompetitionHasFixtureOnDate(date, 0, compId)) continue;
             TPersonMatchStats::SetUpStatLists();
             bool cupProgress = false;
 
             // The user's own match.
             SelectFixtures(compId, 0, date.Year, date.Month, date.Day, 1, 0);
-            SelectLeagueTable(compId, 0, 1);
+            bool mineHere = false;
             for (size_t i = 0; i < gFixtureList.size(); ++i) {
                 const auto fixture = gFixtureList[i];
                 if (!IsMyFixture(*fixture, myClub, myNation)) continue;
+                if (!mineHere) {
+                    SelectLeagueTable(compId, 0, 1);
+                    mineHere = true;
+                }
                 if (!squadsCopied) {
                     CopyQuickSquads(compId, *fixture, competitions, myClub, myNation);
                     squadsCopied = true;
@@ -657,7 +656,7 @@ int PlayMatches(const TDateTime& date)
             if (!today) {
                 WriteLog("Select All Fixures");
                 SelectFixtures(compId, 0, 9999, 99, 99, 1, -1);
-            } else {
+            } else if (mineHere) {
                 WriteLog("Select Todays Fixures:" + date.mGet_String("YYYY-MM-DD"));
                 SelectFixtures(compId, 0, date.Year, date.Month, date.Day, 1, 0);
                 if (myFixtureId > 0 && myCompetitionId == compId) {
@@ -665,6 +664,7 @@ int PlayMatches(const TDateTime& date)
                     if (mine && mine->m_Id == myFixtureId) gFixtureList.push_back(mine);
                 }
             }
+            // Without the user's match nothing has changed the competition since its fixtures were read.
             SelectLeagueTable(compId, 0, 1);
             std::unordered_map<int, TLeague*> rows;
             for (const auto& row : gLeagueList) rows.emplace(row->m_ClubId, row.get());

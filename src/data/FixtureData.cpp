@@ -3,6 +3,7 @@
 #include "data/FixtureData.h"
 
 #include <initializer_list>
+#include <set>
 #include <string>
 
 #include "data/ClubQueries.h"
@@ -26,6 +27,16 @@ std::string Str(int value) { return std::to_string(value); }
 
 using fixturesql::Bound;
 using fixturesql::RunBound;
+
+// The unplayed rows of fixtures<n> by date, for the day's overdue count and closing; only statements that
+// name "result IS 0" can use them.
+void CreateOpenFixtureIndexes(const std::string& n)
+{
+    gDB.Query("CREATE INDEX IF NOT EXISTS overdueindex" + n + " ON fixtures" + n +
+              " (dateYY * 10000 + dateMM * 100 + dateDD) WHERE result IS 0 AND dateYY > 0");
+    gDB.Query("CREATE INDEX IF NOT EXISTS openindex" + n + " ON fixtures" + n +
+              " (dateYY, dateMM, dateDD) WHERE result IS 0");
+}
 
 // The column of the first (or last) row of the query whose place is a rule; 0 when none.
 int RuleColumn(const std::string& sql, const char* column, bool last)
@@ -67,6 +78,17 @@ std::optional<TDateTime> FirstDate(const std::string& sql)
     return date;
 }
 
+// While rows of one competition are read, the clubs' short names are looked up once each.
+std::unordered_map<int, std::string>* gShortNames = nullptr;
+
+std::string ShortClubName(int clubId)
+{
+    if (!gShortNames) return GetClubName(clubId, 1);
+    const auto [entry, fresh] = gShortNames->try_emplace(clubId);
+    if (fresh) entry->second = GetClubName(clubId, 1);
+    return entry->second;
+}
+
 std::string TeamName(int team, int nations, int shortName)
 {
     if (team < 1) return "";
@@ -83,9 +105,9 @@ void FillNames(TFixture& fixture)
     const bool awayRef = fixture.m_Result == -2 || fixture.m_Result == -3;
     if (fixture.m_Level == 0) {
         fixture.m_HomeTeamName = homeRef ? GetPlaceholderTeamName(fixture.m_PrevCompId, fixture.m_HomeTeam, 0, 1)
-                                         : GetClubName(fixture.m_HomeTeam, 1);
+                                         : ShortClubName(fixture.m_HomeTeam);
         fixture.m_AwayTeamName = awayRef ? GetPlaceholderTeamName(fixture.m_PrevCompId, fixture.m_AwayTeam, 0, 1)
-                                         : GetClubName(fixture.m_AwayTeam, 1);
+                                         : ShortClubName(fixture.m_AwayTeam);
     } else if (fixture.m_Level == 1) {
         fixture.m_HomeTeamName = homeRef ? GetPlaceholderTeamName(fixture.m_PrevCompId, fixture.m_HomeTeam, 1, 0)
                                          : TNation::GetNationNameFromId(fixture.m_HomeTeam, 0);
@@ -117,8 +139,31 @@ void ReadFixtureRow(sqlite3_stmt* stmt, TFixture& fixture)
     fixture.m_PrevCompId = gDB.PInt(stmt, "prevcompid");
 }
 
+// The competition's level and group count, as a fixture of it holds them; 0 when it has no row.
+std::pair<int, int> LevelAndGroups(int competitionId)
+{
+    std::pair<int, int> found{0, 0};
+    sqlite3_stmt* stmt = Bound("SELECT level, groups FROM competition WHERE id=?1", {competitionId});
+    if (stmt && gDB.StepQuery(stmt) == CSQL_ROW) found = {gDB.PInt(stmt, "level"), gDB.PInt(stmt, "groups")};
+    if (stmt) gDB.ResetQuery(stmt);
+    return found;
+}
+
+// The fixture of a row into the list, its names filled in.
+void AddToList(const TFixture& row, int competitionId, std::pair<int, int> levelAndGroups)
+{
+    auto fixture = std::make_shared<TFixture>(row);
+    fixture->m_FixtureDate.Set_DateTimeSerial(row.m_FixtureDate.Year, row.m_FixtureDate.Month, row.m_FixtureDate.Day,
+                                              15, 0, 0);
+    fixture->m_CompetitionId = competitionId;
+    fixture->m_Level = levelAndGroups.first;
+    fixture->m_NoofGroups = levelAndGroups.second;
+    FillNames(*fixture);
+    gFixtureList.push_back(fixture);
+}
+
 // Creates a listed fixture from every row of the cached statement, read whole and reset before the
-// fixtures' own look-ups run.
+// fixtures' own look-ups run; the competition's row and the clubs' names are read once for them all.
 void CreateFromRows(sqlite3_stmt* stmt, int competitionId)
 {
     if (!stmt) return;
@@ -128,12 +173,12 @@ void CreateFromRows(sqlite3_stmt* stmt, int competitionId)
         ReadFixtureRow(stmt, rows.back());
     }
     gDB.ResetQuery(stmt);
-    for (const TFixture& row : rows) {
-        TFixture::Create(row.m_Id, row.m_FixtureDate.Year, row.m_FixtureDate.Month, row.m_FixtureDate.Day,
-                         row.m_Round, row.m_GroupNo, row.m_MatchType, row.m_Leg, row.m_HomeTeam, row.m_AwayTeam,
-                         row.m_Result, row.m_ResultType, row.m_Score1, row.m_Score2, row.m_Pens1, row.m_Pens2,
-                         row.m_PrevGroup, row.m_Rank, competitionId, row.m_PrevCompId);
-    }
+    if (rows.empty()) return;
+    const std::pair<int, int> levelAndGroups = LevelAndGroups(competitionId);
+    std::unordered_map<int, std::string> names;
+    gShortNames = &names;
+    for (const TFixture& row : rows) AddToList(row, competitionId, levelAndGroups);
+    gShortNames = nullptr;
 }
 
 int CompareText(const std::string& a, const std::string& b)
@@ -350,8 +395,26 @@ int CreateFixturesTable(int competitionId)
               "prevgroup INTEGER, rank INTEGER, prevcompid INTEGER)");
     gDB.Query("CREATE INDEX dateindex" + n + " ON fixtures" + n + " (dateYY, dateMM, dateDD)");
     gDB.Query("CREATE INDEX roundindex" + n + " ON fixtures" + n + " (round)");
+    CreateOpenFixtureIndexes(n);
     gDB.Query("COMMIT;");
     return 0;
+}
+
+std::set<std::string> FixturesTables()
+{
+    std::set<std::string> tables, indexes;
+    sqlite3_stmt* stmt = Bound("SELECT type, name FROM sqlite_master WHERE (type = 'table' AND name LIKE 'fixtures%') OR "
+                               "(type = 'index' AND (name LIKE 'openindex%' OR name LIKE 'overdueindex%'))");
+    while (stmt && gDB.StepQuery(stmt) == CSQL_ROW) {
+        (gDB.P(stmt, "type") == "table" ? tables : indexes).insert(gDB.P(stmt, "name"));
+    }
+    if (stmt) gDB.ResetQuery(stmt);
+    for (const std::string& table : tables) {
+        const std::string n = table.substr(8);
+        if (n.empty() || n.find_first_not_of("0123456789") != std::string::npos) continue;
+        if (indexes.count("openindex" + n) == 0 || indexes.count("overdueindex" + n) == 0) CreateOpenFixtureIndexes(n);
+    }
+    return tables;
 }
 
 int InsertFixtures(int competitionId)
@@ -413,38 +476,68 @@ int SelectClubFixtures(int clubId)
     gFixtureList.clear();
     for (const auto& comp : gCompetitionList) {
         if (comp->m_Level != 0) continue;
+        // A competition whose unplayed first matches still wait for a team gives none; one statement per
+        // competition asks both.
         const std::string n = Str(comp->m_Id);
-        const std::string rows = "SELECT * FROM fixtures" + n + " WHERE hometeam = ?1 OR awayteam = ?1";
-        // Most tables hold no fixture of the club: they need no look for unknown teams.
-        if (!HasRow(rows, {clubId})) continue;
-        if (HasRow("SELECT id FROM fixtures" + n + " WHERE result < 1 AND leg < 2 AND (hometeam < 0 OR awayteam < 0)")) {
-            continue;
-        }
-        CreateFromRows(Bound(rows, {clubId}), comp->m_Id);
+        CreateFromRows(Bound("SELECT * FROM fixtures" + n + " WHERE (hometeam = ?1 OR awayteam = ?1) AND NOT EXISTS "
+                             "(SELECT 1 FROM fixtures" + n + " WHERE result < 1 AND leg < 2 AND (hometeam < 0 OR "
+                             "awayteam < 0))",
+                             {clubId}),
+                       comp->m_Id);
     }
     return 0;
 }
 
 // ---- Single-value queries ------------------------------------------------------------------------------
 
+namespace {
+
+// The results of the competition's fixtures on the date, through the one statement per competition that
+// answers every question asked of a day; null when the table is missing. The caller resets it.
+sqlite3_stmt* DayResults(const TDateTime& date, int competitionId)
+{
+    return Bound("SELECT result FROM fixtures" + Str(competitionId) + " WHERE dateYY = ?1 AND dateMM=?2 AND dateDD=?3",
+                 {date.Year, date.Month, date.Day});
+}
+
+// The row's result equals the value as SQL compares them: a number of the same value, never text or NULL.
+bool ResultIs(sqlite3_stmt* stmt, int result)
+{
+    switch (sqlite3_column_type(stmt, 0)) {
+    case SQLITE_INTEGER: return sqlite3_column_int64(stmt, 0) == result;
+    case SQLITE_FLOAT: return sqlite3_column_double(stmt, 0) == result;
+    default: return false;
+    }
+}
+
+} // namespace
+
 int CompetitionHasFixtureOnDate(const TDateTime& date, int result, int competitionId)
 {
-    // Prepared once for each competition, the date bound; asked for every competition on most days.
-    std::string sql = "SELECT id FROM fixtures" + Str(competitionId) + " WHERE dateYY = ?1 AND dateMM=?2 AND dateDD=?3";
-    if (result != 99) sql += " AND result = ?4";
-    sqlite3_stmt* stmt = Bound(sql, {date.Year, date.Month, date.Day, result});
+    sqlite3_stmt* stmt = DayResults(date, competitionId);
     if (!stmt) return 0;
-    const int has = gDB.StepQuery(stmt) == CSQL_ROW ? 1 : 0;
+    int has = 0;
+    while (has == 0 && gDB.StepQuery(stmt) == CSQL_ROW)
+        if (result == 99 || ResultIs(stmt, result)) has = 1;
     sqlite3_reset(stmt);
     return has;
 }
 
+int CountFixturesOnDate(const TDateTime& date, int competitionId)
+{
+    sqlite3_stmt* stmt = DayResults(date, competitionId);
+    if (!stmt) return 0;
+    int count = 0;
+    while (gDB.StepQuery(stmt) == CSQL_ROW) ++count;
+    sqlite3_reset(stmt);
+    return count;
+}
+
 int AnyFixturesOnDate(const TDateTime& date, int result, int scope)
 {
-    int found = 0;
     for (const auto& competition : BuildCompetitionLists(scope))
-        if (CompetitionHasFixtureOnDate(date, result, competition->m_Id)) found = 1;
-    return found;
+        if (CompetitionHasFixtureOnDate(date, result, competition->m_Id)) return 1;
+    return 0;
 }
 
 int GetLastRound(int competitionId)
@@ -458,7 +551,8 @@ int GetLastRound(int competitionId)
 
 int AllFixturesPlayed(int competitionId)
 {
-    return HasRow("SELECT result FROM fixtures" + Str(competitionId) + " WHERE result = 0 AND leg < 3") ? 0 : 1;
+    // Asked through the open index: a finished competition has no row there.
+    return HasRow("SELECT result FROM fixtures" + Str(competitionId) + " WHERE result IS 0 AND leg < 3") ? 0 : 1;
 }
 
 int IsTeamInFixtures(int competitionId, int team)

@@ -4,6 +4,7 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -89,8 +90,10 @@ public:
 };
 extern std::vector<std::shared_ptr<TCupClub>> gCupClubList;
 
-// Drops and creates table fixtures<N> with its date and round indexes. Returns 0.
+// Drops and creates table fixtures<N> with its date, round and unplayed-row indexes. Returns 0.
 int CreateFixturesTable(int competitionId);
+// The names of the fixtures tables; a table without the unplayed-row indexes (an older save) gets them.
+std::set<std::string> FixturesTables();
 // Writes gFixtureList into fixtures<N> in list order. Returns 0.
 int InsertFixtures(int competitionId);
 // Loads fixtures<N> into gFixtureList: round 0 any round, year 9999 any date, result -1 any result.
@@ -99,9 +102,11 @@ int SelectFixturesQuick(int competitionId, int clear, int result);
 // The club's fixtures of every club competition whose draw is complete, into a fresh gFixtureList.
 int SelectClubFixtures(int clubId);
 
+// 1 when the competition has a fixture on the date with that result (99: any).
 int CompetitionHasFixtureOnDate(const TDateTime& date, int result, int competitionId);
-// 1 when a competition of BuildCompetitionLists (scope) has a fixture on the date with that result (99: any);
-// every competition of the list is asked.
+// The competition's fixtures on the date, played or not.
+int CountFixturesOnDate(const TDateTime& date, int competitionId);
+// 1 when a competition of BuildCompetitionLists (scope) has a fixture on the date with that result (99: any).
 int AnyFixturesOnDate(const TDateTime& date, int result, int scope);
 int GetLastRound(int competitionId);
 int AllFixturesPlayed(int competitionId);

@@ -1,9 +1,11 @@
 // Continental entries at a nation's season end and for unsimulated nations, the run-once competitions'
-// removal, and the closing of overdue fixtures.
+// removal, and the counting and closing of overdue fixtures.
 #include <fstream>
+#include <vector>
 
 #include "../data/SeasonWorld.h"
 #include "TestSupport.h"
+#include "career/DayLoop.h"
 #include "data/Nation.h"
 
 namespace {
@@ -126,6 +128,56 @@ TEST_F(FixtureFunctionsTest, OverdueFixturesOfSimulatedCompetitionsAreClosed)
     EXPECT_EQ(GetDbInt("score1", "fixtures2011", 3), 2);
     EXPECT_EQ(Result(2011, 4), 0);
     EXPECT_EQ(Result(2012, 1), 0);
+}
+
+TEST_F(FixtureFunctionsTest, OverdueRowsAreCountedAndClosedAlikeWithOrWithoutTheUnplayedIndexes)
+{
+    AddCompetition(2011);
+    AddCompetition(2013);
+    CreateFixturesTable(2011);
+    // Table 2013 as a save of an older build holds it: only the date and round indexes.
+    gDB.Query("CREATE TABLE fixtures2013 (id INTEGER UNIQUE NOT NULL PRIMARY KEY, dateYY INTEGER, dateMM INTEGER, "
+              "dateDD INTEGER, round INTEGER, groupno INTEGER, matchtype INTEGER, leg INTEGER, hometeam INTEGER, "
+              "awayteam INTEGER, result INTEGER, resulttype INTEGER, score1 INTEGER, score2 INTEGER, pens1 INTEGER, "
+              "pens2 INTEGER, prevgroup INTEGER, rank INTEGER, prevcompid INTEGER)");
+    gDB.Query("CREATE INDEX dateindex2013 ON fixtures2013 (dateYY, dateMM, dateDD)");
+    struct TRow {
+        int y, m, d, result;
+        bool counted, closed;
+    };
+    // Today is 1 March 2009.
+    const std::vector<TRow> rows = {
+        {2009, 2, 28, 0, true, true},    {2009, 3, 1, 0, false, false},  {2008, 12, 20, 0, true, true},
+        {2009, 1, 31, 0, true, true},    {2009, 4, 1, 0, false, false},  {2010, 1, 1, 0, false, false},
+        {0, 0, 0, 0, false, true},       {2009, 2, 28, 1, false, false}, {2009, 2, 27, -1, false, false},
+        {2009, 2, 26, 0, false, false},  // its result is made NULL below
+    };
+    for (int comp : {2011, 2013}) {
+        for (size_t i = 0; i < rows.size(); ++i) {
+            AddFixture(comp, static_cast<int>(i) + 1, rows[i].y, rows[i].m, rows[i].d, 1, 0, 1001, 1002, rows[i].result);
+        }
+        gDB.Query("UPDATE fixtures" + std::to_string(comp) + " SET result = NULL WHERE id = " +
+                  std::to_string(rows.size()));
+    }
+    TCompetition::SelectCompetitionsAll();
+    gGameDate.Set_DateSerial(2009, 3, 1);
+
+    int counted = 0;
+    for (const TRow& row : rows) counted += row.counted ? 2 : 0;
+    EXPECT_EQ(CountOverdueFixtures(), counted);
+    // The older table got the indexes on the way.
+    EXPECT_EQ(Count("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'fixtures2013' AND "
+                    "(name = 'openindex2013' OR name = 'overdueindex2013')"),
+              2);
+    CloseOverdueFixtures();
+    for (int comp : {2011, 2013}) {
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const int id = static_cast<int>(i) + 1;
+            const int expected = rows[i].closed ? 1 : (id == static_cast<int>(rows.size()) ? 0 : rows[i].result);
+            EXPECT_EQ(Result(comp, id), expected) << "fixtures" << comp << " row " << id;
+        }
+    }
+    EXPECT_EQ(CountOverdueFixtures(), 0);
 }
 
 } // namespace

@@ -1,22 +1,26 @@
 // Fixture tables: their creation, loading filters and order, the tie rules, the names of teams still to
 // be decided, the single-value queries and the promotion-place look-ups.
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "SeasonWorld.h"
 
 namespace {
 
 class FixtureDataTest : public SeasonWorld {};
 
-TEST_F(FixtureDataTest, EveryFixturesTableGetsItsOwnDateAndRoundIndexes)
+TEST_F(FixtureDataTest, EveryFixturesTableGetsItsOwnDateRoundAndUnplayedIndexes)
 {
     CreateFixturesTable(2011);
     CreateFixturesTable(2012);
-    EXPECT_EQ(Count("SELECT name FROM sqlite_master WHERE type = 'index' AND name NOT LIKE 'sqlite_%' AND tbl_name = 'fixtures2011'"), 2);
-    EXPECT_EQ(Count("SELECT name FROM sqlite_master WHERE type = 'index' AND name NOT LIKE 'sqlite_%' AND tbl_name = 'fixtures2012'"), 2);
+    EXPECT_EQ(Count("SELECT name FROM sqlite_master WHERE type = 'index' AND name NOT LIKE 'sqlite_%' AND tbl_name = 'fixtures2011'"), 4);
+    EXPECT_EQ(Count("SELECT name FROM sqlite_master WHERE type = 'index' AND name NOT LIKE 'sqlite_%' AND tbl_name = 'fixtures2012'"), 4);
     // A second season drops the table and makes it again.
     AddFixture(2011, 1, 2008, 8, 9, 1, 0, 1001, 1002);
     CreateFixturesTable(2011);
     EXPECT_EQ(Count("SELECT id FROM fixtures2011"), 0);
-    EXPECT_EQ(Count("SELECT name FROM sqlite_master WHERE type = 'index' AND name NOT LIKE 'sqlite_%' AND tbl_name = 'fixtures2011'"), 2);
+    EXPECT_EQ(Count("SELECT name FROM sqlite_master WHERE type = 'index' AND name NOT LIKE 'sqlite_%' AND tbl_name = 'fixtures2011'"), 4);
 }
 
 TEST_F(FixtureDataTest, FixturesWrittenFromTheListComeBackByRoundOrDateInOrder)
@@ -152,6 +156,53 @@ TEST_F(FixtureDataTest, TableQueriesAnswerForRoundsDatesAndReplays)
     // A missing table reads as no rows.
     EXPECT_EQ(GetLastRound(4444), 0);
     EXPECT_EQ(AllFixturesPlayed(4444), 1);
+}
+
+TEST_F(FixtureDataTest, ADaysFixturesAreCountedAndMatchedByResultAsSqlComparesThem)
+{
+    CreateFixturesTable(2017);
+    AddFixture(2017, 1, 2008, 9, 6, 1, 0, 1001, 1002, 1);   // played
+    AddFixture(2017, 2, 2008, 9, 6, 1, 0, 1003, 1004, -1);  // a team still to come
+    AddFixture(2017, 3, 2008, 9, 6, 1, 0, 1005, 1006);
+    gDB.Query("UPDATE fixtures2017 SET result = NULL WHERE id = 3");
+    AddFixture(2017, 4, 2008, 9, 7, 1, 0, 1001, 1003);  // the next day, unplayed
+    TDateTime day;
+    day.Set_DateSerial(2008, 9, 6);
+    EXPECT_EQ(CountFixturesOnDate(day, 2017), 3);
+    // A NULL result is not a result of 0; 99 asks for any fixture.
+    for (const auto& [result, has] : std::vector<std::pair<int, int>>{{0, 0}, {1, 1}, {-1, 1}, {2, 0}, {99, 1}})
+        EXPECT_EQ(CompetitionHasFixtureOnDate(day, result, 2017), has) << "result " << result;
+    day.Set_DateSerial(2008, 9, 7);
+    EXPECT_EQ(CompetitionHasFixtureOnDate(day, 0, 2017), 1);
+    EXPECT_EQ(CountFixturesOnDate(day, 2017), 1);
+    EXPECT_EQ(CountFixturesOnDate(day, 4444), 0);
+}
+
+TEST_F(FixtureDataTest, AClubsFixturesComeFromEveryClubCompetitionWhoseDrawHasNoOpenPlace)
+{
+    AddCompetition(2018);
+    AddCompetition(2019);
+    AddCompetition(2020, {{"level", "1"}});  // nations' fixtures are not a club's
+    for (int comp : {2018, 2019, 2020}) CreateFixturesTable(comp);
+    AddFixture(2018, 1, 2008, 8, 9, 1, 0, 1001, 1002);
+    AddFixture(2018, 2, 2008, 8, 16, 2, 0, 1002, 1003);
+    AddFixture(2018, 3, 2008, 8, 23, 3, 0, 1003, 1001);
+    AddFixture(2019, 1, 2008, 9, 2, 1, 1, 1004, -1);  // an open place of the draw, still to play
+    AddFixture(2019, 2, 2008, 9, 9, 1, 1, 1001, 1005);
+    AddFixture(2020, 1, 2008, 9, 6, 1, 0, 1001, 1002);
+    TCompetition::SelectCompetitionsAll();
+    const auto found = [] {
+        std::vector<std::pair<int, int>> ids;
+        for (const auto& fixture : gFixtureList) ids.emplace_back(fixture->m_CompetitionId, fixture->m_Id);
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    SelectClubFixtures(1001);
+    EXPECT_EQ(found(), (std::vector<std::pair<int, int>>{{2018, 1}, {2018, 3}}));
+    // Once the open place's match is played the cup's fixture counts.
+    gDB.Query("UPDATE fixtures2019 SET result = 1 WHERE id = 1");
+    SelectClubFixtures(1001);
+    EXPECT_EQ(found(), (std::vector<std::pair<int, int>>{{2018, 1}, {2018, 3}, {2019, 2}}));
 }
 
 TEST_F(FixtureDataTest, LookUpsSeeATableMadeOrMadeAgainAfterThem)
