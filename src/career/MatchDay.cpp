@@ -593,7 +593,7 @@ int PlayMatches(const TDateTime& date)
     } else {
         // The quick squads are read only by the user's own match and his competition's other fixtures:
         // copied when his fixture is found, before anything of the day has changed a person.
-        gDB.Query("DROP TABLE IF EXISTS tempperson2");
+        EmptyTempPersonTable2();
         // The quick ranks are drawn for everyone either way; the side picks are made from the drawn rows.
         SetUpTempPersonTableForMatchDay(2 * FixturesOn(date) >= SimulatedTeamCount() / 3);
     }

@@ -38,6 +38,37 @@ bool& TempPerson2NationalityIndexed()
     return indexed;
 }
 
+bool HasTempTable(const char* name)
+{
+    return gDB.db && sqlite3_table_column_metadata(gDB.db, "temp", name, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                   nullptr) == SQLITE_OK;
+}
+
+int TempColumnCount(const char* name)
+{
+    sqlite3_stmt* stmt = personsql::Statements().Prepared("SELECT count() FROM pragma_table_info(?1, 'temp')");
+    if (!stmt) return -1;
+    sqlite3_bind_text(stmt, 1, name, -1, SQLITE_STATIC);
+    const int count = gDB.StepQuery(stmt) == CSQL_ROW ? sqlite3_column_int(stmt, 0) : -1;
+    sqlite3_reset(stmt);
+    return count;
+}
+
+// A match day's temporary table emptied for its new rows, made (with its indexes) only when missing or of
+// another shape. Dropping and making it again each day would change the schema, and SQLite then prepares
+// every kept statement of the connection anew. True when the table was made now.
+bool RefillTempTable(const char* name, int columns, const std::string& create, const std::vector<std::string>& indexes)
+{
+    if (HasTempTable(name) && TempColumnCount(name) == columns) {
+        gDB.Query(std::string("DELETE FROM ") + name);
+        return false;
+    }
+    gDB.Query(std::string("DROP TABLE IF EXISTS temp.") + name);
+    gDB.Query(create);
+    for (const std::string& index : indexes) gDB.Query(index);
+    return true;
+}
+
 } // namespace
 
 void CreateTempTables()
@@ -134,22 +165,23 @@ std::string TeamRows(bool nations, const std::vector<int>& teams)
 
 void CreateTempPersonTable2Where(const std::string& where)
 {
-    gDB.Query("DROP TABLE tempperson2");
-    gDB.Query("CREATE TEMPORARY TABLE tempperson2 (id INTEGER PRIMARY KEY, classification INTEGER, club INTEGER, "
+    const bool made = RefillTempTable("tempperson2", 38,
+        "CREATE TEMPORARY TABLE tempperson2 (id INTEGER PRIMARY KEY, classification INTEGER, club INTEGER, "
               "foot INTEGER, position INTEGER, secondposition INTEGER, side INTEGER, consistency INTEGER, "
               "aggression INTEGER, determination INTEGER, ego INTEGER, flamboyance INTEGER, intelligence INTEGER, "
               "squadstatus INTEGER, onloanto INTEGER, tacklingF FLOAT, shootingF FLOAT, passingF FLOAT, "
               "headingF FLOAT, crossingF FLOAT, dribblingF FLOAT, setpieceF FLOAT, weakfootF FLOAT, flairF FLOAT, "
               "controlF FLOAT, paceF FLOAT, accelerationF FLOAT, strengthF FLOAT, staminaF FLOAT, "
               "positioningF FLOAT, visionF FLOAT, selectionno INTEGER, globalrankF FLOAT, freekickorder INTEGER, "
-              "cornerorder INTEGER, penaltyorder INTEGER, nationality INTEGER, preferredformation INTEGER)");
+              "cornerorder INTEGER, penaltyorder INTEGER, nationality INTEGER, preferredformation INTEGER)",
+        // A club's squad is its own players and those on loan to it.
+        // Club and loan together: with the club alone the planner takes the loan index for "onloanto = 0",
+        // which holds nearly every row.
+        {"CREATE INDEX tempperson2_club ON tempperson2(club, onloanto)",
+         "CREATE INDEX tempperson2_onloanto ON tempperson2(onloanto)"});
     gDB.Query(std::string("INSERT INTO tempperson2 SELECT ") + kTempPerson2Columns + " FROM person" + where);
-    // A club's squad is its own players and those on loan to it.
-    // Club and loan together: with the club alone the planner takes the loan index for "onloanto = 0",
-    // which holds nearly every row.
-    gDB.Query("CREATE INDEX tempperson2_club ON tempperson2(club, onloanto)");
-    gDB.Query("CREATE INDEX tempperson2_onloanto ON tempperson2(onloanto)");
-    TempPerson2NationalityIndexed() = false;
+    // The nationality index, once made, stays with the table.
+    if (made) TempPerson2NationalityIndexed() = false;
 }
 
 } // namespace
@@ -168,6 +200,14 @@ void CreateTempPersonTable2ForTeams(bool nations, const std::vector<int>& teams)
     copied.whole = false;
     copied.db = gDB.db;
     (nations ? copied.nations : copied.clubs).insert(teams.begin(), teams.end());
+}
+
+void EmptyTempPersonTable2()
+{
+    if (!HasTempTable("tempperson2")) return;
+    gDB.Query("DELETE FROM tempperson2");
+    // Nothing is put in beyond an empty copy: it stands for the table the day has not made.
+    CopiedTeams() = TCopiedTeams();
 }
 
 void ReadyTempPersonTable2(bool nation, int team)
@@ -236,6 +276,16 @@ void CreateTempPersonTable3Indexes()
 {
     gDB.Query("CREATE INDEX tempperson3_club ON tempperson3(club, globalrankF)");
     gDB.Query("CREATE INDEX tempperson3_nation ON tempperson3(nation, globalrankF)");
+}
+
+void RefillTempPersonTable3()
+{
+    if (!RefillTempTable("tempperson3", 5,
+                         "CREATE TEMPORARY TABLE tempperson3 (id INTEGER PRIMARY KEY, club INTEGER, position INTEGER, "
+                         "globalrankF FLOAT, nation INTEGER)",
+                         {}))
+        return;
+    CreateTempPersonTable3Indexes();
 }
 
 void InsertKeptRows(const std::vector<size_t>& rows)
@@ -362,10 +412,7 @@ bool ReadQuickRowsFromTables(TKeptQuickRows& kept, const TKeep& keep)
 void SetUpTempPersonTableForQuickResultOnDemand()
 {
     WriteLog("SetUpTempPersonTableForQuickResult");
-    gDB.Query("DROP TABLE tempperson3");
-    gDB.Query("CREATE TEMPORARY TABLE tempperson3 (id INTEGER PRIMARY KEY, club INTEGER, position INTEGER, "
-              "globalrankF FLOAT, nation INTEGER)");
-    CreateTempPersonTable3Indexes();
+    RefillTempPersonTable3();
     TKeptQuickRows& kept = KeptQuickRows();
     kept = TKeptQuickRows();
     kept.allIn = false;
@@ -493,13 +540,10 @@ void SetUpTempPersonTableForQuickResult()
 {
     WriteLog("SetUpTempPersonTableForQuickResult");
     KeptQuickRows() = TKeptQuickRows();
-    gDB.Query("DROP TABLE tempperson3");
-    gDB.Query("CREATE TEMPORARY TABLE tempperson3 (id INTEGER PRIMARY KEY, club INTEGER, position INTEGER, "
-              "globalrankF FLOAT, nation INTEGER)");
+    RefillTempPersonTable3();
     // RANDOM() % 100 keeps the sign of the random integer: each rank moves by -99 to 99.
     gDB.Query("INSERT INTO tempperson3 SELECT id, club, position, globalrankF+(RANDOM() % 100), nationality "
               "FROM person WHERE simulate = 1");
-    CreateTempPersonTable3Indexes();
 }
 
 void SkipTempPersonTablesForQuickResult()

@@ -13,6 +13,8 @@ void CreateTempPersonTable(int simulatedOnly);
 void CreateTempPersonTable2();
 // tempperson2 with only the rows the squads of the clubs (or the pools of the nations) read.
 void CreateTempPersonTable2ForTeams(bool nations, const std::vector<int>& teams);
+// tempperson2 left without rows (and kept, so the schema stays as it is) until the day's copy is made.
+void EmptyTempPersonTable2();
 // Before a squad (or, nation, a pool) is read from tempperson2: a team the copy was not made for has its rows
 // put in from person.
 void ReadyTempPersonTable2(bool nation, int team);
