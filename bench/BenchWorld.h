@@ -11,8 +11,9 @@
 #include "data/SQLiter.h"
 #include "platform/Files.h"
 
-// Copies the world into gDB opened in memory, with logging off. False when the file is missing or unreadable.
-inline bool CopyWorldIntoMemory(const std::string& world)
+// Copies the world into gDB opened in memory, with logging off, its person table split unless split is false
+// (or KORVANE_BENCH_WHOLE_PERSON=1). False when the file is missing or unreadable.
+inline bool CopyWorldIntoMemory(const std::string& world, bool split = true)
 {
     if (!FileExists(world)) return false;
     SetLogging(0);
@@ -30,7 +31,7 @@ inline bool CopyWorldIntoMemory(const std::string& world)
     sqlite3_close(source);
     // Split as a career's working database holds it; KORVANE_BENCH_WHOLE_PERSON=1 keeps the wide table.
     const char* whole = std::getenv("KORVANE_BENCH_WHOLE_PERSON");
-    if (!(whole && std::string(whole) == "1")) persontables::SplitPersonTable(gDB);
+    if (split && !(whole && std::string(whole) == "1")) persontables::SplitPersonTable(gDB);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "BenchSize.h"
+#include "BenchWorld.h"
 #include "../tests/data/PersonFixture.h"
 #include "data/DateTime.h"
 #include "data/LoadSave.h"
@@ -154,18 +155,6 @@ BENCHMARK(BM_PersonTableWritePass)->Unit(benchmark::kMillisecond)->Iterations(Be
 const std::string kFullWorld = std::string(KORVANE_SOURCE_DIR) + "/game/Database/KRV4.db";
 const int kFullEmptyClub = 99999;
 
-// The master world as the working database, copied into memory as it is.
-void CopyFullWorldIntoMemory()
-{
-    gDB.Open(":memory:", 1);
-    sqlite3* source = nullptr;
-    sqlite3_open_v2(kFullWorld.c_str(), &source, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_backup* backup = sqlite3_backup_init(gDB.db, "main", source, "main");
-    sqlite3_backup_step(backup, -1);
-    sqlite3_backup_finish(backup);
-    sqlite3_close(source);
-}
-
 // The master world copied into memory with the persons' part of a new career over every nation: the
 // user's player at the first club, values clamped, side tables, squads and managers filled, ranks made.
 // False when the master is missing.
@@ -175,10 +164,8 @@ bool BuildFullWorld(TWorld world = TWorld::Full)
     if (!FileExists(kFullWorld)) return false;
     gWorld = world;
     SeedRnd(2008);
-    CopyFullWorldIntoMemory();
     // Split as a career's working database holds it; KORVANE_BENCH_WHOLE_PERSON=1 keeps the wide table.
-    const char* whole = std::getenv("KORVANE_BENCH_WHOLE_PERSON");
-    if (!(whole && std::string(whole) == "1")) persontables::SplitPersonTable(gDB);
+    CopyWorldIntoMemory(kFullWorld);
     gGameDate.Set_DateSerial(gStartYear, gStartMonth, gStartDay);
     SetDifficulty(3);
     if (world == TWorld::FiveNations) {
@@ -321,7 +308,7 @@ void BM_FullWorldPersonTableSplit(benchmark::State& state)
     gWorld = TWorld::None;
     for (auto _ : state) {
         state.PauseTiming();
-        CopyFullWorldIntoMemory();
+        CopyWorldIntoMemory(kFullWorld, false);
         SetFastPragmas(gDB);
         state.ResumeTiming();
         if (!persontables::SplitPersonTable(gDB)) state.SkipWithError("the person table did not split");

@@ -72,99 +72,6 @@ constexpr const char* kStatTables[kStatKinds] = {
 
 int Clamped(int number) { return number < 1 ? 1 : (number > kAbilityCount ? kAbilityCount : number); }
 
-// The SET list of an UPDATE of one row by id, run as a statement prepared once with its values bound: an
-// integer as itself, a text as the query would have held it, a float as the text the statement would have
-// written, cast as its literal is read. A float that text cannot hold (not finite) sends the row through
-// the written statement.
-class TSetList {
-public:
-    explicit TSetList(const char* table) : m_Table(table) { m_Values.reserve(64); }
-    void Int(const char* column, int value) { m_Values.push_back({column, std::to_string(value), value, kInt}); }
-    void Float(const char* column, float value)
-    {
-        if (!std::isfinite(value)) m_Finite = false;
-        m_Values.push_back({column, FloatToSQL(value), 0, kReal});
-    }
-    void Text(const char* column, const std::string& value) { m_Values.push_back({column, value, 0, kText}); }
-    bool Empty() const { return m_Values.empty(); }
-
-    void Run(int id) const
-    {
-        sqlite3_stmt* stmt = m_Finite ? personsql::Statements().Prepared(Shape()) : nullptr;
-        if (!stmt) {
-            gDB.Query(Written(id));
-            return;
-        }
-        int parameter = 1;
-        for (const TValue& value : m_Values) {
-            if (value.kind == kInt) sqlite3_bind_int(stmt, parameter, value.integer);
-            else if (value.kind == kReal) sqlite3_bind_text(stmt, parameter, value.text.c_str(), -1, SQLITE_TRANSIENT);
-            else gDB.Bind(stmt, parameter, value.text);
-            ++parameter;
-        }
-        sqlite3_bind_int(stmt, parameter, id);
-        gDB.StepQuery(stmt);
-        gDB.ResetQuery(stmt);
-    }
-
-private:
-    enum TKind { kInt, kReal, kText };
-    struct TValue {
-        const char* column;
-        std::string text;
-        int integer;
-        TKind kind;
-    };
-
-    std::string Shape() const
-    {
-        std::string sql = std::string("UPDATE ") + m_Table + " SET ";
-        int parameter = 1;
-        for (const TValue& value : m_Values) {
-            if (parameter > 1) sql += ", ";
-            const std::string p = "?" + std::to_string(parameter++);
-            sql += std::string(value.column) + " = " + (value.kind == kReal ? "CAST(" + p + " AS REAL)" : p);
-        }
-        return sql + " WHERE id = ?" + std::to_string(parameter);
-    }
-
-    std::string Written(int id) const
-    {
-        std::string sql = std::string("UPDATE ") + m_Table + " SET ";
-        for (size_t i = 0; i < m_Values.size(); ++i) {
-            if (i > 0) sql += ", ";
-            sql += std::string(m_Values[i].column) + " = " +
-                   (m_Values[i].kind == kText ? QuoteSQL(m_Values[i].text) : m_Values[i].text);
-        }
-        return sql + " WHERE id = " + std::to_string(id);
-    }
-
-    const char* m_Table;
-    std::vector<TValue> m_Values;
-    bool m_Finite = true;
-};
-
-// The SET lists of a person row: one UPDATE of each table that holds the columns set.
-class TPersonSetList {
-public:
-    TPersonSetList() : m_Split(persontables::IsSplit()), m_Core(persontables::CoreTable()), m_Skill("personskill") {}
-    void Int(const char* column, int value) { For(column).Int(column, value); }
-    void Float(const char* column, float value) { For(column).Float(column, value); }
-    void Text(const char* column, const std::string& value) { For(column).Text(column, value); }
-    void Run(int flag, int id) const
-    {
-        if (flag) gDB.Query("BEGIN;");
-        if (!m_Core.Empty()) m_Core.Run(id);
-        if (!m_Skill.Empty()) m_Skill.Run(id);
-        if (flag) gDB.Query("COMMIT;");
-    }
-
-private:
-    TSetList& For(const char* column) { return m_Split && persontables::IsSkillColumn(column) ? m_Skill : m_Core; }
-    bool m_Split;
-    TSetList m_Core, m_Skill;
-};
-
 // Statements of fixed shapes held by number, prepared once per working database.
 class TStatementSlots {
 public:
@@ -209,10 +116,10 @@ TStatementSlots& Slots()
 constexpr size_t kHealthSlot = kStatKinds;
 constexpr size_t kContractSlot = kStatKinds + 1;
 
-// An UPDATE of one row by id, prepared once and run with its values bound. A float is bound as the text the
-// statement would have written and cast as its literal is read, so the row gets the same value (a whole
-// number, which that text holds exactly, is bound as the number); a float that text cannot hold (not finite)
-// sends the row through the written statement.
+// An UPDATE of one row by id, prepared once and run with its values bound: an integer as itself, a text as
+// the query would have held it, a float as the text the statement would have written, cast as its literal is
+// read, so the row gets the same value (a whole number, which that text holds exactly, is bound as the
+// number); a float that text cannot hold (not finite) sends the row through the written statement.
 class TBoundSet {
 public:
     // onlyChanged: a row that already holds every value is left unwritten.
@@ -220,25 +127,45 @@ public:
     {
         m_Values.reserve(24);
     }
-    void Int(const char* column, int value) { m_Values.push_back({column, value, 0.0f, false}); }
+    void Int(const char* column, int value) { m_Values.push_back({column, kInt, value, 0.0f, {}}); }
     void Float(const char* column, float value)
     {
         if (!std::isfinite(value)) m_Finite = false;
-        m_Values.push_back({column, 0, value, true});
+        m_Values.push_back({column, kReal, 0, value, {}});
     }
+    void Text(const char* column, const std::string& value) { m_Values.push_back({column, kText, 0, 0.0f, value}); }
+    bool Empty() const { return m_Values.empty(); }
 
     // Runs the update through the statement of the slot, which holds this set's shape.
     void Run(int id, size_t slot) const
     {
-        sqlite3_stmt* stmt = m_Finite ? Slots().Get(slot, [this] { return Shape(); }) : nullptr;
+        RunWith(m_Finite ? Slots().Get(slot, [this] { return Shape(); }) : nullptr, id);
+    }
+    // Runs the update through the statement kept for its shape.
+    void Run(int id) const { RunWith(m_Finite ? personsql::Statements().Prepared(Shape()) : nullptr, id); }
+
+private:
+    enum TKind { kInt, kReal, kText };
+    struct TValue {
+        const char* column;
+        TKind kind;
+        int integer;
+        float number;
+        std::string text;
+    };
+
+    void RunWith(sqlite3_stmt* stmt, int id) const
+    {
         if (!stmt) {
-            gDB.Query(Text(id));
+            gDB.Query(Written(id));
             return;
         }
         int parameter = 1;
         for (const TValue& value : m_Values) {
-            if (!value.real) {
+            if (value.kind == kInt) {
                 sqlite3_bind_int(stmt, parameter, value.integer);
+            } else if (value.kind == kText) {
+                gDB.Bind(stmt, parameter, value.text);
             } else if (std::trunc(value.number) == value.number && std::fabs(value.number) < 1e9f) {
                 sqlite3_bind_double(stmt, parameter, value.number);
             } else {
@@ -252,14 +179,6 @@ public:
         gDB.ResetQuery(stmt);
     }
 
-private:
-    struct TValue {
-        const char* column;
-        int integer;
-        float number;
-        bool real;
-    };
-
     std::string Shape() const
     {
         std::string sql = std::string("UPDATE ") + m_Table + " SET ";
@@ -271,7 +190,7 @@ private:
                 changed += " OR ";
             }
             const std::string p = "?" + std::to_string(parameter++);
-            const std::string bound = value.real ? "CAST(" + p + " AS REAL)" : p;
+            const std::string bound = value.kind == kReal ? "CAST(" + p + " AS REAL)" : p;
             sql += std::string(value.column) + " = " + bound;
             changed += std::string(value.column) + " IS NOT " + bound;
         }
@@ -280,14 +199,16 @@ private:
         return sql;
     }
 
-    std::string Text(int id) const
+    std::string Written(int id) const
     {
         std::string sql = std::string("UPDATE ") + m_Table + " SET ";
         for (size_t i = 0; i < m_Values.size(); ++i) {
             if (i > 0) sql += ", ";
             const TValue& value = m_Values[i];
-            sql += std::string(value.column) + " = " +
-                   (value.real ? FloatToSQL(value.number) : std::to_string(value.integer));
+            sql += std::string(value.column) + " = ";
+            if (value.kind == kInt) sql += std::to_string(value.integer);
+            else if (value.kind == kText) sql += QuoteSQL(value.text);
+            else sql += FloatToSQL(value.number);
         }
         return sql + " WHERE id = " + std::to_string(id);
     }
@@ -298,12 +219,26 @@ private:
     bool m_Finite = true;
 };
 
-void RunBatched(int flag, const std::vector<std::string>& statements)
-{
-    if (flag) gDB.Query("BEGIN;");
-    for (const std::string& sql : statements) gDB.Query(sql);
-    if (flag) gDB.Query("COMMIT;");
-}
+// The SET lists of a person row: one UPDATE of each table that holds the columns set.
+class TPersonSetList {
+public:
+    TPersonSetList() : m_Split(persontables::IsSplit()), m_Core(persontables::CoreTable()), m_Skill("personskill") {}
+    void Int(const char* column, int value) { For(column).Int(column, value); }
+    void Float(const char* column, float value) { For(column).Float(column, value); }
+    void Text(const char* column, const std::string& value) { For(column).Text(column, value); }
+    void Run(int flag, int id) const
+    {
+        if (flag) gDB.Query("BEGIN;");
+        if (!m_Core.Empty()) m_Core.Run(id);
+        if (!m_Skill.Empty()) m_Skill.Run(id);
+        if (flag) gDB.Query("COMMIT;");
+    }
+
+private:
+    TBoundSet& For(const char* column) { return m_Split && persontables::IsSkillColumn(column) ? m_Skill : m_Core; }
+    bool m_Split;
+    TBoundSet m_Core, m_Skill;
+};
 
 } // namespace
 
