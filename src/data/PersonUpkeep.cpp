@@ -5,6 +5,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <iterator>
 #include <string>
@@ -45,20 +47,133 @@ void RunAll(const std::vector<std::string>& statements)
     gDB.Query("COMMIT;");
 }
 
+// The growth of one skill computed in C over the coaching values read in one pass of the core table, in
+// place of a look-up of the core row for every player. For rows of numbers the arithmetic is SQLite's own,
+// step by step in doubles, so the values written are the same; a row it cannot vouch for (a value not a
+// finite number, a person without a core row) keeps its value and goes through the SQL growth afterwards.
+struct TGrowthDay {
+    double factor = 0;  // the statement's 0.00006667 as SQLite reads it
+    sqlite3_int64 me = 0;
+    std::vector<double> coaching;     // by person id
+    std::vector<unsigned char> known; // 1 where the coaching value is a finite number
+    std::vector<sqlite3_int64> left;  // rows left to the SQL growth
+};
+
+TGrowthDay gGrowthDay;
+constexpr const char* kGrowthFunction = "personskillgrowth";
+// Ids from here on are few if any: their rows go through the SQL growth.
+constexpr size_t kMostGrowthIds = 1 << 21;
+
+bool FiniteNumber(sqlite3_value* value, double& number)
+{
+    const int type = sqlite3_value_type(value);
+    if (type != SQLITE_INTEGER && type != SQLITE_FLOAT) return false;
+    number = sqlite3_value_double(value);
+    return std::isfinite(number);
+}
+
+// personskillgrowth(id, classification, skill, potentialF, determination): the skill's new value.
+void GrowthFunction(sqlite3_context* context, int, sqlite3_value** argv)
+{
+    TGrowthDay& day = *static_cast<TGrowthDay*>(sqlite3_user_data(context));
+    double classification = 0, skill = 0, potential = 0, determination = 0;
+    const bool numbers = sqlite3_value_type(argv[0]) == SQLITE_INTEGER && FiniteNumber(argv[1], classification) &&
+                         FiniteNumber(argv[2], skill) && FiniteNumber(argv[3], potential) &&
+                         FiniteNumber(argv[4], determination);
+    const sqlite3_int64 id = sqlite3_value_int64(argv[0]);
+    double value = skill;
+    bool vouched = numbers;
+    if (numbers && classification == 0 && id != day.me) {
+        const size_t slot = static_cast<size_t>(id);
+        vouched = id >= 0 && slot < day.known.size() && day.known[slot];
+        if (vouched) {
+            // As the statement's terms go: ((f*potential + f*determination) + f*coaching) * 20, added to the skill.
+            double sum = day.factor * potential;
+            sum = sum + day.factor * determination;
+            sum = sum + day.factor * day.coaching[slot];
+            sum = sum * 20;
+            value = skill + sum;
+        }
+    }
+    if (!vouched) {
+        day.left.push_back(id);
+        sqlite3_result_value(context, argv[2]);
+        return;
+    }
+    if (value < 1) value = 1;
+    if (value > 100) value = 100;
+    sqlite3_result_double(context, value);
+}
+
+bool HasGrowthFunction()
+{
+    sqlite3_stmt* stmt = personsql::Statements().Prepared(std::string("SELECT 1 FROM pragma_function_list WHERE name = '") +
+                                                          kGrowthFunction + "'");
+    const bool found = stmt && sqlite3_step(stmt) == SQLITE_ROW;
+    if (stmt) sqlite3_reset(stmt);
+    return found;
+}
+
+// Reads the day's coaching column of every core row; false when the function cannot be had.
+bool PrepareGrowthDay(const std::string& stem)
+{
+    if (!HasGrowthFunction() &&
+        sqlite3_create_function(gDB.db, kGrowthFunction, 5, SQLITE_UTF8 | SQLITE_DIRECTONLY, &gGrowthDay,
+                                GrowthFunction, nullptr, nullptr) != SQLITE_OK)
+        return false;
+    TGrowthDay& day = gGrowthDay;
+    sqlite3_stmt* factor = personsql::Statements().Prepared("SELECT 0.00006667");
+    if (!factor || sqlite3_step(factor) != SQLITE_ROW) return false;
+    day.factor = sqlite3_column_double(factor, 0);
+    sqlite3_reset(factor);
+    day.me = gMyPersonId;
+    day.left.clear();
+    std::fill(day.known.begin(), day.known.end(), 0);
+    sqlite3_stmt* stmt = personsql::Statements().Prepared("SELECT id, " + stem + " FROM personcore");
+    if (!stmt) return false;
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        const sqlite3_int64 id = sqlite3_column_int64(stmt, 0);
+        if (id < 0 || static_cast<size_t>(id) >= kMostGrowthIds) continue;
+        const size_t slot = static_cast<size_t>(id);
+        if (slot >= day.known.size()) {
+            day.known.resize(slot + 1 + slot / 8, 0);
+            day.coaching.resize(day.known.size());
+        }
+        double number = 0;
+        if (FiniteNumber(sqlite3_column_value(stmt, 1), number)) {
+            day.coaching[slot] = number;
+            day.known[slot] = 1;
+        }
+    }
+    sqlite3_reset(stmt);
+    return true;
+}
+
 // One growth of a skill for every simulated player but the user, and the skill kept within 1 to 100 for
 // every simulated person. One pass over the table: a person row is wide, and writing it is what a day costs.
 void GrowSkill(const std::string& stem)
 {
     const std::string column = stem + "F";
+    const std::string where = " WHERE simulate = 1 AND ((classification = 0 AND id <> ?1) OR " + column + " < 1 OR " +
+                              column + " > 100)";
     // Split, the coaching value is read from the core table.
+    const bool split = persontables::IsSplit();
     const std::string coaching =
-        persontables::IsSplit() ? "(SELECT " + stem + " FROM personcore WHERE personcore.id = personskill.id)" : stem;
+        split ? "(SELECT " + stem + " FROM personcore WHERE personcore.id = personskill.id)" : stem;
     const std::string grown = "(CASE WHEN classification = 0 AND id <> ?1 THEN " + column + " + ((0.00006667 * "
                               "potentialF)+(0.00006667 * determination)+(0.00006667 * " + coaching + "))*20 ELSE " +
                               column + " END)";
-    Run(std::string("UPDATE ") + SkillTable() + " SET " + column + " = min(max(" + grown + ", 1), 100) WHERE simulate = 1 AND ((classification = 0 "
-        "AND id <> ?1) OR " + column + " < 1 OR " + column + " > 100)",
+    const std::string sql = std::string("UPDATE ") + SkillTable() + " SET " + column + " = min(max(" + grown +
+                            ", 1), 100)" + where;
+    if (!split || !PrepareGrowthDay(stem)) {
+        Run(sql, {gMyPersonId});
+        return;
+    }
+    Run(std::string("UPDATE personskill SET ") + column + " = " + kGrowthFunction + "(id, classification, " + column +
+            ", potentialF, determination)" + where,
         {gMyPersonId});
+    // A person id fits a double exactly, and the id column compares it as the whole number.
+    for (const sqlite3_int64 id : gGrowthDay.left) Run(sql + " AND id = ?2", {gMyPersonId, static_cast<double>(id)});
 }
 
 } // namespace

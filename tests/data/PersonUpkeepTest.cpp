@@ -426,6 +426,53 @@ TEST_P(PersonUpkeepPassTest, TheGrowthPassEqualsItsThreeSteps)
     EXPECT_EQ(Differences("person"), "0");
 }
 
+// Rows whose values are not plain numbers, or whose growth leaves the doubles, come out as the one SQL
+// statement of the growth makes them: values and their types.
+TEST_P(PersonUpkeepPassTest, TheGrowthOfOddRowsEqualsItsStatement)
+{
+    const bool split = GetParam();
+    const std::vector<std::map<std::string, std::string>> rows = {
+        {{"determination", "NULL"}},
+        {{"determination", "40.5"}},
+        {{"determination", "9223372036854775807"}},
+        {{"potentialF", "'high'"}},
+        {{"potentialF", "1e308"}},
+        {{"tacklingF", "'abc'"}},
+        {{"tacklingF", "'abc'"}, {"classification", "2"}},
+        {{"tacklingF", "1e999"}},
+        {{"tacklingF", "-1e999"}, {"classification", "1"}},
+        {{"tacklingF", "NULL"}},
+        {{"tacklingF", "X'00'"}},
+        {{"tackling", "NULL"}},
+        {{"tackling", "'keen'"}},
+        {{"tackling", "12.25"}},
+        {{"classification", "'coach'"}},
+        {{"classification", "0.5"}},
+        {{"tacklingF", "0.25"}, {"potentialF", "0"}, {"determination", "0"}, {"tackling", "0"}},
+        {{"tacklingF", "99.99"}, {"potentialF", "100"}, {"determination", "100"}, {"tackling", "100"}},
+    };
+    int id = 3001;
+    for (const auto& values : rows) personfixture::InsertPerson(id++, values);
+    // A plain player with an id far above the world's.
+    personfixture::InsertPerson(5000000);
+    // A skill row without its core row, in the split form only.
+    if (split) gDB.Query("INSERT INTO personskill (id, classification, simulate, tacklingF, potentialF, determination) "
+                         "VALUES(3100, 0, 1, 50.0, 50.0, 50)");
+    const std::string table = split ? "personskill" : "person";
+    Snapshot(table);
+    SetGameDayOfCycle(1);
+    UpdateSkillDevelopmentAll();
+    const std::string coaching = split ? "(SELECT tackling FROM personcore WHERE personcore.id = expected.id)" : "tackling";
+    RunOnSnapshot({"UPDATE " + table + " SET tacklingF = min(max((CASE WHEN classification = 0 AND id <> 7 THEN "
+                   "tacklingF + ((0.00006667 * potentialF)+(0.00006667 * determination)+(0.00006667 * " + coaching +
+                   "))*20 ELSE tacklingF END), 1), 100) WHERE simulate = 1 AND ((classification = 0 AND id <> 7) OR "
+                   "tacklingF < 1 OR tacklingF > 100)"},
+                  table);
+    const std::string typed = "SELECT id, tacklingF, typeof(tacklingF), quote(tacklingF) FROM ";
+    EXPECT_EQ(Value("SELECT count(*) AS v FROM (" + typed + table + " EXCEPT " + typed + "expected)"), "0");
+    EXPECT_EQ(Value("SELECT count(*) AS v FROM " + table + " WHERE id > 3000"), split ? "20" : "19");
+}
+
 TEST_P(PersonUpkeepPassTest, TheRankPassEqualsItsThreeSteps)
 {
     gDB.Query("UPDATE personstatscareer SET goals = 0");
