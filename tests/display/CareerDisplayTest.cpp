@@ -204,6 +204,15 @@ TEST(CareerDisplay, ACareerIsCreatedPlayedQuitAndLoadedFromTheWindow)
     EXPECT_TRUE(FileExists(gUserFolder + "Save/Hadley.db"));
     EXPECT_FALSE(gh_datepanel_date->GetText().empty());
     Grab("CareerHome.png");
+    // His club's screen and his own, then home again.
+    Click(gh_navpanel_btn_club);
+    EXPECT_EQ(CurrentScreenName(), "clubscreen");
+    Grab("CareerClub.png");
+    Click(gh_navpanel_btn_person);
+    EXPECT_EQ(CurrentScreenName(), "personscreen");
+    Grab("CareerPerson.png");
+    GoToHomeScreen();
+    Passes(2);
 
     // Continue until the first match day stops on the fixture screen with his row selected.
     for (int press = 0; press < 80 && !(CurrentScreenName() == "fixturescreen" && bFixturesToday); ++press) {

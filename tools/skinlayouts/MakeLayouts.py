@@ -100,14 +100,15 @@ P.append(panel('globestadium', 272, 130, 255, 280,
                lbl('lbl_clubnat', 9, 72, 196, 18)))
 
 # Home screen.
-P.append(panel('personprofile', 10, BODY_Y, 255, 200,
+P.append(panel('personprofile', 10, BODY_Y, 255, 230,
                lbl('lbl_name', 8, 4, 200, 20, font='Heading'),
                lbl('lbl_class', 80, 30, 130, 18), lbl('lbl_age', 80, 48, 130, 18),
                lbl('lbl_detail0', 80, 66, 130, 18), lbl('lbl_detail1', 80, 84, 130, 18),
                lbl('lbl_detail2', 9, 116, 237, 18), lbl('lbl_detail3', 9, 134, 237, 18),
-               prg('prg_ego', 9, 156, 75, 16, 'Ego'), prg('prg_flamboyance', 90, 156, 75, 16, 'Flair'),
-               prg('prg_intelligence', 171, 156, 75, 16, 'Brains')))
-P.append(panel('clubprofile', 275, BODY_Y, 515, 200,
+               # Flair and Brains stand where the screens put them, Ego beside Flair.
+               prg('prg_flamboyance', 10, 157, 110, 16, 'Flair'), prg('prg_ego', 130, 156, 110, 16, 'Ego'),
+               prg('prg_intelligence', 10, 190, 110, 16, 'Brains')))
+P.append(panel('clubprofile', 275, BODY_Y, 515, 230,
                lbl('lbl_clubname', 8, 4, 250, 20, font='Heading'),
                lbl('lbl_divname', 80, 30, 130, 18), lbl('lbl_lastopp', 80, 48, 130, 18),
                lbl('lbl_nextopp', 80, 66, 88, 18),
@@ -116,15 +117,16 @@ P.append(panel('clubprofile', 275, BODY_Y, 515, 200,
                lbl('lbl_class', 345, 30, 165, 18), lbl('lbl_age', 345, 48, 165, 18),
                lbl('lbl_detail0', 345, 66, 165, 18), lbl('lbl_detail1', 345, 84, 165, 18),
                lbl('lbl_detail2', 275, 116, 235, 18), lbl('lbl_detail3', 275, 134, 235, 18),
-               prg('prg_ego', 275, 156, 75, 16, 'Ego'), prg('prg_flamboyance', 355, 156, 75, 16, 'Flair'),
-               prg('prg_intelligence', 435, 156, 75, 16, 'Brains')))
-P.append(panel('homenews', 10, 270, 515, 215,
+               prg('prg_flamboyance', 270, 157, 110, 16, 'Flair'), prg('prg_ego', 390, 156, 110, 16, 'Ego'),
+               prg('prg_intelligence', 270, 190, 110, 16, 'Brains')))
+# The news below the two profiles, which the home screen makes 230 high.
+P.append(panel('homenews', 10, 310, 515, 215,
                tbl('tbl_news', 5, 5, 180, [('Date', 80), ('News', 420)]),
                btn('btn_news_all', 5, 190, 60, 20, 'All'), btn('btn_news_personal', 70, 190, 80, 20, 'Personal'),
                btn('btn_news_transfers', 155, 190, 80, 20, 'Transfers'),
                btn('btn_news_stable', 240, 190, 70, 20, 'Stable'),
                btn('btn_news_abilities', 315, 190, 80, 20, 'Abilities')))
-P.append(panel('homenews2', 535, 270, 255, 215,
+P.append(panel('homenews2', 535, 310, 255, 215,
                lbl('lbl_name', 8, 4, 240, 20, font='Heading'), lbl('lbl_news', 8, 28, 240, 155, yalign=0),
                btn('btn_delete', 8, 190, 80, 20, 'Delete')))
 
