@@ -110,8 +110,9 @@ P.append(panel('personprofile', 10, BODY_Y, 255, 230,
                prg('prg_intelligence', 10, 190, 110, 16, 'Brains')))
 P.append(panel('clubprofile', 275, BODY_Y, 515, 230,
                lbl('lbl_clubname', 8, 4, 250, 20, font='Heading'),
-               lbl('lbl_divname', 80, 30, 130, 18), lbl('lbl_lastopp', 80, 48, 130, 18),
-               lbl('lbl_nextopp', 80, 66, 88, 18),
+               # Division, the next fixture's caption and its line above the stadium and fixture buttons.
+               lbl('lbl_divname', 80, 26, 165, 18, font='Small'), lbl('lbl_lastopp', 80, 44, 165, 18),
+               lbl('lbl_nextopp', 80, 62, 165, 18),
                tbl('table_league', 9, 118, 76, [('Pos', 40), ('Club', 150), ('Pts', 45)], ih=16),
                lbl('lbl_managername', 345, 4, 165, 20, font='Heading'),
                lbl('lbl_class', 345, 30, 165, 18), lbl('lbl_age', 345, 48, 165, 18),
