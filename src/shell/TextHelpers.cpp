@@ -280,7 +280,9 @@ std::string GetFixtureLegText(const TFixture& fixture)
     if (fixture.m_MatchType == 4 && fixture.m_Leg == 1) return GetLocaleText("Leg") + " 1";
     if (fixture.m_Leg == 2) return GetLocaleText("Leg") + " 2";
     if (fixture.m_Leg == 3) return GetLocaleText("Replay");
-    if (fixture.m_NoofGroups != 0) return GetLocaleText("Group") + " " + std::to_string(fixture.m_GroupNo);
+    // A league's own fixtures carry group 0: they name no group.
+    if (fixture.m_NoofGroups != 0 && fixture.m_GroupNo > 0)
+        return GetLocaleText("Group") + " " + std::to_string(fixture.m_GroupNo);
     return "";
 }
 

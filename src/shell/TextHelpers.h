@@ -50,7 +50,7 @@ int IsTransferWindowMonth();
 
 class TFixture;
 
-// "Leg 1" or "Leg 2" of a first leg's tie, "Replay", "Group n" in a competition with groups, else "".
+// "Leg 1" or "Leg 2" of a first leg's tie, "Replay", "Group n" for a fixture of a group, else "".
 std::string GetFixtureLegText(const TFixture& fixture);
 // The score line "home-away" (or away first when reversed), with the aggregates of a second leg on the
 // outer sides and the extra-time, penalties or away-goals marker beside the winner; an unplayed fixture shows

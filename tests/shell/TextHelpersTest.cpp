@@ -224,7 +224,7 @@ TEST(TextHelpers, LegTextsNameTheLegTheReplayOrTheGroup)
     const std::vector<Case> cases = {
         {4, 1, 0, 0, GetLocaleText("Leg") + " 1"}, {5, 2, 0, 0, GetLocaleText("Leg") + " 2"},
         {2, 3, 0, 0, GetLocaleText("Replay")},     {0, 0, 4, 3, GetLocaleText("Group") + " 3"},
-        {1, 0, 0, 0, ""},
+        {1, 0, 0, 0, ""},                           {0, 0, 1, 0, ""},
     };
     for (const Case& c : cases) {
         fixture.m_MatchType = c.matchType;
