@@ -2,14 +2,13 @@
 // on the home screen (the menu bar and four panels of the skin) in an 800 by 600 window.
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "BenchClock.h"
 #include "BenchUser.h"
 #include "gui/GuiManager.h"
 #include "platform/Files.h"
@@ -29,14 +28,6 @@ void IdleMainLoop(benchmark::State& state)
     SetFrameWait(true);
 }
 
-double CpuSeconds()
-{
-    rusage usage;
-    ::getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
 // The cores the idle start screen keeps busy as a player sees it (every thread of the process, the frame
 // wait on), over KORVANE_IDLE_SECONDS seconds (0.5 unless set).
 void IdleStartScreenCpu(benchmark::State& state)
@@ -45,7 +36,7 @@ void IdleStartScreenCpu(benchmark::State& state)
     const double length = seconds && *seconds ? std::atof(seconds) : 0.5;
     double cores = 0, fps = 0;
     for (auto _ : state) {
-        const double cpuBefore = CpuSeconds();
+        const double cpuBefore = BenchCpuSeconds();
         const auto start = std::chrono::steady_clock::now();
         long long passes = 0;
         double wall = 0;
@@ -53,7 +44,7 @@ void IdleStartScreenCpu(benchmark::State& state)
             MainLoopPass();
             ++passes;
         }
-        cores = (CpuSeconds() - cpuBefore) / wall;
+        cores = (BenchCpuSeconds() - cpuBefore) / wall;
         fps = double(passes) / wall;
     }
     state.counters["cores"] = cores;

@@ -4,11 +4,11 @@
 // started the same career.
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "BenchClock.h"
 #include "BenchFolders.h"
 #include "BenchSize.h"
 #include "BenchWorld.h"
@@ -62,13 +62,6 @@ double WorldFingerprint()
     return static_cast<double>(std::hash<std::string>()(all) % 1000000000000ull);
 }
 
-double CpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
 void BM_NewCareerFinish(benchmark::State& state)
 {
     if (!FileExists(kBenchProgramFolder + "/Database/KRV4.db")) {
@@ -90,9 +83,9 @@ void BM_NewCareerFinish(benchmark::State& state)
         }
         const std::vector<std::string> nations = state.range(0) == 1 ? EveryNation() : kNations;
         state.ResumeTiming();
-        const double started = CpuSeconds();
+        const double started = BenchCpuSeconds();
         StartNewCareer(EnglishForward(), "Bench", nations);
-        cpu = CpuSeconds() - started;
+        cpu = BenchCpuSeconds() - started;
     }
     state.counters["cpu_s"] = cpu;
     state.counters["world"] = WorldFingerprint();

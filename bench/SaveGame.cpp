@@ -3,10 +3,10 @@
 // database written beside the old save, synced, the backup and the rename.
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <string>
 #include <vector>
 
+#include "BenchClock.h"
 #include "BenchFolders.h"
 #include "BenchSize.h"
 #include "BenchWorld.h"
@@ -18,13 +18,6 @@
 #include "shell/WindowHome.h"
 
 namespace {
-
-double CpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
 
 void BM_SaveGameForPlayer(benchmark::State& state)
 {
@@ -47,7 +40,7 @@ void BM_SaveGameForPlayer(benchmark::State& state)
     else StartNewCareer(EnglishForward(), "Bench", {"1", "9", "6", "8", "7", "180"});
     gOnlyCheckFixtures = previousOnlyCheck;
 
-    const double started = CpuSeconds();
+    const double started = BenchCpuSeconds();
     int saves = 0;
     for (auto _ : state) {
         if (!SaveGameForPlayer()) {
@@ -56,7 +49,7 @@ void BM_SaveGameForPlayer(benchmark::State& state)
         }
         ++saves;
     }
-    if (saves > 0) state.counters["cpu_ms"] = (CpuSeconds() - started) * 1000.0 / saves;
+    if (saves > 0) state.counters["cpu_ms"] = (BenchCpuSeconds() - started) * 1000.0 / saves;
     state.counters["bytes"] = static_cast<double>(FileSize(gUserFolder + "Save/Bench.db"));
 }
 BENCHMARK(BM_SaveGameForPlayer)->Unit(benchmark::kMillisecond);

@@ -4,12 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <ctime>
 #include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "BenchClock.h"
 #include "BenchSize.h"
 #include "BenchWorld.h"
 #include "career/DayLoop.h"
@@ -218,22 +218,16 @@ void BM_PlayerFirstSeason(benchmark::State& state)
     const auto seconds = [](TClock::time_point since) {
         return std::chrono::duration<double>(TClock::now() - since).count();
     };
-    // The process's processor time, which a busy machine stretches less than the wall clock.
-    const auto cpuSeconds = [] {
-        timespec now{};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-    };
     double finish = 0, season = 0, slowest = 0, finishCpu = 0, seasonCpu = 0;
     int presses = 0, over1 = 0, over2 = 0;
     std::string slowestDate;
     for (auto _ : state) {
         const auto started = TClock::now();
-        const double startedCpu = cpuSeconds();
+        const double startedCpu = BenchCpuSeconds();
         if (!career.Start(state)) break;
         finish = seconds(started);
-        finishCpu = cpuSeconds() - startedCpu;
-        const double seasonStartedCpu = cpuSeconds();
+        finishCpu = BenchCpuSeconds() - startedCpu;
+        const double seasonStartedCpu = BenchCpuSeconds();
         season = slowest = 0;
         over1 = over2 = 0;
         for (presses = 0; presses < BenchPresses(kMaxPresses) && !SeasonOver(); ++presses) {
@@ -250,7 +244,7 @@ void BM_PlayerFirstSeason(benchmark::State& state)
                 slowestDate = date;
             }
         }
-        seasonCpu = cpuSeconds() - seasonStartedCpu;
+        seasonCpu = BenchCpuSeconds() - seasonStartedCpu;
         state.SetIterationTime(season);
     }
     state.counters["new_career_s"] = finish;

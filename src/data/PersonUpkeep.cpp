@@ -54,9 +54,8 @@ void RunAll(const std::vector<std::string>& statements)
 struct TGrowthDay {
     double factor = 0;  // the statement's 0.00006667 as SQLite reads it
     sqlite3_int64 me = 0;
-    std::vector<double> coaching;     // by person id
-    std::vector<unsigned char> known; // 1 where the coaching value is a finite number
-    std::vector<sqlite3_int64> left;  // rows left to the SQL growth
+    std::vector<double> coaching;    // by person id; NaN where no finite number is known
+    std::vector<sqlite3_int64> left; // rows left to the SQL growth
 };
 
 TGrowthDay gGrowthDay;
@@ -85,7 +84,7 @@ void GrowthFunction(sqlite3_context* context, int, sqlite3_value** argv)
     bool vouched = numbers;
     if (numbers && classification == 0 && id != day.me) {
         const size_t slot = static_cast<size_t>(id);
-        vouched = id >= 0 && slot < day.known.size() && day.known[slot];
+        vouched = id >= 0 && slot < day.coaching.size() && !std::isnan(day.coaching[slot]);
         if (vouched) {
             // As the statement's terms go: ((f*potential + f*determination) + f*coaching) * 20, added to the skill.
             double sum = day.factor * potential;
@@ -128,22 +127,16 @@ bool PrepareGrowthDay(const std::string& stem)
     sqlite3_reset(factor);
     day.me = gMyPersonId;
     day.left.clear();
-    std::fill(day.known.begin(), day.known.end(), 0);
+    std::fill(day.coaching.begin(), day.coaching.end(), std::nan(""));
     sqlite3_stmt* stmt = personsql::Statements().Prepared("SELECT id, " + stem + " FROM personcore");
     if (!stmt) return false;
     while (sqlite3_step(stmt) == SQLITE_ROW) {
         const sqlite3_int64 id = sqlite3_column_int64(stmt, 0);
         if (id < 0 || static_cast<size_t>(id) >= kMostGrowthIds) continue;
         const size_t slot = static_cast<size_t>(id);
-        if (slot >= day.known.size()) {
-            day.known.resize(slot + 1 + slot / 8, 0);
-            day.coaching.resize(day.known.size());
-        }
+        if (slot >= day.coaching.size()) day.coaching.resize(slot + 1 + slot / 8, std::nan(""));
         double number = 0;
-        if (FiniteNumber(sqlite3_column_value(stmt, 1), number)) {
-            day.coaching[slot] = number;
-            day.known[slot] = 1;
-        }
+        if (FiniteNumber(sqlite3_column_value(stmt, 1), number)) day.coaching[slot] = number;
     }
     sqlite3_reset(stmt);
     return true;

@@ -48,36 +48,21 @@ bool TableExists(const std::string& table)
     return found;
 }
 
-// Runs the statements as one transaction; on the first failure the whole batch is rolled back.
-bool RunBatch(const std::vector<std::string>& statements)
+// Runs the statements as one transaction; on the first failure the whole batch is rolled back. The
+// statements of a daily batch, without values of their own, are prepared once and kept.
+bool RunBatch(const std::vector<std::string>& statements, bool keepPrepared = false)
 {
     if (gDB.Query("BEGIN;") != SQLITE_OK) {
         WriteLog("Horse batch could not begin: " + gDB.LastError(), LOG_ERROR);
         return false;
     }
     for (const std::string& sql : statements) {
-        if (gDB.Query(sql) != SQLITE_OK) {
-            WriteLog("Horse batch failed: " + sql + " (" + gDB.LastError() + ")", LOG_ERROR);
-            gDB.Query("ROLLBACK;");
-            return false;
-        }
-    }
-    return gDB.Query("COMMIT;") == SQLITE_OK;
-}
-
-// RunBatch for statements without values of their own, run every day: each prepared once.
-bool RunFixedBatch(const std::vector<std::string>& statements)
-{
-    if (gDB.Query("BEGIN;") != SQLITE_OK) {
-        WriteLog("Horse batch could not begin: " + gDB.LastError(), LOG_ERROR);
-        return false;
-    }
-    for (const std::string& sql : statements) {
-        sqlite3_stmt* stmt = personsql::Statements().Prepared(sql);
-        const int code = stmt ? gDB.StepQuery(stmt) : SQLITE_ERROR;
+        sqlite3_stmt* stmt = keepPrepared ? personsql::Statements().Prepared(sql) : nullptr;
+        const bool ran = keepPrepared ? stmt && gDB.StepQuery(stmt) == SQLITE_DONE : gDB.Query(sql) == SQLITE_OK;
+        // The message of a failed step, read before the reset.
         const std::string error = gDB.LastError();
         if (stmt) gDB.ResetQuery(stmt);
-        if (code != SQLITE_DONE) {
+        if (!ran) {
             WriteLog("Horse batch failed: " + sql + " (" + error + ")", LOG_ERROR);
             gDB.Query("ROLLBACK;");
             return false;
@@ -381,9 +366,10 @@ int THorse::BetOnHorse(int id, int type, int amount)
 
 int THorse::DoDailyUpdate()
 {
-    RunFixedBatch({"UPDATE horse SET energy = energy + 10 WHERE energy < 100 And health > 90",
-                   "UPDATE horse SET health = health - 1 WHERE health < 100",
-                   "UPDATE horse SET strength = strength - 1 WHERE strength > 1 And health < 70"});
+    RunBatch({"UPDATE horse SET energy = energy + 10 WHERE energy < 100 And health > 90",
+              "UPDATE horse SET health = health - 1 WHERE health < 100",
+              "UPDATE horse SET strength = strength - 1 WHERE strength > 1 And health < 70"},
+             true);
     ValidateHorseData();
     if (UpkeepRand(1, 30) != 1) return 0;
     const int id = FirstInt("SELECT id FROM horse WHERE owned = 1 AND health = 100 ORDER BY RANDOM() LIMIT 1");
@@ -400,7 +386,7 @@ int THorse::ValidateHorseData()
         statements.push_back(std::string("UPDATE horse SET ") + column + " = 1 WHERE " + column + " < 1");
     for (const char* column : {"energy", "health", "strength"})
         statements.push_back(std::string("UPDATE horse SET ") + column + " = 100 WHERE " + column + " > 100");
-    RunFixedBatch(statements);
+    RunBatch(statements, true);
     return 0;
 }
 
