@@ -42,6 +42,7 @@
 #include "shell/WindowHome.h"
 
 int gUpdateStepMs = 1000 / 60;
+int gMatchMillisecs = 0;
 int gFrameElapsedMs = 0;
 int gStepAccumulatorMs = 0;
 int cMatchIn3D = 0;
@@ -183,6 +184,7 @@ bool MatchLoopPass(TFixture& fixture)
 int TMatchEngine::UpdateMatch()
 {
     replayframecount += 1;
+    gMatchMillisecs += gUpdateStepMs;
     UpdatePlayStatus();
     TGameObject::UpdateAll();
     UpdateCamera(0);

@@ -7,6 +7,9 @@ class TFixture;
 
 // The fixed step of the match in whole milliseconds: 1000 / cUpdatesPerSec.
 extern int gUpdateStepMs;
+// The match clock: moves on by gUpdateStepMs in every UpdateMatch and stands still while the match is halted.
+// The match's timers read it, never the frame time, so a seeded match runs the same at any frame rate.
+extern int gMatchMillisecs;
 // Milliseconds between the previous pass of the running loop and this one.
 extern int gFrameElapsedMs;
 // Elapsed milliseconds not yet run as steps; emptied whenever play resumes.

@@ -137,6 +137,7 @@ int TMatchEngine::SetUpEngine(TFixture* matchFixture, int matchTeamMode, int mat
     quickmatch = matchQuickMatch;
     replayfile = replay;
     challenge_type = challengeType;
+    gMatchMillisecs = 0;
     if (!fixture) return 0;
     strHiScore += std::to_string(GetDbInt("highscore", "challengescores", challenge_type));
     if (gDifficulty == 1) cMinTopSpeed += 0.5f;
