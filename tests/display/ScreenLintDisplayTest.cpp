@@ -87,20 +87,23 @@ public:
                 if (gScreenLoopPass) gScreenLoopPass();
                 return;
             }
+            // Enter is let go first: the start-up held it down to pass the settings window.
+            TWindowEvent enter;
+            enter.m_Code = KEY_ENTER;
             ++m_Pass;
             if (m_Pass == 3) {
                 for (const std::string& finding : LintShownScreen()) m_Findings.push_back(finding);
                 Grab("box-" + LastMessageKey());
                 m_Keys.push_back(LastMessageKey());
-                TWindowEvent enter;
-                enter.m_Code = KEY_ENTER;
+                enter.m_Kind = TWindowEvent::KEYUP;
                 PostWindowEvent(enter);
-            }
-            if (m_Pass == 4) {
-                TWindowEvent up;
-                up.m_Kind = TWindowEvent::KEYUP;
-                up.m_Code = KEY_ENTER;
-                PostWindowEvent(up);
+            } else if (m_Pass == 4) {
+                enter.m_Kind = TWindowEvent::KEYDOWN;
+                PostWindowEvent(enter);
+            } else if (m_Pass >= 5) {
+                enter.m_Kind = TWindowEvent::KEYUP;
+                PostWindowEvent(enter);
+                m_Pass = 3;  // a box that stays open is pressed again
             }
         });
     }
