@@ -17,8 +17,9 @@
 
 namespace {
 
-// Pixels a text may pass its room by before it reads as cut: anti-aliased edges.
-constexpr int kSlackPixels = 1;
+// Pixels a text may pass its room by before it reads as cut: anti-aliased edges and the last glyph's bearing,
+// which its advance counts but its ink does not fill.
+constexpr int kSlackPixels = 2;
 // A combo box's arrow takes this much of the box's right end.
 constexpr int kComboArrowPixels = 12;
 
@@ -155,13 +156,19 @@ private:
                 Cell(table, path, "heading " + std::to_string(j + 1), column, column.gHeading, column.gX,
                      column.gImage && column.gImageWidth > 0);
             }
+        // Columns narrowed to nothing are left out of a view; its rows need no cells for them.
+        size_t shownColumns = 0;
+        for (const vex_TTableColumnPtr& column : table.gColumns) shownColumns += column->gWidth > 0 ? 1 : 0;
         int tableWidth = 0;
-        for (size_t j = 0; j < columns; ++j) tableWidth += table.gColumns[j]->GetWidth() + (j ? 3 : 0);
+        for (size_t j = 0; j < columns; ++j)
+            if (table.gColumns[j]->gWidth > 0) tableWidth += table.gColumns[j]->GetWidth() + (tableWidth ? 3 : 0);
         for (size_t i = 0; i < table.gItems.size(); ++i) {
             const vex_TTableItem& item = *table.gItems[i];
             const std::string row = "row " + std::to_string(i + 1);
-            if (item.gText.size() != columns)
-                Find(path, row + " has " + std::to_string(item.gText.size()) + " cells for " + std::to_string(columns) +
+            // A row of one cell in a table of several is a heading row (a date over its fixtures).
+            const size_t given = size_t(item.gGivenCells);
+            if (given > columns || (given > 1 && given < shownColumns))
+                Find(path, row + " is given " + std::to_string(given) + " cells for " + std::to_string(columns) +
                                " columns");
             for (size_t j = 0; j < columns && j < item.gText.size(); ++j) {
                 // A column the screen narrows to nothing shows nothing.

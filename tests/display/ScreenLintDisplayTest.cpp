@@ -33,6 +33,7 @@
 #include "platform/Random.h"
 #include "screens/ContractScreen.h"
 #include "screens/FinanceScreen.h"
+#include "screens/IncidentScreen.h"
 #include "screens/NewPlayer.h"
 #include "screens/Leaderboard.h"
 #include "screens/PersonScreen.h"
@@ -194,7 +195,11 @@ protected:
         open();
         for (int pass = 0; pass < 2; ++pass) MainLoopPass();
         Grab(name);
-        return LintShownScreen();
+        std::vector<std::string> findings = LintShownScreen();
+        // A screen that opens another (the stable goes home when left) says where it came from.
+        if (CurrentScreenName() != name)
+            for (std::string& finding : findings) finding = "after " + name + ", " + finding;
+        return findings;
     }
 
     TDisplayProgram program;
@@ -217,6 +222,7 @@ const std::map<std::string, std::function<void()>>& Openers()
         {"awardscreen", [] { GoToAwardScreen(); }},
         {"leaderboardscreen", [] { SetUpScreen_Leaderboard(); }},
         {"contractscreen", [] { SetUpScreen_Contract(); }},
+        {"incidentscreen", [] { SetUpScreen_Incident(); }},
         {"stablescreen", [] { VisitStable(); }},
         {"casinoscreen", [] { GoToCasinoScreen(); }},
         {"blackjackscreen", [] { GoToBlackjackScreen(); }},
@@ -265,20 +271,22 @@ TEST_F(ScreenLintDisplay, EveryScreenReadsTrueInMidSeason)
     EXPECT_NE(welcome.find("manager of " + GetDbString("name", "club", kMyClub) + ","), std::string::npos) << welcome;
 
     // The shop refuses an item his cash does not cover, and says what it costs.
+    gDB.Query("UPDATE finances SET cash = 100 WHERE id = " + std::to_string(gMyPersonId));
     GoToFinanceScreen();
+    FillShopTable();
     MainLoopPass();
     const vex_TTablePtr& shop = gh_pan_shop_tbl_shopitems;
     ASSERT_TRUE(shop);
-    int dearest = -1, price = 0;
+    int outOfReach = -1, price = 0;
     for (int row = 0; row < shop->CountItems(); ++row) {
         const TShopItem* item = TShopItem::GetSelectedItemFromList(row);
-        if (item && item->m_Value > GetCash() && (dearest < 0 || item->m_Value < price)) {
-            dearest = row;
+        if (item && item->m_Value > GetCash() && (outOfReach < 0 || item->m_Value < price)) {
+            outOfReach = row;
             price = item->m_Value;
         }
     }
-    ASSERT_GE(dearest, 0) << "every item is within his cash";
-    shop->SelectItem(dearest);
+    ASSERT_GE(outOfReach, 0) << "every item is within his cash of " << GetCash() << ", " << shop->CountItems() << " items";
+    shop->SelectItem(outOfReach);
     TBoxLint boxes;
     ButtonShopBuy();
     EXPECT_TRUE(boxes.m_Findings.empty()) << JoinFindings(boxes.m_Findings);
