@@ -13,7 +13,7 @@
 #include "data/LoadSave.h"
 #include "data/NewCareerWorld.h"
 #include "platform/Random.h"
-#include "shell/SettingsFiles.h"
+#include "base/SettingsFiles.h"
 
 inline const std::string kClubBenchProgram = std::string(KORVANE_SOURCE_DIR) + "/game";
 

@@ -6,7 +6,7 @@
 
 #include "data/SQLiter.h"
 #include "platform/Files.h"
-#include "shell/SettingsFiles.h"
+#include "base/SettingsFiles.h"
 
 inline const std::string kBenchProgramFolder = std::string(KORVANE_SOURCE_DIR) + "/game";
 

@@ -20,11 +20,11 @@
 #include "platform/Random.h"
 #include "screens/NewPlayer.h"
 #include "shell/AssetLoaders.h"
-#include "shell/Localisation.h"
+#include "base/Localisation.h"
 #include "shell/MessageBox.h"
-#include "shell/SettingsFiles.h"
+#include "base/SettingsFiles.h"
 #include "shell/StartUpWiring3D.h"
-#include "shell/WindowHome.h"
+#include "base/ProgramValues.h"
 
 class TBenchMatch {
 public:

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/NewCareerDatabase.h"
 #include "data/PersonTables.h"
 #include "data/SQLiter.h"

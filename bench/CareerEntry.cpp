@@ -23,7 +23,7 @@
 #include "screens/NewPlayer.h"
 #include "shell/GadgetHandles.h"
 #include "shell/MessageBox.h"
-#include "shell/SettingsFiles.h"
+#include "base/SettingsFiles.h"
 
 namespace {
 

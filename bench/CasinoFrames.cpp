@@ -10,7 +10,7 @@
 #include <string>
 
 #include "BenchUser.h"
-#include "data/LoadSave.h"
+#include "base/UserIdentity.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "gui/GuiManager.h"
@@ -19,6 +19,7 @@
 #include "platform/Input.h"
 #include "shell/Draw.h"
 #include "shell/MessageBox.h"
+#include "base/ProgramValues.h"
 #include "shell/WindowHome.h"
 
 namespace {

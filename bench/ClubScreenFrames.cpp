@@ -15,6 +15,7 @@
 #include "screens/ScreenGadgets.h"
 #include "shell/MessageBox.h"
 #include "shell/ScreenSwitching.h"
+#include "base/ProgramValues.h"
 #include "shell/WindowHome.h"
 #include "BenchUser.h"
 

@@ -18,7 +18,7 @@
 #include "screens/Tournaments.h"
 #include "screens/ScreenGadgets.h"
 #include "shell/KRV_Setup.h"
-#include "shell/Localisation.h"
+#include "base/Localisation.h"
 #include "shell/PendingActions.h"
 #include "shell/StartUpWiring.h"
 

@@ -11,7 +11,7 @@
 #include "data/Club.h"
 #include "data/ClubQueries.h"
 #include "data/DateTime.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/PersonQueries.h"
 #include "data/SQLiter.h"
 #include "data/TempTables.h"

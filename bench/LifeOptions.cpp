@@ -13,7 +13,7 @@
 #include "screens/Search.h"
 #include "shell/GadgetHandles.h"
 #include "shell/KRV_Setup.h"
-#include "shell/Localisation.h"
+#include "base/Localisation.h"
 #include "shell/StartUpWiring.h"
 
 namespace {

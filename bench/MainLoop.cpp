@@ -14,7 +14,7 @@
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
-#include "shell/SettingsFiles.h"
+#include "base/SettingsFiles.h"
 #include "shell/WindowHome.h"
 
 namespace {

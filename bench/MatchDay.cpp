@@ -13,6 +13,7 @@
 #include "data/Competition.h"
 #include "data/DateTime.h"
 #include "data/FixtureData.h"
+#include "base/UserIdentity.h"
 #include "data/LoadSave.h"
 #include "data/Person.h"
 #include "data/PersonGeneration.h"
@@ -23,7 +24,7 @@
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "screens/Options.h"
-#include "shell/WindowHome.h"
+#include "base/ProgramValues.h"
 
 namespace {
 

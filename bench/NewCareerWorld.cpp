@@ -16,7 +16,7 @@
 #include "data/SQLiter.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
-#include "shell/SettingsFiles.h"
+#include "base/SettingsFiles.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "BenchWorld.h"
 #include "../tests/data/PersonFixture.h"
 #include "data/DateTime.h"
+#include "base/UserIdentity.h"
 #include "data/LoadSave.h"
 #include "data/PersonGeneration.h"
 #include "data/PersonQueries.h"

@@ -11,6 +11,7 @@
 #include "data/SQLiter.h"
 #include "leisure/RaceEngine.h"
 #include "leisure/THorse.h"
+#include "base/FrameClock.h"
 #include "match/Match.h"
 #include "match/MatchEngine.h"
 #include "match/TGameObject.h"

@@ -15,7 +15,7 @@
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "screens/NewPlayer.h"
-#include "shell/WindowHome.h"
+#include "base/ProgramValues.h"
 
 namespace {
 

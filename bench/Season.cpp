@@ -24,8 +24,8 @@
 #include "platform/Random.h"
 #include "screens/IncidentScreen.h"
 #include "screens/NewPlayer.h"
-#include "shell/SettingsFiles.h"
-#include "shell/WindowHome.h"
+#include "base/SettingsFiles.h"
+#include "base/ProgramValues.h"
 
 namespace {
 

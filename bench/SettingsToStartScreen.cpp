@@ -16,7 +16,7 @@
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "shell/GadgetHandles.h"
-#include "shell/MessageBox.h"
+#include "base/MessageBox.h"
 #include "shell/WindowHome.h"
 
 namespace {

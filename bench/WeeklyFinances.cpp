@@ -11,6 +11,7 @@
 #include "BenchWorld.h"
 #include "career/MainGameFunctions.h"
 #include "data/DateTime.h"
+#include "base/UserIdentity.h"
 #include "data/LoadSave.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
@@ -19,7 +20,7 @@
 #include "screens/NewPlayer.h"
 #include "screens/ScreenServices.h"
 #include "shell/MessageBox.h"
-#include "shell/SettingsFiles.h"
+#include "base/SettingsFiles.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "career/NewsItem.h"
 #include "data/DateTime.h"
 #include "data/ListSort.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/Person.h"
 #include "data/PersonQueries.h"
 #include "data/SQLFunctions.h"
@@ -17,9 +17,9 @@
 #include "platform/Stream.h"
 #include "screens/AwardScreen.h"
 #include "shell/Cash.h"
-#include "shell/Localisation.h"
-#include "shell/MessageBox.h"
-#include "shell/WindowHome.h"
+#include "base/Localisation.h"
+#include "base/MessageBox.h"
+#include "base/ProgramValues.h"
 
 TAchievementList gAchievementList;
 int gAchievementSortMode = 0;

@@ -11,17 +11,19 @@
 #include "career/NewsItem.h"
 #include "data/ClubQueries.h"
 #include "data/DateTime.h"
+#include "base/UserIdentity.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "platform/Random.h"
 #include "screens/ContractScreen.h"
-#include "shell/MessageBox.h"
+#include "base/MessageBox.h"
+#include "base/MoneyHelpers.h"
 #include "shell/MoneyHelpers.h"
 #include "shell/Newspaper.h"
 #include "shell/TextHelpers.h"
-#include "shell/WindowHome.h"
+#include "base/ProgramValues.h"
 
 std::vector<TContractOfferPtr> gContractOfferList;
 int gLastProspectiveClubId = 0;

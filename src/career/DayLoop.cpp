@@ -12,6 +12,7 @@
 #include "career/DailyChecks.h"
 #include "career/FixtureFunctions.h"
 #include "career/Incident.h"
+#include "base/LoadingBar.h"
 #include "career/MainGameFunctions.h"
 #include "career/MatchDay.h"
 #include "career/NewsItem.h"
@@ -23,8 +24,8 @@
 #include "data/FixtureData.h"
 #include "data/FixtureStatements.h"
 #include "data/ListSort.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
+#include "base/UserIdentity.h"
+#include "platform/Log.h"
 #include "data/ManagerSackings.h"
 #include "data/PersonUpkeep.h"
 #include "data/SQLFunctions.h"
@@ -38,7 +39,7 @@
 #include "shell/Draw.h"
 #include "shell/HomeScreen.h"
 #include "shell/MessageTip.h"
-#include "shell/WindowHome.h"
+#include "base/ProgramValues.h"
 
 int gOverdueFixturesAtClose = 0;
 

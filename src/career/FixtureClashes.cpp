@@ -11,18 +11,19 @@
 #include <unordered_set>
 #include <vector>
 
-#include "career/MainGameFunctions.h"
+#include "base/LoadingBar.h"
 #include "career/NewsItem.h"
 #include "data/DateTime.h"
 #include "data/FixtureData.h"
 #include "data/FixtureGeneration.h"
 #include "data/FixtureStatements.h"
 #include "data/ListSort.h"
+#include "base/UserIdentity.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/SQLiter.h"
 #include "platform/Clock.h"
-#include "shell/Localisation.h"
+#include "base/Localisation.h"
 
 namespace {
 

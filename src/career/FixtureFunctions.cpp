@@ -10,7 +10,7 @@
 #include "data/FixtureData.h"
 #include "data/FixtureStatements.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/Nation.h"
 #include "data/PromotionPlace.h"
 #include "data/SQLFunctions.h"

@@ -1,11 +1,12 @@
 // The day loop's shared switches, the loading screen and the refresh of the user's objects.
+#include "base/LoadingBar.h"
 #include "career/MainGameFunctions.h"
 
 #include <memory>
 
 #include "data/ClubQueries.h"
-#include "data/Log.h"
-#include "data/LoadSave.h"
+#include "platform/Log.h"
+#include "base/UserIdentity.h"
 #include "data/Club.h"
 #include "data/Person.h"
 #include "data/PersonQueries.h"
@@ -19,7 +20,7 @@
 #include "shell/Draw.h"
 #include "shell/GadgetHandles.h"
 #include "shell/KRVGlobe.h"
-#include "shell/Localisation.h"
+#include "base/Localisation.h"
 
 int gFixtureSwitch = 1;
 int bFixturesToday = 0;

@@ -14,7 +14,7 @@
 #include "career/CupProgress.h"
 #include "career/FixtureClashes.h"
 #include "career/FixtureFunctions.h"
-#include "career/MainGameFunctions.h"
+#include "base/LoadingBar.h"
 #include "career/Promotion.h"
 #include "career/QuickResult.h"
 #include "career/SimulatedMatch.h"
@@ -23,8 +23,9 @@
 #include "data/Competition.h"
 #include "data/DateTime.h"
 #include "data/FixtureData.h"
+#include "base/UserIdentity.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/Person.h"
 #include "data/PersonQueries.h"
 #include "data/PreparedStatements.h"
@@ -34,7 +35,7 @@
 #include "match/MatchScreen.h"
 #include "platform/Clock.h"
 #include "shell/StatCheckSum.h"
-#include "shell/WindowHome.h"
+#include "base/ProgramValues.h"
 #include "screens/Fixtures.h"
 
 std::vector<std::shared_ptr<TPersonMatchStats>> TPersonMatchStats::l_Team1Stats;

@@ -9,8 +9,9 @@
 
 #include "data/ClubQueries.h"
 #include "data/DateTime.h"
+#include "base/UserIdentity.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/Nation.h"
 #include "data/Person.h"
 #include "data/PersonQueries.h"
@@ -20,11 +21,11 @@
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "platform/Stream.h"
-#include "shell/Draw.h"
-#include "shell/Localisation.h"
+#include "base/FrameClock.h"
+#include "base/Localisation.h"
 #include "shell/MessageTokens.h"
 #include "shell/Newspaper.h"
-#include "shell/TextHelpers.h"
+#include "base/TextHelpers.h"
 
 namespace {
 

@@ -10,18 +10,18 @@
 #include "career/NewsItem.h"
 #include "data/Club.h"
 #include "data/DateTime.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
+#include "base/UserIdentity.h"
+#include "platform/Log.h"
 #include "data/Person.h"
 #include "data/PersonTables.h"
 #include "data/PreparedStatements.h"
 #include "data/SQLiter.h"
 #include "platform/Random.h"
 #include "screens/AwardScreen.h"
-#include "screens/Options.h"
+#include "base/CareerOptions.h"
 #include "screens/Relations.h"
-#include "shell/Localisation.h"
-#include "shell/MoneyHelpers.h"
+#include "base/Localisation.h"
+#include "base/MoneyHelpers.h"
 
 namespace {
 

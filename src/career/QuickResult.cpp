@@ -12,15 +12,15 @@
 #include "career/MatchDay.h"
 #include "data/DateTime.h"
 #include "data/FixtureData.h"
-#include "data/Log.h"
-#include "data/LoadSave.h"
+#include "platform/Log.h"
+#include "base/UserIdentity.h"
 #include "data/PreparedStatements.h"
 #include "data/SQLiter.h"
 #include "data/TempTables.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
-#include "shell/MoneyHelpers.h"
-#include "shell/WindowHome.h"
+#include "base/MoneyHelpers.h"
+#include "base/ProgramValues.h"
 
 namespace {
 

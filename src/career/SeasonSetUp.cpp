@@ -6,6 +6,7 @@
 
 #include "career/FixtureClashes.h"
 #include "career/FixtureFunctions.h"
+#include "base/LoadingBar.h"
 #include "career/MainGameFunctions.h"
 #include "career/MatchDay.h"
 #include "career/Promotion.h"
@@ -15,8 +16,9 @@
 #include "data/DateTime.h"
 #include "data/FixtureData.h"
 #include "data/FixtureGeneration.h"
+#include "base/UserIdentity.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/Nation.h"
 #include "data/Person.h"
 #include "data/PersonGeneration.h"
@@ -27,9 +29,9 @@
 #include "leisure/THorse.h"
 #include "shell/HomeScreen.h"
 #include "shell/SquadNumberBox.h"
-#include "shell/Localisation.h"
-#include "shell/SettingsFiles.h"
-#include "shell/WindowHome.h"
+#include "base/Localisation.h"
+#include "base/SettingsFiles.h"
+#include "base/ProgramValues.h"
 
 namespace {
 

@@ -17,15 +17,15 @@
 #include "data/DateTime.h"
 #include "data/FixtureData.h"
 #include "data/Formation.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
+#include "base/UserIdentity.h"
+#include "platform/Log.h"
 #include "data/Person.h"
 #include "data/SQLFunctions.h"
 #include "match/MatchEngine.h"
 #include "platform/Random.h"
-#include "shell/MoneyHelpers.h"
-#include "shell/SettingsFiles.h"
-#include "shell/WindowHome.h"
+#include "base/MoneyHelpers.h"
+#include "base/SettingsFiles.h"
+#include "base/ProgramValues.h"
 
 int cChancelow = 1250;
 int cChancemed = 625;

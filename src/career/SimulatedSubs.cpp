@@ -7,7 +7,7 @@
 #include "career/SimulatedMatch.h"
 #include "data/Club.h"
 #include "data/Formation.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/Person.h"
 
 namespace {

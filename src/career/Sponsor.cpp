@@ -10,15 +10,15 @@
 #include "career/Currency.h"
 #include "career/NewsItem.h"
 #include "data/ListSort.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "platform/Random.h"
 #include "screens/ScreenGadgets.h"
-#include "shell/Localisation.h"
+#include "base/Localisation.h"
 #include "gui/GuiEvent.h"
 #include "gui/GuiManager.h"
-#include "shell/WindowHome.h"
+#include "base/ProgramValues.h"
 
 TSponsorList gSponsorList;
 int gSponsorSortMode = 0;

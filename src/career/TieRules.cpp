@@ -6,7 +6,7 @@
 #include "career/MatchDay.h"
 #include "data/FixtureData.h"
 #include "data/FixtureStatements.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/SQLiter.h"
 
 namespace {

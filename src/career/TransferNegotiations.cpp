@@ -13,12 +13,13 @@
 
 #include "career/ContractOffer.h"
 #include "career/NewsItem.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
+#include "base/UserIdentity.h"
+#include "platform/Log.h"
 #include "data/PreparedStatements.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "platform/Random.h"
+#include "base/MoneyHelpers.h"
 #include "shell/MoneyHelpers.h"
 #include "shell/Newspaper.h"
 

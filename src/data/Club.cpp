@@ -9,17 +9,17 @@
 #include "data/DateTime.h"
 #include "data/FixtureData.h"
 #include "data/ListSort.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
+#include "base/UserIdentity.h"
+#include "platform/Log.h"
 #include "data/PersonQueries.h"
 #include "data/PreparedStatements.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
-#include "career/MainGameFunctions.h"
+#include "base/LoadingBar.h"
 #include "platform/Random.h"
 #include "players/TPlayer.h"
-#include "shell/TextHelpers.h"
-#include "shell/WindowHome.h"
+#include "base/TextHelpers.h"
+#include "base/ProgramValues.h"
 
 TClubList gClubList;
 int gClubSortMode = 0;

@@ -4,14 +4,14 @@
 
 #include "data/Club.h"
 #include "data/ClubLinks.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
+#include "base/UserIdentity.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "players/TPlayer.h"
-#include "screens/Options.h"
-#include "shell/Localisation.h"
+#include "base/CareerOptions.h"
+#include "base/Localisation.h"
 #include "shell/ScreenMessage.h"
-#include "shell/TextHelpers.h"
+#include "base/TextHelpers.h"
 
 namespace {
 

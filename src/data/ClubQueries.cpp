@@ -7,11 +7,11 @@
 #include "data/Competition.h"
 #include "data/FixtureData.h"
 #include "data/FixtureStatements.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "platform/Random.h"
-#include "shell/Localisation.h"
+#include "base/Localisation.h"
 
 namespace {
 

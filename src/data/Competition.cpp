@@ -3,7 +3,7 @@
 
 #include "data/FixtureData.h"
 #include "data/ListSort.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/SQLiter.h"
 
 #include <unordered_map>

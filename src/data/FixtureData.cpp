@@ -10,7 +10,7 @@
 #include "data/Competition.h"
 #include "data/FixtureStatements.h"
 #include "data/ListSort.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/Nation.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"

@@ -13,7 +13,7 @@
 #include "data/Competition.h"
 #include "data/FixtureData.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/Nation.h"
 #include "data/PreparedStatements.h"
 #include "data/PromotionPlace.h"

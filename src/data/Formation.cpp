@@ -5,14 +5,14 @@
 #include <cmath>
 
 #include "data/LoadSave.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "match/MatchEngine.h"
 #include "platform/Files.h"
 #include "platform/Stream.h"
-#include "shell/Localisation.h"
-#include "shell/SettingsFiles.h"
+#include "base/Localisation.h"
+#include "base/SettingsFiles.h"
 
 std::vector<std::shared_ptr<TFormation>> gFormationList;
 

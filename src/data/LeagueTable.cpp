@@ -8,7 +8,7 @@
 #include "data/FixtureData.h"
 #include "data/FixtureStatements.h"
 #include "data/ListSort.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/Nation.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"

@@ -1,5 +1,6 @@
 // Careers saved and loaded: whole-database copies between files and the working database in memory,
 // the save names and files, and the career state read back at load.
+#include "base/UserIdentity.h"
 #include "data/LoadSave.h"
 
 #include <sqlite3.h>
@@ -16,13 +17,14 @@
 #include "career/Currency.h"
 #include "career/DailyChecks.h"
 #include "career/Incident.h"
+#include "base/LoadingBar.h"
 #include "career/MainGameFunctions.h"
 #include "career/Sponsor.h"
 #include "data/Competition.h"
 #include "data/DateTime.h"
 #include "data/Encrypt.h"
 #include "data/PersonUpkeep.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/PersonTables.h"
 #include "data/Nation.h"
 #include "data/PersonQueries.h"
@@ -34,21 +36,19 @@
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Notify.h"
-#include "players/JoyDevice.h"
+#include "players/TJoyDevice.h"
+#include "base/CareerOptions.h"
 #include "screens/Options.h"
 #include "shell/Draw.h"
 #include "shell/KRVGlobe.h"
-#include "shell/Localisation.h"
-#include "shell/MessageBox.h"
+#include "base/Localisation.h"
+#include "base/MessageBox.h"
 #include "shell/MessageTip.h"
-#include "shell/SettingsFiles.h"
-#include "shell/WindowHome.h"
+#include "base/SettingsFiles.h"
+#include "base/ProgramValues.h"
 #include "shell/StatCheckSum.h"
-#include "shell/TextHelpers.h"
+#include "base/TextHelpers.h"
 
-int gMyPersonId = 0;
-int gMyClubId = 0;
-int gMyClassification = 0;
 std::string gSaveName = "KRV4.db";
 std::string& gSaveLoc = gUserFolder;
 const int gStartYear = 2008;

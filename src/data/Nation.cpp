@@ -5,14 +5,14 @@
 #include "data/Competition.h"
 #include "data/ListSort.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/PreparedStatements.h"
 #include "data/PromotionPlace.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "platform/Random.h"
-#include "shell/Localisation.h"
-#include "shell/TextHelpers.h"
+#include "base/Localisation.h"
+#include "base/TextHelpers.h"
 
 TNationList gNationList;
 TNationList gSelectedNationList;

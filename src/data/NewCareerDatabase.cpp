@@ -7,8 +7,9 @@
 #include "data/Club.h"
 #include "data/ClubQueries.h"
 #include "data/DateTime.h"
+#include "base/UserIdentity.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/Nation.h"
 #include "data/Person.h"
 #include "data/PersonGeneration.h"
@@ -16,11 +17,11 @@
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "leisure/RaceEngine.h"
-#include "screens/Options.h"
-#include "shell/MessageBox.h"
+#include "base/CareerOptions.h"
+#include "base/MessageBox.h"
 #include "shell/StatCheckSum.h"
-#include "shell/TextHelpers.h"
-#include "shell/WindowHome.h"
+#include "base/TextHelpers.h"
+#include "base/ProgramValues.h"
 
 namespace {
 

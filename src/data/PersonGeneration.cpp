@@ -10,10 +10,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "career/MainGameFunctions.h"
+#include "base/LoadingBar.h"
 #include "data/DateTime.h"
+#include "base/UserIdentity.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/PersonLinks.h"
 #include "data/PersonQueries.h"
 #include "data/PersonTables.h"
@@ -23,9 +24,9 @@
 #include "data/SQLiter.h"
 #include "data/TempTables.h"
 #include "platform/Random.h"
-#include "shell/Localisation.h"
-#include "shell/MoneyHelpers.h"
-#include "shell/TextHelpers.h"
+#include "base/Localisation.h"
+#include "base/MoneyHelpers.h"
+#include "base/TextHelpers.h"
 
 int gPersonCountEstimate = 10000;
 

@@ -5,16 +5,17 @@
 
 #include "career/MatchDay.h"
 #include "data/FixtureData.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/Person.h"
 #include "data/SQLFunctions.h"
 #include "match/MatchEngine.h"
 #include "match/TBall.h"
 #include "players/TPlayer.h"
+#include "base/MessageBox.h"
 #include "shell/MessageBox.h"
-#include "shell/MoneyHelpers.h"
+#include "base/MoneyHelpers.h"
 #include "shell/ScreenMessage.h"
-#include "shell/WindowHome.h"
+#include "base/ProgramValues.h"
 
 void ShowPersonMessage(const std::string& key, const std::string& item) { ShowMessage(key, "", item, 0); }
 

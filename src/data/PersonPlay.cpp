@@ -3,14 +3,14 @@
 #include <cstdint>
 
 #include "career/NewsItem.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
+#include "base/UserIdentity.h"
+#include "platform/Log.h"
 #include "data/Person.h"
 #include "data/PersonLinks.h"
 #include "platform/Clock.h"
-#include "screens/Options.h"
-#include "shell/MoneyHelpers.h"
-#include "shell/TextHelpers.h"
+#include "base/CareerOptions.h"
+#include "base/MoneyHelpers.h"
+#include "base/TextHelpers.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/SQLiter.h"
 
 namespace persontables {

@@ -14,8 +14,9 @@
 
 #include "career/Achievement.h"
 #include "data/DateTime.h"
+#include "base/UserIdentity.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/Person.h"
 #include "data/PersonGeneration.h"
 #include "data/PersonLinks.h"
@@ -25,7 +26,7 @@
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "platform/Random.h"
-#include "screens/Options.h"
+#include "base/CareerOptions.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "data/ClubQueries.h"
 #include "data/Competition.h"
 #include "data/FixtureData.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "career/FixtureFunctions.h"

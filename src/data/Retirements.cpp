@@ -7,15 +7,16 @@
 
 #include "career/NewsItem.h"
 #include "data/DateTime.h"
+#include "base/UserIdentity.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/PersonGeneration.h"
 #include "data/PersonLinks.h"
 #include "data/PersonQueries.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "platform/Random.h"
-#include "shell/MoneyHelpers.h"
+#include "base/MoneyHelpers.h"
 
 namespace {
 

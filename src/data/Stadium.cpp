@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/Nation.h"
 #include "data/SQLiter.h"
 #include "gui/Gadget.h"
@@ -15,9 +15,9 @@
 #include "shell/Draw.h"
 #include "shell/GadgetHandles.h"
 #include "shell/KRVGlobe.h"
-#include "shell/Localisation.h"
-#include "shell/MoneyHelpers.h"
-#include "shell/WindowHome.h"
+#include "base/Localisation.h"
+#include "base/MoneyHelpers.h"
+#include "base/ProgramValues.h"
 
 std::vector<std::shared_ptr<TStadium>> gStadiumList;
 

@@ -12,7 +12,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/PersonTables.h"
 #include "data/PreparedStatements.h"
 #include "data/SQLiter.h"

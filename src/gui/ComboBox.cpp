@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "gui/GuiManager.h"
 #include "gui/Table.h"
 #include "platform/Draw2D.h"

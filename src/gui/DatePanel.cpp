@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "gui/GuiManager.h"
 #include "gui/Table.h"
 #include "gui/VexDate.h"

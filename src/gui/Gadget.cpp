@@ -12,7 +12,7 @@
 #include "gui/Panel.h"
 #include "platform/Draw2D.h"
 #include "platform/Input.h"
-#include "shell/KitColours.h"
+#include "base/KitColours.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "gui/Button.h"
 #include "gui/CheckBox.h"
 #include "gui/ComboBox.h"

@@ -1,7 +1,7 @@
 // Image gadgets: placing the picture in its rectangle and drawing it.
 #include "gui/Image.h"
 
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "gui/GuiManager.h"
 #include "platform/Files.h"
 

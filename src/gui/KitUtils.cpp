@@ -7,8 +7,8 @@
 
 #include "platform/Draw2D.h"
 #include "platform/Random.h"
-#include "shell/KitColours.h"
-#include "shell/TextHelpers.h"
+#include "base/KitColours.h"
+#include "base/TextHelpers.h"
 
 std::vector<std::string> SplitAtSeparator(const std::string& text, const std::string& separator)
 {

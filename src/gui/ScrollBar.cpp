@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "gui/GuiEvent.h"
 #include "gui/GuiManager.h"
 #include "gui/Skin.h"

@@ -1,7 +1,7 @@
 // Skin pieces: tile cutting of skin pictures and nine-slice drawing.
 #include "gui/Skin.h"
 
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "gui/Gadget.h"
 #include "gui/GuiManager.h"
 #include "platform/Files.h"

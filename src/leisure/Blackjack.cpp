@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "gui/Button.h"
 #include "leisure/Casino.h"
 #include "leisure/Winnings.h"
@@ -11,10 +11,11 @@
 #include "platform/Random.h"
 #include "shell/AssetLoaders.h"
 #include "shell/Cash.h"
+#include "base/FrameClock.h"
 #include "shell/Draw.h"
 #include "shell/GadgetHandles.h"
-#include "shell/Localisation.h"
-#include "shell/WindowHome.h"
+#include "base/Localisation.h"
+#include "base/ProgramValues.h"
 
 std::shared_ptr<TGame> gBlackjack;
 std::shared_ptr<TDeck> gDeck;

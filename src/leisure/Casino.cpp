@@ -5,8 +5,8 @@
 #include <chrono>
 
 #include "career/Currency.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
+#include "base/UserIdentity.h"
+#include "platform/Log.h"
 #include "data/SQLFunctions.h"
 #include "gui/Button.h"
 #include "gui/ComboBox.h"
@@ -19,11 +19,11 @@
 #include "shell/Cash.h"
 #include "shell/Draw.h"
 #include "shell/GadgetHandles.h"
-#include "shell/KitColours.h"
-#include "shell/MessageBox.h"
+#include "base/KitColours.h"
+#include "base/MessageBox.h"
 #include "shell/ScreenMessage.h"
 #include "shell/ScreenSwitching.h"
-#include "shell/WindowHome.h"
+#include "base/ProgramValues.h"
 
 TImagePtr gBackgroundFelt;
 TImagePtr gBackgroundFeltBlue;

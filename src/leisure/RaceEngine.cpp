@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/SQLFunctions.h"
 #include "leisure/Stable.h"
 #include "leisure/TGameHorse.h"
@@ -16,11 +16,12 @@
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "shell/AssetLoaders.h"
+#include "base/FrameClock.h"
 #include "shell/Draw.h"
 #include "shell/GadgetHandles.h"
-#include "shell/MessageBox.h"
-#include "shell/SettingsFiles.h"
-#include "shell/WindowHome.h"
+#include "base/MessageBox.h"
+#include "base/SettingsFiles.h"
+#include "base/ProgramValues.h"
 #include "gui/Button.h"
 #include "gui/Panel.h"
 

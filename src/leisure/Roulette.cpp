@@ -6,7 +6,7 @@
 #include <string>
 
 #include "career/Currency.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "gui/GuiEvent.h"
 #include "gui/Label.h"
 #include "leisure/Casino.h"
@@ -15,10 +15,12 @@
 #include "platform/Random.h"
 #include "shell/AssetLoaders.h"
 #include "shell/Cash.h"
+#include "base/FrameClock.h"
 #include "shell/Draw.h"
 #include "shell/GadgetHandles.h"
+#include "base/MessageBox.h"
 #include "shell/MessageBox.h"
-#include "shell/WindowHome.h"
+#include "base/ProgramValues.h"
 
 std::shared_ptr<TRoulette> gRoulette;
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "gui/Button.h"
 #include "gui/ComboBox.h"
 #include "gui/GuiManager.h"
@@ -16,11 +16,12 @@
 #include "platform/Random.h"
 #include "screens/Relations.h"
 #include "shell/AssetLoaders.h"
+#include "base/FrameClock.h"
 #include "shell/Draw.h"
 #include "shell/GadgetHandles.h"
-#include "shell/Localisation.h"
+#include "base/Localisation.h"
 #include "shell/ScreenMessage.h"
-#include "shell/WindowHome.h"
+#include "base/ProgramValues.h"
 
 std::shared_ptr<TSlotMachine> gSlotMachine;
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "career/Currency.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/SQLFunctions.h"
 #include "gui/Button.h"
 #include "gui/ComboBox.h"
@@ -17,6 +17,7 @@
 #include "leisure/RaceEngine.h"
 #include "leisure/THorse.h"
 #include "leisure/Winnings.h"
+#include "base/FrameClock.h"
 #include "match/Match.h"
 #include "match/TGameObject.h"
 #include "platform/Audio.h"
@@ -28,11 +29,12 @@
 #include "shell/EventDispatch.h"
 #include "shell/GadgetHandles.h"
 #include "shell/KRVGlobe.h"
-#include "shell/Localisation.h"
-#include "shell/MessageBox.h"
+#include "base/Localisation.h"
+#include "base/MessageBox.h"
 #include "shell/MessageTip.h"
-#include "shell/MoneyHelpers.h"
+#include "base/MoneyHelpers.h"
 #include "shell/ScreenSwitching.h"
+#include "base/ProgramValues.h"
 #include "shell/WindowHome.h"
 
 std::vector<std::string> gOwnedIds, gSaleIds, gRunnerIds;

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "leisure/RaceEngine.h"
 #include "leisure/THorse.h"
 #include "match/MatchEngine.h"
@@ -11,8 +11,9 @@
 #include "platform/Random.h"
 #include "shell/AssetLoaders.h"
 #include "shell/Cash.h"
+#include "base/FrameClock.h"
 #include "shell/Draw.h"
-#include "shell/WindowHome.h"
+#include "base/ProgramValues.h"
 
 void HorseCoatColour(const std::string& name, int& red, int& green, int& blue)
 {

@@ -8,7 +8,7 @@
 #include "career/Currency.h"
 #include "career/NewsItem.h"
 #include "data/DateTime.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/PreparedStatements.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
@@ -18,11 +18,11 @@
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "shell/Cash.h"
-#include "shell/Localisation.h"
-#include "shell/MessageBox.h"
-#include "shell/MoneyHelpers.h"
+#include "base/Localisation.h"
+#include "base/MessageBox.h"
+#include "base/MoneyHelpers.h"
 #include "screens/ScreenHelpers.h"
-#include "shell/TextHelpers.h"
+#include "base/TextHelpers.h"
 
 std::shared_ptr<std::list<THorsePtr>> gHorseList;
 int gHorseSortKey = 0;

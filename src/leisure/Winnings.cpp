@@ -4,13 +4,13 @@
 #include <string>
 
 #include "career/Currency.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "gui/ProgressBar.h"
 #include "leisure/Casino.h"
 #include "shell/Cash.h"
 #include "shell/GadgetHandles.h"
 #include "shell/ScreenMessage.h"
-#include "shell/WindowHome.h"
+#include "base/ProgramValues.h"
 
 int PayOutWinnings(int amount, int x, int y)
 {

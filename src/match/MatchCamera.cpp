@@ -8,8 +8,8 @@
 #include <string>
 
 #include "data/FixtureData.h"
-#include "data/Log.h"
-#include "data/LoadSave.h"
+#include "platform/Log.h"
+#include "base/UserIdentity.h"
 #include "data/Person.h"
 #include "match/MatchEngine.h"
 #include "match/TBall.h"
@@ -17,11 +17,12 @@
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/Pixmap.h"
-#include "players/TJoydevice.h"
+#include "players/TJoyDevice.h"
 #include "players/TPlayer.h"
+#include "base/FrameClock.h"
 #include "shell/Draw.h"
-#include "shell/SettingsFiles.h"
-#include "shell/WindowHome.h"
+#include "base/SettingsFiles.h"
+#include "base/ProgramValues.h"
 
 float gStadiumFade = 1.0f;
 int gLastMatchGrabTime = 0;

@@ -4,17 +4,17 @@
 
 #include <string>
 
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/SQLFunctions.h"
-#include "match/Match.h"
+#include "base/FrameClock.h"
 #include "match/TBall.h"
 #include "match/TWeather.h"
 #include "platform/Audio.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
 #include "players/TPlayer.h"
-#include "shell/SettingsFiles.h"
-#include "shell/WindowHome.h"
+#include "base/SettingsFiles.h"
+#include "base/ProgramValues.h"
 
 namespace {
 

@@ -13,15 +13,15 @@
 #include "data/Club.h"
 #include "data/DateTime.h"
 #include "data/FixtureData.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
+#include "base/UserIdentity.h"
+#include "platform/Log.h"
 #include "data/Person.h"
 #include "match/KitSelect.h"
 #include "match/Match.h"
 #include "match/MatchEngine.h"
 #include "match/TGameObject.h"
 #include "platform/Input.h"
-#include "shell/WindowHome.h"
+#include "base/ProgramValues.h"
 
 std::shared_ptr<TMatchReport> gMatchReport;
 

@@ -14,8 +14,8 @@
 #include "data/ClubQueries.h"
 #include "data/FixtureData.h"
 #include "data/Kit.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
+#include "base/UserIdentity.h"
+#include "platform/Log.h"
 #include "data/Person.h"
 #include "data/PersonGeneration.h"
 #include "data/SQLFunctions.h"
@@ -30,13 +30,13 @@
 #include "platform/Pixmap.h"
 #include "platform/Random.h"
 #include "players/TPlayer.h"
-#include "screens/Options.h"
+#include "base/CareerOptions.h"
 #include "screens/QuickMatch.h"
 #include "shell/AssetLoaders.h"
 #include "shell/Draw.h"
-#include "shell/KitColours.h"
-#include "shell/SettingsFiles.h"
-#include "shell/WindowHome.h"
+#include "base/KitColours.h"
+#include "base/SettingsFiles.h"
+#include "base/ProgramValues.h"
 
 namespace {
 

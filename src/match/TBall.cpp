@@ -9,7 +9,7 @@
 
 #include "career/MatchReport.h"
 #include "data/FixtureData.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/Person.h"
 #include "data/SQLFunctions.h"
 #include "match/MatchEngine.h"
@@ -19,11 +19,11 @@
 #include "platform/Random.h"
 #include "players/TPlayer.h"
 #include "shell/AssetLoaders.h"
-#include "shell/Draw.h"
+#include "base/FrameClock.h"
 #include "gui/CheckBox.h"
 #include "shell/GadgetHandles.h"
-#include "shell/SettingsFiles.h"
-#include "shell/WindowHome.h"
+#include "base/SettingsFiles.h"
+#include "base/ProgramValues.h"
 
 namespace {
 

@@ -6,15 +6,16 @@
 #include <cmath>
 
 #include "data/ClubLinks.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "leisure/RaceEngine.h"
 #include "match/MatchEngine.h"
 #include "match/Match.h"
 #include "match/TBall.h"
 #include "platform/Clock.h"
 #include "players/TPlayer.h"
+#include "base/FrameClock.h"
 #include "shell/Draw.h"
-#include "shell/WindowHome.h"
+#include "base/ProgramValues.h"
 
 std::shared_ptr<std::list<TGameObjectPtr>> gGameObjects;
 int gLastFrameMs = 0;

@@ -8,7 +8,7 @@
 
 #include "data/DateTime.h"
 #include "data/FixtureData.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/SQLFunctions.h"
 #include "match/MatchEngine.h"
 #include "platform/Audio.h"
@@ -16,9 +16,9 @@
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "shell/AssetLoaders.h"
-#include "shell/Draw.h"
-#include "shell/SettingsFiles.h"
-#include "shell/WindowHome.h"
+#include "base/FrameClock.h"
+#include "base/SettingsFiles.h"
+#include "base/ProgramValues.h"
 
 namespace {
 

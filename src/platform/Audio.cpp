@@ -15,7 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "platform/Graphics.h"
 #include "platform/GraphicsInternal.h"
 

@@ -9,7 +9,7 @@
 #include FT_FREETYPE_H
 #include FT_SYNTHESIS_H
 
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "platform/Files.h"
 #include "platform/GraphicsInternal.h"
 

@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <cwchar>
 
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "platform/GraphicsInternal.h"
 #include "platform/Input.h"
 #include "platform/Pixmap.h"

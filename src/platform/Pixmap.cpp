@@ -9,7 +9,7 @@
 #include <jpeglib.h>
 #include <png.h>
 
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "platform/Files.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <vector>
 
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "platform/Embedded.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"

@@ -2,7 +2,7 @@
 // the body plays each step, the kicking foot, and the names of sequences, states and kick types.
 #include <utility>
 
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/Person.h"
 #include "platform/Audio.h"
 #include "players/PlayerMatch.h"

@@ -7,12 +7,12 @@
 #include "data/Club.h"
 #include "data/FixtureData.h"
 #include "data/Formation.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/Person.h"
 #include "platform/Random.h"
 #include "players/PlayerMatch.h"
 #include "players/TPlayer.h"
-#include "shell/Draw.h"
+#include "base/FrameClock.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "platform/Draw2D.h"
 #include "players/PlayerMatch.h"
 #include "players/TPlayer.h"
-#include "shell/Draw.h"
+#include "base/FrameClock.h"
 #include "shell/GadgetHandles.h"
 #include "shell/StartUpWiring3D.h"
-#include "shell/WindowHome.h"
+#include "base/ProgramValues.h"
 
 namespace {
 

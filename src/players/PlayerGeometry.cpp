@@ -6,12 +6,12 @@
 #include <set>
 
 #include "data/Club.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/Person.h"
 #include "match/MatchEngine.h"
 #include "players/PlayerMatch.h"
 #include "players/TPlayer.h"
-#include "shell/Draw.h"
+#include "base/FrameClock.h"
 
 TBall* ActiveBall()
 {

@@ -5,13 +5,13 @@
 
 #include "data/Club.h"
 #include "data/Formation.h"
-#include "data/Log.h"
-#include "data/LoadSave.h"
+#include "platform/Log.h"
+#include "base/UserIdentity.h"
 #include "data/Person.h"
 #include "platform/Random.h"
 #include "players/PlayerMatch.h"
 #include "players/TPlayer.h"
-#include "shell/Draw.h"
+#include "base/FrameClock.h"
 
 namespace {
 

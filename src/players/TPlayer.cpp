@@ -8,8 +8,8 @@
 
 #include "data/Club.h"
 #include "data/Kit.h"
-#include "data/Log.h"
-#include "data/LoadSave.h"
+#include "platform/Log.h"
+#include "base/UserIdentity.h"
 #include "data/Person.h"
 #include "data/SQLFunctions.h"
 #include "match/MatchEngine.h"
@@ -18,10 +18,10 @@
 #include "platform/Graphics.h"
 #include "platform/Pixmap.h"
 #include "shell/AssetLoaders.h"
-#include "shell/KitColours.h"
-#include "shell/SettingsFiles.h"
+#include "base/KitColours.h"
+#include "base/SettingsFiles.h"
 #include "shell/StartUpWiring3D.h"
-#include "shell/WindowHome.h"
+#include "base/ProgramValues.h"
 
 int gPlayerSortMode = CSORT_SELECTIONNO;
 

@@ -1,7 +1,7 @@
 // The award screen's tables and the menu button highlights.
 #include "screens/AwardScreen.h"
 
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "gui/Button.h"
 #include "gui/Label.h"
 #include "gui/Table.h"

@@ -7,8 +7,8 @@
 #include "data/Club.h"
 #include "data/ClubQueries.h"
 #include "data/DateTime.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
+#include "base/UserIdentity.h"
+#include "platform/Log.h"
 #include "data/Nation.h"
 #include "data/Person.h"
 #include "data/SQLFunctions.h"
@@ -23,10 +23,10 @@
 #include "screens/ScreenHelpers.h"
 #include "screens/ScreenServices.h"
 #include "screens/ScreenGadgets.h"
-#include "shell/Localisation.h"
-#include "shell/MessageBox.h"
-#include "shell/MoneyHelpers.h"
-#include "shell/WindowHome.h"
+#include "base/Localisation.h"
+#include "base/MessageBox.h"
+#include "base/MoneyHelpers.h"
+#include "base/ProgramValues.h"
 
 
 namespace {

@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "career/MainGameFunctions.h"
+#include "base/LoadingBar.h"
 #include "data/Club.h"
 #include "data/ClubQueries.h"
 #include "data/DateTime.h"
 #include "data/FixtureData.h"
 #include "data/Formation.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
+#include "base/UserIdentity.h"
+#include "platform/Log.h"
 #include "data/Person.h"
 #include "data/PersonQueries.h"
 #include "data/SQLFunctions.h"
@@ -30,10 +30,10 @@
 #include "shell/Draw.h"
 #include "screens/ScreenGadgets.h"
 #include "shell/KRVGlobe.h"
-#include "shell/Localisation.h"
+#include "base/Localisation.h"
 #include "shell/MessageTip.h"
-#include "shell/TextHelpers.h"
-#include "shell/WindowHome.h"
+#include "base/TextHelpers.h"
+#include "base/ProgramValues.h"
 
 int gSquadPanelExpanded = 0;
 int gPickedSelectionSlot = -1;

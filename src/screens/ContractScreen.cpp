@@ -7,7 +7,7 @@
 #include "data/Club.h"
 #include "data/ClubQueries.h"
 #include "data/ListSort.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/Nation.h"
 #include "data/Person.h"
 #include "data/PersonQueries.h"
@@ -22,10 +22,10 @@
 #include "screens/PersonScreen.h"
 #include "screens/ScreenHelpers.h"
 #include "shell/GadgetHandles.h"
-#include "shell/Localisation.h"
+#include "base/Localisation.h"
 #include "shell/MessageTip.h"
-#include "shell/MoneyHelpers.h"
-#include "shell/WindowHome.h"
+#include "base/MoneyHelpers.h"
+#include "base/ProgramValues.h"
 
 TContractOfferPtr gCurrentContractOffer;
 

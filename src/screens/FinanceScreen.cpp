@@ -12,8 +12,8 @@
 #include "career/Currency.h"
 #include "career/ShopItem.h"
 #include "career/Sponsor.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
+#include "base/UserIdentity.h"
+#include "platform/Log.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "gui/GuiManager.h"
@@ -23,10 +23,10 @@
 #include "screens/ScreenHelpers.h"
 #include "screens/Training.h"
 #include "shell/Cash.h"
-#include "shell/Localisation.h"
-#include "shell/MessageBox.h"
+#include "base/Localisation.h"
+#include "base/MessageBox.h"
 #include "shell/ScreenSwitching.h"
-#include "shell/WindowHome.h"
+#include "base/ProgramValues.h"
 
 int gShopCategory = CSHOPITEM_GYM;
 float gStoredSpendTotal = -999999.0f;

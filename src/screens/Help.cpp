@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <map>
 
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "gui/Button.h"
 #include "gui/GuiEvent.h"
 #include "gui/GuiManager.h"
@@ -17,14 +17,14 @@
 #include "shell/AssetLoaders.h"
 #include "shell/Draw.h"
 #include "shell/GadgetHandles.h"
-#include "shell/KitColours.h"
-#include "shell/Localisation.h"
-#include "shell/MessageBox.h"
+#include "base/KitColours.h"
+#include "base/Localisation.h"
+#include "base/MessageBox.h"
 #include "shell/Draw.h"
 #include "shell/HomeScreen.h"
 #include "shell/ScreenSwitching.h"
 #include "shell/PendingActions.h"
-#include "shell/WindowHome.h"
+#include "base/ProgramValues.h"
 #include "career/DailyChecks.h"
 
 std::vector<std::string> THelpPage::gHelpLines;

@@ -7,8 +7,9 @@
 #include "career/DailyChecks.h"
 #include "career/MatchReport.h"
 #include "data/DateTime.h"
+#include "base/UserIdentity.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/PersonQueries.h"
 #include "data/SQLFunctions.h"
 #include "gui/Button.h"
@@ -21,12 +22,12 @@
 #include "shell/Draw.h"
 #include "shell/GadgetHandles.h"
 #include "shell/HomeScreen.h"
-#include "shell/Localisation.h"
+#include "base/Localisation.h"
 #include "shell/MessageTokens.h"
 #include "shell/Draw.h"
 #include "shell/HomeScreen.h"
 #include "shell/ScreenSwitching.h"
-#include "shell/TextHelpers.h"
+#include "base/TextHelpers.h"
 
 std::shared_ptr<TMatchReport> gNewspaperReport;
 TImagePtr gNewspaperPicture;

@@ -7,8 +7,8 @@
 #include "data/Club.h"
 #include "data/ClubQueries.h"
 #include "data/DateTime.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
+#include "base/UserIdentity.h"
+#include "platform/Log.h"
 #include "data/Person.h"
 #include "data/PersonQueries.h"
 #include "data/SQLFunctions.h"
@@ -30,11 +30,11 @@
 #include "screens/Training.h"
 #include "shell/Draw.h"
 #include "screens/ScreenGadgets.h"
-#include "shell/KitColours.h"
-#include "shell/Localisation.h"
-#include "shell/MessageBox.h"
+#include "base/KitColours.h"
+#include "base/Localisation.h"
+#include "base/MessageBox.h"
 #include "shell/MessageTip.h"
-#include "shell/TextHelpers.h"
+#include "base/TextHelpers.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "career/Currency.h"
 #include "career/NewsItem.h"
 #include "data/ClubQueries.h"
-#include "data/LoadSave.h"
+#include "base/UserIdentity.h"
 #include "data/Person.h"
 #include "data/PersonQueries.h"
 #include "data/SQLFunctions.h"
@@ -19,9 +19,9 @@
 #include "screens/ScreenHelpers.h"
 #include "shell/AssetLoaders.h"
 #include "screens/ScreenGadgets.h"
-#include "shell/Localisation.h"
-#include "shell/TextHelpers.h"
-#include "shell/WindowHome.h"
+#include "base/Localisation.h"
+#include "base/TextHelpers.h"
+#include "base/ProgramValues.h"
 
 int gAttributeViewTable = 0;
 

@@ -6,7 +6,7 @@
 
 #include "data/SQLiter.h"
 #include "gui/GuiEvent.h"
-#include "shell/WindowHome.h"
+#include "base/ProgramValues.h"
 
 void DrainGuiEvents()
 {

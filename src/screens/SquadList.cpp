@@ -4,8 +4,8 @@
 #include "data/Club.h"
 #include "data/ClubLinks.h"
 #include "data/Formation.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
+#include "base/UserIdentity.h"
+#include "platform/Log.h"
 #include "data/Person.h"
 #include "data/PersonQueries.h"
 #include "gui/ComboBox.h"
@@ -19,10 +19,10 @@
 #include "screens/TacticsBoard.h"
 #include "shell/AssetLoaders.h"
 #include "screens/ScreenGadgets.h"
-#include "shell/Localisation.h"
-#include "shell/MoneyHelpers.h"
-#include "shell/TextHelpers.h"
-#include "shell/WindowHome.h"
+#include "base/Localisation.h"
+#include "base/MoneyHelpers.h"
+#include "base/TextHelpers.h"
+#include "base/ProgramValues.h"
 
 
 namespace {

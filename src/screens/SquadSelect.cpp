@@ -5,8 +5,8 @@
 #include "data/Club.h"
 #include "data/ClubLinks.h"
 #include "data/Formation.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
+#include "base/UserIdentity.h"
+#include "platform/Log.h"
 #include "data/Person.h"
 #include "gui/Button.h"
 #include "gui/ComboBox.h"
@@ -22,10 +22,10 @@
 #include "screens/TacticsBoard.h"
 #include "shell/AssetLoaders.h"
 #include "screens/ScreenGadgets.h"
-#include "shell/Localisation.h"
+#include "base/Localisation.h"
 #include "shell/MessageBox.h"
-#include "shell/MoneyHelpers.h"
-#include "shell/WindowHome.h"
+#include "base/MoneyHelpers.h"
+#include "base/ProgramValues.h"
 
 std::vector<std::string> gFormationIds;
 std::vector<std::string> gFreeKickTakerIds, gCornerTakerIds, gPenaltyTakerIds;

@@ -5,8 +5,9 @@
 #include "data/Club.h"
 #include "data/ClubLinks.h"
 #include "data/Formation.h"
+#include "base/UserIdentity.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/Person.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
@@ -27,12 +28,12 @@
 #include "shell/AssetLoaders.h"
 #include "shell/Draw.h"
 #include "screens/ScreenGadgets.h"
-#include "shell/Localisation.h"
-#include "shell/MessageBox.h"
-#include "shell/MoneyHelpers.h"
-#include "shell/SettingsFiles.h"
+#include "base/Localisation.h"
+#include "base/MessageBox.h"
+#include "base/MoneyHelpers.h"
+#include "base/SettingsFiles.h"
 #include "shell/StartUpWiring.h"
-#include "shell/TextHelpers.h"
+#include "base/TextHelpers.h"
 
 int gTacticsBoardMode = 0;
 int gTacticsHeldCell = -1;

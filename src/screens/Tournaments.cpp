@@ -11,8 +11,8 @@
 #include "data/Competition.h"
 #include "data/DateTime.h"
 #include "data/FixtureData.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
+#include "base/UserIdentity.h"
+#include "platform/Log.h"
 #include "data/Nation.h"
 #include "data/PersonQueries.h"
 #include "data/PromotionPlace.h"
@@ -26,11 +26,11 @@
 #include "screens/Fixtures.h"
 #include "screens/ScreenHelpers.h"
 #include "screens/ScreenGadgets.h"
-#include "shell/Localisation.h"
+#include "base/Localisation.h"
 #include "shell/MessageTip.h"
-#include "shell/MoneyHelpers.h"
+#include "base/MoneyHelpers.h"
 #include "shell/TextHelpers.h"
-#include "shell/WindowHome.h"
+#include "base/ProgramValues.h"
 
 int gTournamentLevel = 0;
 int gTournamentScope = 0;

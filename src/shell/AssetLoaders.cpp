@@ -4,10 +4,10 @@
 
 #include <string_view>
 
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "platform/Embedded.h"
 #include "platform/Files.h"
-#include "shell/SettingsFiles.h"
+#include "base/SettingsFiles.h"
 
 namespace {
 

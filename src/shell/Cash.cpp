@@ -5,10 +5,10 @@
 #include <cstdint>
 
 #include "career/Achievement.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
+#include "base/UserIdentity.h"
+#include "platform/Log.h"
 #include "data/SQLFunctions.h"
-#include "shell/MessageBox.h"
+#include "base/MessageBox.h"
 #include "shell/ScreenSwitching.h"
 
 namespace {

@@ -4,8 +4,9 @@
 
 #include "data/Club.h"
 #include "data/ClubQueries.h"
+#include "base/UserIdentity.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/Nation.h"
 #include "data/Person.h"
 #include "data/PersonGeneration.h"
@@ -15,7 +16,7 @@
 #include "data/SQLiter.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
-#include "shell/MoneyHelpers.h"
+#include "base/MoneyHelpers.h"
 #include "shell/ScreenMessage.h"
 
 namespace {

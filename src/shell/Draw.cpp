@@ -1,4 +1,5 @@
 // Frame rendering and the shared drawing state of the game window.
+#include "base/FrameClock.h"
 #include "shell/Draw.h"
 
 #include <malloc.h>
@@ -13,8 +14,8 @@
 #include <vector>
 
 #include "data/Kit.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
+#include "base/UserIdentity.h"
+#include "platform/Log.h"
 #include "gui/Button.h"
 #include "gui/Canvas.h"
 #include "gui/ComboBox.h"
@@ -35,14 +36,13 @@
 #include "shell/GadgetHandles.h"
 #include "shell/KRVGlobe.h"
 #include "shell/KRV_Setup.h"
-#include "shell/Localisation.h"
-#include "shell/MessageBox.h"
+#include "base/Localisation.h"
+#include "base/MessageBox.h"
 #include "shell/ScreenMessage.h"
-#include "shell/SettingsFiles.h"
+#include "base/SettingsFiles.h"
 #include "shell/WebLinks.h"
-#include "shell/WindowHome.h"
+#include "base/ProgramValues.h"
 
-int gMillisecs = 0;
 std::string Col1 = "919EF5", Col2 = "FFFFFF", Col3 = "000000", Col4 = "7089F9";
 float gPanelAlpha = 0.75f;
 TImagePtr gBackgroundMain;
@@ -123,8 +123,6 @@ std::string NextScreenshotPath()
         if (!FileExists(path)) return path;
     }
 }
-
-double GetTimeFactor() { return cGameSpeed / (1000.0 / double(gUpdateStepMs)); }
 
 void SetFontByIndex(int index)
 {

@@ -29,6 +29,7 @@
 #include "screens/FinanceScreen.h"
 #include "screens/IncidentScreen.h"
 #include "screens/Leaderboard.h"
+#include "base/CareerOptions.h"
 #include "screens/Options.h"
 #include "screens/Relations.h"
 #include "screens/QuickMatch.h"
@@ -42,12 +43,12 @@
 #include "shell/HomeScreen.h"
 #include "shell/KRV_Setup.h"
 #include "shell/MessageBox.h"
-#include "shell/MoneyHelpers.h"
+#include "base/MoneyHelpers.h"
 #include "shell/PendingActions.h"
 #include "shell/ScreenSwitching.h"
 #include "shell/StartUpWiring.h"
 #include "shell/WebLinks.h"
-#include "shell/WindowHome.h"
+#include "base/ProgramValues.h"
 
 int gQuickMatchNational1 = 0;
 int gQuickMatchNational2 = 0;

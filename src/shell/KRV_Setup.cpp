@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "gui/Button.h"
 #include "gui/ComboBox.h"
 #include "gui/GuiEvent.h"
@@ -20,7 +20,7 @@
 #include "platform/Stream.h"
 #include "shell/AssetLoaders.h"
 #include "shell/Draw.h"
-#include "shell/MessageBox.h"
+#include "base/MessageBox.h"
 #include "gui/GuiManager.h"
 #include "gui/LayoutLoader.h"
 #include "match/TGameObject.h"
@@ -29,9 +29,9 @@
 #include "platform/Input.h"
 #include "platform/RuntimeError.h"
 #include "screens/Options.h"
-#include "shell/Localisation.h"
-#include "shell/SettingsFiles.h"
-#include "shell/WindowHome.h"
+#include "base/Localisation.h"
+#include "base/SettingsFiles.h"
+#include "base/ProgramValues.h"
 
 int gMusicTrackIndex = -1;
 

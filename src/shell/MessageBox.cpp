@@ -1,4 +1,5 @@
 // Message boxes and pickers: modal loops over the frame renderer, answered by button, Enter or Escape.
+#include "base/MessageBox.h"
 #include "shell/MessageBox.h"
 
 #include <cstdint>
@@ -8,8 +9,8 @@
 #include "career/Currency.h"
 #include "data/Club.h"
 #include "data/Formation.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
+#include "base/UserIdentity.h"
+#include "platform/Log.h"
 #include "data/Person.h"
 #include "data/PersonQueries.h"
 #include "data/SQLFunctions.h"
@@ -25,10 +26,10 @@
 #include "platform/Random.h"
 #include "shell/Draw.h"
 #include "shell/GadgetHandles.h"
-#include "shell/Localisation.h"
+#include "base/Localisation.h"
 #include "shell/MessageTokens.h"
 #include "shell/ScreenMessage.h"
-#include "shell/WindowHome.h"
+#include "base/ProgramValues.h"
 
 int gMessageBoxOpen = 0;
 

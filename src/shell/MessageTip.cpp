@@ -4,11 +4,11 @@
 #include <sqlite3.h>
 
 #include "data/LoadSave.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "match/TGameObject.h"
-#include "shell/MessageBox.h"
+#include "base/MessageBox.h"
 
 namespace {
 

@@ -5,15 +5,15 @@
 #include <sqlite3.h>
 
 #include "career/Currency.h"
-#include "data/LoadSave.h"
+#include "base/UserIdentity.h"
 #include "data/Nation.h"
 #include "data/Person.h"
 #include "data/PersonQueries.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "screens/Relations.h"
-#include "shell/Localisation.h"
-#include "shell/TextHelpers.h"
+#include "base/Localisation.h"
+#include "base/TextHelpers.h"
 
 namespace {
 

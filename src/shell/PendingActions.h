@@ -17,7 +17,7 @@
 #include "screens/SquadSelect.h"
 #include "screens/TacticsBoard.h"
 #include "screens/Tournaments.h"
-#include "shell/MessageBox.h"
+#include "base/MessageBox.h"
 #include "shell/StartUpWiring.h"
 #include "shell/WebLinks.h"
 

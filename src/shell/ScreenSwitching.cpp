@@ -9,8 +9,9 @@
 #include "career/MainGameFunctions.h"
 #include "data/Club.h"
 #include "data/FixtureData.h"
+#include "base/UserIdentity.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "gui/Button.h"
@@ -45,12 +46,12 @@
 #include "shell/GadgetHandles.h"
 #include "shell/HomeScreen.h"
 #include "shell/KRVGlobe.h"
-#include "shell/Localisation.h"
-#include "shell/MessageBox.h"
+#include "base/Localisation.h"
+#include "base/MessageBox.h"
 #include "shell/MessageTip.h"
 #include "shell/PendingActions.h"
 #include "shell/ScreenMessage.h"
-#include "shell/WindowHome.h"
+#include "base/ProgramValues.h"
 
 std::string gOptionsReturnScreen;
 std::string gNewspaperReturnScreen;

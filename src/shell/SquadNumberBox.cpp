@@ -6,8 +6,8 @@
 #include <set>
 #include <string>
 
-#include "data/LoadSave.h"
-#include "data/Log.h"
+#include "base/UserIdentity.h"
+#include "platform/Log.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "data/SquadNumbers.h"

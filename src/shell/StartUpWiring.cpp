@@ -7,7 +7,7 @@
 #include <string>
 
 #include "career/Currency.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "gui/Button.h"
 #include "gui/Canvas.h"
 #include "gui/CheckBox.h"
@@ -17,7 +17,7 @@
 #include "gui/Slider.h"
 #include "gui/Table.h"
 #include "leisure/Casino.h"
-#include "match/Match.h"
+#include "base/FrameClock.h"
 #include "platform/Embedded.h"
 #include "screens/Help.h"
 #include "screens/NewspaperScreen.h"
@@ -27,10 +27,10 @@
 #include "shell/Draw.h"
 #include "shell/GadgetHandles.h"
 #include "shell/Keynames.h"
-#include "shell/Localisation.h"
+#include "base/Localisation.h"
 #include "shell/PendingActions.h"
 #include "shell/StartUpWiring3D.h"
-#include "shell/WindowHome.h"
+#include "base/ProgramValues.h"
 
 std::vector<std::string> gNationIdList;
 std::vector<std::string> gDivisionIdList;

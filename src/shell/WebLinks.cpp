@@ -8,12 +8,12 @@
 #include <cstdlib>
 
 #include "data/LoadSave.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "platform/Clock.h"
 #include "shell/KRV_Setup.h"
-#include "shell/MessageBox.h"
-#include "shell/SettingsFiles.h"
-#include "shell/WindowHome.h"
+#include "base/MessageBox.h"
+#include "base/SettingsFiles.h"
+#include "base/ProgramValues.h"
 
 std::string cVersionURL;
 std::string cReleaseURL;

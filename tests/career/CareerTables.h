@@ -13,16 +13,16 @@
 #include "career/NewsItem.h"
 #include "career/Sponsor.h"
 #include "data/DateTime.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
+#include "base/UserIdentity.h"
+#include "platform/Log.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "screens/AwardScreen.h"
-#include "shell/Localisation.h"
+#include "base/Localisation.h"
 #include "shell/MessageBox.h"
-#include "shell/WindowHome.h"
+#include "base/ProgramValues.h"
 
 class CareerTablesTest : public ::testing::Test {
 protected:

@@ -6,9 +6,9 @@
 
 #include "TestSupport.h"
 #include "career/Currency.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "platform/Files.h"
-#include "shell/Localisation.h"
+#include "base/Localisation.h"
 
 namespace {
 

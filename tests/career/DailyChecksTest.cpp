@@ -20,8 +20,8 @@
 #include "data/ClubQueries.h"
 #include "data/DateTime.h"
 #include "data/FixtureData.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
+#include "base/UserIdentity.h"
+#include "platform/Log.h"
 #include "data/Person.h"
 #include "data/PersonQueries.h"
 #include "data/SQLFunctions.h"
@@ -30,10 +30,10 @@
 #include "gui/Panel.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
-#include "shell/Localisation.h"
+#include "base/Localisation.h"
 #include "shell/Newspaper.h"
-#include "shell/SettingsFiles.h"
-#include "shell/WindowHome.h"
+#include "base/SettingsFiles.h"
+#include "base/ProgramValues.h"
 
 namespace {
 

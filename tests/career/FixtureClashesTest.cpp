@@ -4,6 +4,7 @@
 #include "../data/SeasonWorld.h"
 #include "career/FixtureClashes.h"
 #include "career/NewsItem.h"
+#include "base/UserIdentity.h"
 #include "data/LoadSave.h"
 
 namespace {

@@ -12,8 +12,9 @@
 #include "TestSupport.h"
 #include "career/Incident.h"
 #include "data/DateTime.h"
+#include "base/UserIdentity.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/Person.h"
 #include "data/PersonQueries.h"
 #include "data/SQLFunctions.h"
@@ -22,8 +23,8 @@
 #include "platform/Random.h"
 #include "screens/IncidentScreen.h"
 #include "shell/Cash.h"
-#include "shell/Localisation.h"
-#include "shell/WindowHome.h"
+#include "base/Localisation.h"
+#include "base/ProgramValues.h"
 
 namespace {
 

@@ -12,9 +12,10 @@
 #include "career/MatchDay.h"
 #include "data/DateTime.h"
 #include "data/FixtureData.h"
+#include "base/UserIdentity.h"
 #include "data/LoadSave.h"
 #include "data/SQLiter.h"
-#include "shell/WindowHome.h"
+#include "base/ProgramValues.h"
 
 class MatchDayWorld : public SeasonWorld {
 protected:

@@ -11,8 +11,9 @@
 #include "TestSupport.h"
 #include "career/MatchReport.h"
 #include "data/DateTime.h"
+#include "base/UserIdentity.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/Person.h"
 #include "data/SQLiter.h"
 #include "platform/Draw2D.h"
@@ -21,10 +22,10 @@
 #include "platform/Random.h"
 #include "screens/NewspaperScreen.h"
 #include "shell/AssetLoaders.h"
-#include "shell/Draw.h"
-#include "shell/Localisation.h"
-#include "shell/TextHelpers.h"
-#include "shell/WindowHome.h"
+#include "base/FrameClock.h"
+#include "base/Localisation.h"
+#include "base/TextHelpers.h"
+#include "base/ProgramValues.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "career/NewsItem.h"
 #include "data/DateTime.h"
 #include "data/SQLiter.h"
-#include "shell/Localisation.h"
+#include "base/Localisation.h"
 
 namespace {
 

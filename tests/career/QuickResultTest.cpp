@@ -12,7 +12,7 @@
 #include "career/MatchDay.h"
 #include "career/QuickResult.h"
 #include "data/FixtureData.h"
-#include "shell/WindowHome.h"
+#include "base/ProgramValues.h"
 
 namespace {
 

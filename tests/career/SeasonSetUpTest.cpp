@@ -7,9 +7,9 @@
 #include "../data/SeasonWorld.h"
 #include "TestSupport.h"
 #include "career/SeasonSetUp.h"
-#include "data/LoadSave.h"
+#include "base/UserIdentity.h"
 #include "platform/Files.h"
-#include "shell/WindowHome.h"
+#include "base/ProgramValues.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 
 #include "TestSupport.h"
 #include "career/ShopItem.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
+#include "base/UserIdentity.h"
+#include "platform/Log.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "platform/Files.h"
 #include "shell/Cash.h"
-#include "shell/Localisation.h"
+#include "base/Localisation.h"
 
 namespace {
 

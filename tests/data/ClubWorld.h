@@ -12,15 +12,15 @@
 #include "data/ClubLinks.h"
 #include "data/DateTime.h"
 #include "data/FixtureData.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
+#include "base/UserIdentity.h"
+#include "platform/Log.h"
 #include "data/Person.h"
 #include "data/PersonQueries.h"
 #include "data/SQLiter.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "players/TPlayer.h"
-#include "shell/WindowHome.h"
+#include "base/ProgramValues.h"
 
 class ClubWorld : public ::testing::Test {
 protected:

@@ -9,7 +9,7 @@
 #include "TestSupport.h"
 #include "WorldFixture.h"
 #include "data/Competition.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/SQLiter.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "data/DateTime.h"
-#include "shell/Localisation.h"
+#include "base/Localisation.h"
 
 namespace {
 

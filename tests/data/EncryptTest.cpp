@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "data/Encrypt.h"
-#include "data/LoadSave.h"
+#include "base/UserIdentity.h"
 #include "data/SQLiter.h"
 #include "platform/Random.h"
 

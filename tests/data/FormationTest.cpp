@@ -7,12 +7,12 @@
 
 #include "TestSupport.h"
 #include "data/Formation.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/SQLiter.h"
 #include "match/MatchEngine.h"
 #include "platform/Files.h"
-#include "shell/Localisation.h"
-#include "shell/SettingsFiles.h"
+#include "base/Localisation.h"
+#include "base/SettingsFiles.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 
 #include "TestSupport.h"
 #include "data/Kit.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/SQLiter.h"
 #include "platform/Files.h"
 #include "platform/Pixmap.h"
 #include "platform/Random.h"
-#include "shell/KitColours.h"
-#include "shell/SettingsFiles.h"
+#include "base/KitColours.h"
+#include "base/SettingsFiles.h"
 
 namespace {
 

@@ -22,8 +22,9 @@
 #include "career/MainGameFunctions.h"
 #include "data/DateTime.h"
 #include "data/Encrypt.h"
+#include "base/UserIdentity.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/NewCareerDatabase.h"
 #include "data/NewCareerWorld.h"
 #include "data/Formation.h"
@@ -31,10 +32,10 @@
 #include "data/SQLiter.h"
 #include "leisure/RaceEngine.h"
 #include "platform/Files.h"
-#include "screens/Options.h"
+#include "base/CareerOptions.h"
 #include "shell/Draw.h"
-#include "shell/SettingsFiles.h"
-#include "shell/WindowHome.h"
+#include "base/SettingsFiles.h"
+#include "base/ProgramValues.h"
 
 namespace {
 

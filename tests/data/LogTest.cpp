@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "platform/Files.h"
 
 namespace {

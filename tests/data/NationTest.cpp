@@ -15,7 +15,7 @@
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "platform/Random.h"
-#include "shell/Localisation.h"
+#include "base/Localisation.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include "TinyWorld.h"
 #include "career/MainGameFunctions.h"
 #include "data/DateTime.h"
-#include "data/LoadSave.h"
+#include "base/UserIdentity.h"
 #include "data/NewCareerDatabase.h"
 #include "data/Person.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "leisure/RaceEngine.h"
-#include "shell/WindowHome.h"
+#include "base/ProgramValues.h"
 
 namespace {
 

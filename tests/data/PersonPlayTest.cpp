@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "PersonTestBase.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "TestSupport.h"
 
 namespace {

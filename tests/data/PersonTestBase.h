@@ -5,9 +5,10 @@
 
 #include "PersonFixture.h"
 #include "data/DateTime.h"
-#include "data/LoadSave.h"
+#include "base/UserIdentity.h"
 #include "data/Person.h"
 #include "platform/Random.h"
+#include "base/CareerOptions.h"
 #include "screens/Options.h"
 
 class TPersonWorldTest : public ::testing::Test {

@@ -8,8 +8,9 @@
 
 #include "TestSupport.h"
 #include "data/DateTime.h"
+#include "base/UserIdentity.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/Person.h"
 #include "data/PersonGeneration.h"
 #include "data/PersonQueries.h"
@@ -17,6 +18,7 @@
 #include "data/SQLiter.h"
 #include "data/TempTables.h"
 #include "platform/Random.h"
+#include "base/CareerOptions.h"
 #include "screens/Options.h"
 
 namespace {

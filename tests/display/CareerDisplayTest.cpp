@@ -11,7 +11,7 @@
 #include "TestSupport.h"
 #include "career/MainGameFunctions.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "gui/Button.h"
 #include "gui/ComboBox.h"
 #include "gui/GuiEvent.h"
@@ -29,8 +29,10 @@
 #include "screens/Fixtures.h"
 #include "shell/GadgetHandles.h"
 #include "shell/HomeScreen.h"
+#include "base/MessageBox.h"
 #include "shell/MessageBox.h"
-#include "shell/SettingsFiles.h"
+#include "base/SettingsFiles.h"
+#include "base/ProgramValues.h"
 #include "shell/WindowHome.h"
 
 namespace {

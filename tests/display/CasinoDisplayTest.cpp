@@ -29,6 +29,7 @@
 #include "shell/GadgetHandles.h"
 #include "shell/MessageBox.h"
 #include "shell/ScreenSwitching.h"
+#include "base/ProgramValues.h"
 #include "shell/WindowHome.h"
 
 namespace {

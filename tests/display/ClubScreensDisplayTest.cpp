@@ -12,7 +12,7 @@
 #include "DisplayProgram.h"
 #include "TestSupport.h"
 #include "data/FixtureData.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/NewCareerWorld.h"
 #include "gui/GuiManager.h"
 #include "platform/Files.h"
@@ -26,10 +26,11 @@
 #include "screens/SquadSelect.h"
 #include "screens/TacticsBoard.h"
 #include "screens/Tournaments.h"
-#include "shell/Draw.h"
+#include "base/FrameClock.h"
 #include "shell/HomeScreen.h"
-#include "shell/Localisation.h"
+#include "base/Localisation.h"
 #include "shell/MessageBox.h"
+#include "base/ProgramValues.h"
 #include "shell/WindowHome.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "TestSupport.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"

@@ -11,7 +11,7 @@
 #include "DisplayInput.h"
 #include "DisplayProgram.h"
 #include "TestSupport.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/SQLFunctions.h"
 #include "gui/CheckBox.h"
 #include "gui/GuiManager.h"
@@ -24,9 +24,10 @@
 #include "screens/NewPlayer.h"
 #include "screens/ScreenGadgets.h"
 #include "shell/Cash.h"
-#include "shell/Draw.h"
+#include "base/FrameClock.h"
 #include "shell/HomeScreen.h"
 #include "shell/MessageBox.h"
+#include "base/ProgramValues.h"
 #include "shell/WindowHome.h"
 
 namespace {

@@ -21,7 +21,9 @@
 #include "platform/Scene3D.h"
 #include "players/TPlayer.h"
 #include "screens/NewPlayer.h"
+#include "base/MessageBox.h"
 #include "shell/MessageBox.h"
+#include "base/ProgramValues.h"
 #include "shell/WindowHome.h"
 
 namespace {

@@ -38,8 +38,10 @@
 #include "players/TPlayer.h"
 #include "screens/NewPlayer.h"
 #include "shell/GadgetHandles.h"
+#include "base/MessageBox.h"
 #include "shell/MessageBox.h"
 #include "shell/ScreenSwitching.h"
+#include "base/ProgramValues.h"
 #include "shell/WindowHome.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "DisplayProgram.h"
 #include "TestSupport.h"
 #include "career/NewsItem.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "gui/Button.h"
 #include "gui/GuiManager.h"
 #include "gui/Table.h"
@@ -23,6 +23,7 @@
 #include "shell/GadgetHandles.h"
 #include "shell/MessageBox.h"
 #include "shell/ScreenSwitching.h"
+#include "base/ProgramValues.h"
 #include "shell/WindowHome.h"
 
 namespace {

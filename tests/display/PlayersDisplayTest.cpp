@@ -16,9 +16,9 @@
 #include "platform/Pixmap.h"
 #include "players/TPlayer.h"
 #include "shell/AssetLoaders.h"
-#include "shell/KitColours.h"
-#include "shell/Draw.h"
-#include "shell/SettingsFiles.h"
+#include "base/KitColours.h"
+#include "base/FrameClock.h"
+#include "base/SettingsFiles.h"
 #include "shell/StartUpWiring3D.h"
 
 namespace {

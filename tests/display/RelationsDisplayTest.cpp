@@ -11,6 +11,7 @@
 #include "TestSupport.h"
 #include "career/ContractOffer.h"
 #include "career/Incident.h"
+#include "base/UserIdentity.h"
 #include "data/LoadSave.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
@@ -28,9 +29,10 @@
 #include "screens/Relations.h"
 #include "shell/Draw.h"
 #include "shell/GadgetHandles.h"
-#include "shell/Localisation.h"
+#include "base/Localisation.h"
 #include "shell/MessageBox.h"
 #include "shell/ScreenSwitching.h"
+#include "base/ProgramValues.h"
 #include "shell/WindowHome.h"
 
 namespace {

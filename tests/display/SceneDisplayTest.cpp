@@ -15,7 +15,7 @@
 #include "platform/Pixmap.h"
 #include "shell/Draw.h"
 #include "shell/KRVGlobe.h"
-#include "shell/WindowHome.h"
+#include "base/ProgramValues.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "../e2e/CareerFixture.h"
 #include "DisplayProgram.h"
 #include "TestSupport.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "gui/GuiManager.h"
 #include "gui/Screen.h"
 #include "platform/Draw2D.h"
@@ -18,6 +18,7 @@
 #include "platform/Input.h"
 #include "platform/Pixmap.h"
 #include "shell/Draw.h"
+#include "base/ProgramValues.h"
 #include "shell/WindowHome.h"
 
 namespace {

@@ -32,9 +32,11 @@
 #include "screens/NewPlayer.h"
 #include "shell/Cash.h"
 #include "shell/GadgetHandles.h"
+#include "base/MessageBox.h"
 #include "shell/MessageBox.h"
-#include "shell/MoneyHelpers.h"
+#include "base/MoneyHelpers.h"
 #include "shell/ScreenSwitching.h"
+#include "base/ProgramValues.h"
 #include "shell/WindowHome.h"
 
 namespace {

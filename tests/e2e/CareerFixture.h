@@ -7,6 +7,7 @@
 #include "data/Club.h"
 #include "data/Competition.h"
 #include "data/DateTime.h"
+#include "base/UserIdentity.h"
 #include "data/LoadSave.h"
 #include "data/Nation.h"
 #include "data/NewCareerDatabase.h"

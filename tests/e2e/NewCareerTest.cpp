@@ -8,10 +8,11 @@
 
 #include "TestSupport.h"
 #include "career/Currency.h"
-#include "career/MainGameFunctions.h"
+#include "base/LoadingBar.h"
 #include "data/Competition.h"
 #include "data/DateTime.h"
 #include "data/Club.h"
+#include "base/UserIdentity.h"
 #include "data/LoadSave.h"
 #include "data/Nation.h"
 #include "data/NewCareerDatabase.h"
@@ -24,10 +25,11 @@
 #include "data/SQLiter.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
+#include "base/CareerOptions.h"
 #include "screens/Options.h"
 #include "shell/Draw.h"
-#include "shell/SettingsFiles.h"
-#include "shell/WindowHome.h"
+#include "base/SettingsFiles.h"
+#include "base/ProgramValues.h"
 
 namespace {
 

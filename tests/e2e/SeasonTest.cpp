@@ -21,6 +21,7 @@
 #include "data/Competition.h"
 #include "data/DateTime.h"
 #include "data/FixtureData.h"
+#include "base/UserIdentity.h"
 #include "data/LoadSave.h"
 #include "data/Nation.h"
 #include "data/NewCareerDatabase.h"
@@ -30,10 +31,11 @@
 #include "data/SQLiter.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
+#include "base/CareerOptions.h"
 #include "screens/Options.h"
 #include "shell/Draw.h"
-#include "shell/SettingsFiles.h"
-#include "shell/WindowHome.h"
+#include "base/SettingsFiles.h"
+#include "base/ProgramValues.h"
 #include "screens/NewPlayer.h"
 
 namespace {

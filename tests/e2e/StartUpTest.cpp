@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "TestSupport.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "gui/GuiManager.h"
 #include "gui/Screen.h"
 #include "platform/Audio.h"
@@ -19,9 +19,11 @@
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/Scene3D.h"
+#include "base/FrameClock.h"
 #include "shell/Draw.h"
 #include "shell/KRVGlobe.h"
-#include "shell/SettingsFiles.h"
+#include "base/SettingsFiles.h"
+#include "base/ProgramValues.h"
 #include "shell/WindowHome.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // from their own part of the sheet, and animations stepping through their frames.
 #include <gtest/gtest.h>
 
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "gui/AnimImage.h"
 #include "platform/Graphics.h"
 

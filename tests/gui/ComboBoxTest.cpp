@@ -7,7 +7,7 @@
 #include "gui/Panel.h"
 #include "gui/Screen.h"
 #include "gui/Table.h"
-#include "shell/Localisation.h"
+#include "base/Localisation.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // centring on larger windows, the colour scheme, the draw-state stack, cursors and the skin's pictures.
 #include "GuiTestSupport.h"
 
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "gui/Button.h"
 #include "gui/Panel.h"
 #include "gui/Screen.h"

@@ -6,7 +6,7 @@
 #include "gui/Screen.h"
 #include "gui/ScrollBar.h"
 #include "gui/Table.h"
-#include "shell/Localisation.h"
+#include "base/Localisation.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "MatchSceneFixture.h"
 #include "TestSupport.h"
 #include "data/FixtureData.h"
-#include "data/LoadSave.h"
+#include "base/UserIdentity.h"
 #include "data/Person.h"
 #include "match/Match.h"
 #include "match/MatchCamera.h"
@@ -19,11 +19,11 @@
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/Scene3D.h"
-#include "players/TJoydevice.h"
+#include "players/TJoyDevice.h"
 #include "players/TPlayer.h"
-#include "shell/Draw.h"
-#include "shell/SettingsFiles.h"
-#include "shell/WindowHome.h"
+#include "base/FrameClock.h"
+#include "base/SettingsFiles.h"
+#include "base/ProgramValues.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include "match/TGameObject.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
-#include "players/TJoydevice.h"
+#include "players/TJoyDevice.h"
 #include "players/TPlayer.h"
-#include "shell/SettingsFiles.h"
-#include "shell/WindowHome.h"
+#include "base/SettingsFiles.h"
+#include "base/ProgramValues.h"
 
 namespace {
 

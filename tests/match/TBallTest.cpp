@@ -8,11 +8,11 @@
 
 #include "MatchSceneFixture.h"
 #include "TestSupport.h"
-#include "match/Match.h"
+
 #include "match/MatchEngine.h"
 #include "match/TBall.h"
 #include "match/TWeather.h"
-#include "shell/Draw.h"
+#include "base/FrameClock.h"
 #include "platform/Audio.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
@@ -21,7 +21,7 @@
 #include "data/Person.h"
 #include "career/MatchReport.h"
 #include "shell/AssetLoaders.h"
-#include "shell/WindowHome.h"
+#include "base/ProgramValues.h"
 
 namespace {
 

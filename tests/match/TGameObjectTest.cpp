@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "leisure/RaceEngine.h"
-#include "match/Match.h"
+
 #include "match/MatchEngine.h"
 #include "match/TBall.h"
 #include "match/TGameObject.h"
 #include "platform/Graphics.h"
-#include "shell/Draw.h"
+#include "base/FrameClock.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/Embedded.h"

@@ -10,11 +10,10 @@
 #include "match/MatchEngine.h"
 #include "match/TGameObject.h"
 #include "platform/Input.h"
-#include "players/JoyDevice.h"
-#include "players/TJoydevice.h"
+#include "players/TJoyDevice.h"
 #include "players/TPlayer.h"
-#include "shell/Draw.h"
-#include "shell/WindowHome.h"
+#include "base/FrameClock.h"
+#include "base/ProgramValues.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "data/Kit.h"
 #include "platform/Draw2D.h"
 #include "platform/Pixmap.h"
-#include "shell/KitColours.h"
+#include "base/KitColours.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "screens/PersonStats.h"
 #include "screens/ScreenServices.h"
 #include "screens/SquadList.h"
-#include "shell/TextHelpers.h"
+#include "base/TextHelpers.h"
 
 namespace {
 

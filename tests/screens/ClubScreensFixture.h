@@ -16,7 +16,7 @@
 #include "career/Currency.h"
 #include "career/DayLoop.h"
 #include "data/ClubLinks.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/NewCareerWorld.h"
 #include "data/PersonQueries.h"
 #include "data/SQLFunctions.h"
@@ -33,12 +33,13 @@
 #include "screens/ScreenGadgets.h"
 #include "screens/ScreenHelpers.h"
 #include "screens/SquadSelect.h"
-#include "shell/MoneyHelpers.h"
+#include "base/MoneyHelpers.h"
 #include "shell/AssetLoaders.h"
-#include "shell/Localisation.h"
+#include "base/Localisation.h"
+#include "base/MessageBox.h"
 #include "shell/MessageBox.h"
-#include "shell/SettingsFiles.h"
-#include "shell/WindowHome.h"
+#include "base/SettingsFiles.h"
+#include "base/ProgramValues.h"
 
 constexpr int kMyClub = 1003;  // Langgate Athletic, England Premier Division
 

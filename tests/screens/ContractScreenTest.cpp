@@ -9,7 +9,8 @@
 #include "gui/ProgressBar.h"
 #include "screens/ContractScreen.h"
 #include "shell/GadgetHandles.h"
-#include "shell/MoneyHelpers.h"
+#include "base/MoneyHelpers.h"
+#include "base/ProgramValues.h"
 #include "shell/WindowHome.h"
 
 namespace {

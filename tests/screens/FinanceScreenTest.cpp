@@ -7,7 +7,7 @@
 #include "career/Sponsor.h"
 #include "data/Person.h"
 #include "screens/FinanceScreen.h"
-#include "screens/Options.h"
+#include "base/CareerOptions.h"
 #include "screens/ScreenServices.h"
 #include "shell/Cash.h"
 #include "shell/EventDispatch.h"

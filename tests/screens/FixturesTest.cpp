@@ -4,6 +4,7 @@
 #include "data/Competition.h"
 #include "data/DateTime.h"
 #include "data/FixtureData.h"
+#include "base/UserIdentity.h"
 #include "data/LoadSave.h"
 #include "data/SQLiter.h"
 #include "screens/Fixtures.h"
@@ -88,11 +89,11 @@ TEST_F(FixturesTest, FixturesTodayAreLookedForInTheChosenListOnly)
 #include "../e2e/CareerFixture.h"
 #include "data/ClubQueries.h"
 #include "screens/NewPlayer.h"
-#include "shell/Localisation.h"
-#include "shell/MessageBox.h"
-#include "shell/SettingsFiles.h"
+#include "base/Localisation.h"
+#include "base/MessageBox.h"
+#include "base/SettingsFiles.h"
 #include "platform/Random.h"
-#include "shell/WindowHome.h"
+#include "base/ProgramValues.h"
 
 namespace {
 

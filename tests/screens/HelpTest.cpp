@@ -6,7 +6,7 @@
 #include "platform/Input.h"
 #include "screens/Help.h"
 #include "shell/Draw.h"
-#include "shell/Localisation.h"
+#include "base/Localisation.h"
 #include "shell/MessageBox.h"
 
 namespace {

@@ -8,10 +8,11 @@
 #include "data/SQLFunctions.h"
 #include "platform/Files.h"
 #include "screens/NewPlayer.h"
+#include "base/CareerOptions.h"
 #include "screens/Options.h"
 #include "shell/MessageBox.h"
-#include "shell/SettingsFiles.h"
-#include "shell/WindowHome.h"
+#include "base/SettingsFiles.h"
+#include "base/ProgramValues.h"
 
 namespace {
 

@@ -3,15 +3,15 @@
 #include "ScreenTestSupport.h"
 
 #include "career/MatchReport.h"
-#include "data/LoadSave.h"
+#include "base/UserIdentity.h"
 #include "data/SQLiter.h"
 #include "platform/Embedded.h"
 #include "platform/Files.h"
 #include "platform/Pixmap.h"
 #include "screens/NewspaperScreen.h"
 #include "shell/AssetLoaders.h"
-#include "shell/Localisation.h"
-#include "shell/TextHelpers.h"
+#include "base/Localisation.h"
+#include "base/TextHelpers.h"
 
 namespace {
 

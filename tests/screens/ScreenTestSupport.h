@@ -20,7 +20,7 @@
 #include "gui/Table.h"
 #include "gui/TextField.h"
 #include "shell/GadgetHandles.h"
-#include "shell/Localisation.h"
+#include "base/Localisation.h"
 
 // The game's English texts, loaded once for the whole test program.
 inline void LoadGameTexts()

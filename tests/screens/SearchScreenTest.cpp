@@ -14,7 +14,7 @@
 #include "screens/Search.h"
 #include "shell/EventDispatch.h"
 #include "shell/MoneyHelpers.h"
-#include "shell/TextHelpers.h"
+#include "base/TextHelpers.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "../e2e/CareerFixture.h"
 #include "TestSupport.h"
 #include "career/Currency.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/NewCareerWorld.h"
 #include "data/SQLFunctions.h"
 #include "gui/GuiEvent.h"
@@ -24,11 +24,12 @@
 #include "screens/NewPlayer.h"
 #include "shell/GadgetHandles.h"
 #include "shell/KRV_Setup.h"
-#include "shell/Localisation.h"
+#include "base/Localisation.h"
+#include "base/MessageBox.h"
 #include "shell/MessageBox.h"
-#include "shell/SettingsFiles.h"
+#include "base/SettingsFiles.h"
 #include "shell/StartUpWiring.h"
-#include "shell/WindowHome.h"
+#include "base/ProgramValues.h"
 
 class SkinCareerTest : public ::testing::Test {
 protected:

@@ -18,9 +18,10 @@
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "shell/GadgetHandles.h"
+#include "base/MessageBox.h"
 #include "shell/MessageBox.h"
 #include "shell/ScreenMessage.h"
-#include "shell/WindowHome.h"
+#include "base/ProgramValues.h"
 
 class BoxTest : public ::testing::Test {
 protected:

@@ -7,7 +7,7 @@
 
 #include "TestSupport.h"
 #include "career/Currency.h"
-#include "data/LoadSave.h"
+#include "base/UserIdentity.h"
 #include "gui/Button.h"
 #include "gui/Canvas.h"
 #include "gui/GuiManager.h"
@@ -22,12 +22,12 @@
 #include "gui/Panel.h"
 #include "platform/Input.h"
 #include "shell/GadgetHandles.h"
-#include "shell/MessageBox.h"
-#include "shell/Localisation.h"
-#include "shell/SettingsFiles.h"
+#include "base/MessageBox.h"
+#include "base/Localisation.h"
+#include "base/SettingsFiles.h"
 #include "shell/StartUpWiring.h"
 #include "shell/WebLinks.h"
-#include "shell/WindowHome.h"
+#include "base/ProgramValues.h"
 
 namespace {
 

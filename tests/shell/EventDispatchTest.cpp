@@ -6,7 +6,7 @@
 #include <string>
 
 #include "career/MainGameFunctions.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "gui/Button.h"
 #include "gui/ComboBox.h"
 #include "gui/Label.h"
@@ -20,7 +20,7 @@
 #include "shell/GadgetHandles.h"
 #include "shell/MessageBox.h"
 #include "shell/PendingActions.h"
-#include "shell/WindowHome.h"
+#include "base/ProgramValues.h"
 #include "TestSupport.h"
 
 namespace {

@@ -9,9 +9,10 @@
 #include "platform/Draw2D.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
+#include "base/FrameClock.h"
 #include "shell/Draw.h"
 #include "shell/KRVGlobe.h"
-#include "shell/WindowHome.h"
+#include "base/ProgramValues.h"
 
 namespace {
 

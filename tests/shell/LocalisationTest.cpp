@@ -6,7 +6,7 @@
 #include "TestSupport.h"
 #include "platform/Embedded.h"
 #include "platform/Files.h"
-#include "shell/Localisation.h"
+#include "base/Localisation.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <tuple>
 
 #include "data/Club.h"
-#include "data/LoadSave.h"
+#include "base/UserIdentity.h"
 #include "data/Person.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
-#include "shell/Localisation.h"
+#include "base/Localisation.h"
 #include "shell/SquadNumberBox.h"
 
 namespace {

@@ -3,9 +3,9 @@
 
 #include "../data/PersonFixture.h"
 #include "career/Currency.h"
-#include "data/LoadSave.h"
+#include "base/UserIdentity.h"
 #include "data/SQLiter.h"
-#include "shell/Localisation.h"
+#include "base/Localisation.h"
 #include "shell/MessageTokens.h"
 
 namespace {

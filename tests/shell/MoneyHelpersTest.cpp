@@ -8,6 +8,7 @@
 #include "data/DateTime.h"
 #include "data/Person.h"
 #include "platform/Random.h"
+#include "base/MoneyHelpers.h"
 #include "shell/MoneyHelpers.h"
 
 namespace {

@@ -7,8 +7,9 @@
 #include "career/Currency.h"
 #include "career/NewsItem.h"
 #include "data/DateTime.h"
+#include "base/UserIdentity.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/SQLiter.h"
 #include "gui/Button.h"
 #include "gui/ComboBox.h"
@@ -21,10 +22,10 @@
 #include "shell/GadgetHandles.h"
 #include "shell/HomeScreen.h"
 #include "shell/Keynames.h"
-#include "shell/Localisation.h"
+#include "base/Localisation.h"
 #include "shell/MessageBox.h"
 #include "shell/ScreenSwitching.h"
-#include "shell/WindowHome.h"
+#include "base/ProgramValues.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "TestSupport.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "gui/ComboBox.h"
 #include "gui/GuiManager.h"
 #include "gui/LayoutLoader.h"
@@ -13,10 +13,10 @@
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "shell/KRV_Setup.h"
-#include "shell/Localisation.h"
-#include "shell/MessageBox.h"
-#include "shell/SettingsFiles.h"
-#include "shell/WindowHome.h"
+#include "base/Localisation.h"
+#include "base/MessageBox.h"
+#include "base/SettingsFiles.h"
+#include "base/ProgramValues.h"
 
 namespace {
 

@@ -29,7 +29,7 @@
 #include "shell/AssetLoaders.h"
 #include "shell/GadgetHandles.h"
 #include "shell/KRV_Setup.h"
-#include "shell/Localisation.h"
+#include "base/Localisation.h"
 #include "shell/StartUpWiring.h"
 
 namespace {

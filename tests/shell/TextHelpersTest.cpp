@@ -8,7 +8,8 @@
 #include "data/DateTime.h"
 #include "data/FixtureData.h"
 #include "data/SQLiter.h"
-#include "shell/Localisation.h"
+#include "base/Localisation.h"
+#include "base/TextHelpers.h"
 #include "shell/TextHelpers.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "platform/Graphics.h"
 #include "shell/MessageBox.h"
 #include "shell/WebLinks.h"
-#include "shell/WindowHome.h"
+#include "base/ProgramValues.h"
 
 namespace {
 

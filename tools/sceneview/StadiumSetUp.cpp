@@ -11,7 +11,7 @@
 #include "platform/Random.h"
 #include "shell/AssetLoaders.h"
 #include "shell/Draw.h"
-#include "shell/SettingsFiles.h"
+#include "base/SettingsFiles.h"
 
 namespace {
 
