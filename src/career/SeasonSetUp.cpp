@@ -28,7 +28,7 @@
 #include "data/SquadNumbers.h"
 #include "leisure/THorse.h"
 #include "shell/HomeScreen.h"
-#include "shell/SquadNumberBox.h"
+#include "base/MessageBox.h"
 #include "base/Localisation.h"
 #include "base/SettingsFiles.h"
 #include "base/ProgramValues.h"

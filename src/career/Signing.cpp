@@ -21,7 +21,7 @@
 #include "screens/CareerHistory.h"
 #include "shell/MoneyHelpers.h"
 #include "shell/Newspaper.h"
-#include "shell/SquadNumberBox.h"
+#include "base/MessageBox.h"
 
 namespace {
 

@@ -12,7 +12,6 @@
 #include "match/TBall.h"
 #include "players/TPlayer.h"
 #include "base/MessageBox.h"
-#include "shell/MessageBox.h"
 #include "base/MoneyHelpers.h"
 #include "shell/ScreenMessage.h"
 #include "base/ProgramValues.h"

@@ -39,5 +39,3 @@ int ChooseControlPlayer(const TClub& club);
 // The user picks an opponent of the match (club1 unless the user belongs to it, else club2) who appeared in
 // it and records his shirt.
 void ChooseShirtSwap(const std::shared_ptr<TClub>& club1, const std::shared_ptr<TClub>& club2);
-// The user picks a second playing position other than his own; it is stored in his person row.
-void ChooseSecondPosition();

@@ -11,6 +11,7 @@
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "data/SquadNumbers.h"
+#include "base/MessageBox.h"
 #include "shell/MessageBox.h"
 
 namespace {
