@@ -10,6 +10,7 @@
 #include <string>
 
 #include "BenchUser.h"
+#include "base/ProgramValues.h"
 #include "base/UserIdentity.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
@@ -19,7 +20,6 @@
 #include "platform/Input.h"
 #include "shell/Draw.h"
 #include "shell/MessageBox.h"
-#include "base/ProgramValues.h"
 #include "shell/WindowHome.h"
 
 namespace {

@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "career/ContractOffer.h"
 #include "base/UserIdentity.h"
-#include "platform/Log.h"
+#include "career/ContractOffer.h"
 #include "data/Person.h"
 #include "data/PersonQueries.h"
 #include "data/SQLiter.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 
 namespace {

@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "BenchSize.h"
+#include "base/ProgramValues.h"
+#include "base/UserIdentity.h"
 #include "career/MatchDay.h"
 #include "career/QuickResult.h"
 #include "data/Competition.h"
 #include "data/DateTime.h"
 #include "data/FixtureData.h"
-#include "base/UserIdentity.h"
 #include "data/LoadSave.h"
 #include "data/Person.h"
 #include "data/PersonGeneration.h"
@@ -24,7 +25,6 @@
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "screens/Options.h"
-#include "base/ProgramValues.h"
 
 namespace {
 

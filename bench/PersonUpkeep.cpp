@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "../tests/data/PersonFixture.h"
 #include "BenchSize.h"
 #include "BenchWorld.h"
-#include "../tests/data/PersonFixture.h"
-#include "data/DateTime.h"
 #include "base/UserIdentity.h"
+#include "data/DateTime.h"
 #include "data/LoadSave.h"
 #include "data/PersonGeneration.h"
 #include "data/PersonQueries.h"

@@ -7,11 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/FrameClock.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "leisure/RaceEngine.h"
 #include "leisure/THorse.h"
-#include "base/FrameClock.h"
 #include "match/Match.h"
 #include "match/MatchEngine.h"
 #include "match/TGameObject.h"

@@ -9,9 +9,10 @@
 
 #include "BenchFolders.h"
 #include "BenchWorld.h"
+#include "base/SettingsFiles.h"
+#include "base/UserIdentity.h"
 #include "career/MainGameFunctions.h"
 #include "data/DateTime.h"
-#include "base/UserIdentity.h"
 #include "data/LoadSave.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
@@ -20,7 +21,6 @@
 #include "screens/NewPlayer.h"
 #include "screens/ScreenServices.h"
 #include "shell/MessageBox.h"
-#include "base/SettingsFiles.h"
 
 namespace {
 

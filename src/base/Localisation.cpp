@@ -8,11 +8,11 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
-#include "platform/Log.h"
+#include "base/XmlDocument.h"
 #include "platform/Embedded.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "platform/RuntimeError.h"
-#include "base/XmlDocument.h"
 
 namespace {
 

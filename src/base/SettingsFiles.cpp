@@ -6,9 +6,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/Log.h"
 #include "platform/Embedded.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "platform/RuntimeError.h"
 #include "platform/Stream.h"
 

@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "base/LoadingBar.h"
+#include "base/ProgramValues.h"
+#include "base/UserIdentity.h"
 #include "career/ContractOffer.h"
 #include "career/DailyChecks.h"
 #include "career/FixtureFunctions.h"
 #include "career/Incident.h"
-#include "base/LoadingBar.h"
 #include "career/MainGameFunctions.h"
 #include "career/MatchDay.h"
 #include "career/NewsItem.h"
@@ -24,8 +26,6 @@
 #include "data/FixtureData.h"
 #include "data/FixtureStatements.h"
 #include "data/ListSort.h"
-#include "base/UserIdentity.h"
-#include "platform/Log.h"
 #include "data/ManagerSackings.h"
 #include "data/PersonUpkeep.h"
 #include "data/SQLFunctions.h"
@@ -34,12 +34,12 @@
 #include "gui/GuiManager.h"
 #include "leisure/THorse.h"
 #include "platform/Graphics.h"
+#include "platform/Log.h"
 #include "screens/IncidentScreen.h"
 #include "screens/ScreenServices.h"
 #include "shell/Draw.h"
 #include "shell/HomeScreen.h"
 #include "shell/MessageTip.h"
-#include "base/ProgramValues.h"
 
 int gOverdueFixturesAtClose = 0;
 

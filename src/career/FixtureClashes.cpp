@@ -12,18 +12,18 @@
 #include <vector>
 
 #include "base/LoadingBar.h"
+#include "base/Localisation.h"
+#include "base/UserIdentity.h"
 #include "career/NewsItem.h"
 #include "data/DateTime.h"
 #include "data/FixtureData.h"
 #include "data/FixtureGeneration.h"
 #include "data/FixtureStatements.h"
 #include "data/ListSort.h"
-#include "base/UserIdentity.h"
 #include "data/LoadSave.h"
-#include "platform/Log.h"
 #include "data/SQLiter.h"
 #include "platform/Clock.h"
-#include "base/Localisation.h"
+#include "platform/Log.h"
 
 namespace {
 

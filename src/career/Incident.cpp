@@ -12,15 +12,19 @@
 #include <cmath>
 #include <string_view>
 
+#include "base/Localisation.h"
+#include "base/MoneyHelpers.h"
+#include "base/ProgramValues.h"
+#include "base/TextHelpers.h"
+#include "base/UserIdentity.h"
+#include "base/XmlDocument.h"
 #include "career/ContractOffer.h"
 #include "career/Currency.h"
 #include "career/ShopItem.h"
 #include "career/Sponsor.h"
 #include "data/DateTime.h"
 #include "data/ListSort.h"
-#include "base/UserIdentity.h"
 #include "data/LoadSave.h"
-#include "platform/Log.h"
 #include "data/Person.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
@@ -28,18 +32,14 @@
 #include "gui/Gadget.h"
 #include "gui/Label.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "screens/IncidentScreen.h"
 #include "screens/Relations.h"
 #include "shell/Cash.h"
-#include "base/Localisation.h"
-#include "base/MoneyHelpers.h"
-#include "shell/MoneyHelpers.h"
 #include "shell/MessageTokens.h"
+#include "shell/MoneyHelpers.h"
 #include "shell/ScreenSwitching.h"
-#include "base/TextHelpers.h"
-#include "base/ProgramValues.h"
-#include "base/XmlDocument.h"
 
 std::vector<TIncidentPtr> gIncidentList;
 std::vector<TIncidentPtr> gGirlfriendIncidentList;

@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "data/ClubQueries.h"
-#include "platform/Log.h"
+#include "base/Localisation.h"
 #include "base/UserIdentity.h"
 #include "data/Club.h"
+#include "data/ClubQueries.h"
 #include "data/Person.h"
 #include "data/PersonQueries.h"
 #include "data/Stadium.h"
@@ -16,11 +16,11 @@
 #include "gui/ProgressBar.h"
 #include "match/TGameObject.h"
 #include "platform/Graphics.h"
+#include "platform/Log.h"
 #include "screens/ScreenServices.h"
 #include "shell/Draw.h"
 #include "shell/GadgetHandles.h"
 #include "shell/KRVGlobe.h"
-#include "base/Localisation.h"
 
 int gFixtureSwitch = 1;
 int bFixturesToday = 0;

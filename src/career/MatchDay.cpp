@@ -11,10 +11,12 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "base/LoadingBar.h"
+#include "base/ProgramValues.h"
+#include "base/UserIdentity.h"
 #include "career/CupProgress.h"
 #include "career/FixtureClashes.h"
 #include "career/FixtureFunctions.h"
-#include "base/LoadingBar.h"
 #include "career/Promotion.h"
 #include "career/QuickResult.h"
 #include "career/SimulatedMatch.h"
@@ -23,9 +25,7 @@
 #include "data/Competition.h"
 #include "data/DateTime.h"
 #include "data/FixtureData.h"
-#include "base/UserIdentity.h"
 #include "data/LoadSave.h"
-#include "platform/Log.h"
 #include "data/Person.h"
 #include "data/PersonQueries.h"
 #include "data/PreparedStatements.h"
@@ -34,9 +34,9 @@
 #include "data/TempTables.h"
 #include "match/MatchScreen.h"
 #include "platform/Clock.h"
-#include "shell/StatCheckSum.h"
-#include "base/ProgramValues.h"
+#include "platform/Log.h"
 #include "screens/Fixtures.h"
+#include "shell/StatCheckSum.h"
 
 std::vector<std::shared_ptr<TPersonMatchStats>> TPersonMatchStats::l_Team1Stats;
 std::vector<std::shared_ptr<TPersonMatchStats>> TPersonMatchStats::l_Team2Stats;

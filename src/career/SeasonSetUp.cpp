@@ -4,9 +4,14 @@
 
 #include <string>
 
+#include "base/LoadingBar.h"
+#include "base/Localisation.h"
+#include "base/MessageBox.h"
+#include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
+#include "base/UserIdentity.h"
 #include "career/FixtureClashes.h"
 #include "career/FixtureFunctions.h"
-#include "base/LoadingBar.h"
 #include "career/MainGameFunctions.h"
 #include "career/MatchDay.h"
 #include "career/Promotion.h"
@@ -16,9 +21,7 @@
 #include "data/DateTime.h"
 #include "data/FixtureData.h"
 #include "data/FixtureGeneration.h"
-#include "base/UserIdentity.h"
 #include "data/LoadSave.h"
-#include "platform/Log.h"
 #include "data/Nation.h"
 #include "data/Person.h"
 #include "data/PersonGeneration.h"
@@ -27,11 +30,8 @@
 #include "data/SQLFunctions.h"
 #include "data/SquadNumbers.h"
 #include "leisure/THorse.h"
+#include "platform/Log.h"
 #include "shell/HomeScreen.h"
-#include "base/MessageBox.h"
-#include "base/Localisation.h"
-#include "base/SettingsFiles.h"
-#include "base/ProgramValues.h"
 
 namespace {
 

@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "base/MoneyHelpers.h"
+#include "base/UserIdentity.h"
 #include "career/ContractOffer.h"
 #include "career/NewsItem.h"
-#include "base/UserIdentity.h"
-#include "platform/Log.h"
 #include "data/PreparedStatements.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
-#include "base/MoneyHelpers.h"
 #include "shell/MoneyHelpers.h"
 #include "shell/Newspaper.h"
 

@@ -4,22 +4,22 @@
 
 #include <ostream>
 
+#include "base/LoadingBar.h"
+#include "base/ProgramValues.h"
+#include "base/TextHelpers.h"
+#include "base/UserIdentity.h"
 #include "data/ClubLinks.h"
 #include "data/ClubQueries.h"
 #include "data/DateTime.h"
 #include "data/FixtureData.h"
 #include "data/ListSort.h"
-#include "base/UserIdentity.h"
-#include "platform/Log.h"
 #include "data/PersonQueries.h"
 #include "data/PreparedStatements.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
-#include "base/LoadingBar.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "players/TPlayer.h"
-#include "base/TextHelpers.h"
-#include "base/ProgramValues.h"
 
 TClubList gClubList;
 int gClubSortMode = 0;

@@ -3,8 +3,8 @@
 #include "data/ClubLinks.h"
 
 #include "base/UserIdentity.h"
-#include "platform/Log.h"
 #include "data/Person.h"
+#include "platform/Log.h"
 #include "screens/Relations.h"
 
 TClubMatchView gClubMatchView;

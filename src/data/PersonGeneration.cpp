@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "base/LoadingBar.h"
-#include "data/DateTime.h"
+#include "base/Localisation.h"
+#include "base/MoneyHelpers.h"
+#include "base/TextHelpers.h"
 #include "base/UserIdentity.h"
+#include "data/DateTime.h"
 #include "data/LoadSave.h"
-#include "platform/Log.h"
 #include "data/PersonLinks.h"
 #include "data/PersonQueries.h"
 #include "data/PersonTables.h"
@@ -23,10 +25,8 @@
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "data/TempTables.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
-#include "base/Localisation.h"
-#include "base/MoneyHelpers.h"
-#include "base/TextHelpers.h"
 
 int gPersonCountEstimate = 10000;
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Log.h"
 #include "data/SQLiter.h"
+#include "platform/Log.h"
 
 namespace persontables {
 namespace {

@@ -6,11 +6,11 @@
 #include <utility>
 
 #include "base/UserIdentity.h"
-#include "platform/Log.h"
 #include "data/PersonTables.h"
 #include "data/PreparedStatements.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
+#include "platform/Log.h"
 
 namespace {
 

@@ -3,19 +3,19 @@
 
 #include <utility>
 
-#include "platform/Log.h"
+#include "base/FrameClock.h"
+#include "base/Localisation.h"
+#include "base/ProgramValues.h"
 #include "gui/Button.h"
 #include "leisure/Casino.h"
 #include "leisure/Winnings.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "shell/AssetLoaders.h"
 #include "shell/Cash.h"
-#include "base/FrameClock.h"
 #include "shell/Draw.h"
 #include "shell/GadgetHandles.h"
-#include "base/Localisation.h"
-#include "base/ProgramValues.h"
 
 std::shared_ptr<TGame> gBlackjack;
 std::shared_ptr<TDeck> gDeck;

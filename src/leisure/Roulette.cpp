@@ -5,22 +5,22 @@
 #include <cmath>
 #include <string>
 
+#include "base/FrameClock.h"
+#include "base/MessageBox.h"
+#include "base/ProgramValues.h"
 #include "career/Currency.h"
-#include "platform/Log.h"
 #include "gui/GuiEvent.h"
 #include "gui/Label.h"
 #include "leisure/Casino.h"
 #include "leisure/Winnings.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "shell/AssetLoaders.h"
 #include "shell/Cash.h"
-#include "base/FrameClock.h"
 #include "shell/Draw.h"
 #include "shell/GadgetHandles.h"
-#include "base/MessageBox.h"
 #include "shell/MessageBox.h"
-#include "base/ProgramValues.h"
 
 std::shared_ptr<TRoulette> gRoulette;
 

@@ -3,7 +3,9 @@
 
 #include <string>
 
-#include "platform/Log.h"
+#include "base/FrameClock.h"
+#include "base/Localisation.h"
+#include "base/ProgramValues.h"
 #include "gui/Button.h"
 #include "gui/ComboBox.h"
 #include "gui/GuiManager.h"
@@ -13,15 +15,13 @@
 #include "leisure/Winnings.h"
 #include "platform/Clock.h"
 #include "platform/Graphics.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "screens/Relations.h"
 #include "shell/AssetLoaders.h"
-#include "base/FrameClock.h"
 #include "shell/Draw.h"
 #include "shell/GadgetHandles.h"
-#include "base/Localisation.h"
 #include "shell/ScreenMessage.h"
-#include "base/ProgramValues.h"
 
 std::shared_ptr<TSlotMachine> gSlotMachine;
 

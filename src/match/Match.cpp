@@ -4,6 +4,10 @@
 
 #include <string>
 
+#include "base/FrameClock.h"
+#include "base/Localisation.h"
+#include "base/MessageBox.h"
+#include "base/ProgramValues.h"
 #include "career/ContractOffer.h"
 #include "career/DailyChecks.h"
 #include "career/MainGameFunctions.h"
@@ -11,7 +15,6 @@
 #include "data/ClubLinks.h"
 #include "data/DateTime.h"
 #include "data/FixtureData.h"
-#include "platform/Log.h"
 #include "gui/Button.h"
 #include "gui/GuiEvent.h"
 #include "gui/GuiManager.h"
@@ -26,21 +29,18 @@
 #include "platform/Clock.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "platform/Scene3D.h"
 #include "players/TJoyDevice.h"
 #include "shell/AssetLoaders.h"
-#include "base/FrameClock.h"
 #include "shell/Draw.h"
 #include "shell/EventDispatch.h"
 #include "shell/GadgetHandles.h"
 #include "shell/HomeScreen.h"
 #include "shell/KRVGlobe.h"
-#include "base/Localisation.h"
-#include "base/MessageBox.h"
 #include "shell/ScreenMessage.h"
 #include "shell/ScreenSwitching.h"
 #include "shell/StartUpWiring3D.h"
-#include "base/ProgramValues.h"
 #include "shell/WindowHome.h"
 
 int gMatchMillisecs = 0;

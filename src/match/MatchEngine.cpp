@@ -7,18 +7,18 @@
 #include <set>
 #include <string>
 
+#include "base/Localisation.h"
+#include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
 #include "data/Club.h"
 #include "data/ClubLinks.h"
-#include "platform/Log.h"
 #include "data/Person.h"
 #include "match/TGameObject.h"
 #include "match/TWeather.h"
 #include "platform/Audio.h"
+#include "platform/Log.h"
 #include "players/TPlayer.h"
-#include "base/Localisation.h"
-#include "base/SettingsFiles.h"
 #include "shell/StartUpWiring3D.h"
-#include "base/ProgramValues.h"
 
 std::shared_ptr<TMatchEngine> gMatchEngine;
 TEntityPtr gCamera;

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Log.h"
+#include "base/FrameClock.h"
+#include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
 #include "data/Person.h"
 #include "data/SQLFunctions.h"
 #include "match/MatchEngine.h"
@@ -12,11 +14,9 @@
 #include "match/TBall.h"
 #include "match/TGameObject.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "players/TJoyDevice.h"
 #include "players/TPlayer.h"
-#include "base/FrameClock.h"
-#include "base/SettingsFiles.h"
-#include "base/ProgramValues.h"
 
 int TJoyDevice::s_LastDirectionKeyTime = 0;
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "base/UserIdentity.h"
-#include "platform/Log.h"
 #include "data/SQLiter.h"
+#include "platform/Log.h"
 
 namespace {
 

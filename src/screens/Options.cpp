@@ -7,12 +7,16 @@
 #include <cstdio>
 #include <string>
 
+#include "base/FrameClock.h"
+#include "base/KitColours.h"
+#include "base/Localisation.h"
+#include "base/ProgramValues.h"
+#include "base/TextHelpers.h"
+#include "base/UserIdentity.h"
 #include "career/Currency.h"
 #include "career/MainGameFunctions.h"
 #include "data/Club.h"
-#include "base/UserIdentity.h"
 #include "data/LoadSave.h"
-#include "platform/Log.h"
 #include "data/Person.h"
 #include "data/PersonQueries.h"
 #include "data/SQLFunctions.h"
@@ -30,17 +34,13 @@
 #include "match/MatchEngine.h"
 #include "match/TGameObject.h"
 #include "platform/Audio.h"
+#include "platform/Log.h"
 #include "screens/Fixtures.h"
 #include "screens/Training.h"
-#include "base/FrameClock.h"
 #include "shell/Draw.h"
 #include "shell/GadgetHandles.h"
 #include "shell/KRVGlobe.h"
-#include "base/KitColours.h"
-#include "base/Localisation.h"
 #include "shell/ScreenSwitching.h"
-#include "base/TextHelpers.h"
-#include "base/ProgramValues.h"
 
 float gMusicLevel = -1.0f;
 

@@ -2,12 +2,16 @@
 
 #include <cmath>
 
+#include "base/Localisation.h"
+#include "base/MessageBox.h"
+#include "base/MoneyHelpers.h"
+#include "base/SettingsFiles.h"
+#include "base/TextHelpers.h"
+#include "base/UserIdentity.h"
 #include "data/Club.h"
 #include "data/ClubLinks.h"
 #include "data/Formation.h"
-#include "base/UserIdentity.h"
 #include "data/LoadSave.h"
-#include "platform/Log.h"
 #include "data/Person.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
@@ -21,19 +25,15 @@
 #include "platform/Draw2D.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "screens/ClubScreen.h"
+#include "screens/ScreenGadgets.h"
 #include "screens/ScreenHelpers.h"
 #include "screens/SquadList.h"
 #include "screens/SquadSelect.h"
 #include "shell/AssetLoaders.h"
 #include "shell/Draw.h"
-#include "screens/ScreenGadgets.h"
-#include "base/Localisation.h"
-#include "base/MessageBox.h"
-#include "base/MoneyHelpers.h"
-#include "base/SettingsFiles.h"
 #include "shell/StartUpWiring.h"
-#include "base/TextHelpers.h"
 
 int gTacticsBoardMode = 0;
 int gTacticsHeldCell = -1;

@@ -4,10 +4,10 @@
 
 #include <string_view>
 
-#include "platform/Log.h"
+#include "base/SettingsFiles.h"
 #include "platform/Embedded.h"
 #include "platform/Files.h"
-#include "base/SettingsFiles.h"
+#include "platform/Log.h"
 
 namespace {
 

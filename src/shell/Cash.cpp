@@ -4,11 +4,11 @@
 #include <climits>
 #include <cstdint>
 
-#include "career/Achievement.h"
-#include "base/UserIdentity.h"
-#include "platform/Log.h"
-#include "data/SQLFunctions.h"
 #include "base/MessageBox.h"
+#include "base/UserIdentity.h"
+#include "career/Achievement.h"
+#include "data/SQLFunctions.h"
+#include "platform/Log.h"
 #include "shell/ScreenSwitching.h"
 
 namespace {

@@ -13,14 +13,17 @@
 #include <functional>
 #include <vector>
 
-#include "data/Kit.h"
+#include "base/Localisation.h"
+#include "base/MessageBox.h"
+#include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
 #include "base/UserIdentity.h"
-#include "platform/Log.h"
+#include "data/Kit.h"
 #include "gui/Button.h"
 #include "gui/Canvas.h"
 #include "gui/ComboBox.h"
-#include "gui/Panel.h"
 #include "gui/GuiManager.h"
+#include "gui/Panel.h"
 #include "leisure/Casino.h"
 #include "match/Match.h"
 #include "match/MatchEngine.h"
@@ -31,17 +34,14 @@
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "platform/Pixmap.h"
 #include "shell/AssetLoaders.h"
 #include "shell/GadgetHandles.h"
 #include "shell/KRVGlobe.h"
 #include "shell/KRV_Setup.h"
-#include "base/Localisation.h"
-#include "base/MessageBox.h"
 #include "shell/ScreenMessage.h"
-#include "base/SettingsFiles.h"
 #include "shell/WebLinks.h"
-#include "base/ProgramValues.h"
 
 std::string Col1 = "919EF5", Col2 = "FFFFFF", Col3 = "000000", Col4 = "7089F9";
 float gPanelAlpha = 0.75f;

@@ -5,12 +5,13 @@
 #include <cstdint>
 #include <optional>
 
+#include "base/Localisation.h"
+#include "base/ProgramValues.h"
+#include "base/UserIdentity.h"
 #include "career/Achievement.h"
 #include "career/Currency.h"
 #include "data/Club.h"
 #include "data/Formation.h"
-#include "base/UserIdentity.h"
-#include "platform/Log.h"
 #include "data/Person.h"
 #include "data/PersonQueries.h"
 #include "data/SQLFunctions.h"
@@ -23,13 +24,12 @@
 #include "platform/Audio.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "shell/Draw.h"
 #include "shell/GadgetHandles.h"
-#include "base/Localisation.h"
 #include "shell/MessageTokens.h"
 #include "shell/ScreenMessage.h"
-#include "base/ProgramValues.h"
 
 int gMessageBoxOpen = 0;
 

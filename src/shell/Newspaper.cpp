@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "platform/Log.h"
-#include "platform/Files.h"
-#include "platform/Random.h"
 #include "base/ProgramValues.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
 
 namespace {
 

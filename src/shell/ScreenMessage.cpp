@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include "platform/Log.h"
-#include "platform/Draw2D.h"
 #include "base/FrameClock.h"
-#include "shell/Draw.h"
 #include "base/ProgramValues.h"
+#include "platform/Draw2D.h"
+#include "platform/Log.h"
+#include "shell/Draw.h"
 
 namespace {
 

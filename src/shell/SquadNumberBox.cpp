@@ -6,12 +6,12 @@
 #include <set>
 #include <string>
 
+#include "base/MessageBox.h"
 #include "base/UserIdentity.h"
-#include "platform/Log.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "data/SquadNumbers.h"
-#include "base/MessageBox.h"
+#include "platform/Log.h"
 #include "shell/MessageBox.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "base/UserIdentity.h"
-#include "platform/Log.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
+#include "platform/Log.h"
 
 namespace {
 

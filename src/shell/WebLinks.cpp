@@ -7,13 +7,13 @@
 
 #include <cstdlib>
 
-#include "data/LoadSave.h"
-#include "platform/Log.h"
-#include "platform/Clock.h"
-#include "shell/KRV_Setup.h"
 #include "base/MessageBox.h"
-#include "base/SettingsFiles.h"
 #include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
+#include "data/LoadSave.h"
+#include "platform/Clock.h"
+#include "platform/Log.h"
+#include "shell/KRV_Setup.h"
 
 std::string cVersionURL;
 std::string cReleaseURL;

@@ -9,13 +9,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/LoadingBar.h"
+#include "base/Localisation.h"
+#include "base/SettingsFiles.h"
 #include "career/Currency.h"
 #include "career/DailyChecks.h"
 #include "career/FixtureFunctions.h"
-#include "base/LoadingBar.h"
 #include "career/SimulatedMatch.h"
 #include "data/LoadSave.h"
-#include "platform/Log.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "gui/GuiEvent.h"
@@ -27,6 +28,7 @@
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "platform/Notify.h"
 #include "platform/Random.h"
 #include "platform/X11Window.h"
@@ -38,8 +40,6 @@
 #include "shell/Draw.h"
 #include "shell/EventDispatch.h"
 #include "shell/KRV_Setup.h"
-#include "base/Localisation.h"
-#include "base/SettingsFiles.h"
 #include "shell/StartUpWiring.h"
 #include "shell/WebLinks.h"
 

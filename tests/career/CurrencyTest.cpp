@@ -5,10 +5,10 @@
 #include <fstream>
 
 #include "TestSupport.h"
-#include "career/Currency.h"
-#include "platform/Log.h"
-#include "platform/Files.h"
 #include "base/Localisation.h"
+#include "career/Currency.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
 
 namespace {
 

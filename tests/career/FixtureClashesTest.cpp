@@ -2,9 +2,9 @@
 #include <algorithm>
 
 #include "../data/SeasonWorld.h"
+#include "base/UserIdentity.h"
 #include "career/FixtureClashes.h"
 #include "career/NewsItem.h"
-#include "base/UserIdentity.h"
 #include "data/LoadSave.h"
 
 namespace {

@@ -6,10 +6,10 @@
 
 #include "../data/SeasonWorld.h"
 #include "TestSupport.h"
-#include "career/SeasonSetUp.h"
-#include "base/UserIdentity.h"
-#include "platform/Files.h"
 #include "base/ProgramValues.h"
+#include "base/UserIdentity.h"
+#include "career/SeasonSetUp.h"
+#include "platform/Files.h"
 
 namespace {
 

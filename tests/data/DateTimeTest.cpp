@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "data/DateTime.h"
 #include "base/Localisation.h"
+#include "data/DateTime.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <sstream>
 
 #include "TestSupport.h"
+#include "base/Localisation.h"
+#include "base/SettingsFiles.h"
 #include "data/Formation.h"
-#include "platform/Log.h"
 #include "data/SQLiter.h"
 #include "match/MatchEngine.h"
 #include "platform/Files.h"
-#include "base/Localisation.h"
-#include "base/SettingsFiles.h"
+#include "platform/Log.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "PersonFixture.h"
-#include "data/DateTime.h"
+#include "base/CareerOptions.h"
 #include "base/UserIdentity.h"
+#include "data/DateTime.h"
 #include "data/Person.h"
 #include "platform/Random.h"
-#include "base/CareerOptions.h"
 #include "screens/Options.h"
 
 class TPersonWorldTest : public ::testing::Test {

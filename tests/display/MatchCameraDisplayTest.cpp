@@ -9,6 +9,8 @@
 #include "../e2e/CareerFixture.h"
 #include "DisplayProgram.h"
 #include "TestSupport.h"
+#include "base/MessageBox.h"
+#include "base/ProgramValues.h"
 #include "data/FixtureData.h"
 #include "data/LoadSave.h"
 #include "data/SQLFunctions.h"
@@ -21,9 +23,7 @@
 #include "platform/Scene3D.h"
 #include "players/TPlayer.h"
 #include "screens/NewPlayer.h"
-#include "base/MessageBox.h"
 #include "shell/MessageBox.h"
-#include "base/ProgramValues.h"
 #include "shell/WindowHome.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "../e2e/CareerFixture.h"
 #include "DisplayProgram.h"
 #include "TestSupport.h"
+#include "base/ProgramValues.h"
 #include "career/NewsItem.h"
-#include "platform/Log.h"
 #include "gui/Button.h"
 #include "gui/GuiManager.h"
 #include "gui/Table.h"
@@ -18,12 +18,12 @@
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "platform/Pixmap.h"
 #include "shell/Draw.h"
 #include "shell/GadgetHandles.h"
 #include "shell/MessageBox.h"
 #include "shell/ScreenSwitching.h"
-#include "base/ProgramValues.h"
 #include "shell/WindowHome.h"
 
 namespace {

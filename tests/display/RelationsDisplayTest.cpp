@@ -9,9 +9,11 @@
 #include "../e2e/CareerFixture.h"
 #include "DisplayProgram.h"
 #include "TestSupport.h"
+#include "base/Localisation.h"
+#include "base/ProgramValues.h"
+#include "base/UserIdentity.h"
 #include "career/ContractOffer.h"
 #include "career/Incident.h"
-#include "base/UserIdentity.h"
 #include "data/LoadSave.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
@@ -29,10 +31,8 @@
 #include "screens/Relations.h"
 #include "shell/Draw.h"
 #include "shell/GadgetHandles.h"
-#include "base/Localisation.h"
 #include "shell/MessageBox.h"
 #include "shell/ScreenSwitching.h"
-#include "base/ProgramValues.h"
 #include "shell/WindowHome.h"
 
 namespace {

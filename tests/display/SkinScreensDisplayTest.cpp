@@ -9,16 +9,16 @@
 #include "../e2e/CareerFixture.h"
 #include "DisplayProgram.h"
 #include "TestSupport.h"
-#include "platform/Log.h"
+#include "base/ProgramValues.h"
 #include "gui/GuiManager.h"
 #include "gui/Screen.h"
 #include "platform/Draw2D.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "platform/Pixmap.h"
 #include "shell/Draw.h"
-#include "base/ProgramValues.h"
 #include "shell/WindowHome.h"
 
 namespace {

@@ -13,6 +13,9 @@
 #include "../e2e/CareerFixture.h"
 #include "DisplayProgram.h"
 #include "TestSupport.h"
+#include "base/MessageBox.h"
+#include "base/MoneyHelpers.h"
+#include "base/ProgramValues.h"
 #include "data/SQLFunctions.h"
 #include "gui/Button.h"
 #include "gui/ComboBox.h"
@@ -32,11 +35,8 @@
 #include "screens/NewPlayer.h"
 #include "shell/Cash.h"
 #include "shell/GadgetHandles.h"
-#include "base/MessageBox.h"
 #include "shell/MessageBox.h"
-#include "base/MoneyHelpers.h"
 #include "shell/ScreenSwitching.h"
-#include "base/ProgramValues.h"
 #include "shell/WindowHome.h"
 
 namespace {

@@ -5,15 +5,15 @@
 #include <dlfcn.h>
 
 #include "TestSupport.h"
-#include "platform/Log.h"
+#include "base/FrameClock.h"
+#include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "platform/Pixmap.h"
-#include "base/FrameClock.h"
-#include "base/SettingsFiles.h"
-#include "base/ProgramValues.h"
 #include "shell/WindowHome.h"
 
 namespace {

@@ -1,13 +1,13 @@
 // What the e2e careers share: the new-career wizard's form of their player and the reset of the shared
 // career state between careers.
 #pragma once
+#include "base/UserIdentity.h"
 #include "career/ContractOffer.h"
 #include "career/DayLoop.h"
 #include "career/MainGameFunctions.h"
 #include "data/Club.h"
 #include "data/Competition.h"
 #include "data/DateTime.h"
-#include "base/UserIdentity.h"
 #include "data/LoadSave.h"
 #include "data/Nation.h"
 #include "data/NewCareerDatabase.h"

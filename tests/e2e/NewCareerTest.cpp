@@ -7,12 +7,15 @@
 #include <string>
 
 #include "TestSupport.h"
-#include "career/Currency.h"
+#include "base/CareerOptions.h"
 #include "base/LoadingBar.h"
+#include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
+#include "base/UserIdentity.h"
+#include "career/Currency.h"
+#include "data/Club.h"
 #include "data/Competition.h"
 #include "data/DateTime.h"
-#include "data/Club.h"
-#include "base/UserIdentity.h"
 #include "data/LoadSave.h"
 #include "data/Nation.h"
 #include "data/NewCareerDatabase.h"
@@ -25,11 +28,8 @@
 #include "data/SQLiter.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
-#include "base/CareerOptions.h"
 #include "screens/Options.h"
 #include "shell/Draw.h"
-#include "base/SettingsFiles.h"
-#include "base/ProgramValues.h"
 
 namespace {
 

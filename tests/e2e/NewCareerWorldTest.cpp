@@ -10,11 +10,14 @@
 
 #include "CareerFixture.h"
 #include "TestSupport.h"
+#include "base/CareerOptions.h"
+#include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
+#include "base/UserIdentity.h"
 #include "career/Currency.h"
 #include "data/Club.h"
 #include "data/Competition.h"
 #include "data/DateTime.h"
-#include "base/UserIdentity.h"
 #include "data/LoadSave.h"
 #include "data/Nation.h"
 #include "data/NewCareerDatabase.h"
@@ -23,11 +26,8 @@
 #include "data/SQLiter.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
-#include "base/CareerOptions.h"
 #include "screens/Options.h"
 #include "shell/Draw.h"
-#include "base/SettingsFiles.h"
-#include "base/ProgramValues.h"
 
 namespace {
 

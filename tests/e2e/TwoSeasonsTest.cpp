@@ -17,14 +17,17 @@
 
 #include "CareerFixture.h"
 #include "TestSupport.h"
+#include "base/CareerOptions.h"
+#include "base/LoadingBar.h"
+#include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
+#include "base/UserIdentity.h"
 #include "career/Currency.h"
 #include "career/DayLoop.h"
-#include "base/LoadingBar.h"
 #include "data/Club.h"
 #include "data/Competition.h"
 #include "data/DateTime.h"
 #include "data/FixtureData.h"
-#include "base/UserIdentity.h"
 #include "data/LoadSave.h"
 #include "data/Nation.h"
 #include "data/NewCareerDatabase.h"
@@ -33,12 +36,9 @@
 #include "data/SQLiter.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
-#include "base/CareerOptions.h"
+#include "screens/NewPlayer.h"
 #include "screens/Options.h"
 #include "shell/Draw.h"
-#include "base/SettingsFiles.h"
-#include "base/ProgramValues.h"
-#include "screens/NewPlayer.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include "GuiTestSupport.h"
 
 #include "base/LoadingBar.h"
+#include "base/Localisation.h"
 #include "gui/Panel.h"
 #include "gui/ProgressBar.h"
 #include "gui/Screen.h"
 #include "platform/Graphics.h"
 #include "shell/GadgetHandles.h"
-#include "base/Localisation.h"
 
 namespace {
 

@@ -10,20 +10,20 @@
 #include <string>
 
 #include "TestSupport.h"
-#include "platform/Log.h"
+#include "base/FrameClock.h"
+#include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
+#include "career/Currency.h"
 #include "data/SQLFunctions.h"
 #include "leisure/Casino.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "shell/Cash.h"
-#include "career/Currency.h"
-#include "base/FrameClock.h"
 #include "shell/Draw.h"
-#include "base/SettingsFiles.h"
 #include "shell/MessageBox.h"
 #include "shell/ScreenMessage.h"
-#include "base/ProgramValues.h"
 
 // One frame as RenderFrame plays it: the frame clock read, then the game's own frame (the card table and the
 // machine sleep out their 16 ms; the wheel's frame is stepped here).

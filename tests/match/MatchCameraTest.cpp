@@ -7,8 +7,11 @@
 
 #include "MatchSceneFixture.h"
 #include "TestSupport.h"
-#include "data/FixtureData.h"
+#include "base/FrameClock.h"
+#include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
 #include "base/UserIdentity.h"
+#include "data/FixtureData.h"
 #include "data/Person.h"
 #include "match/Match.h"
 #include "match/MatchCamera.h"
@@ -21,9 +24,6 @@
 #include "platform/Scene3D.h"
 #include "players/TJoyDevice.h"
 #include "players/TPlayer.h"
-#include "base/FrameClock.h"
-#include "base/SettingsFiles.h"
-#include "base/ProgramValues.h"
 
 namespace {
 

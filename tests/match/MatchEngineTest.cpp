@@ -8,6 +8,8 @@
 #include <map>
 
 #include "TestSupport.h"
+#include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
 #include "data/Club.h"
 #include "data/Person.h"
 #include "match/MatchEngine.h"
@@ -16,8 +18,6 @@
 #include "platform/Graphics.h"
 #include "players/TJoyDevice.h"
 #include "players/TPlayer.h"
-#include "base/SettingsFiles.h"
-#include "base/ProgramValues.h"
 
 namespace {
 

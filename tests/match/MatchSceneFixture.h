@@ -8,14 +8,14 @@
 
 #include "TestSupport.h"
 
+#include "base/FrameClock.h"
+#include "base/ProgramValues.h"
 #include "match/MatchEngine.h"
 #include "match/TBall.h"
 #include "match/TGameObject.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Scene3D.h"
-#include "base/FrameClock.h"
-#include "base/ProgramValues.h"
 
 class TMatchSceneTest : public ::testing::Test {
 protected:

@@ -4,11 +4,11 @@
 
 #include "leisure/RaceEngine.h"
 
+#include "base/FrameClock.h"
 #include "match/MatchEngine.h"
 #include "match/TBall.h"
 #include "match/TGameObject.h"
 #include "platform/Graphics.h"
-#include "base/FrameClock.h"
 
 namespace {
 

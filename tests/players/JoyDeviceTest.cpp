@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "base/FrameClock.h"
+#include "base/ProgramValues.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "match/MatchEngine.h"
@@ -12,8 +14,6 @@
 #include "platform/Input.h"
 #include "players/TJoyDevice.h"
 #include "players/TPlayer.h"
-#include "base/FrameClock.h"
-#include "base/ProgramValues.h"
 
 namespace {
 

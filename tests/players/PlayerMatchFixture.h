@@ -9,6 +9,9 @@
 #include "TestSupport.h"
 #include "base/UserIdentity.h"
 
+#include "base/FrameClock.h"
+#include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
 #include "match/MatchEngine.h"
 #include "match/TBall.h"
 #include "platform/Files.h"
@@ -17,10 +20,7 @@
 #include "platform/Scene3D.h"
 #include "players/TPlayer.h"
 #include "shell/AssetLoaders.h"
-#include "base/FrameClock.h"
-#include "base/SettingsFiles.h"
 #include "shell/StartUpWiring3D.h"
-#include "base/ProgramValues.h"
 
 class PlayerMatchTest : public ::testing::Test {
 public:

@@ -1,10 +1,10 @@
 // The fixture screen's competition lists and the day loop's question whether the user has fixtures today.
 #include <gtest/gtest.h>
 
+#include "base/UserIdentity.h"
 #include "data/Competition.h"
 #include "data/DateTime.h"
 #include "data/FixtureData.h"
-#include "base/UserIdentity.h"
 #include "data/LoadSave.h"
 #include "data/SQLiter.h"
 #include "screens/Fixtures.h"
@@ -87,13 +87,13 @@ TEST_F(FixturesTest, FixturesTodayAreLookedForInTheChosenListOnly)
 #include "ScreenTestSupport.h"
 
 #include "../e2e/CareerFixture.h"
-#include "data/ClubQueries.h"
-#include "screens/NewPlayer.h"
 #include "base/Localisation.h"
 #include "base/MessageBox.h"
-#include "base/SettingsFiles.h"
-#include "platform/Random.h"
 #include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
+#include "data/ClubQueries.h"
+#include "platform/Random.h"
+#include "screens/NewPlayer.h"
 
 namespace {
 

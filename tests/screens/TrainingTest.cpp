@@ -4,15 +4,15 @@
 
 #include <cmath>
 
+#include "base/CareerOptions.h"
+#include "base/MessageBox.h"
 #include "data/ClubQueries.h"
 #include "data/FixtureData.h"
 #include "match/MatchEngine.h"
-#include "base/CareerOptions.h"
 #include "screens/Options.h"
 #include "screens/Relations.h"
 #include "screens/Training.h"
 #include "shell/Cash.h"
-#include "base/MessageBox.h"
 #include "shell/MessageBox.h"
 
 namespace {

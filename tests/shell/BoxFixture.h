@@ -7,6 +7,8 @@
 #include <string>
 
 #include "TestSupport.h"
+#include "base/MessageBox.h"
+#include "base/ProgramValues.h"
 #include "gui/Button.h"
 #include "gui/ComboBox.h"
 #include "gui/GuiEvent.h"
@@ -18,10 +20,8 @@
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "shell/GadgetHandles.h"
-#include "base/MessageBox.h"
 #include "shell/MessageBox.h"
 #include "shell/ScreenMessage.h"
-#include "base/ProgramValues.h"
 
 class BoxTest : public ::testing::Test {
 protected:

@@ -4,9 +4,9 @@
 
 #include "TestSupport.h"
 #include "base/UserIdentity.h"
-#include "platform/Log.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
+#include "platform/Log.h"
 #include "shell/Cash.h"
 
 namespace {

@@ -3,16 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
+#include "base/FrameClock.h"
+#include "base/ProgramValues.h"
 #include "data/Stadium.h"
 #include "gui/GuiManager.h"
 #include "gui/Screen.h"
 #include "platform/Draw2D.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
-#include "base/FrameClock.h"
 #include "shell/Draw.h"
 #include "shell/KRVGlobe.h"
-#include "base/ProgramValues.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <climits>
 #include <cmath>
 
+#include "base/MoneyHelpers.h"
 #include "data/DateTime.h"
 #include "data/Person.h"
 #include "platform/Random.h"
-#include "base/MoneyHelpers.h"
 #include "shell/MoneyHelpers.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 
 #include "base/FrameClock.h"
-#include "shell/ScreenMessage.h"
 #include "base/ProgramValues.h"
+#include "shell/ScreenMessage.h"
 
 namespace {
 

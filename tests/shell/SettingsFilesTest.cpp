@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "TestSupport.h"
-#include "platform/Log.h"
-#include "platform/Files.h"
 #include "base/SettingsFiles.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
 
 namespace {
 
