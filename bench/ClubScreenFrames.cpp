@@ -8,6 +8,7 @@
 #include "BenchClubScreens.h"
 #include "BenchUser.h"
 #include "base/ProgramValues.h"
+#include "base/UserIdentity.h"
 #include "gui/GuiManager.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
