@@ -14,6 +14,7 @@
 #include "gui/GuiManager.h"
 #include "gui/ProgressBar.h"
 #include "match/TGameObject.h"
+#include "platform/Clock.h"
 #include "platform/Graphics.h"
 #include "screens/ScreenServices.h"
 #include "shell/Draw.h"
@@ -28,6 +29,21 @@ namespace {
 
 // The screen that was showing when the loading screen came up.
 std::string sScreenBeforeLoading;
+
+// A progress loop calls in far more often than a player can see; a frame is drawn at most this often.
+constexpr int64_t kLoadingFrameMs = 1000 / 30;
+int64_t sLastLoadingFrameMs = -1;
+
+// The first call draws, then one every kLoadingFrameMs; the full bar always shows once.
+bool LoadingFrameDue(int percent)
+{
+    const int64_t now = MilliSecs();
+    if (percent <= 99 && sLastLoadingFrameMs >= 0 && now - sLastLoadingFrameMs < kLoadingFrameMs &&
+        now >= sLastLoadingFrameMs)
+        return false;
+    sLastLoadingFrameMs = now;
+    return true;
+}
 
 } // namespace
 
@@ -50,7 +66,11 @@ int UpdateLoadingScreen(int percent, const std::string& caption)
         bar->SetValue(percent);
     }
 
-    if (GraphicsOpen()) RenderFrame(1);
+    // Work never waits out the frame cap: that is for the main loop's idle frames.
+    if (GraphicsOpen() && percent != 0 && LoadingFrameDue(percent)) {
+        RenderFrame(0);
+        Flip(0);
+    }
 
     if ((percent == 0 || percent > 99) && haveLoadingScreen && CurrentScreenName() == "loadingscreen" &&
         !sScreenBeforeLoading.empty())
