@@ -3,6 +3,8 @@
 // back at 0 or above 99 per cent.
 #include "GuiTestSupport.h"
 
+#include <algorithm>
+
 #include "career/MainGameFunctions.h"
 #include "gui/Panel.h"
 #include "gui/ProgressBar.h"
@@ -56,6 +58,9 @@ TEST_F(LoadingScreenTest, ItShowsEachStepAndGivesTheScreenBack)
         {0, 99, "Please Wait", wait, 1.0f, "loadingscreen", 0},
         // The full bar is always drawn.
         {0, 100, "Save 'Career'", "Save 'Career'", 1.0f, "homescreen", 1},
+        // A loop that counts on past the full bar is paced like any other.
+        {10, 9900, "Save 'Career'", "Save 'Career'", 1.0f, "homescreen", 0},
+        {40, 10000, "Save 'Career'", "Save 'Career'", 1.0f, "homescreen", 1},
         // A step of 0 per cent comes and goes within the call, and draws nothing.
         {100, 0, "Please Wait", wait, 0.0f, "homescreen", 0},
     };
@@ -64,7 +69,7 @@ TEST_F(LoadingScreenTest, ItShowsEachStepAndGivesTheScreenBack)
         StepClock(step.elapsedMs);
         const long long frames = FlipCount();
         UpdateLoadingScreen(step.percent, step.caption);
-        EXPECT_EQ(bar->GetValue(), step.percent) << step.percent;
+        EXPECT_EQ(bar->GetValue(), std::min(step.percent, 100)) << step.percent;
         EXPECT_EQ(bar->gText, step.text) << step.percent;
         EXPECT_FLOAT_EQ(bar->gAlpha, step.alpha) << step.percent;
         EXPECT_EQ(CurrentScreenName(), step.screen) << step.percent;
