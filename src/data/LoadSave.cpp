@@ -264,6 +264,9 @@ void AdoptAsWorkingDatabase(TSQLiter& memory)
     SetFastPragmas(gDB);
     // A master or an older save holds the person table whole; a working database holds it split.
     persontables::SplitPersonTable(gDB);
+    // The split leaves the whole table's pages free; without them a save writes only what the career holds.
+    if (FirstValue(gDB, "PRAGMA freelist_count") != "0" && gDB.Query("VACUUM;") != SQLITE_OK)
+        WriteLog("The working database could not be compacted: " + gDB.LastError(), LOG_ERROR);
     // What the previous career remembered outside its database does not carry into this one.
     gLastProspectiveClubId = 0;
 }

@@ -301,7 +301,7 @@ int RunSettingsWindow()
         if (window.restarted) return 0;
         TestJoypad();
         if (KeyDown(KEY_ENTER)) window.okFlag = 1;
-        Flip(-1);
+        Flip(1);
         if (KeyDown(KEY_ESCAPE) || AppTerminate() || window.okFlag == 1) break;
     }
     if (window.okFlag == 0) return 0;
