@@ -181,10 +181,8 @@ std::vector<std::string> ResultRow(const TPerson& p, int view)
              Whole(p.m_EnergyF)});
         break;
     case 3:
-        add(SquadMentalCells(p));
-        break;
     case 4:
-        add(SquadHealthCells(p));
+        add(SquadMindAndHealthCells(p, view));
         break;
     case 5: {
         const bool keeper = p.m_Position == 1 || p.m_SecondPosition == 1;

@@ -143,18 +143,17 @@ TPersonPtr LoadCurrentPerson(int id)
 
 } // namespace
 
-std::vector<std::string> SquadMentalCells(const TPerson& p)
+std::vector<std::string> SquadMindAndHealthCells(const TPerson& p, int view)
 {
-    return {Whole(p.m_AbPotentialF), std::to_string(p.m_AbConsistency), std::to_string(p.m_AbAggression),
-            std::to_string(p.m_AbDetermination), std::to_string(p.m_Ego), std::to_string(p.m_Flamboyance),
-            std::to_string(p.m_Intelligence), Whole(p.m_Confidence), Whole(p.m_EnergyF)};
-}
-
-std::vector<std::string> SquadHealthCells(const TPerson& p)
-{
-    return {Whole(p.m_FreeTime), Whole(p.m_Gambling), Whole(p.m_Alcohol), Whole(p.m_Drugs),
-            GetInjuryTypeText(p.m_InjuryType), GetInjuryLengthShortText(p.m_InjuryLength), std::to_string(p.GetAge()),
-            Whole(p.m_EnergyF)};
+    if (view == 3)
+        return {Whole(p.m_AbPotentialF), std::to_string(p.m_AbConsistency), std::to_string(p.m_AbAggression),
+                std::to_string(p.m_AbDetermination), std::to_string(p.m_Ego), std::to_string(p.m_Flamboyance),
+                std::to_string(p.m_Intelligence), Whole(p.m_Confidence), Whole(p.m_EnergyF)};
+    if (view == 4)
+        return {Whole(p.m_FreeTime), Whole(p.m_Gambling), Whole(p.m_Alcohol), Whole(p.m_Drugs),
+                GetInjuryTypeText(p.m_InjuryType), GetInjuryLengthShortText(p.m_InjuryLength),
+                std::to_string(p.GetAge()), Whole(p.m_EnergyF)};
+    return {};
 }
 
 std::vector<std::string> SquadRowCells(const TPerson& p, int view)
@@ -194,10 +193,8 @@ std::vector<std::string> SquadRowCells(const TPerson& p, int view)
              Whole(p.m_AbWeakFootF), Whole(p.m_EnergyF)});
         break;
     case 3:
-        add(SquadMentalCells(p));
-        break;
     case 4:
-        add(SquadHealthCells(p));
+        add(SquadMindAndHealthCells(p, view));
         break;
     case 5:
         if (IsKeeper(p))
