@@ -182,7 +182,7 @@ std::vector<std::string> ResultRow(const TPerson& p, int view)
         break;
     case 3:
     case 4:
-        add(SquadMindAndHealthCells(p, view));
+        add(SquadMentalAndHealthCells(p, view));
         break;
     case 5: {
         const bool keeper = p.m_Position == 1 || p.m_SecondPosition == 1;

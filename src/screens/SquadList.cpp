@@ -143,7 +143,7 @@ TPersonPtr LoadCurrentPerson(int id)
 
 } // namespace
 
-std::vector<std::string> SquadMindAndHealthCells(const TPerson& p, int view)
+std::vector<std::string> SquadMentalAndHealthCells(const TPerson& p, int view)
 {
     if (view == 3)
         return {Whole(p.m_AbPotentialF), std::to_string(p.m_AbConsistency), std::to_string(p.m_AbAggression),
@@ -194,7 +194,7 @@ std::vector<std::string> SquadRowCells(const TPerson& p, int view)
         break;
     case 3:
     case 4:
-        add(SquadMindAndHealthCells(p, view));
+        add(SquadMentalAndHealthCells(p, view));
         break;
     case 5:
         if (IsKeeper(p))

@@ -28,4 +28,4 @@ int SquadListPersonActivated();
 std::vector<std::string> SquadRowCells(const TPerson& person, int view);
 // The cells after the first four of the Mental (3) and the Health (4) view, which the player search shows
 // too; none for another view.
-std::vector<std::string> SquadMindAndHealthCells(const TPerson& person, int view);
+std::vector<std::string> SquadMentalAndHealthCells(const TPerson& person, int view);
