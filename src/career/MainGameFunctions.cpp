@@ -1,12 +1,13 @@
 // The day loop's shared switches, the loading screen and the refresh of the user's objects.
+#include "base/LoadingBar.h"
 #include "career/MainGameFunctions.h"
 
 #include <memory>
 
-#include "data/ClubQueries.h"
-#include "data/Log.h"
-#include "data/LoadSave.h"
+#include "base/Localisation.h"
+#include "base/UserIdentity.h"
 #include "data/Club.h"
+#include "data/ClubQueries.h"
 #include "data/Person.h"
 #include "data/PersonQueries.h"
 #include "data/Stadium.h"
@@ -15,11 +16,11 @@
 #include "gui/ProgressBar.h"
 #include "match/TGameObject.h"
 #include "platform/Graphics.h"
+#include "platform/Log.h"
 #include "screens/ScreenServices.h"
 #include "shell/Draw.h"
 #include "shell/GadgetHandles.h"
 #include "shell/KRVGlobe.h"
-#include "shell/Localisation.h"
 
 int gFixtureSwitch = 1;
 int bFixturesToday = 0;

@@ -2,13 +2,13 @@
 // caption on its bar with one frame drawn per step, and gives the screen back at 0 or above 99 per cent.
 #include "GuiTestSupport.h"
 
-#include "career/MainGameFunctions.h"
+#include "base/LoadingBar.h"
+#include "base/Localisation.h"
 #include "gui/Panel.h"
 #include "gui/ProgressBar.h"
 #include "gui/Screen.h"
 #include "platform/Graphics.h"
 #include "shell/GadgetHandles.h"
-#include "shell/Localisation.h"
 
 namespace {
 

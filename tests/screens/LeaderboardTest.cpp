@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "SkinCareerFixture.h"
+#include "base/ProgramValues.h"
 #include "gui/Button.h"
 #include "gui/ComboBox.h"
 #include "gui/Table.h"
@@ -21,7 +22,6 @@
 #include "shell/EventDispatch.h"
 #include "shell/MD5.h"
 #include "shell/StatCheckSum.h"
-#include "shell/WindowHome.h"
 
 namespace {
 
