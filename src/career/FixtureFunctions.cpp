@@ -10,12 +10,12 @@
 #include "data/FixtureData.h"
 #include "data/FixtureStatements.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/Nation.h"
 #include "data/PromotionPlace.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 
 std::vector<std::string> listRunOnceComps;
 
@@ -47,15 +47,6 @@ std::vector<std::shared_ptr<TPromotionPlace>> SelectPlaces(const std::string& sq
     }
     gDB.FinalizeQuery(stmt);
     return places;
-}
-
-int CountRows(const std::string& sql)
-{
-    sqlite3_stmt* stmt = gDB.PrepareQuery(sql);
-    int count = 0;
-    while (gDB.StepQuery(stmt) == CSQL_ROW) ++count;
-    gDB.FinalizeQuery(stmt);
-    return count;
 }
 
 // Guards the count against a knockout chain that leads back into itself.

@@ -12,10 +12,10 @@
 #include "data/ClubQueries.h"
 #include "data/Competition.h"
 #include "data/FixtureData.h"
-#include "data/Log.h"
 #include "data/PromotionPlace.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 
 namespace {
@@ -57,15 +57,6 @@ bool IsTableOnly(int type)
 bool IsDomesticLeague(const TCompetitionFacts& facts)
 {
     return (facts.type == 0 || facts.type == CCOMPTYPE_LEAGUECONTINUATION) && facts.locale == 0;
-}
-
-int CountRows(const std::string& sql)
-{
-    sqlite3_stmt* stmt = gDB.PrepareQuery(sql);
-    int count = 0;
-    while (gDB.StepQuery(stmt) == CSQL_ROW) ++count;
-    gDB.FinalizeQuery(stmt);
-    return count;
 }
 
 // Next season's division for the clubs, in one batch.

@@ -3,15 +3,15 @@
 
 #include <vector>
 
+#include "base/Localisation.h"
 #include "data/Club.h"
 #include "data/Competition.h"
 #include "data/FixtureData.h"
 #include "data/FixtureStatements.h"
-#include "data/Log.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
-#include "shell/Localisation.h"
 
 namespace {
 
@@ -28,15 +28,6 @@ void AddQuickClubs(const std::string& sql)
         TClub::CreateQuick(gDB.PInt(stmt, "id"), gDB.PInt(stmt, "strength"), -1, 1, 0);
     }
     gDB.FinalizeQuery(stmt);
-}
-
-int CountRows(const std::string& sql)
-{
-    sqlite3_stmt* stmt = gDB.PrepareQuery(sql);
-    int count = 0;
-    while (gDB.StepQuery(stmt) == CSQL_ROW) ++count;
-    gDB.FinalizeQuery(stmt);
-    return count;
 }
 
 int FirstInt(const std::string& sql, const char* column)

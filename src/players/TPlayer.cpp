@@ -6,22 +6,22 @@
 #include <cmath>
 #include <malloc.h>
 
+#include "base/KitColours.h"
+#include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
+#include "base/UserIdentity.h"
 #include "data/Club.h"
 #include "data/Kit.h"
-#include "data/Log.h"
-#include "data/LoadSave.h"
 #include "data/Person.h"
 #include "data/SQLFunctions.h"
 #include "match/MatchEngine.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
+#include "platform/Log.h"
 #include "platform/Pixmap.h"
 #include "shell/AssetLoaders.h"
-#include "shell/KitColours.h"
-#include "shell/SettingsFiles.h"
 #include "shell/StartUpWiring3D.h"
-#include "shell/WindowHome.h"
 
 int gPlayerSortMode = CSORT_SELECTIONNO;
 
@@ -41,18 +41,6 @@ float AxisScale(float size, float extent, const char* axis)
         return 1;
     }
     return size / extent;
-}
-
-int BootColourSubstitute(int colour)
-{
-    switch (colour) {
-    case 3: return 0;
-    case 6: return 1;
-    case 12: return 2;
-    case 15: return 5;
-    case 20: return 9;
-    default: return colour;
-    }
 }
 
 uint32_t Rgb(int red, int green, int blue) { return PixelARGB(red, green, blue); }

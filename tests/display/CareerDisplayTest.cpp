@@ -10,9 +10,11 @@
 
 #include "ScreenLint.h"
 #include "TestSupport.h"
+#include "base/MessageBox.h"
+#include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
 #include "career/MainGameFunctions.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
 #include "gui/Button.h"
 #include "gui/ComboBox.h"
 #include "gui/GuiEvent.h"
@@ -26,12 +28,12 @@
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "platform/Pixmap.h"
 #include "screens/Fixtures.h"
 #include "shell/GadgetHandles.h"
 #include "shell/HomeScreen.h"
 #include "shell/MessageBox.h"
-#include "shell/SettingsFiles.h"
 #include "shell/WindowHome.h"
 
 namespace {

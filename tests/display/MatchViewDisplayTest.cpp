@@ -11,6 +11,8 @@
 #include "../e2e/CareerFixture.h"
 #include "DisplayProgram.h"
 #include "TestSupport.h"
+#include "base/MessageBox.h"
+#include "base/ProgramValues.h"
 #include "career/MainGameFunctions.h"
 #include "gui/Button.h"
 #include "gui/GuiManager.h"

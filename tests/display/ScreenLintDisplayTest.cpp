@@ -16,6 +16,8 @@
 #include "DisplayProgram.h"
 #include "ScreenLint.h"
 #include "TestSupport.h"
+#include "base/MessageBox.h"
+#include "base/ProgramValues.h"
 #include "career/DayLoop.h"
 #include "career/ShopItem.h"
 #include "data/SQLFunctions.h"
@@ -195,11 +197,9 @@ protected:
         open();
         for (int pass = 0; pass < 2; ++pass) MainLoopPass();
         Grab(name);
-        std::vector<std::string> findings = LintShownScreen();
-        // A screen that opens another (the stable goes home when left) says where it came from.
-        if (CurrentScreenName() != name)
-            for (std::string& finding : findings) finding = "after " + name + ", " + finding;
-        return findings;
+        // The stable is linted from its own loop; the home screen it leaves for is linted on its own visit.
+        if (CurrentScreenName() != name) return {};
+        return LintShownScreen();
     }
 
     TDisplayProgram program;
@@ -273,7 +273,7 @@ TEST_F(ScreenLintDisplay, EveryScreenReadsTrueInMidSeason)
     // The shop refuses an item his cash does not cover, and says what it costs.
     gDB.Query("UPDATE finances SET cash = 100 WHERE id = " + std::to_string(gMyPersonId));
     GoToFinanceScreen();
-    FillShopTable();
+    NextShopCategory();
     MainLoopPass();
     const vex_TTablePtr& shop = gh_pan_shop_tbl_shopitems;
     ASSERT_TRUE(shop);

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "TestSupport.h"
+#include "base/Localisation.h"
 #include "career/Currency.h"
 #include "gui/Button.h"
 #include "gui/Canvas.h"
@@ -29,7 +30,6 @@
 #include "shell/AssetLoaders.h"
 #include "shell/GadgetHandles.h"
 #include "shell/KRV_Setup.h"
-#include "shell/Localisation.h"
 #include "shell/StartUpWiring.h"
 
 namespace {
@@ -367,6 +367,22 @@ TEST_F(StartUpWiringTest, EveryTextTheScreensShowHasItsEnglish)
         EXPECT_FALSE(english.empty()) << key;
         EXPECT_NE(english.rfind('@', 0), 0u) << key << " has no English";
     }
+}
+
+// A suite of its own, on the same wiring: clearing empties the handles the other tests read.
+class StartUpWiringClearTest : public StartUpWiringTest {};
+
+TEST_F(StartUpWiringClearTest, ClearingEmptiesEveryHandleLookedUpOrMade)
+{
+    int filled = 0;
+    for (const TGadgetLookUp& lookUp : GadgetLookUps()) filled += lookUp.Handle() != nullptr;
+    for (const TMadeGadget& made : MadeGadgets()) filled += made.Handle() != nullptr;
+    EXPECT_EQ(filled, 579 + 82);
+    ClearGadgetHandles();
+    for (const TGadgetLookUp& lookUp : GadgetLookUps()) EXPECT_EQ(lookUp.Handle(), nullptr) << lookUp.path;
+    for (const TMadeGadget& made : MadeGadgets())
+        EXPECT_EQ(made.Handle(), nullptr) << made.parent << "/" << made.name;
+    EXPECT_EQ(gh_copyrightpanel_btn_update[4], nullptr);
 }
 
 // A skin of two panels, one named in other letter case and one whose combo box is a button: the wiring

@@ -12,11 +12,11 @@
 #include <thread>
 
 #include "TestSupport.h"
+#include "base/ProgramValues.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "shell/MessageBox.h"
 #include "shell/WebLinks.h"
-#include "shell/WindowHome.h"
 
 namespace {
 
@@ -165,6 +165,21 @@ TEST_F(WebLinksTest, ANotFoundPageAndAClosedPortAreNoConnection)
         EXPECT_EQ(LastMessageKey(), "CMESSAGE_INTERNETCONNECTION");
     }
     EXPECT_TRUE(m_Spawned.empty());
+}
+
+TEST_F(WebLinksTest, AGetWithALimitReadsABodyUpToItAndFailsPastIt)
+{
+    TLocalServer server({{"/page", {200, std::string(1000, 'x')}}});
+    struct TCase {
+        size_t maxBytes;
+        bool read;
+    } cases[] = {{0, true}, {1000, true}, {999, false}};
+    for (const TCase& c : cases) {
+        std::string body = "old", error;
+        EXPECT_EQ(HttpGet(server.Url("/page"), body, error, c.maxBytes), c.read) << c.maxBytes;
+        EXPECT_EQ(body.size(), c.read ? 1000u : 0u) << c.maxBytes;
+        EXPECT_EQ(error.empty(), c.read) << error;
+    }
 }
 
 TEST_F(WebLinksTest, APageOpensAsOneArgumentAfterFullScreenWasLeftAndOnlyOverHttp)
