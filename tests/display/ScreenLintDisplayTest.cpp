@@ -23,6 +23,8 @@
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "gui/Table.h"
+#include "gui/Button.h"
+#include "gui/GuiEvent.h"
 #include "gui/GuiManager.h"
 #include "gui/Screen.h"
 #include "leisure/Casino.h"
@@ -90,24 +92,13 @@ public:
                 if (gScreenLoopPass) gScreenLoopPass();
                 return;
             }
-            // Enter is let go first: the start-up held it down to pass the settings window.
-            TWindowEvent enter;
-            enter.m_Code = KEY_ENTER;
-            ++m_Pass;
-            if (m_Pass == 3) {
-                for (const std::string& finding : LintShownScreen()) m_Findings.push_back(finding);
-                Grab("box-" + LastMessageKey());
-                m_Keys.push_back(LastMessageKey());
-                enter.m_Kind = TWindowEvent::KEYUP;
-                PostWindowEvent(enter);
-            } else if (m_Pass == 4) {
-                enter.m_Kind = TWindowEvent::KEYDOWN;
-                PostWindowEvent(enter);
-            } else if (m_Pass >= 5) {
-                enter.m_Kind = TWindowEvent::KEYUP;
-                PostWindowEvent(enter);
-                m_Pass = 3;  // a box that stays open is pressed again
-            }
+            // Yes (or Ok) is pressed as its button's select event, once the box has been drawn and read.
+            if (++m_Pass != 3) return;
+            for (const std::string& finding : LintShownScreen()) m_Findings.push_back(finding);
+            Grab("box-" + LastMessageKey());
+            m_Keys.push_back(LastMessageKey());
+            PostGuiEvent(EVENT_GADGETSELECT, std::static_pointer_cast<vex_TGadget>(gh_pan_messageboxfore_btn_yes));
+            m_Pass = 0;
         });
     }
     ~TBoxLint()
@@ -243,30 +234,6 @@ const std::map<std::string, std::function<void()>>& Openers()
 
 TEST_F(ScreenLintDisplay, EveryScreenReadsTrueInMidSeason)
 {
-    std::vector<std::string> names;
-    for (const vex_TScreenPtr& screen : vex_GUI::Screens()) names.push_back(screen->gName);
-    ASSERT_EQ(names.size(), 34u);
-    std::vector<std::string> findings;
-    {
-        TBoxLint boxes;
-        for (const std::string& name : names) {
-            const auto opener = Openers().find(name);
-            const std::vector<std::string> found = Visit(name, [&] {
-                if (opener != Openers().end()) opener->second();
-                else SetGuiScreen(name, 0);
-            });
-            findings.insert(findings.end(), found.begin(), found.end());
-            if (name == "stablescreen") findings.insert(findings.end(), gStableFindings.begin(), gStableFindings.end());
-            if (CurrentScreenName() == "newspaperscreen") ToggleNewspaperScreen("");
-            if (CurrentScreenName() == "optionscreen") ToggleOptionsScreen();
-        }
-        findings.insert(findings.end(), boxes.m_Findings.begin(), boxes.m_Findings.end());
-        findings.insert(findings.end(), gLoadingFindings.begin(), gLoadingFindings.end());
-        // Entering the leaderboard with no service set asks the player nothing.
-        EXPECT_EQ(std::count(boxes.m_Keys.begin(), boxes.m_Keys.end(), "CMESSAGE_LEADERBOARDNOTSUBMITTED"), 0);
-    }
-    EXPECT_TRUE(findings.empty()) << JoinFindings(findings);
-
     // The new career's welcome named the manager's club, not his nation.
     EXPECT_NE(welcome.find("manager of " + GetDbString("name", "club", kMyClub) + ","), std::string::npos) << welcome;
 
@@ -287,11 +254,40 @@ TEST_F(ScreenLintDisplay, EveryScreenReadsTrueInMidSeason)
     }
     ASSERT_GE(outOfReach, 0) << "every item is within his cash of " << GetCash() << ", " << shop->CountItems() << " items";
     shop->SelectItem(outOfReach);
-    TBoxLint boxes;
-    ButtonShopBuy();
-    EXPECT_TRUE(boxes.m_Findings.empty()) << JoinFindings(boxes.m_Findings);
-    ASSERT_FALSE(boxes.m_Keys.empty());
-    EXPECT_EQ(boxes.m_Keys.back(), "CMESSAGE_NOFUNDS");
+    {
+        TBoxLint boxes;
+        ButtonShopBuy();
+        EXPECT_TRUE(boxes.m_Findings.empty()) << JoinFindings(boxes.m_Findings);
+        ASSERT_FALSE(boxes.m_Keys.empty());
+        EXPECT_EQ(boxes.m_Keys.back(), "CMESSAGE_NOFUNDS");
+    }
+
+    // Then every screen of the skin as a player opens it (the wizard's steps last: they begin a new career).
+    std::vector<std::string> names;
+    for (const vex_TScreenPtr& screen : vex_GUI::Screens()) names.push_back(screen->gName);
+    ASSERT_EQ(names.size(), 34u);
+    std::stable_partition(names.begin(), names.end(),
+                          [](const std::string& name) { return name.rfind("newplayerscreen", 0) != 0; });
+    std::vector<std::string> findings;
+    {
+        TBoxLint boxes;
+        for (const std::string& name : names) {
+            const auto opener = Openers().find(name);
+            const std::vector<std::string> found = Visit(name, [&] {
+                if (opener != Openers().end()) opener->second();
+                else SetGuiScreen(name, 0);
+            });
+            findings.insert(findings.end(), found.begin(), found.end());
+            if (name == "stablescreen") findings.insert(findings.end(), gStableFindings.begin(), gStableFindings.end());
+            if (CurrentScreenName() == "newspaperscreen") ToggleNewspaperScreen("");
+            if (CurrentScreenName() == "optionscreen") ToggleOptionsScreen();
+        }
+        findings.insert(findings.end(), boxes.m_Findings.begin(), boxes.m_Findings.end());
+        findings.insert(findings.end(), gLoadingFindings.begin(), gLoadingFindings.end());
+        // Entering the leaderboard with no service set asks the player nothing.
+        EXPECT_EQ(std::count(boxes.m_Keys.begin(), boxes.m_Keys.end(), "CMESSAGE_LEADERBOARDNOTSUBMITTED"), 0);
+    }
+    EXPECT_TRUE(findings.empty()) << JoinFindings(findings);
 }
 
 }  // namespace

@@ -377,7 +377,7 @@ TEST_F(StartUpWiringClearTest, ClearingEmptiesEveryHandleLookedUpOrMade)
     int filled = 0;
     for (const TGadgetLookUp& lookUp : GadgetLookUps()) filled += lookUp.Handle() != nullptr;
     for (const TMadeGadget& made : MadeGadgets()) filled += made.Handle() != nullptr;
-    EXPECT_EQ(filled, 579 + 82);
+    EXPECT_EQ(filled, 580 + 82);
     ClearGadgetHandles();
     for (const TGadgetLookUp& lookUp : GadgetLookUps()) EXPECT_EQ(lookUp.Handle(), nullptr) << lookUp.path;
     for (const TMadeGadget& made : MadeGadgets())

@@ -349,7 +349,7 @@ P.append(panel('navpanelcontract', *NAV,
 
 # Awards, leaderboard, newspaper.
 P.append(panel('pan_achievements', 10, BODY_Y, 385, 480, title('Achievements', 385),
-               tbl('tbl_achievements', 5, 28, 380, [('Achievement', 375)], ih=20, imagewidth=32),
+               tbl('tbl_achievements', 5, 28, 380, [('Achievement', 375)], ih=24, imagewidth=32),
                lbl('lbl_desc', 8, 414, 369, 60, yalign=0)))
 P.append(panel('pan_awardsclub', 405, BODY_Y, 385, 150, title('Club Honours', 385),
                tbl('tbl_awardsclub', 5, 28, 116, [('Season', 80), ('Honour', 295)], ih=16)))
@@ -388,7 +388,7 @@ P.append(panel('slotmachinenudgespanel', 250, 430, 300, 50,
 P.append(panel('slotmachinenudgecountpanel', 560, 430, 120, 50, lbl('lbl_nudges', 5, 5, 110, 40, xalign=1)))
 
 # Stable.
-HORSE_COLUMNS = [('Horse', 105), ('Energy', 46), ('Health', 46), ('Form', 62), ('Prize', 48), ('Value', 53)]
+HORSE_COLUMNS = [('Horse', 118), ('Energy', 44), ('Health', 44), ('Form', 60), ('Prize', 46), ('Value', 48)]
 P.append(panel('stabletitlepanel', 10, BODY_Y, 780, 40, cap('Racing Stable', 10, 8, 760, 24, font='Medium')))
 P.append(panel('stableownedpanel', 10, 110, 385, 430, lbl('lbl_yourstable', 8, 4, 369, 20, 'Your Stable', font='Heading'),
                tbl('tbl_yourstable', 5, 28, 360, HORSE_COLUMNS, ih=16),
