@@ -365,10 +365,15 @@ bool StartUp()
     DropGuiEvents();
     DeleteAbandonedSaveFile();
     SetUpScreen_StartGame();
-    if (vex_TScreenPtr start = vex_GUI::CurrentScreen(); !start || start->gPanels.empty())
+    // A start screen missing or damaged in the skin leaves no screen of the settings window behind: the
+    // program shows nothing but its frame, and Escape ends it.
+    if (vex_TScreenPtr start = vex_GUI::CurrentScreen();
+        !start || start->GetName() != "startscreen" || start->gPanels.empty()) {
         WriteLog("The start screen could not be loaded from the skin: " + vex_GUI::SkinFolder() +
-                     "/Screens (Escape ends the program)",
+                     "/Screens/startscreen.xml (Escape ends the program)",
                  LOG_ERROR);
+        vex_GUI::LeaveScreen();
+    }
     DropGuiEvents();
     WriteLog("Start Main Loop");
     FlushKeys();
