@@ -84,6 +84,7 @@ std::vector<std::string> SeedNames()
     if (!names.empty() && names.back().empty()) names.pop_back();
     for (std::string& name : names)
         if (!name.empty() && name.back() == '\r') name.pop_back();
+    if (names.empty()) WriteLog("Media/Horse/Horse.ini holds no horse names: the stable has no horses", LOG_ERROR);
     return names;
 }
 

@@ -338,6 +338,8 @@ bool StartUp()
 
     // gDB is the one database connection; the new-game and load road opens it.
     SetGraphicsMode(gFullScreen);
+    // The game's window holds its own connection now.
+    X11ReleaseDisplay();
     TCurrency::SetUpCurrencies();
     ApplyGuiColours("919EF5", "FFFFFF", "000000", 0.75f, "FFFFFF");
     SetGuiResolution(gScreenWidth, gScreenHeight);
@@ -405,6 +407,7 @@ void RunMainLoop()
 
 void ShutDown()
 {
+    X11ReleaseDisplay();
     DeleteAbandonedSaveFile();
     ShowMouse();
     Delay(200);
