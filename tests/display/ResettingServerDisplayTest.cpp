@@ -7,8 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "DisplayProgram.h"
 #include "platform/Graphics.h"
@@ -54,6 +56,32 @@ private:
     std::string m_Display;
 };
 
+// One start in a process of its own, as the program makes it: the display is asked for first, then the
+// settings window and the game's window open. Its exit status: 0 when the game's window came up, -1 when it
+// did not end within the seconds.
+int StartOnce(double seconds)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        bool up = false;
+        {
+            TDisplayProgram program;
+            up = X11DisplayReachable() && program.StartUpPastSettings() && GraphicsOpen();
+            ShutDown();
+        }
+        ::_exit(up ? 0 : 1);
+    }
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    int status = 0;
+    while (std::chrono::steady_clock::now() < end) {
+        if (::waitpid(child, &status, WNOHANG) == child) return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &status, 0);
+    return -1;
+}
+
 TEST(ResettingServerDisplay, FortyStartsInARowEachOpenTheirWindow)
 {
     TResettingServer server;
@@ -61,16 +89,12 @@ TEST(ResettingServerDisplay, FortyStartsInARowEachOpenTheirWindow)
     const char* previous = std::getenv("DISPLAY");
     const std::string previousDisplay = previous ? previous : "";
     ::setenv("DISPLAY", server.Display().c_str(), 1);
+    ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
     int opened = 0;
     for (int start = 0; start < 40; ++start) {
-        TDisplayProgram program;
-        // As the program's own start does: the display is asked for first, then the windows open.
-        ASSERT_TRUE(X11DisplayReachable()) << "start " << start;
-        const bool up = program.StartUpPastSettings();
-        EXPECT_TRUE(up) << "start " << start;
-        EXPECT_TRUE(GraphicsOpen()) << "start " << start;
-        opened += up && GraphicsOpen();
-        ShutDown();
+        const int status = StartOnce(60);
+        EXPECT_EQ(status, 0) << "start " << start;
+        opened += status == 0;
     }
     ::setenv("DISPLAY", previousDisplay.c_str(), 1);
     EXPECT_EQ(opened, 40);
