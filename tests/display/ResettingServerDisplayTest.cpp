@@ -89,7 +89,6 @@ TEST(ResettingServerDisplay, FortyStartsInARowEachOpenTheirWindow)
     const char* previous = std::getenv("DISPLAY");
     const std::string previousDisplay = previous ? previous : "";
     ::setenv("DISPLAY", server.Display().c_str(), 1);
-    ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
     int opened = 0;
     for (int start = 0; start < 40; ++start) {
         const int status = StartOnce(60);

@@ -115,7 +115,9 @@ TEST_F(StartgameTest, ACareerIsListedOnceByItsIdentityAndDeleteTakesOnlyItsFiles
     std::vector<std::string> names;
     for (const auto& row : ListSavedCareers(user / "Save/")) {
         names.push_back(row.name);
-        if (row.name == "Lost") EXPECT_EQ(row.date, "04 Mar 2010");
+        if (row.name == "Lost") {
+            EXPECT_EQ(row.date, "04 Mar 2010");
+        }
     }
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
         return ToLower(a) < ToLower(b);
