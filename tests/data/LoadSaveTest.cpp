@@ -18,6 +18,10 @@
 
 #include "TestSupport.h"
 #include "TinyWorld.h"
+#include "base/CareerOptions.h"
+#include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
+#include "base/UserIdentity.h"
 #include "career/Achievement.h"
 #include "career/ContractOffer.h"
 #include "career/Currency.h"
@@ -29,20 +33,17 @@
 #include "career/MainGameFunctions.h"
 #include "data/DateTime.h"
 #include "data/Encrypt.h"
+#include "data/Formation.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/PersonQueries.h"
 #include "data/NewCareerDatabase.h"
 #include "data/NewCareerWorld.h"
-#include "data/Formation.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "leisure/RaceEngine.h"
 #include "platform/Files.h"
-#include "screens/Options.h"
+#include "platform/Log.h"
 #include "shell/Draw.h"
-#include "shell/SettingsFiles.h"
-#include "shell/WindowHome.h"
 
 namespace {
 

@@ -7,18 +7,22 @@
 #include <string>
 
 #include "TestSupport.h"
+#include "base/CareerOptions.h"
+#include "base/LoadingBar.h"
+#include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
+#include "base/UserIdentity.h"
 #include "career/Achievement.h"
 #include "career/ContractOffer.h"
 #include "career/Currency.h"
 #include "career/Incident.h"
-#include "career/MainGameFunctions.h"
 #include "career/NewsItem.h"
 #include "career/ShopItem.h"
 #include "career/Sponsor.h"
 #include "career/Transfers.h"
+#include "data/Club.h"
 #include "data/Competition.h"
 #include "data/DateTime.h"
-#include "data/Club.h"
 #include "data/LoadSave.h"
 #include "data/Nation.h"
 #include "data/NewCareerDatabase.h"
@@ -33,8 +37,6 @@
 #include "platform/Random.h"
 #include "screens/Options.h"
 #include "shell/Draw.h"
-#include "shell/SettingsFiles.h"
-#include "shell/WindowHome.h"
 
 namespace {
 

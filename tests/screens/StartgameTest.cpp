@@ -5,13 +5,13 @@
 
 #include <algorithm>
 
-#include "data/LoadSave.h"
+#include "base/SettingsFiles.h"
+#include "base/TextHelpers.h"
+#include "base/UserIdentity.h"
 #include "data/SQLiter.h"
 #include "platform/Files.h"
 #include "screens/Startgame.h"
 #include "shell/MessageBox.h"
-#include "shell/SettingsFiles.h"
-#include "shell/TextHelpers.h"
 
 namespace {
 
