@@ -1,8 +1,7 @@
 // A newspaper template and a newspaper names list: a line of the file or nothing, whatever the file holds.
 #include "FuzzSupport.h"
-#include "shell/Localisation.h"
+#include "base/ProgramValues.h"
 #include "shell/Newspaper.h"
-#include "shell/WindowHome.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
