@@ -34,6 +34,7 @@ shipped_seeds() {
 max_length() {
   case $1 in
     B3DFuzz | PixmapFuzz | OggVorbisFuzz) echo 16384 ;;
+    BallWeatherFuzz) echo 8192 ;;
     CareerSaveFuzz) echo 65536 ;;
     *) echo 4096 ;;
   esac
