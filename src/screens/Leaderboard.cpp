@@ -1,9 +1,8 @@
 // The leaderboard of career statistics, online over libcurl and offline from the save.
 #include "screens/Leaderboard.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -24,6 +23,7 @@
 #include "gui/ComboBox.h"
 #include "gui/GuiManager.h"
 #include "gui/Table.h"
+#include "platform/Clock.h"
 #include "platform/Log.h"
 #include "shell/Cash.h"
 #include "shell/GadgetHandles.h"
@@ -31,6 +31,7 @@
 #include "shell/MoneyHelpers.h"
 #include "shell/ScreenSwitching.h"
 #include "shell/StatCheckSum.h"
+#include "shell/WebLinks.h"
 
 int gLeaderboardOnline = 1;
 std::string cLeaderboardHost;
@@ -55,6 +56,11 @@ constexpr TSortKey kSortKeys[16] = {
     {"rating", "DESC", 60},  {"value", "DESC", 62},   {"assets", "DESC", 62},  {"worldstatus", "DESC", 62},
 };
 
+// The end of the visit's requests in milliseconds of the clock, 0 outside a visit; the time left of it, -1
+// outside a visit.
+int64_t gRequestsDeadline = 0;
+int64_t TimeLeft() { return gRequestsDeadline ? std::max<int64_t>(0, gRequestsDeadline - MilliSecs()) : -1; }
+
 int SortItem() { return gh_leaderboardpanel_cmb_sortby ? gh_leaderboardpanel_cmb_sortby->SelectedItem() : -1; }
 
 bool IsCheckWord(const std::string& word)
@@ -70,57 +76,6 @@ std::string ServiceBase()
     if (host.empty()) return "";
     if (host.find("://") == std::string::npos) host = "https://" + host;
     return host;
-}
-
-struct TReply {
-    std::string body;
-    bool tooLong = false;
-};
-
-size_t CollectReply(char* data, size_t size, size_t count, void* target)
-{
-    auto* reply = static_cast<TReply*>(target);
-    const size_t bytes = size * count;
-    if (reply->body.size() + bytes > kLeaderboardMaxReply) {
-        reply->tooLong = true;
-        return 0;  // ends the transfer
-    }
-    reply->body.append(data, bytes);
-    return bytes;
-}
-
-// One GET; the reply's body, or false with libcurl's error text.
-bool Fetch(const std::string& url, std::string& body, std::string& error)
-{
-    body.clear();
-    CURL* curl = curl_easy_init();
-    if (!curl) {
-        error = "no curl handle";
-        return false;
-    }
-    TReply reply;
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(cNetTimeOut));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, long(cNetTimeOut));
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, CollectReply);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply);
-    const CURLcode result = curl_easy_perform(curl);
-    long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_cleanup(curl);
-    if (result != CURLE_OK) {
-        error = reply.tooLong ? "reply longer than 1 MB" : curl_easy_strerror(result);
-        return false;
-    }
-    // A redirect or an error page is no reply of the service.
-    if (status >= 300) {
-        error = "HTTP status " + std::to_string(status);
-        return false;
-    }
-    body = std::move(reply.body);
-    return true;
 }
 
 // A whole number of the reply, 0 when it does not read as one.
@@ -299,8 +254,11 @@ int SetUpScreen_Leaderboard()
 {
     SetGuiScreen(std::string("leaderboardscreen"), 1);
     UpdateMenuBar();
+    // The submit and the fetch of one visit share one time-out between them.
+    gRequestsDeadline = MilliSecs() + int64_t(cNetTimeOut) * 1000;
     SubmitStats();
     RetrieveLeaderboard();
+    gRequestsDeadline = 0;
     return 0;
 }
 
@@ -367,7 +325,7 @@ int SubmitStats()
     const std::string url = base + "/leaderboards/krv2010_submit.php" + query;
     WriteLog(url + "&mdfive=********************************");
     std::string body, error;
-    if (!Fetch(url + "&mdfive=" + check, body, error)) WriteLog("Submit failed: " + error);
+    if (!HttpGet(url + "&mdfive=" + check, body, error, kLeaderboardMaxReply, TimeLeft())) WriteLog("Submit failed: " + error);
     if (body.find("Stats submitted!") != std::string::npos) {
         WriteLog("Stats submitted");
     } else {
@@ -397,7 +355,7 @@ int RetrieveLeaderboard()
     const std::string url = base + "/leaderboards/krv2010_leaderboard.php?sortby=" + key.column + "&ascdesc=" + key.order;
     WriteLog(url);
     std::string body, error;
-    if (!Fetch(url, body, error)) {
+    if (!HttpGet(url, body, error, kLeaderboardMaxReply, TimeLeft())) {
         WriteLog("RetrieveLeaderboard: " + error, LOG_ERROR);
         CouldNotRetrieve(table);
         return 0;

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "SkinCareerFixture.h"
+#include "base/ProgramValues.h"
 #include "gui/Button.h"
 #include "gui/ComboBox.h"
 #include "gui/Table.h"
@@ -380,6 +381,21 @@ TEST_F(LeaderboardTest, AStatusOfThreeHundredOrMoreIsAFailedRetrieve)
     EXPECT_EQ(Table()->CountItems(), 1);
 }
 
+TEST_F(LeaderboardTest, TheSubmitAndTheFetchOfAVisitShareOneTimeOut)
+{
+    server->silent = true;
+    cNetTimeOut = 2;
+    const auto start = std::chrono::steady_clock::now();
+    SetUpScreen_Leaderboard();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // Two requests of their own time-out each would take 4 s.
+    EXPECT_LT(seconds, 3.0);
+    EXPECT_EQ(NotSubmitted(), 1);
+    ASSERT_EQ(Table()->CountItems(), 1);
+    EXPECT_EQ(Cell(0, 1), GetLocaleText("CMESSAGE_LEADERBOARDCOULDNOTRETRIEVE"));
+    EXPECT_TRUE(Logged("no time left for the request"));
+}
+
 TEST_F(LeaderboardTest, AWholeMegabyteFillsTheRowsTheScreenPagesAndJunkRecordsAreDropped)
 {
     // Just under the longest reply read: records, then commas alone.
@@ -409,6 +425,20 @@ TEST_F(LeaderboardTest, AWholeMegabyteFillsTheRowsTheScreenPagesAndJunkRecordsAr
     EXPECT_EQ(Cell(1, 0), "2");
     EXPECT_EQ(Cell(1, 1), "Cee");
     EXPECT_TRUE(Logged("2 records that do not parse dropped"));
+}
+
+TEST_F(LeaderboardTest, TheTableIsAskedThroughTheProxyOfTheSettings)
+{
+    cProxy = "127.0.0.1:" + std::to_string(server->Port());
+    cLeaderboardHost = "http://leaderboard.invalid";
+    server->boardReply = Record("A B", "Abe", "1", "1");
+    EXPECT_EQ(RetrieveLeaderboard(), 1);
+    cProxy.clear();
+    EXPECT_EQ(Table()->CountItems(), 1);
+    EXPECT_EQ(Cell(0, 1), "Abe");
+    ASSERT_FALSE(server->Requests().empty());
+    EXPECT_EQ(server->Requests().back(),
+              "http://leaderboard.invalid/leaderboards/krv2010_leaderboard.php?sortby=worldstatus&ascdesc=DESC");
 }
 
 TEST_F(LeaderboardTest, OfflineTheSavesBestAreRankedAndAUserOutsideThemIsListedAtHisPlace)
