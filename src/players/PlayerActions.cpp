@@ -61,6 +61,23 @@ int TPlayer::JumpHeader2()
     LogPending("TPlayer::JumpHeader2");
     return 0;
 }
+int TPlayer::CheckCrossZone()
+{
+    LogPending("TPlayer::CheckCrossZone");
+    return 0;
+}
+int TPlayer::ResetQuickKick()
+{
+    m_kicktime = 0;
+    m_kicktype = 0;
+    m_kickpower = 0;
+    return 0;
+}
+int TPlayer::ResetKicksAll()
+{
+    LogPending("TPlayer::ResetKicksAll");
+    return 0;
+}
 
 // ---- goalkeeping ----
 
@@ -74,6 +91,11 @@ int TPlayer::GetKeeperLocation()
 int TPlayer::MakeWay()
 {
     LogPending("TPlayer::MakeWay");
+    return 0;
+}
+int TPlayer::KeeperDive(const TInterceptPoint&, int)
+{
+    LogPending("TPlayer::KeeperDive");
     return 0;
 }
 
@@ -117,10 +139,14 @@ TEntityPtr TPlayer::CheckTouchingBall()
 
 // ---- offside, restart positions and falls ----
 
+namespace {
+int gAllPlayersInPositionAnswer = 0;
+}
+void SetAllPlayersInPositionAnswer(int answer) { gAllPlayersInPositionAnswer = answer; }
 int TPlayer::CheckAllPlayersInPosition()
 {
     LogPending("TPlayer::CheckAllPlayersInPosition");
-    return 0;
+    return gAllPlayersInPositionAnswer;
 }
 int TPlayer::SetTunnelPositions(int)
 {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "match/MatchGeometry.h"
 #include "match/TGameObject.h"
 #include "players/TJoydevice.h"
 
@@ -181,6 +182,7 @@ public:
     // ---- goalkeeping ----
     int GetKeeperLocation();
     int MakeWay();
+    int KeeperDive(const TInterceptPoint& target, int type);
 
     // ---- dribbling, marking and state predicates ----
     int DoDribbling();
@@ -205,6 +207,8 @@ public:
     int UpdateQuickPassId();
     int CheckJumpOrSlide();
     int JumpHeader2();
+    int CheckCrossZone();
+    int ResetQuickKick();
 
     // ---- ball contact, paths and pitch geometry ----
     int FindPath();
@@ -242,6 +246,7 @@ public:
     int CheckCentrePositions(int attacking);
 
     // ---- statistics, energy and calling ----
+    static int ResetKicksAll();
     int UpdateEnergy();
     int DoCall();
 
@@ -258,6 +263,10 @@ int CheckPersonGameObject(const std::shared_ptr<TPerson>& person, int team);
 // 1 when p lies nearer than radius to the segment a-b.
 int IsPointNearSegment(float ax, float az, float bx, float bz, float px, float pz, float radius);
 float GetPointDistance(float ax, float az, float bx, float bz);
+
+// The answer CheckAllPlayersInPosition gives until the restart positions are checked (0 at start): the
+// headless matches set 1 so that a kick-off is taken.
+void SetAllPlayersInPositionAnswer(int answer);
 
 // Every TPlayer of the game-object list, in list order.
 std::vector<TPlayerPtr> AllPlayers();

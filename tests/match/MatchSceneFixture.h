@@ -35,6 +35,7 @@ protected:
         cGameSpeed = 100;
         gUpdateStepMs = 10;
         gMillisecs = 100000;
+        gMatchMillisecs = 100000;
         m_Engine = std::make_shared<TMatchEngine>();
         gMatchEngine = m_Engine;
         m_Engine->cShrinkage = kShrinkage;
