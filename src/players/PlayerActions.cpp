@@ -1,6 +1,7 @@
 // The match player's actions that come with the kicks, contacts and rules of play: until then each logs
 // once and gives the neutral answer (no kick, no touch, no foul, the destination unchanged, the keeper on
 // his goal line).
+#include "data/Log.h"
 #include "data/Person.h"
 #include "players/PlayerMatch.h"
 #include "players/TPlayer.h"
@@ -75,7 +76,13 @@ int TPlayer::ResetQuickKick()
 }
 int TPlayer::ResetKicksAll()
 {
-    LogPending("TPlayer::ResetKicksAll");
+    WriteLog("ResetKicksAll");
+    ForEachPlayer([](TPlayer& player) {
+        player.ResetQuickKick();
+        player.ResetKickButtons();
+        player.m_iQuickPassId = 0;
+        return false;
+    });
     return 0;
 }
 
