@@ -1046,7 +1046,7 @@ int TBall::CheckSetPieceFoul(TPlayer& player)
         m_iSetPieceKickedBy = id;
         return 0;
     }
-    if (m_iSetPieceKickedBy == id && id != 0) {
+    if (m_iSetPieceKickedBy == id) {
         WriteLog("Foul by " + std::to_string(id) + ":" + (player.m_Person ? player.m_Person->m_LastName : ""));
         if (gMatchEngine) gMatchEngine->SetUpFreeKick(int(GetX()), int(GetZ()), 1, player.m_team);
         return 1;

@@ -25,6 +25,7 @@ public:
         int sideRank = 0;      // 1 when nobody of the kicker's side stood nearer the ball
         int keeperHeldMs = -1; // a keeper's release: how long he held the ball
         float speed = 0;       // the ball's speed the step after
+        bool fromCrossZone = false;
     };
     struct TKeeperAction {
         int step = 0, keeper = 0;
@@ -33,7 +34,7 @@ public:
     std::vector<TKick> kicks;
     std::vector<TKeeperAction> keeperActions;
     std::vector<uint64_t> digests;  // one a step
-    int goals = 0, outs = 0, kickOffs = 0, steps = 0;
+    int goals = 0, outs = 0, kickOffs = 0, steps = 0, slides = 0;
     bool keepDigests = true;
 
     static std::shared_ptr<TOpenPlayProbe> Join()
@@ -82,7 +83,7 @@ public:
 private:
     int m_LastKickTime = -1;
     int m_LastHeld = 0, m_LastController = 0, m_LastToucher = 0;
-    std::vector<std::pair<int, int>> m_KeeperStates;  // person id, state at the last step
+    std::vector<std::pair<int, int>> m_States;  // person id, state at the last step
     int m_PendingSpeedKick = -1;
 
     static void Mix(uint64_t& hash, const void* data, size_t size)
@@ -129,6 +130,7 @@ private:
             const TPlayerPtr kicker = TPlayer::SelectPlayerById(kick.kicker);
             if (kicker) {
                 kick.team = kicker->m_team;
+                kick.fromCrossZone = kicker->CheckCrossZone() == 1;
                 const float own = GetDistance2D(kicker->GetX(), kicker->GetZ(), float(ball.m_iPosWhenKickedX),
                                                 float(ball.m_iPosWhenKickedZ));
                 kick.sideRank = 1;
@@ -151,17 +153,19 @@ private:
     void NoteKeepers(const TBall& ball)
     {
         ForEachPlayer([&](TPlayer& p) {
-            if (!p.IsKeeper()) return false;
             const int id = PersonId(p);
             int* last = nullptr;
-            for (auto& [keeper, state] : m_KeeperStates)
-                if (keeper == id) last = &state;
+            for (auto& [person, state] : m_States)
+                if (person == id) last = &state;
             if (!last) {
-                m_KeeperStates.push_back({id, p.m_state});
-                last = &m_KeeperStates.back().second;
+                m_States.push_back({id, p.m_state});
+                last = &m_States.back().second;
             }
-            if (p.m_state == CSTATE_DIVING && *last != CSTATE_DIVING) keeperActions.push_back({steps, id, "dive"});
+            const int before = *last;
             *last = p.m_state;
+            if (p.m_state == CSTATE_SLIDING && before != CSTATE_SLIDING) ++slides;
+            if (!p.IsKeeper()) return false;
+            if (p.m_state == CSTATE_DIVING && before != CSTATE_DIVING) keeperActions.push_back({steps, id, "dive"});
             if (ball.m_iControlledBy == id && m_LastController != id) keeperActions.push_back({steps, id, "catch"});
             if (ball.m_iLastTouchedBy == id && m_LastToucher != id && ball.m_iControlledBy != id &&
                 p.m_kicktime == gMatchMillisecs)

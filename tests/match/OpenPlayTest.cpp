@@ -41,7 +41,7 @@ struct TOpenPlayRun {
     std::vector<uint64_t> digests;
     std::vector<TOpenPlayProbe::TKick> kicks;
     std::vector<TOpenPlayProbe::TKeeperAction> keeperActions;
-    int goals = 0, outs = 0, kickOffs = 0, steps = 0;
+    int goals = 0, outs = 0, kickOffs = 0, steps = 0, slides = 0, crosses = 0;
     float topSpeed = 0;
     std::map<int, int> kinds;  // kick kind: count
     int count(int kind) const { return kinds.count(kind) ? kinds.at(kind) : 0; }
@@ -184,8 +184,12 @@ protected:
         run.kicks = probe->kicks;
         run.keeperActions = probe->keeperActions;
         run.goals = probe->goals, run.outs = probe->outs, run.kickOffs = probe->kickOffs, run.steps = probe->steps;
+        run.slides = probe->slides;
         if (const TBallPtr ball = TBall::SelectActiveBall()) run.topSpeed = ball->TopSpeed;
-        for (const auto& kick : run.kicks) ++run.kinds[kick.kind];
+        for (const auto& kick : run.kicks) {
+            ++run.kinds[kick.kind];
+            if (kick.kind == 3 && kick.fromCrossZone) ++run.crosses;
+        }
         SetMatchClock(nullptr);
         if (gMatchEngine) gMatchEngine->FreeEngine();
         gMatchEngine.reset();
@@ -237,11 +241,11 @@ TEST_F(OpenPlayTest, AFewMinutesOfOpenPlayShowEveryKindOfKickAndTheKeepersAtWork
         if (kick.power < 0 || kick.power > limit) ++badPower;
     }
     std::printf("Open play: %d steps, %d kick-offs, %d goals, %d balls out; kicks: %zu (shots %d, passes %d, lobs %d, "
-                "knocks %d, header shots %d, header passes %d, header lobs %d); keepers: %d dives, %d catches, "
-                "%d parries, %d releases (%d early); %d kicks by a player not nearest of his side\n",
+                "knocks %d, header shots %d, header passes %d, header lobs %d; crosses %d); slides %d; keepers: %d "
+                "dives, %d catches, %d parries, %d releases (%d early); %d kicks by a player not nearest of his side\n",
                 run.steps, run.kickOffs, run.goals, run.outs, run.kicks.size(), run.count(1), run.count(2),
-                run.count(3), run.count(4), run.count(5), run.count(6), run.count(7), keeper["dive"], keeper["catch"],
-                keeper["parry"], releases, early, notNearest);
+                run.count(3), run.count(4), run.count(5), run.count(6), run.count(7), run.crosses, run.slides,
+                keeper["dive"], keeper["catch"], keeper["parry"], releases, early, notNearest);
     EXPECT_EQ(badPower, 0);
     EXPECT_EQ(early, 0);
     EXPECT_EQ(notNearest, 0);
@@ -251,6 +255,8 @@ TEST_F(OpenPlayTest, AFewMinutesOfOpenPlayShowEveryKindOfKickAndTheKeepersAtWork
     EXPECT_GT(run.count(3), 0) << "lobs and crosses";
     EXPECT_GT(run.count(4), 0) << "knock-ons";
     EXPECT_GT(run.count(5) + run.count(6) + run.count(7), 0) << "headers";
+    EXPECT_GT(run.crosses, 0) << "crosses from the cross zone";
+    EXPECT_GT(run.slides, 0) << "slides";
     EXPECT_GT(keeper["catch"] + keeper["parry"], 0) << "saves";
     EXPECT_GT(releases, 0) << "a keeper gives the ball back";
 }
