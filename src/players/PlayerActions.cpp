@@ -1,6 +1,5 @@
 // The match player's actions that come with the kicks, contacts and rules of play: until then each logs
-// once and gives the neutral answer (no kick, no touch, no foul, the destination unchanged, the keeper on
-// his goal line).
+// once and gives the neutral answer (no kick, no foul, the destination unchanged).
 #include "data/Person.h"
 #include "players/PlayerMatch.h"
 #include "players/TPlayer.h"
@@ -61,58 +60,20 @@ int TPlayer::JumpHeader2()
     LogPending("TPlayer::JumpHeader2");
     return 0;
 }
-
-// ---- goalkeeping ----
-
-int TPlayer::GetKeeperLocation()
+int TPlayer::CheckHoofItCPU()
 {
-    LogPending("TPlayer::GetKeeperLocation");
-    m_desX = float(GetGoalX());
-    m_desZ = float(GetGoalZ(0));
+    LogPending("TPlayer::CheckHoofItCPU");
     return 0;
 }
-int TPlayer::MakeWay()
+int TPlayer::CheckQuickPassCPU(int)
 {
-    LogPending("TPlayer::MakeWay");
+    LogPending("TPlayer::CheckQuickPassCPU");
     return 0;
 }
-
-// ---- dribbling, marking and runs ----
-
-int TPlayer::DoDribbling()
+int TPlayer::QuickShotCPU()
 {
-    LogPending("TPlayer::DoDribbling");
+    LogPending("TPlayer::QuickShotCPU");
     return 0;
-}
-int TPlayer::Motion()
-{
-    LogPending("TPlayer::Motion");
-    return 0;
-}
-int TPlayer::CheckDashSpace()
-{
-    LogPending("TPlayer::CheckDashSpace");
-    return 0;
-}
-int TPlayer::CheckOffsideTrap(int)
-{
-    LogPending("TPlayer::CheckOffsideTrap");
-    return 0;
-}
-int TPlayer::CheckMarking(int)
-{
-    LogPending("TPlayer::CheckMarking");
-    return 0;
-}
-int TPlayer::FindPath()
-{
-    LogPending("TPlayer::FindPath");
-    return 0;
-}
-TEntityPtr TPlayer::CheckTouchingBall()
-{
-    LogPending("TPlayer::CheckTouchingBall");
-    return nullptr;
 }
 
 // ---- offside, restart positions and falls ----

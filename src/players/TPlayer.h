@@ -10,6 +10,7 @@
 class TPerson;
 class TClub;
 class TBall;
+struct TInterceptPoint;
 
 class TPlayer;
 using TPlayerPtr = std::shared_ptr<TPlayer>;
@@ -244,6 +245,30 @@ public:
     // ---- statistics, energy and calling ----
     int UpdateEnergy();
     int DoCall();
+
+    // ---- saves, dives, releases, repulsion, the dribbling grid and sight ----
+    // Save types of KeeperDive: 0 low, 1 high, 2 jump.
+    int CheckKeeperDiveCPU();
+    int CheckKeeperKickCPU();
+    int KeeperJump();
+    int KeeperDive(const TInterceptPoint& crossing, int saveType);
+    int PenaltyDive();
+    int KeeperCatchLow();
+    int KeeperCatchHigh();
+    // Pushes (outX, outZ) away from (x, z), at full strength within one radius of the player and falling off
+    // with the cube of the distance in radii.
+    int DoRepulsion(float x, float z, float& outX, float& outZ, double strength);
+    // base multiplied by itself exponent more times: pow(2, 2) is 8.
+    static int pow(int base, int exponent);
+    // The player's cell of the dribbling grid (mode 0) or the cell 20 yards ahead of him (mode 1).
+    int GetAStarXY(int& column, int& row, int mode) const;
+    int GetAStarXY_Dest(int& column, int& row) const;
+    // 1 when nothing of the other side blocks his view of the entity and it lies within his vision.
+    int CanSeeEntity(const TEntityPtr& entity) const;
+    // The computer's releases that the keeper's choice hands over to.
+    int CheckHoofItCPU();
+    int CheckQuickPassCPU(int forced);
+    int QuickShotCPU();
 
     // The selection number of the person; 99 without one.
     int SelectionNo() const;
