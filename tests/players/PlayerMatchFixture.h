@@ -119,9 +119,13 @@ protected:
 
     static TPlayerPtr Player(int personId) { return TPlayer::SelectPlayerById(personId); }
 
+    // The body and the position a step leaves in the object's fields, which the engine's look-ups read.
     static void Place(const TPlayerPtr& player, float xYards, float zYards)
     {
         PositionEntity(player->mesh, xYards * kYard, 0, zYards * kYard);
+        player->x = xYards * kYard;
+        player->y = 0;
+        player->z = zYards * kYard;
         player->vecVelocity.SetXYZ(0, 0, 0);
     }
 
