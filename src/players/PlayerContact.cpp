@@ -105,9 +105,10 @@ TEntityPtr TPlayer::CheckTouchingBall()
             ball->m_iMatchPlayStatusWhenKicked != 7)
             return nullptr;
     }
+    // Two players equally near both wait: the ball goes to the one who gets strictly nearer.
     bool nearest = true;
     ForEachPlayer([&](TPlayer& other) {
-        if (&other != this && other.m_DistanceToBall < m_DistanceToBall) nearest = false;
+        if (&other != this && other.m_DistanceToBall <= m_DistanceToBall) nearest = false;
         return !nearest;
     });
     if (!nearest) return nullptr;
