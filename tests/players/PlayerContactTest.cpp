@@ -101,3 +101,36 @@ TEST_F(PlayerMatchTest, AHeadingPlayerTouchesWithHisHeadAndAKeeperWithHisHandsIn
     BallAt(*m_Ball, keeper->m_LeftFoot);
     EXPECT_NE(keeper->CheckTouchingBall(), nullptr);
 }
+
+TEST_F(PlayerMatchTest, APlayerSeesAsFarAsHisVisionAllowsUnlessAnOpponentStandsInTheLine)
+{
+    CreatePlayers();
+    for (const TPlayerPtr& player : AllPlayers()) {
+        Place(player, player->m_team == 1 ? -45.0f : 45.0f, -65);
+        PositionEntity(player->meta_entity, player->GetX(), 0, player->GetZ());
+    }
+    gMatchEngine->cMinvisionDistance = 30;
+    const TPlayerPtr passer = Player(106), mate = Player(107), opponent = Player(206);
+    passer->m_Person->m_AbVisionF = 40;  // sees 30 + 20 yards
+    Place(passer, 0, 0);
+    struct TCase {
+        const char* name;
+        float mateZ;
+        float opponentX, opponentZ;  // the opponent and his predicted point
+        int sees;
+    };
+    const TCase cases[] = {
+        {"a mate 40 yards away", 40, 45, -65, 1},
+        {"a mate 60 yards away is beyond his vision", 60, 45, -65, 0},
+        {"an opponent halfway along the line blocks it", 40, 0.5f, 20, 0},
+        {"an opponent right beside him never does", 40, 0.3f, 1, 1},
+        {"an opponent well wide of the line does not", 40, 15, 20, 1},
+    };
+    for (const TCase& c : cases) {
+        Place(mate, 0, c.mateZ);
+        Place(opponent, c.opponentX, c.opponentZ);
+        PositionEntity(opponent->meta_entity, c.opponentX * kYard, 0, c.opponentZ * kYard);
+        opponent->m_DistanceToGoalOwn = 50;
+        EXPECT_EQ(passer->CanSeeEntity(mate->mesh), c.sees) << c.name;
+    }
+}
