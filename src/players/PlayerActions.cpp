@@ -28,37 +28,9 @@ int TPlayer::DoCall()
     LogPending("TPlayer::DoCall");
     return 0;
 }
-
-// ---- kicking ----
-
-int TPlayer::UpdateJoyDeviceKickingCPU()
+int TPlayer::CheckShotStat()
 {
-    LogPending("TPlayer::UpdateJoyDeviceKickingCPU");
-    return 0;
-}
-int TPlayer::CheckKick()
-{
-    LogPending("TPlayer::CheckKick");
-    return 0;
-}
-int TPlayer::CheckWall()
-{
-    LogPending("TPlayer::CheckWall");
-    return 0;
-}
-int TPlayer::UpdateQuickPassId()
-{
-    LogPending("TPlayer::UpdateQuickPassId");
-    return 0;
-}
-int TPlayer::CheckJumpOrSlide()
-{
-    LogPending("TPlayer::CheckJumpOrSlide");
-    return 0;
-}
-int TPlayer::JumpHeader2()
-{
-    LogPending("TPlayer::JumpHeader2");
+    LogPending("TPlayer::CheckShotStat");
     return 0;
 }
 
@@ -74,6 +46,16 @@ int TPlayer::GetKeeperLocation()
 int TPlayer::MakeWay()
 {
     LogPending("TPlayer::MakeWay");
+    return 0;
+}
+int TPlayer::CheckKeeperDiveCPU()
+{
+    LogPending("TPlayer::CheckKeeperDiveCPU");
+    return 0;
+}
+int TPlayer::CheckKeeperKickCPU()
+{
+    LogPending("TPlayer::CheckKeeperKickCPU");
     return 0;
 }
 
@@ -113,6 +95,12 @@ TEntityPtr TPlayer::CheckTouchingBall()
 {
     LogPending("TPlayer::CheckTouchingBall");
     return nullptr;
+}
+// Nobody blocks the view yet.
+int TPlayer::CanSeeEntity(const TEntityPtr&)
+{
+    LogPending("TPlayer::CanSeeEntity");
+    return 1;
 }
 
 // ---- offside, restart positions and falls ----

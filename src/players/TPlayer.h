@@ -181,6 +181,8 @@ public:
     // ---- goalkeeping ----
     int GetKeeperLocation();
     int MakeWay();
+    int CheckKeeperDiveCPU();
+    int CheckKeeperKickCPU();
 
     // ---- dribbling, marking and state predicates ----
     int DoDribbling();
@@ -200,11 +202,44 @@ public:
     int ResetKickButtons();
 
     // ---- kicks, headers and slides ----
+    // The kick charged from the controller, the curl after it, and every touch of the ball.
     int CheckKick();
+    // The defending keeper turns the free-kick wall with the stick.
     int CheckWall();
+    int ConvertKickToHeader();
+    int CheckDribbleOrDeflect(TBall& ball);
+    int CheckCatchOrParry(TBall& ball);
+    // Releases the pending kick through the ball's Kick.
+    int KickBall();
+    int CheckBlockTackle();
+    int ApplyCurlCOM(TBall& ball);
+    int ApplyCurl(TBall& ball, const TJoyDevice& device);
+    // Clears every player's pending kick, kick controls and pass target.
+    static int ResetKicksAll();
+    // The receiver a tapped pass of the user's player would go to.
     int UpdateQuickPassId();
+    // Headings (whole degrees) of the assisted pass, cross and shot; they set the kick's power.
+    int QuickPass();
+    int QuickCross();
+    int CheckCrossZone();
+    int QuickShot();
     int CheckJumpOrSlide();
+    int Slide();
+    int JumpHeader();
     int JumpHeader2();
+    int DiveHeader();
+    int GetHeaderTypeCPU();
+    int ResetQuickKick();
+
+    // ---- computer kicking ----
+    int CheckQuickPassCPU(int forced);
+    int CheckKnocking();
+    int CheckHoofItCPU();
+    int CheckCrossItCPU();
+    int CheckShootCPU();
+    // Side 0 puts both goals' aim pivots inset inside GoalPostL, side 1 inside GoalPostR.
+    int UpdateGoalPivots(int side, int inset);
+    int QuickShotCPU();
 
     // ---- ball contact, paths and pitch geometry ----
     int FindPath();
@@ -224,6 +259,7 @@ public:
     float GetDistanceToByline(int which) const;
     float GetDistanceToSideLine(int which) const;
     int GetOpponentTeam() const;
+    int CanSeeEntity(const TEntityPtr& entity);
     int ValidatePitchPosition(float& px, float& pz, int margin) const;
     int CleanThrough() const;
     float GetDistanceOfNearestOpponentAhead();
@@ -242,6 +278,7 @@ public:
     int CheckCentrePositions(int attacking);
 
     // ---- statistics, energy and calling ----
+    int CheckShotStat();
     int UpdateEnergy();
     int DoCall();
 

@@ -49,6 +49,7 @@ protected:
         HideEntity(gPlayerMesh);
         gPlayerCursorSprite = CreatePivot();
         gMillisecs = 100000;
+        gMatchMillisecs = 100000;
         gUpdateStepMs = 16;
         cGameSpeed = 60;
         gMyPersonId = 0;
@@ -128,7 +129,7 @@ protected:
     // One step of the players' passes at the fixed step.
     static void Step()
     {
-        gMillisecs += gUpdateStepMs;
+        gMatchMillisecs += gUpdateStepMs;
         TPlayer::UpdatePlayerFundamentals();
         for (const TPlayerPtr& player : AllPlayers()) {
             player->Update();
