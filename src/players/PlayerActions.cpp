@@ -1,5 +1,5 @@
 // The match player's actions that come with the kicks, contacts and rules of play: until then each logs
-// once and gives the neutral answer (no kick, no foul, the destination unchanged).
+// once and gives the neutral answer (no foul, no fall, the positions unchanged).
 #include "data/Person.h"
 #include "players/PlayerMatch.h"
 #include "players/TPlayer.h"
@@ -27,54 +27,13 @@ int TPlayer::DoCall()
     LogPending("TPlayer::DoCall");
     return 0;
 }
+int TPlayer::CheckShotStat()
+{
+    LogPending("TPlayer::CheckShotStat");
+    return 0;
+}
 
-// ---- kicking ----
 
-int TPlayer::UpdateJoyDeviceKickingCPU()
-{
-    LogPending("TPlayer::UpdateJoyDeviceKickingCPU");
-    return 0;
-}
-int TPlayer::CheckKick()
-{
-    LogPending("TPlayer::CheckKick");
-    return 0;
-}
-int TPlayer::CheckWall()
-{
-    LogPending("TPlayer::CheckWall");
-    return 0;
-}
-int TPlayer::UpdateQuickPassId()
-{
-    LogPending("TPlayer::UpdateQuickPassId");
-    return 0;
-}
-int TPlayer::CheckJumpOrSlide()
-{
-    LogPending("TPlayer::CheckJumpOrSlide");
-    return 0;
-}
-int TPlayer::JumpHeader2()
-{
-    LogPending("TPlayer::JumpHeader2");
-    return 0;
-}
-int TPlayer::CheckHoofItCPU()
-{
-    LogPending("TPlayer::CheckHoofItCPU");
-    return 0;
-}
-int TPlayer::CheckQuickPassCPU(int)
-{
-    LogPending("TPlayer::CheckQuickPassCPU");
-    return 0;
-}
-int TPlayer::QuickShotCPU()
-{
-    LogPending("TPlayer::QuickShotCPU");
-    return 0;
-}
 
 // ---- offside, restart positions and falls ----
 

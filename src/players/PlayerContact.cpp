@@ -127,7 +127,7 @@ TEntityPtr TPlayer::CheckTouchingBall()
     return FirstWithin(body, 0.75f * feet, {&m_Head, &m_Hips, &m_Neck, &m_Spine});
 }
 
-int TPlayer::CanSeeEntity(const TEntityPtr& entity) const
+int TPlayer::CanSeeEntity(const TEntityPtr& entity)
 {
     if (!gMatchEngine || !entity || !mesh) return 0;
     const TMatchEngine& e = *gMatchEngine;

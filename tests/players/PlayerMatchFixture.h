@@ -48,6 +48,7 @@ protected:
         ASSERT_TRUE(gPlayerMesh);
         HideEntity(gPlayerMesh);
         gPlayerCursorSprite = CreatePivot();
+        gMillisecs = 100000;
         gMatchMillisecs = 100000;
         gUpdateStepMs = 16;
         cGameSpeed = 60;
