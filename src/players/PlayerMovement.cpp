@@ -7,6 +7,7 @@
 #include "data/Log.h"
 #include "data/Person.h"
 #include "data/FixtureData.h"
+#include "match/Match.h"
 #include "platform/Input.h"
 #include "players/PlayerMatch.h"
 #include "players/TPlayer.h"
@@ -109,7 +110,7 @@ void TPlayer::Update()
     }
     if (CANIM_CELEBRATE1 != 0 && AnimSeq(mesh) == CANIM_CELEBRATE1 && AnimTime(mesh) > 25) jd.inputvectorlength = 0;
     if (ball && ball->m_iMatchPlayStatusWhenKicked == 7 && e.PlayStatus == 1) {
-        if (gMillisecs > ball->m_iTimeWhenKicked + 2500) ball->m_iMatchPlayStatusWhenKicked = 1;
+        if (gMatchMillisecs > ball->m_iTimeWhenKicked + 2500) ball->m_iMatchPlayStatusWhenKicked = 1;
         else jd.inputvectorlength = 0;
     }
 
@@ -323,7 +324,7 @@ int TPlayer::SmoothGroove(float targetX, float targetZ, float rate)
 {
     const TBall* ball = ActiveBall();
     if (!gMatchEngine || !mesh) return 0;
-    if (ball && gMillisecs < ball->m_iCurlCountDown + 250) return 0;
+    if (ball && gMatchMillisecs < ball->m_iCurlCountDown + 250) return 0;
     const float tf = StepFactor();
     const float nx = GetX() + (targetX - GetX()) * rate * tf, nz = GetZ() + (targetZ - GetZ()) * rate * tf;
     const TMatchEngine& e = *gMatchEngine;
