@@ -551,6 +551,34 @@ TEST_F(PlayerKickingTest, AStandingTackleWinsTheBallFairlyFromTheFrontAndIsAFoul
     }
 }
 
+TEST_F(PlayerKickingTest, TheUserJumpsToHeadAFallingBallOnlyWhileHeHoldsAKick)
+{
+    CreateSide(1);
+    Spread();
+    const TPlayerPtr user = User(105);
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "shoot held" : "nothing held");
+        user->m_state = CSTATE_FORMATION;
+        user->ResetQuickKick();
+        Put(user, 0, 0);
+        // Falling four yards up, a yard and a half ahead, coming down beside him.
+        PositionEntity(m_Ball->mesh, 0, 4 * kYard, -1.5f * kYard);
+        m_Ball->vecVelocity.SetXYZ(2, -1, 0);
+        m_Ball->m_iControlledBy = 0;
+        m_Ball->m_iLastKickedBy = 205;
+        m_Ball->m_iJumpSpotX = int(0.3f * kYard);
+        m_Ball->m_iJumpSpotZ = 1;
+        if (held) Key(kKeyShoot, true);
+        Step();
+        Key(kKeyShoot, false);
+        EXPECT_EQ(user->m_state == CSTATE_JUMPINGHEADER, held);
+        if (held) {
+            EXPECT_EQ(user->MyAnimSeq, user->CANIM_JUMPINGHEADER);
+            EXPECT_GT(user->vecVelocity.Y, 0);
+        }
+    }
+}
+
 // ---- the computer's kicks ----
 
 TEST_F(PlayerKickingTest, TheComputerChoosesAClearanceShotCrossOrPassByWhereHeStands)
