@@ -47,7 +47,8 @@ int TPlayer::UpdateQuickPassId()
         return 0;
     }
     const int now = gMatchMillisecs;
-    bool search = m_iQuickPassId == 0 || now >= gLastQuickPassSearch + 100;
+    // A clock set back (a new match) searches at once.
+    bool search = m_iQuickPassId == 0 || now >= gLastQuickPassSearch + 100 || now < gLastQuickPassSearch;
     if (search && e.PlayStatus != 1 && m_kickpower > 0 && m_kickpower < 8) search = false;
     if (search) {
         gLastQuickPassSearch = now;
