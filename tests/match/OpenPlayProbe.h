@@ -23,7 +23,9 @@ public:
     struct TKick {
         int step = 0, kicker = 0, team = 0, kind = 0, power = 0, status = 0;
         int sideRank = 0;      // 1 when nobody of the kicker's side stood nearer the ball
+        float distance = 0;    // yards from the kicker to the ball where it was kicked
         int keeperHeldMs = -1; // a keeper's release: how long he held the ball
+        bool keeperInBox = false;  // and whether he still stood in his box, where he may keep it
         float speed = 0;       // the ball's speed the step after
         bool fromCrossZone = false;
     };
@@ -82,7 +84,7 @@ public:
 
 private:
     int m_LastKickTime = -1;
-    int m_LastHeld = 0, m_LastController = 0, m_LastToucher = 0;
+    int m_HoldStart = -1, m_LastController = 0, m_LastToucher = 0;
     std::vector<std::pair<int, int>> m_States;  // person id, state at the last step
     int m_PendingSpeedKick = -1;
 
@@ -134,6 +136,7 @@ private:
                 const float own = GetDistance2D(kicker->GetX(), kicker->GetZ(), float(ball.m_iPosWhenKickedX),
                                                 float(ball.m_iPosWhenKickedZ));
                 kick.sideRank = 1;
+                kick.distance = own / gMatchEngine->pitchscale;
                 ForEachPlayer([&](TPlayer& p) {
                     if (&p != kicker.get() && p.m_team == kicker->m_team &&
                         GetDistance2D(p.GetX(), p.GetZ(), float(ball.m_iPosWhenKickedX), float(ball.m_iPosWhenKickedZ)) <
@@ -141,8 +144,11 @@ private:
                         ++kick.sideRank;
                     return false;
                 });
-                if (kicker->IsKeeper() && m_LastHeld > 0 && m_LastController == kick.kicker)
-                    kick.keeperHeldMs = gMatchMillisecs - m_LastHeld;
+                if (kicker->IsKeeper() && m_HoldStart >= 0 && m_LastController == kick.kicker)
+                {
+                    kick.keeperHeldMs = gMatchMillisecs - m_HoldStart;
+                    kick.keeperInBox = kicker->PlayerInBox() == 1;
+                }
             }
             kicks.push_back(kick);
             m_PendingSpeedKick = int(kicks.size()) - 1;
@@ -172,7 +178,9 @@ private:
                 keeperActions.push_back({steps, id, "parry"});
             return false;
         });
-        m_LastHeld = ball.m_iHeld;
+        // The hold runs from the first step a keeper has the ball in his hands.
+        if (ball.m_iHeld == 0 || ball.m_iControlledBy != m_LastController) m_HoldStart = -1;
+        if (ball.m_iHeld != 0 && m_HoldStart < 0) m_HoldStart = gMatchMillisecs;
         m_LastController = ball.m_iControlledBy;
         m_LastToucher = ball.m_iLastTouchedBy;
     }

@@ -233,9 +233,16 @@ TEST_F(OpenPlayTest, AFewMinutesOfOpenPlayShowEveryKindOfKickAndTheKeepersAtWork
     for (const auto& kick : run.kicks) {
         if (kick.keeperHeldMs >= 0) {
             ++releases;
-            if (kick.keeperHeldMs < 3000) ++early;
+            std::printf("Keeper %d releases after %d ms (kind %d)\n", kick.kicker, kick.keeperHeldMs, kick.kind);
+            // He may hold it 3 seconds in his box; carried out of it, he must let it go.
+            if (kick.keeperHeldMs < 3000 && kick.keeperInBox) ++early;
         }
-        if (kick.sideRank != 1) ++notNearest;
+        // A kick-off's taker kicks from his place beside the ball, wherever his buddy stands.
+        if (kick.sideRank != 1 && kick.status != 7) {
+            ++notNearest;
+            std::printf("Kick at step %d by %d (kind %d, status %d) with %d of his side nearer, %.1f yards from the ball\n",
+                        kick.step, kick.kicker, kick.kind, kick.status, kick.sideRank - 1, kick.distance);
+        }
         // Every kick's power within its limits; only a corner may pass 100, a goal kick reach 130.
         const int limit = kick.status == 4 ? 1000 : kick.status == 3 ? 130 : 100;
         if (kick.power < 0 || kick.power > limit) ++badPower;
