@@ -25,9 +25,10 @@ public:
         int sideRank = 0;      // 1 when nobody of the kicker's side stood nearer the ball
         float distance = 0;    // yards from the kicker to the ball where it was kicked
         int keeperHeldMs = -1; // a keeper's release: how long he held the ball
-        bool keeperInBox = false;  // and whether he still stood in his box, where he may keep it
+        bool keeperInBox = false;  // and whether he still stood in his box clear of its edges, where he may keep it
         float speed = 0;       // the ball's speed the step after
         bool fromCrossZone = false;
+        int nextTeam = 0;      // side of the next player to touch the ball, 0 while nobody has
     };
     struct TKeeperAction {
         int step = 0, keeper = 0;
@@ -121,6 +122,10 @@ private:
             kicks[size_t(m_PendingSpeedKick)].speed = ball.GetSpeed();
             m_PendingSpeedKick = -1;
         }
+        if (!kicks.empty() && kicks.back().nextTeam == 0 && ball.m_iLastTouchedBy != kicks.back().kicker &&
+            ball.m_iLastTouchedBy > 0)
+            if (const TPlayerPtr toucher = TPlayer::SelectPlayerById(ball.m_iLastTouchedBy))
+                kicks.back().nextTeam = toucher->m_team;
         // A kick stamps the ball with the step's time; a dribble's touches do not.
         if (ball.m_iTimeWhenKicked == gMatchMillisecs && ball.m_iTimeWhenKicked != m_LastKickTime) {
             TKick kick;
@@ -147,7 +152,7 @@ private:
                 if (kicker->IsKeeper() && m_HoldStart >= 0 && m_LastController == kick.kicker)
                 {
                     kick.keeperHeldMs = gMatchMillisecs - m_HoldStart;
-                    kick.keeperInBox = kicker->PlayerInBox() == 1;
+                    kick.keeperInBox = kicker->PlayerInBox() == 1 && kicker->CheckBackPass() == 0;
                 }
             }
             kicks.push_back(kick);

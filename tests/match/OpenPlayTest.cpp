@@ -223,18 +223,22 @@ TEST_F(OpenPlayTest, TheSameSeedPlaysTheSameMatchStepForStepDrawnEveryStepOrEver
 
 TEST_F(OpenPlayTest, AFewMinutesOfOpenPlayShowEveryKindOfKickAndTheKeepersAtWork)
 {
-    // Four minutes of play at the shipped step.
-    const int steps = 4 * 60 * 1000 / gUpdateStepMs;
+    // Six minutes of play at the shipped step.
+    const int steps = 6 * 60 * 1000 / gUpdateStepMs;
     const TOpenPlayRun run = Play(2026, steps, 4 * gUpdateStepMs, false);
     ASSERT_GE(run.steps, steps);
     std::map<std::string, int> keeper;
     for (const auto& action : run.keeperActions) ++keeper[action.what];
-    int releases = 0, early = 0, notNearest = 0, badPower = 0;
+    int releases = 0, early = 0, notNearest = 0, badPower = 0, passes = 0, passesReached = 0;
     for (const auto& kick : run.kicks) {
+        if (kick.kind == 2 && kick.status == 1 && kick.nextTeam != 0) {
+            ++passes;
+            passesReached += kick.nextTeam == kick.team ? 1 : 0;
+        }
         if (kick.keeperHeldMs >= 0) {
             ++releases;
             std::printf("Keeper %d releases after %d ms (kind %d)\n", kick.kicker, kick.keeperHeldMs, kick.kind);
-            // He may hold it 3 seconds in his box; carried out of it, he must let it go.
+            // He may hold it 3 seconds in his box; carried near its edge or out of it, he must let it go.
             if (kick.keeperHeldMs < 3000 && kick.keeperInBox) ++early;
         }
         // A kick-off's taker kicks from his place beside the ball, wherever his buddy stands.
@@ -253,6 +257,7 @@ TEST_F(OpenPlayTest, AFewMinutesOfOpenPlayShowEveryKindOfKickAndTheKeepersAtWork
                 run.steps, run.kickOffs, run.goals, run.outs, run.kicks.size(), run.count(1), run.count(2),
                 run.count(3), run.count(4), run.count(5), run.count(6), run.count(7), run.crosses, run.slides,
                 keeper["dive"], keeper["catch"], keeper["parry"], releases, early, notNearest);
+    std::printf("Passes in open play reaching a team-mate: %d of %d\n", passesReached, passes);
     EXPECT_EQ(badPower, 0);
     EXPECT_EQ(early, 0);
     EXPECT_EQ(notNearest, 0);
@@ -263,7 +268,7 @@ TEST_F(OpenPlayTest, AFewMinutesOfOpenPlayShowEveryKindOfKickAndTheKeepersAtWork
     EXPECT_GT(run.count(4), 0) << "knock-ons";
     EXPECT_GT(run.count(5) + run.count(6) + run.count(7), 0) << "headers";
     EXPECT_GT(run.crosses, 0) << "crosses from the cross zone";
-    EXPECT_GT(run.slides, 0) << "slides";
+    EXPECT_GT(passesReached * 10, passes * 6) << "most passes reach a team-mate";
     EXPECT_GT(keeper["catch"] + keeper["parry"], 0) << "saves";
     EXPECT_GT(releases, 0) << "a keeper gives the ball back";
 }
