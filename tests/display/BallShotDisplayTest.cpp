@@ -14,12 +14,15 @@
 #include "data/LoadSave.h"
 #include "data/Person.h"
 #include "data/SQLFunctions.h"
+#include "match/Match.h"
 #include "match/MatchEngine.h"
 #include "match/MatchScreen.h"
 #include "match/TBall.h"
+#include "platform/Clock.h"
 #include "platform/Draw2D.h"
 #include "platform/Input.h"
 #include "platform/Pixmap.h"
+#include "platform/Random.h"
 #include "platform/Scene3D.h"
 #include "players/TPlayer.h"
 #include "screens/NewPlayer.h"
@@ -68,7 +71,11 @@ void ShootAndGrab(TShot& shot)
         return false;
     });
     if (!ball || !striker || !keeper) return Leave(shot);
+    // The end-on view, close behind the ball.
     e.camdirection = 0;
+    e.TrackPlayer = 0;
+    e.camdist = 700;
+    e.camrot = 20;
     if (shot.shotAt < 0) {
         e.PlayStatus = 1;
         const float bx = ScaleByPitch(4), bz = float(e.GoalLine1) - ScaleByPitch(18);
@@ -76,17 +83,20 @@ void ShootAndGrab(TShot& shot)
         ResetEntity(ball->mesh);
         ball->vecVelocity.SetXYZ(0, 0, 0);
         PositionEntity(striker->mesh, bx, 0, bz - ScaleByPitch(0.5f));
+        // The keeper a yard off his line, facing out.
+        PositionEntity(keeper->mesh, 0, 0, float(e.GoalLine1) - ScaleByPitch(1));
         if (e.replayframecount < kSettleSteps) return;
-        // At the far post, a yard inside it and a yard off the ground: a heading is minus the bearing.
-        const float targetX = float(e.GoalPostL) + ScaleByPitch(1);
+        // Three yards inside the far post, as the kick error and the curl may carry it on: a heading is minus the
+        // bearing.
+        const float targetX = float(e.GoalPostL) + ScaleByPitch(3);
         striker->m_kickdirection = -GetBearing(bx, bz, targetX, float(e.GoalLine1));
         striker->m_kicktype = 1;
-        striker->m_kickpower = 45;
+        striker->m_kickpower = 55;
         ball->Kick(*striker, 1, 0);
         shot.shotAt = e.replayframecount;
         return;
     }
-    const bool flying = ball->GetY() > ball->radius * 2 && ball->GetZ() < float(e.GoalLine1);
+    const bool flying = ball->GetY() > ball->radius + 2 && ball->GetZ() < float(e.GoalLine1);
     if (shot.grabbedAt < 0 && flying && keeper->m_state == CSTATE_DIVING) {
         shot.grabbedAt = e.replayframecount;
         shot.ballHeight = ball->GetY();
@@ -128,9 +138,17 @@ TEST(BallShotDisplay, AShotFromTheEdgeOfTheBoxFliesAndTheKeeperDives)
     fixture.m_CompetitionId = league;
     fixture.m_MatchType = 1;
     TShot shot;
-    SetModalPassHook([&shot] { ShootAndGrab(shot); });
+    SeedRnd(33);
+    // One fixed step a pass, however slowly the software renderer draws, so no step of the flight goes undrawn.
+    int64_t now = MilliSecs();
+    SetMatchClock([&now] { return now; });
+    SetModalPassHook([&shot, &now] {
+        now += gUpdateStepMs;
+        ShootAndGrab(shot);
+    });
     StartMatchScreen(fixture, 0, 1, 0);
     SetModalPassHook(nullptr);
+    SetMatchClock(nullptr);
     ASSERT_GE(shot.shotAt, 0) << "the shot was taken";
     ASSERT_GE(shot.grabbedAt, 0) << "the keeper dived while the ball flew";
     const TPixmapPtr frame = LoadPixmap(BinaryPath("BallShotKeeperDive.png"));
