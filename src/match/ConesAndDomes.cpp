@@ -6,15 +6,15 @@
 #include <cmath>
 #include <string>
 
-#include "data/LoadSave.h"
-#include "data/Log.h"
+#include "base/FrameClock.h"
+#include "base/UserIdentity.h"
 #include "data/Person.h"
 #include "match/MatchEngine.h"
 #include "match/TBall.h"
 #include "platform/Audio.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "players/TPlayer.h"
-#include "shell/Draw.h"
 #include "shell/ScreenMessage.h"
 #include "shell/StartUpWiring3D.h"
 

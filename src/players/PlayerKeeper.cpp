@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/Person.h"
 #include "match/Match.h"
 #include "platform/Random.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "data/FixtureData.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/Person.h"
 #include "match/Match.h"
 #include "players/PlayerMatch.h"

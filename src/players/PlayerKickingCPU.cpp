@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "data/FixtureData.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/Person.h"
 #include "match/Match.h"
 #include "platform/Random.h"

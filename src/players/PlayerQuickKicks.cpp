@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "data/FixtureData.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/Person.h"
 #include "match/Match.h"
 #include "platform/Random.h"

@@ -6,7 +6,7 @@
 
 #include "match/MatchGeometry.h"
 #include "match/TGameObject.h"
-#include "players/TJoydevice.h"
+#include "players/TJoyDevice.h"
 
 class TPerson;
 class TClub;

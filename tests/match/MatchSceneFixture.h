@@ -7,6 +7,9 @@
 #include <string>
 
 #include "TestSupport.h"
+
+#include "base/FrameClock.h"
+#include "base/ProgramValues.h"
 #include "match/Match.h"
 #include "match/MatchEngine.h"
 #include "match/TBall.h"
@@ -14,8 +17,6 @@
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Scene3D.h"
-#include "shell/Draw.h"
-#include "shell/WindowHome.h"
 
 class TMatchSceneTest : public ::testing::Test {
 protected:

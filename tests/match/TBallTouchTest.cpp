@@ -11,7 +11,7 @@
 #include "../players/PlayerMatchFixture.h"
 #include "data/ClubLinks.h"
 #include "data/FixtureData.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/Person.h"
 #include "platform/Random.h"
 
