@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 
 const float* TPathfinder::MapCells = nullptr;
