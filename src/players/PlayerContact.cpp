@@ -55,6 +55,28 @@ int TPlayer::GetAStarXY_Dest(int& column, int& row) const
 int TPlayer::FindPath()
 {
     if (!gMatchEngine) return 0;
+    FindDribblePath();
+    KeepInHandZone();
+    return 0;
+}
+
+int TPlayer::KeepInHandZone()
+{
+    const TBall* ball = ActiveBall();
+    if (!gMatchEngine || !IsKeeper() || !ball || ball->m_iHeld == 0 || ball->m_iControlledBy != PersonId(*this))
+        return 0;
+    // A keeper walking the ball out stops inside the area where he may hold it (two yards inside the box
+    // lines, half a yard more for his stride), so he lets it go when his hold says, not when he steps out.
+    const TMatchEngine& e = *gMatchEngine;
+    const float margin = ScaleByPitch(2.5f);
+    m_desX = std::clamp(m_desX, e.PenBoxL + margin, std::max(e.PenBoxL + margin, e.PenBoxR - margin));
+    if (GetGoalZ(0) == e.GoalLine1) m_desZ = std::max(m_desZ, e.PenBoxD1 + margin);
+    else m_desZ = std::min(m_desZ, e.PenBoxD2 - margin);
+    return 0;
+}
+
+int TPlayer::FindDribblePath()
+{
     TMatchEngine& e = *gMatchEngine;
     if (GetDistanceToByline(1) < 50 || CleanThrough() || m_DistToNearestOpponentAhead < 7) return DoDribbling();
     const int columns = std::min(e.astar_cols, int(e.Grid.size()));

@@ -315,7 +315,8 @@ void TPlayer::MoveAndGroove()
     DoAnim();
     ValidatePitchPosition(px, pz, -4);
     PositionEntity(mesh, px, py, pz);
-    // The body turns with the step, not only when drawn: the touches read its feet and head.
+    // The body turns with the step, not with the frame, so the joints that touch the ball stand where the step
+    // put them however often the match is drawn.
     RotateEntity(mesh, 0, float(90 - m_facing), 0);
     x = px;
     y = py;

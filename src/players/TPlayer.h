@@ -299,6 +299,10 @@ public:
     // The player's cell of the dribbling grid (mode 0) or the cell 20 yards ahead of him (mode 1).
     int GetAStarXY(int& column, int& row, int mode) const;
     int GetAStarXY_Dest(int& column, int& row) const;
+    // The dribbler's destination from the grid, or his direct dribble.
+    int FindDribblePath();
+    // Keeps a keeper who carries the ball in his hands inside the area where he may hold it.
+    int KeepInHandZone();
 
     // The selection number of the person; 99 without one.
     int SelectionNo() const;

@@ -207,3 +207,24 @@ TEST_F(PlayerMatchTest, AComputerKeeperDivesLeftOrRightAtAPenaltyWithEqualChance
     keeper->PenaltyDive();
     EXPECT_EQ(keeper->vecVelocity.Y, vy);
 }
+
+TEST_F(PlayerMatchTest, AKeeperWalkingTheBallOutInHisHandsStaysWhereHeMayHoldIt)
+{
+    CreatePlayers();
+    gMatchEngine->SetUpAStar();
+    const TPlayerPtr keeper = Player(200);
+    for (const TPlayerPtr& player : AllPlayers()) Place(player, player->m_team == 1 ? -45.0f : 45.0f, -65);
+    Place(keeper, 18, 55);
+    PlaceBall(18, 55);
+    m_Ball->m_iControlledBy = 200;
+    m_Ball->m_iHeld = gMatchMillisecs - 1500;
+    TPlayer::UpdatePlayerFundamentals();
+    keeper->FindPath();
+    // Two yards inside the box lines are the edge of his hands, half a yard more for his stride.
+    EXPECT_GE(keeper->m_desZ / kYard, 52 + 2.5f - 1e-3f);
+    EXPECT_LE(keeper->m_desX / kYard, 22 - 2.5f + 1e-3f);
+    // Once he lets the ball go, the dribbler's way applies to him as to anyone.
+    m_Ball->m_iHeld = 0;
+    keeper->FindPath();
+    EXPECT_LT(keeper->m_desZ / kYard, 54.5f);
+}
