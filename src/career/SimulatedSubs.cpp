@@ -7,8 +7,8 @@
 #include "career/SimulatedMatch.h"
 #include "data/Club.h"
 #include "data/Formation.h"
-#include "data/Log.h"
 #include "data/Person.h"
+#include "platform/Log.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // until the match engine and the message boxes join in here, the rest answer neutrally and leave a log line.
 #include "data/ClubLinks.h"
 
-#include "data/LoadSave.h"
-#include "data/Log.h"
+#include "base/UserIdentity.h"
 #include "data/Person.h"
+#include "platform/Log.h"
 #include "screens/Relations.h"
 
 TClubMatchView gClubMatchView;

@@ -4,17 +4,17 @@
 
 #include <string>
 
-#include "data/Log.h"
+#include "base/FrameClock.h"
+#include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
 #include "data/SQLFunctions.h"
-#include "match/Match.h"
 #include "match/TBall.h"
 #include "match/TWeather.h"
 #include "platform/Audio.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "players/TPlayer.h"
-#include "shell/SettingsFiles.h"
-#include "shell/WindowHome.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <cmath>
 
 #include "data/FixtureData.h"
-#include "data/Log.h"
 #include "data/Person.h"
 #include "match/Match.h"
+#include "platform/Log.h"
 #include "players/PlayerMatch.h"
 #include "players/TPlayer.h"
 

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "data/FixtureData.h"
-#include "data/Log.h"
 #include "data/Person.h"
 #include "match/Match.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "players/PlayerKicking.h"
 #include "players/PlayerMatch.h"

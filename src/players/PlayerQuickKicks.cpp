@@ -5,9 +5,9 @@
 #include <limits>
 
 #include "data/FixtureData.h"
-#include "data/Log.h"
 #include "data/Person.h"
 #include "match/Match.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "players/PlayerMatch.h"
 #include "players/TPlayer.h"
