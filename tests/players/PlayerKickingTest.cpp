@@ -579,6 +579,26 @@ TEST_F(PlayerKickingTest, TheUserJumpsToHeadAFallingBallOnlyWhileHeHoldsAKick)
     }
 }
 
+TEST_F(PlayerKickingTest, TheDefendingKeeperTurnsTheFreeKickWallWithTheStickAndStandsStill)
+{
+    CreateSide(1);
+    CreateSide(2);
+    gMatchEngine->PlayStatus = 5;
+    gMatchEngine->m_iAttackingTeam = 1;
+    gMatchEngine->WallOffset = 0;
+    for (const int id : {200, 100, 205}) {
+        TJoyDevice& jd = *Player(id)->joydevice;
+        jd.b_chasing = 1;
+        jd.axis_x = -0.5f;
+        jd.inputvectorlength = 0.5f;
+        Player(id)->CheckWall();
+    }
+    // Only the keeper of the side without the ball: his stick turns the wall and he does not run.
+    EXPECT_FLOAT_EQ(gMatchEngine->WallOffset, -0.5f);
+    EXPECT_EQ(Player(200)->joydevice->inputvectorlength, 0);
+    EXPECT_EQ(Player(100)->joydevice->inputvectorlength, 0.5f);
+}
+
 // ---- the computer's kicks ----
 
 TEST_F(PlayerKickingTest, TheComputerChoosesAClearanceShotCrossOrPassByWhereHeStands)
