@@ -33,6 +33,8 @@ TEST_F(PlayerMatchTest, ComputerPlayersHeadForTheirFormationPlacesAndStopThere)
         Place(player, player->m_team == 1 ? -10.0f : 10.0f, player->m_team == 1 ? -5.0f : 5.0f);
     }
     PlaceBall(20, 30);
+    // Held out of reach above its spot: nobody takes it and runs off with it.
+    PositionEntity(m_Ball->mesh, 20 * kYard, 8 * kYard, 30 * kYard);
     // Twenty seconds of play: the loose ball's chasers run to it, everyone else to his place.
     Steps(1200);
     for (const TPlayerPtr& player : AllPlayers()) {
