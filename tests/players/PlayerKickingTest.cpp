@@ -111,6 +111,8 @@ protected:
         Place(player, xYards, zYards);
         player->x = xYards * kYard;
         player->z = zYards * kYard;
+        // Standing still, his predicted place is where he stands: a team-mate is seen there.
+        if (player->meta_entity) PositionEntity(player->meta_entity, xYards * kYard, 0, zYards * kYard);
     }
 
     // Everybody well apart: side 1 in a line across its own half, side 2 across the other.
