@@ -23,7 +23,10 @@ float Skill(const TPlayer& player, float TPerson::*field) { return player.m_Pers
 // A save needs the predicted points: (0, 0) is "none" for the jump and dive spots.
 bool SpotSet(int x, int z) { return x != 0 || z != 0; }
 
-void Lift(TPlayer& player, float units) { PositionEntity(player.mesh, player.GetX(), player.GetY() + units, player.GetZ()); }
+void Lift(TPlayer& player, float units)
+{
+    PositionEntity(player.mesh, player.GetX(), player.GetY() + units, player.GetZ());
+}
 
 } // namespace
 
@@ -62,17 +65,19 @@ int TPlayer::GetKeeperLocation()
     const float h = -ball->direction, reach = ScaleByPitch(ball->GetSpeed());
     const float aheadX = bx + reach * float(std::cos(h * kRad)), aheadZ = bz + reach * float(std::sin(h * kRad));
     const float widen = ScaleByPitch(0.25f);
-    const auto mouth = GetSegmentIntersection(bx, bz, aheadX, aheadZ, e.GoalPostL - widen, gz, e.GoalPostR + widen, gz);
-    if (mouth->intercept && nearBall && ball->GetShootingDirection() != direction) {
-        m_desX = mouth->x;
-        m_desZ = mouth->y;
+    const TInterceptPoint mouth =
+        SegmentIntersection(bx, bz, aheadX, aheadZ, e.GoalPostL - widen, gz, e.GoalPostR + widen, gz);
+    if (mouth.intercept && nearBall && ball->GetShootingDirection() != direction) {
+        m_desX = mouth.x;
+        m_desZ = mouth.y;
         return 0;
     }
     // A ball crossing the ten yards in front of the goal. Without a jump spot (a ball along the ground) the
     // resting point stands in for it, so the keeper never runs to the centre spot.
     if (nearBall) {
-        const auto front = GetSegmentIntersection(bx, bz, metaX, metaZ, gx, gz, gx, gz + ScaleByPitch(10) * float(direction));
-        if (front->intercept) {
+        const float frontZ = gz + ScaleByPitch(10) * float(direction);
+        const TInterceptPoint front = SegmentIntersection(bx, bz, metaX, metaZ, gx, gz, gx, frontZ);
+        if (front.intercept) {
             const bool jump = SpotSet(ball->m_iJumpSpotX, ball->m_iJumpSpotZ);
             m_desX = jump ? float(ball->m_iJumpSpotX) : metaX;
             m_desZ = jump ? float(ball->m_iJumpSpotZ) : metaZ;
@@ -139,18 +144,18 @@ int TPlayer::CheckKeeperDiveCPU()
         return type;
     };
 
-    const auto crossing = GetSegmentIntersection(kx + sideX, kz + sideZ, kx - sideX, kz - sideZ, ball->GetX(),
+    const TInterceptPoint crossing = SegmentIntersection(kx + sideX, kz + sideZ, kx - sideX, kz - sideZ, ball->GetX(),
                                                  ball->GetZ(), metaX, metaZ);
-    if (crossing->intercept) {
-        m_desX = crossing->x;
-        m_desZ = crossing->y;
-        const float dk = GetDistance2D(kx, kz, crossing->x, crossing->y);
-        const int type = saveType(crossing->x, crossing->y, true);
-        if (e.SpotInBox(crossing->x, crossing->y)) {
+    if (crossing.intercept) {
+        m_desX = crossing.x;
+        m_desZ = crossing.y;
+        const float dk = GetDistance2D(kx, kz, crossing.x, crossing.y);
+        const int type = saveType(crossing.x, crossing.y, true);
+        if (e.SpotInBox(crossing.x, crossing.y)) {
             if (dk > ScaleByPitch(1) && toBall < ScaleByPitch(5.5f) && !ball->Crossing() &&
                 (ball->GetSpeed() > 10 || ball->m_iControlledBy > 0)) {
                 WriteLog("KeeperDive: " + std::to_string(type));
-                KeeperDive(*crossing, type);
+                KeeperDive(crossing, type);
             } else if (type == 0) {
                 WriteLog("KeeperCatchLow");
                 if (dk < ScaleByPitch(1.25f) && toBall < ScaleByPitch(1.0f)) KeeperCatchLow();

@@ -21,7 +21,8 @@ struct TTextMap {
         columns = int(text[0].size());
         cells.assign(size_t(columns * rows), 0.0f);
         for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < columns; ++c) cells[size_t(c * rows + r)] = text[size_t(r)][size_t(c)] == '#' ? 1.0f : 0.0f;
+            for (int c = 0; c < columns; ++c)
+                cells[size_t(c * rows + r)] = text[size_t(r)][size_t(c)] == '#' ? 1.0f : 0.0f;
     }
     TTextMap(int c, int r) : columns(c), rows(r), cells(size_t(c * r), 0.0f) {}
     float At(int c, int r) const { return cells[size_t(c * rows + r)]; }

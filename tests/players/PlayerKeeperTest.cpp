@@ -90,7 +90,7 @@ TEST_F(PlayerMatchTest, TheComputerKeeperDivesCatchesOrJumpsByWhereTheBallMeetsH
         {"a fast shot wide of him to his right: a dive", -2, 0, 64, -6, 72, 12, 0, 0, 0, 0, 4.5f, CSTATE_DIVING, diveR},
         {"a fast shot wide of him to his left: a dive", 2, 0, 64, 6, 72, 12, 0, 0, 0, 0, 4.5f, CSTATE_DIVING, diveL},
         {"a slow ball at his feet: a low catch", 0, 0, 67.9f, 0, 68.5f, 1, 0, 0, 0, 0, 1.0f, CSTATE_CATCHING, catchLow},
-        {"a ball at chest height on his line: a high catch", 0.3f, 1.5f, 64, 0, 72, 4, 0, 67, 0, 0, 4.0f, CSTATE_CATCHING, jump},
+        {"a ball at chest height: a high catch", 0.3f, 1.5f, 64, 0, 72, 4, 0, 67, 0, 0, 4.0f, CSTATE_CATCHING, jump},
         {"a high ball over him: a jump", 0.3f, 2.5f, 64, 0, 72, 4, 0, 0, 0, 67, 4.0f, CSTATE_JUMPING, jump},
         {"a slow ball wide of him: nothing yet", -2, 0, 64, -6, 72, 3, 0, 0, 0, 0, 4.5f, CSTATE_FORMATION, none},
         {"a ball too far to reach: nothing", 0, 0, 60, 0, 72, 12, 0, 0, 0, 0, 9.0f, CSTATE_FORMATION, none},
