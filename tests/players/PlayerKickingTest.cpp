@@ -835,4 +835,39 @@ TEST_F(PlayerKickingTest, AComputerPlayerJumpsForAFallingBallAboveHisHead)
     EXPECT_EQ(player->m_kicktype, 6);
 }
 
+TEST_F(PlayerKickingTest, AComputerPlayerDivesToHeadAFastBallCrossingInFrontOfHim)
+{
+    CreateSide(1);
+    Spread();
+    const TPlayerPtr player = Player(110);
+    for (const float share : {0.95f, 0.6f}) {
+        SCOPED_TRACE(::testing::Message() << "ball at " << share << " of top speed");
+        player->m_state = CSTATE_FORMATION;
+        Put(player, 0, 0);
+        TPlayer::UpdatePlayerFundamentals();
+        player->m_state = CSTATE_FORMATION;
+        player->m_facing = 90;  // toward -Z
+        const float hx = EntityX(player->m_Head, 1), hy = EntityY(player->m_Head, 1), hz = EntityZ(player->m_Head, 1);
+        // At head height a yard and a bit in front of him, crossing along +X and coming down there.
+        PositionEntity(m_Ball->mesh, hx, hy, hz - 1.2f * kYard);
+        m_Ball->vecVelocity.SetXYZ(share * m_Ball->TopSpeed, -1, 0);
+        m_Ball->m_iControlledBy = 0;
+        m_Ball->m_iLastKickedBy = 205;
+        m_Ball->m_iJumpSpotX = m_Ball->m_iJumpSpotZ = 0;
+        m_Ball->m_iDiveSpotX = int(hx);
+        m_Ball->m_iDiveSpotZ = int(hz - 2 * kYard);
+        player->CheckJumpOrSlide();
+        const bool dives = share > 0.8f;
+        EXPECT_EQ(player->m_state == CSTATE_DIVINGHEADER, dives);
+        if (dives) {
+            const float dive = gMatchEngine->cDiveSpeed;
+            const float s = 0.5f * dive + 0.5f * dive / 100 * player->m_Person->m_AbHeadingF;
+            EXPECT_NEAR(player->GetSpeed(), s, 1e-3);
+            EXPECT_GT(player->vecVelocity.Z, 0);  // heading 90 runs toward -Z
+            EXPECT_EQ(player->m_fallcount, gMatchMillisecs);
+            EXPECT_EQ(player->MyAnimSeq, player->CANIM_DIVINGHEADER);
+        }
+    }
+}
+
 } // namespace
