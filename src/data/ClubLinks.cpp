@@ -24,9 +24,21 @@ void AddClubMatchStat(int kind, int side, const std::string& name, int)
 
 void RefreshMatchAfterClubChange() { WriteLog("UpdateAfterSubs"); }
 
-void StoreMatchBallState() {}
+namespace {
+TMatchBallStateCalls gMatchBallStateCalls;
+}
 
-void SwapMatchBallState(const TPerson&, const TPerson&) {}
+void SetMatchBallStateCalls(const TMatchBallStateCalls& calls) { gMatchBallStateCalls = calls; }
+
+void StoreMatchBallState()
+{
+    if (gMatchBallStateCalls.store) gMatchBallStateCalls.store();
+}
+
+void SwapMatchBallState(const TPerson& off, const TPerson& on)
+{
+    if (gMatchBallStateCalls.swap) gMatchBallStateCalls.swap(off, on);
+}
 
 void SimulateUnwatchedMatch() { WriteLog("CalculateResult: national match simulated"); }
 

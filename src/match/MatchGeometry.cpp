@@ -209,21 +209,26 @@ float GetAngleBetween(float a, float b, int absolute)
     return absolute ? std::fabs(result) : result;
 }
 
+TInterceptPoint SegmentIntersection(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4)
+{
+    TInterceptPoint point;
+    const float d = (x2 - x1) * (y4 - y3) - (y2 - y1) * (x4 - x3);
+    if (d == 0) return point;
+    point.intercept = 1;
+    const float ua = ((y1 - y3) * (x4 - x3) - (x1 - x3) * (y4 - y3)) / d;
+    const float ub = ((y1 - y3) * (x2 - x1) - (x1 - x3) * (y2 - y1)) / d;
+    point.intercept_AB = ua;
+    point.intercept_CD = ub;
+    point.x = x1 + ua * (x2 - x1);
+    point.y = y1 + ua * (y2 - y1);
+    if (ua > 1 || ua < 0 || ub > 1 || ub < 0) point.intercept = 0;
+    return point;
+}
+
 std::shared_ptr<TInterceptPoint> GetSegmentIntersection(float x1, float y1, float x2, float y2, float x3, float y3,
                                                         float x4, float y4)
 {
-    auto point = std::make_shared<TInterceptPoint>();
-    const float d = (x2 - x1) * (y4 - y3) - (y2 - y1) * (x4 - x3);
-    if (d == 0) return point;
-    point->intercept = 1;
-    const float ua = ((y1 - y3) * (x4 - x3) - (x1 - x3) * (y4 - y3)) / d;
-    const float ub = ((y1 - y3) * (x2 - x1) - (x1 - x3) * (y2 - y1)) / d;
-    point->intercept_AB = ua;
-    point->intercept_CD = ub;
-    point->x = x1 + ua * (x2 - x1);
-    point->y = y1 + ua * (y2 - y1);
-    if (ua > 1 || ua < 0 || ub > 1 || ub < 0) point->intercept = 0;
-    return point;
+    return std::make_shared<TInterceptPoint>(SegmentIntersection(x1, y1, x2, y2, x3, y3, x4, y4));
 }
 
 // ---- TLine ----

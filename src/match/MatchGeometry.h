@@ -72,6 +72,8 @@ int GetCrossProduct2D(const TVector& a, const TVector& b);
 float GetAngleBetween(float a, float b, int absolute);
 std::shared_ptr<TInterceptPoint> GetSegmentIntersection(float x1, float y1, float x2, float y2, float x3, float y3,
                                                         float x4, float y4);
+// The same crossing written into a point the caller keeps, for the match's steps, which allocate nothing.
+TInterceptPoint SegmentIntersection(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4);
 // Brings the angle into range in place: negative angles gain 360, angles above 359 lose 360, so 359.5 becomes
 // -0.5. A non-finite angle becomes 0 (logged).
 void NormaliseAngle(float& angle);

@@ -50,6 +50,9 @@ void FilmEachView(TViewShots& shots)
 {
     if (!gMatchEngine || gMatchEngine->matchstatus != 2 || shots.left) return;
     TMatchEngine& e = *gMatchEngine;
+    // The ball waits on the centre spot for a kick-off nobody takes: no taker, so nobody touches it.
+    e.PlayStatus = 7;
+    if (const TBallPtr ball = TBall::SelectActiveBall()) ball->m_iSetPieceTaker = ball->m_iSetPieceBuddy = 0;
     if (shots.view > 4) {
         shots.left = true;
         TWindowEvent escape;

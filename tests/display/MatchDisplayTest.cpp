@@ -144,14 +144,21 @@ void ShootAndLeave(TMatchShot& shot, int steps)
     }
 }
 
-// The grabbed frame shows a sky above and a ground below, not the cleared background alone.
+// The grabbed frame shows a sky above and a ground below, not the cleared background alone. The camera follows
+// the ball wherever it is played, so the ground is looked for in a row of points below the frame's middle, where
+// the pitch around the ball lies, and most of them must be ground.
 void ExpectGroundAndSky(const std::string& file)
 {
     const TPixmapPtr frame = LoadPixmap(BinaryPath(file));
     ASSERT_TRUE(frame) << file;
-    const std::array<int, 3> top = Pixel(frame, 400, 20), bottom = Pixel(frame, 400, 580);
-    EXPECT_NE(top, bottom) << file << ": sky and ground differ";
-    EXPECT_GT(bottom[1], bottom[2]) << file << ": the ground is grass, mud or snow, not the sky's blue";
+    const std::array<int, 3> top = Pixel(frame, 400, 20);
+    int ground = 0, points = 0;
+    for (int x = 250; x <= 550; x += 50) {
+        const std::array<int, 3> below = Pixel(frame, x, 420);
+        ++points;
+        if (below != top && below[1] > below[2]) ++ground;
+    }
+    EXPECT_GT(ground * 2, points) << file << ": the ground is grass, mud or snow, not the sky's blue";
 }
 
 // The program started past its settings window and a new small-world career made, every box answered yes.
@@ -207,8 +214,10 @@ TEST(MatchDisplay, ACareerMatchDayPlayedIn3DIsGrabbedLeftAndFinishedBySimulation
     EXPECT_EQ(shot.players2, 11);
     ASSERT_TRUE(shot.grabbed) << "the match ran in 3D";
     EXPECT_TRUE(shot.left);
-    EXPECT_FLOAT_EQ(shot.ballX, 0);
-    EXPECT_FLOAT_EQ(shot.ballZ, 0);
+    // The squads play the ball from the centre spot and, with nobody yet to restart it, it may be out of play,
+    // but it stays within the stadium: lines 700 and 1000 out, stands 20 yards beyond.
+    EXPECT_LE(std::fabs(shot.ballX), 700 + 20 * 14);
+    EXPECT_LE(std::fabs(shot.ballZ), 1000 + 20 * 14);
     ExpectGroundAndSky(shot.file);
     EXPECT_FALSE(gMatchEngine);
     ASSERT_EQ(CurrentScreenName(), "fixturescreen");
