@@ -715,7 +715,8 @@ TEST_F(PlayerKickingTest, APassIsLobbedOverALongWayOrAnOpponentInItsMiddle)
         Player(107)->m_PassPotential = 10;
         passer->m_Person->m_AbFlairF = c.flairAndPassing / 2;
         passer->m_Person->m_AbPassingF = c.flairAndPassing / 2 + 1;
-        ASSERT_EQ(passer->CheckQuickPassCPU(0), 1);
+        // An opponent on the line of the pass also blocks the passer's sight of his man: the pass is forced.
+        ASSERT_EQ(passer->CheckQuickPassCPU(c.opponentMid ? 1 : 0), 1);
         EXPECT_EQ(passer->m_iQuickPassId, 107);
         EXPECT_EQ(passer->m_kicktype, c.type);
     }
