@@ -147,6 +147,11 @@ public:
     static void CheckCollisions();
     static void CheckEncroachmentAll();
     int CheckEncroachment();
+    // Keep the player's destination at least his radius plus yards from the restart spot, or (the human taker)
+    // within it; the injury a fall may bring.
+    int MoveYardsClear(float yards);
+    int TrapYardsClear(float yards);
+    int DoPossibleInjury();
 
     // ---- roles and human control ----
     static int UpdatePlayerFundamentals();
@@ -229,7 +234,9 @@ public:
     float GetDistanceOfNearestOpponentAhead();
 
     // ---- offside, restart positions and falls ----
-    int CheckAllPlayersInPosition();
+    static int CheckAllPlayersInPosition();
+    // The n-th outfield player of the side from the highest selection number down; the list is sorted so.
+    static TPlayerPtr SelectPenaltyTaker(int side, int n);
     static int SetTunnelPositions(int half);
     int GetTunnelPosition(float& px, float& pz, int half);
     int GetHuddlePosition(float& px, float& pz);
