@@ -209,7 +209,8 @@ void TMatchEngine::CareerEffects(int motm)
 {
     const TPersonPtr me = FindUser(*this);
     const int level = fixture ? fixture->m_Level : 0;
-    if (me) {
+    // The relationships answer for a match he was named for: on the pitch or on the bench.
+    if (me && (me->m_MatchAppearance != 0 || me->m_SelectionNo < 16)) {
         const TPerson& p = *me;
         if (p.m_MatchAppearance != 0 && gMyClassification == 0) {
             if (level == 0) {
@@ -239,7 +240,8 @@ void TMatchEngine::CareerEffects(int motm)
     }
     if (!me) return;
     TPerson& p = *me;
-    if (p.m_MatchAppearance != 0 && matchreport && Club1 && Club2)
+    // The report of his club's match is written whether he played or not: the newspaper reads it.
+    if (matchreport && Club1 && Club2)
         matchreport->FinalizeReport(&p, level, Club1->m_Id, Club2->m_Id, matchscore1, matchscore2, penscore1,
                                     penscore2, MatchStatistics(), motm);
     const int minutes = PlayTime(p, matchmin);

@@ -8,22 +8,6 @@
 // ---- contacts, fouls and encroachment ----
 
 void TPlayer::CheckCollisions() { LogPending("TPlayer::CheckCollisions"); }
-void TPlayer::CheckEncroachmentAll() { LogPending("TPlayer::CheckEncroachmentAll"); }
-int TPlayer::CheckEncroachment()
-{
-    LogPending("TPlayer::CheckEncroachment");
-    return 0;
-}
-int TPlayer::MoveYardsClear(float)
-{
-    LogPending("TPlayer::MoveYardsClear");
-    return 0;
-}
-int TPlayer::TrapYardsClear(float)
-{
-    LogPending("TPlayer::TrapYardsClear");
-    return 0;
-}
 int TPlayer::DoPossibleInjury()
 {
     LogPending("TPlayer::DoPossibleInjury");

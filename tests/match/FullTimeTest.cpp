@@ -120,7 +120,6 @@ TEST_F(FullTimeTest, ASkippedCareerMatchWritesWhatAMatchSimulatedAloneWrites)
         Copy(snapshot, gDB.db);
         TFixture fixture = TodaysFixture();
         bool reported = false;
-        bool appeared = false;
         cMatchIn3D = road.in3D;
         bool skipped = false;
         SetModalPassHook([&skipped] {
@@ -133,16 +132,12 @@ TEST_F(FullTimeTest, ASkippedCareerMatchWritesWhatAMatchSimulatedAloneWrites)
             }
             if (e.half == 0 || e.replayframecount > 5000) e.matchstatus = 0;
         });
-        SetLogging(1, [&appeared](const std::string& line) {
-            if (line.rfind("My playtime = ", 0) == 0 && std::atoi(line.c_str() + 14) > 0) appeared = true;
-        });
         const TChanges written = Play([](TFixture& f) { StartMatchScreen(f, 0, 0, 0); }, fixture, reported);
-        SetLogging(0);
         SetModalPassHook(nullptr);
         EXPECT_EQ(fixture.m_Result, 1);
         EXPECT_GE(fixture.m_ResultType, 1);
         EXPECT_FALSE(gMatchEngine);
-        EXPECT_EQ(reported, appeared) << "the report is written for a match the user played in";
+        EXPECT_TRUE(reported) << "the report of his club's match is written";
         // Every person of both squads is written back, as the simulated match writes them.
         for (const char* table : kMatchTables) {
             ASSERT_TRUE(written.count(table)) << table;
