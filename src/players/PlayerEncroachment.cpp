@@ -123,7 +123,7 @@ int TPlayer::MoveYardsClear(float yards)
     const TBall& ball = *active;
     const bool human = m_controller == 0;
     const float x = float(int(human ? GetX() : m_desX)), z = float(int(human ? GetZ() : m_desZ));
-    const float need = ScaleByPitch(radius + yards);  // the body radius is in yards
+    const float need = radius + ScaleByPitch(yards);
     const float spotX = float(ball.m_iSetPieceX), spotZ = float(ball.m_iSetPieceZ);
     const float d = GetDistance2D(x, z, spotX, spotZ);
     if (d >= need) return 0;
@@ -143,7 +143,7 @@ int TPlayer::TrapYardsClear(float yards)
     const TBallPtr active = TBall::SelectActiveBall();
     if (m_controller != 0 || !active) return 0;
     const float x = float(int(GetX())), z = float(int(GetZ()));
-    const float need = ScaleByPitch(radius + yards);  // the body radius is in yards
+    const float need = radius + ScaleByPitch(yards);
     const float spotX = float(active->m_iSetPieceX), spotZ = float(active->m_iSetPieceZ);
     const float d = GetDistance2D(x, z, spotX, spotZ);
     if (d <= need) return 0;

@@ -244,6 +244,42 @@ TEST_F(MatchRulesTest, EachRestartGoesToItsSideWithItsSpotAndTaker)
     }
 }
 
+TEST_F(MatchRulesTest, TheRefereeBlowsForABallOverALineByTheHalfAndTheLastTouch)
+{
+    TMatchEngine& e = *m_Engine;
+    e.Club1 = Side(100);
+    e.Club2 = Side(200);
+    Body(e.Club1, 3, 1);
+    Body(e.Club2, 3, 2);
+    const float h = m_Ball->radius / 2;
+    struct Case {
+        const char* what;
+        int half, lastTouch;
+        float x, z;
+        int playStatus, side;
+    };
+    const Case cases[] = {
+        {"resting on the side line stays in play", 1, 103, -700 - h, 0, 1, 0},
+        {"over the left side line", 1, 103, -700 - h - 1, 0, 2, 2},
+        {"over goal line 1 off side 2 in the first half: a corner", 1, 203, 300, 1000 + h + 1, 4, 1},
+        {"the same in the second half: side 1's goal kick", 2, 203, 300, 1000 + h + 1, 3, 1},
+        {"over goal line 2 off side 1 in the first half: a corner", 1, 103, -300, -1000 - h - 1, 4, 2},
+        {"no last toucher counts as side 1", 1, 0, 300, 1000 + h + 1, 3, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        e.half = c.half;
+        e.PlayStatus = 1;
+        e.m_iAttackingTeam = 0;
+        m_Ball->m_iLastTouchedBy = c.lastTouch;
+        Place(c.x, c.z);
+        e.UpdatePlayStatus();
+        EXPECT_EQ(e.PlayStatus, c.playStatus);
+        if (c.side) EXPECT_EQ(e.m_iAttackingTeam, c.side);
+    }
+    EXPECT_GT(e.possession1 + e.possession2, 0) << "each step in play counts for the last toucher's side";
+}
+
 TEST_F(MatchRulesTest, TheTakerIsTheEligiblePlayerAtHisPlaceInTheOrder)
 {
     TMatchEngine& e = *m_Engine;
