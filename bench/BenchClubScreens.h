@@ -6,6 +6,7 @@
 #include <string>
 
 #include "BenchWorld.h"
+#include "base/SettingsFiles.h"
 #include "career/DayLoop.h"
 #include "career/MainGameFunctions.h"
 #include "data/Club.h"
@@ -13,7 +14,6 @@
 #include "data/LoadSave.h"
 #include "data/NewCareerWorld.h"
 #include "platform/Random.h"
-#include "shell/SettingsFiles.h"
 
 inline const std::string kClubBenchProgram = std::string(KORVANE_SOURCE_DIR) + "/game";
 

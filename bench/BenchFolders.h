@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/SettingsFiles.h"
 #include "data/SQLiter.h"
 #include "platform/Files.h"
-#include "shell/SettingsFiles.h"
 
 inline const std::string kBenchProgramFolder = std::string(KORVANE_SOURCE_DIR) + "/game";
 

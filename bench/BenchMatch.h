@@ -5,6 +5,9 @@
 #include <string>
 
 #include "BenchWorld.h"
+#include "base/Localisation.h"
+#include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
 #include "career/Currency.h"
 #include "career/MainGameFunctions.h"
 #include "data/ClubLinks.h"
@@ -20,11 +23,8 @@
 #include "platform/Random.h"
 #include "screens/NewPlayer.h"
 #include "shell/AssetLoaders.h"
-#include "shell/Localisation.h"
 #include "shell/MessageBox.h"
-#include "shell/SettingsFiles.h"
 #include "shell/StartUpWiring3D.h"
-#include "shell/WindowHome.h"
 
 class TBenchMatch {
 public:

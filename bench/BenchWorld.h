@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "data/Log.h"
 #include "data/NewCareerDatabase.h"
 #include "data/PersonTables.h"
 #include "data/SQLiter.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 
 // Copies the world into gDB opened in memory, with logging off, its person table split unless split is false
 // (or KORVANE_BENCH_WHOLE_PERSON=1). False when the file is missing or unreadable.

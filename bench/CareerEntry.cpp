@@ -9,6 +9,7 @@
 
 #include "BenchFolders.h"
 #include "BenchWorld.h"
+#include "base/SettingsFiles.h"
 #include "career/MainGameFunctions.h"
 #include "data/DateTime.h"
 #include "data/LoadSave.h"
@@ -23,7 +24,6 @@
 #include "screens/NewPlayer.h"
 #include "shell/GadgetHandles.h"
 #include "shell/MessageBox.h"
-#include "shell/SettingsFiles.h"
 
 namespace {
 

@@ -10,7 +10,8 @@
 #include <string>
 
 #include "BenchUser.h"
-#include "data/LoadSave.h"
+#include "base/ProgramValues.h"
+#include "base/UserIdentity.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "gui/GuiManager.h"

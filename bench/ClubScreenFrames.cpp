@@ -6,17 +6,19 @@
 #include <cstdlib>
 
 #include "BenchClubScreens.h"
+#include "BenchUser.h"
+#include "base/ProgramValues.h"
+#include "base/UserIdentity.h"
 #include "gui/GuiManager.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "screens/ClubScreen.h"
+#include "screens/ScreenGadgets.h"
 #include "screens/SquadSelect.h"
 #include "shell/Draw.h"
-#include "screens/ScreenGadgets.h"
 #include "shell/MessageBox.h"
 #include "shell/ScreenSwitching.h"
 #include "shell/WindowHome.h"
-#include "BenchUser.h"
 
 namespace {
 

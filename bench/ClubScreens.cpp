@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "BenchClubScreens.h"
+#include "base/Localisation.h"
 #include "career/Currency.h"
 #include "data/Competition.h"
 #include "data/DateTime.h"
@@ -15,10 +16,9 @@
 #include "platform/Graphics.h"
 #include "screens/ClubScreen.h"
 #include "screens/Fixtures.h"
-#include "screens/Tournaments.h"
 #include "screens/ScreenGadgets.h"
+#include "screens/Tournaments.h"
 #include "shell/KRV_Setup.h"
-#include "shell/Localisation.h"
 #include "shell/PendingActions.h"
 #include "shell/StartUpWiring.h"
 

@@ -11,11 +11,11 @@
 #include "data/Club.h"
 #include "data/ClubQueries.h"
 #include "data/DateTime.h"
-#include "data/Log.h"
 #include "data/PersonQueries.h"
 #include "data/SQLiter.h"
 #include "data/TempTables.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 
 namespace {

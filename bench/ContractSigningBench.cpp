@@ -4,12 +4,12 @@
 
 #include <string>
 
+#include "base/UserIdentity.h"
 #include "career/ContractOffer.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/Person.h"
 #include "data/PersonQueries.h"
 #include "data/SQLiter.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 
 namespace {

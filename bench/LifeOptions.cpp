@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchClubScreens.h"
+#include "base/Localisation.h"
 #include "career/Currency.h"
 #include "gui/GuiManager.h"
 #include "gui/LayoutLoader.h"
@@ -13,7 +14,6 @@
 #include "screens/Search.h"
 #include "shell/GadgetHandles.h"
 #include "shell/KRV_Setup.h"
-#include "shell/Localisation.h"
 #include "shell/StartUpWiring.h"
 
 namespace {

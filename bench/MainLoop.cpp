@@ -10,11 +10,11 @@
 
 #include "BenchClock.h"
 #include "BenchUser.h"
+#include "base/SettingsFiles.h"
 #include "gui/GuiManager.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
-#include "shell/SettingsFiles.h"
 #include "shell/WindowHome.h"
 
 namespace {

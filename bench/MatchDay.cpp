@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "BenchSize.h"
+#include "base/ProgramValues.h"
+#include "base/UserIdentity.h"
 #include "career/MatchDay.h"
 #include "career/QuickResult.h"
 #include "data/Competition.h"
@@ -23,7 +25,6 @@
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "screens/Options.h"
-#include "shell/WindowHome.h"
 
 namespace {
 

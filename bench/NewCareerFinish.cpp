@@ -12,6 +12,7 @@
 #include "BenchFolders.h"
 #include "BenchSize.h"
 #include "BenchWorld.h"
+#include "base/ProgramValues.h"
 #include "career/MainGameFunctions.h"
 #include "data/LoadSave.h"
 #include "data/NewCareerDatabase.h"
@@ -19,7 +20,6 @@
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "screens/NewPlayer.h"
-#include "shell/WindowHome.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "BenchWorld.h"
+#include "base/SettingsFiles.h"
 #include "data/Competition.h"
 #include "data/DateTime.h"
 #include "data/LoadSave.h"
@@ -16,7 +17,6 @@
 #include "data/SQLiter.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
-#include "shell/SettingsFiles.h"
 
 namespace {
 

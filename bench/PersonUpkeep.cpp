@@ -7,9 +7,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "../tests/data/PersonFixture.h"
 #include "BenchSize.h"
 #include "BenchWorld.h"
-#include "../tests/data/PersonFixture.h"
+#include "base/UserIdentity.h"
 #include "data/DateTime.h"
 #include "data/LoadSave.h"
 #include "data/PersonGeneration.h"

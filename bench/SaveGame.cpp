@@ -10,12 +10,12 @@
 #include "BenchFolders.h"
 #include "BenchSize.h"
 #include "BenchWorld.h"
+#include "base/ProgramValues.h"
 #include "career/MainGameFunctions.h"
 #include "data/LoadSave.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "screens/NewPlayer.h"
-#include "shell/WindowHome.h"
 
 namespace {
 

@@ -12,6 +12,8 @@
 #include "BenchClock.h"
 #include "BenchSize.h"
 #include "BenchWorld.h"
+#include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
 #include "career/DayLoop.h"
 #include "career/Incident.h"
 #include "career/MainGameFunctions.h"
@@ -24,8 +26,6 @@
 #include "platform/Random.h"
 #include "screens/IncidentScreen.h"
 #include "screens/NewPlayer.h"
-#include "shell/SettingsFiles.h"
-#include "shell/WindowHome.h"
 
 namespace {
 

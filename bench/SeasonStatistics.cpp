@@ -14,12 +14,12 @@
 
 #include "BenchSize.h"
 #include "BenchWorld.h"
+#include "base/UserIdentity.h"
 #include "career/SimulatedMatch.h"
 #include "data/Competition.h"
 #include "data/DateTime.h"
 #include "data/FixtureData.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/Person.h"
 #include "data/PersonGeneration.h"
 #include "data/PersonQueries.h"
@@ -27,6 +27,7 @@
 #include "data/SQLiter.h"
 #include "data/TempTables.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "screens/Options.h"
 

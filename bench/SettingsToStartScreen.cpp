@@ -10,13 +10,13 @@
 #include <string>
 
 #include "BenchUser.h"
+#include "base/MessageBox.h"
 #include "gui/GuiManager.h"
 #include "gui/LayoutLoader.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "shell/GadgetHandles.h"
-#include "shell/MessageBox.h"
 #include "shell/WindowHome.h"
 
 namespace {

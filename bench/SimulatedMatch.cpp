@@ -13,12 +13,12 @@
 #include "data/ClubQueries.h"
 #include "data/DateTime.h"
 #include "data/FixtureData.h"
-#include "data/Log.h"
 #include "data/PersonQueries.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "data/TempTables.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 
 namespace {

@@ -9,18 +9,19 @@
 
 #include "BenchSize.h"
 #include "BenchWorld.h"
+#include "base/UserIdentity.h"
 #include "career/ContractOffer.h"
 #include "career/DailyChecks.h"
 #include "career/NewsItem.h"
 #include "career/Transfers.h"
 #include "data/DateTime.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/PersonQueries.h"
 #include "data/PersonUpkeep.h"
 #include "data/SQLiter.h"
 #include "data/TempTables.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 
 namespace {

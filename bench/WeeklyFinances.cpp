@@ -9,6 +9,8 @@
 
 #include "BenchFolders.h"
 #include "BenchWorld.h"
+#include "base/SettingsFiles.h"
+#include "base/UserIdentity.h"
 #include "career/MainGameFunctions.h"
 #include "data/DateTime.h"
 #include "data/LoadSave.h"
@@ -19,7 +21,6 @@
 #include "screens/NewPlayer.h"
 #include "screens/ScreenServices.h"
 #include "shell/MessageBox.h"
-#include "shell/SettingsFiles.h"
 
 namespace {
 

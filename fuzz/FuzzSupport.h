@@ -8,11 +8,11 @@
 
 #include <unistd.h>
 
-#include "data/Log.h"
+#include "base/SettingsFiles.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
+#include "platform/Log.h"
 #include "platform/Notify.h"
-#include "shell/SettingsFiles.h"
 
 // A folder of this process, ending with "/", made once: in memory where the machine has /dev/shm, since
 // every input is written and read back as a file.

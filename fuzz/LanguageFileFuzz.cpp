@@ -1,6 +1,6 @@
 // The language file: any bytes load as texts or are refused with a log line.
 #include "FuzzSupport.h"
-#include "shell/Localisation.h"
+#include "base/Localisation.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

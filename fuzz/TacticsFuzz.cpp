@@ -1,7 +1,7 @@
 // A tactics file of the user's folder: read into a formation grid, its lines labelled and counted.
 #include "FuzzSupport.h"
+#include "base/SettingsFiles.h"
 #include "data/Formation.h"
-#include "shell/SettingsFiles.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

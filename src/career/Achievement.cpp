@@ -5,21 +5,21 @@
 
 #include <memory>
 
+#include "base/Localisation.h"
+#include "base/MessageBox.h"
+#include "base/ProgramValues.h"
 #include "career/NewsItem.h"
 #include "data/DateTime.h"
 #include "data/ListSort.h"
-#include "data/Log.h"
 #include "data/Person.h"
 #include "data/PersonQueries.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "gui/GuiManager.h"
+#include "platform/Log.h"
 #include "platform/Stream.h"
 #include "screens/AwardScreen.h"
 #include "shell/Cash.h"
-#include "shell/Localisation.h"
-#include "shell/MessageBox.h"
-#include "shell/WindowHome.h"
 
 TAchievementList gAchievementList;
 int gAchievementSortMode = 0;

@@ -7,21 +7,23 @@
 #include <algorithm>
 #include <string>
 
+#include "base/MessageBox.h"
+#include "base/MoneyHelpers.h"
+#include "base/ProgramValues.h"
+#include "base/UserIdentity.h"
 #include "career/DailyChecks.h"
 #include "career/NewsItem.h"
 #include "data/ClubQueries.h"
 #include "data/DateTime.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "screens/ContractScreen.h"
-#include "shell/MessageBox.h"
 #include "shell/MoneyHelpers.h"
 #include "shell/Newspaper.h"
 #include "shell/TextHelpers.h"
-#include "shell/WindowHome.h"
 
 std::vector<TContractOfferPtr> gContractOfferList;
 int gLastProspectiveClubId = 0;

@@ -11,10 +11,10 @@
 #include "data/DateTime.h"
 #include "data/FixtureData.h"
 #include "data/FixtureStatements.h"
-#include "data/Log.h"
 #include "data/PromotionPlace.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 
 namespace {

@@ -7,11 +7,11 @@
 #include <cmath>
 #include <memory>
 
-#include "data/Log.h"
+#include "base/Localisation.h"
+#include "base/MoneyHelpers.h"
+#include "base/TextHelpers.h"
+#include "platform/Log.h"
 #include "platform/Stream.h"
-#include "shell/Localisation.h"
-#include "shell/MoneyHelpers.h"
-#include "shell/TextHelpers.h"
 
 std::vector<TCurrency> gCurrencyList;
 std::string gCurrencyCode = "GBP";

@@ -9,6 +9,9 @@
 #include <optional>
 #include <sqlite3.h>
 
+#include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
+#include "base/UserIdentity.h"
 #include "career/Achievement.h"
 #include "career/MatchReport.h"
 #include "career/NewsItem.h"
@@ -16,19 +19,16 @@
 #include "data/Club.h"
 #include "data/ClubQueries.h"
 #include "data/DateTime.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/PreparedStatements.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "gui/Gadget.h"
 #include "platform/Audio.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/RuntimeError.h"
-#include "shell/SettingsFiles.h"
 #include "shell/TextHelpers.h"
-#include "shell/WindowHome.h"
 
 namespace {
 

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "base/LoadingBar.h"
+#include "base/ProgramValues.h"
+#include "base/UserIdentity.h"
 #include "career/ContractOffer.h"
 #include "career/DailyChecks.h"
 #include "career/FixtureFunctions.h"
@@ -23,8 +26,6 @@
 #include "data/FixtureData.h"
 #include "data/FixtureStatements.h"
 #include "data/ListSort.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/ManagerSackings.h"
 #include "data/PersonUpkeep.h"
 #include "data/SQLFunctions.h"
@@ -33,12 +34,12 @@
 #include "gui/GuiManager.h"
 #include "leisure/THorse.h"
 #include "platform/Graphics.h"
+#include "platform/Log.h"
 #include "screens/IncidentScreen.h"
 #include "screens/ScreenServices.h"
 #include "shell/Draw.h"
 #include "shell/HomeScreen.h"
 #include "shell/MessageTip.h"
-#include "shell/WindowHome.h"
 
 int gOverdueFixturesAtClose = 0;
 

@@ -11,7 +11,9 @@
 #include <unordered_set>
 #include <vector>
 
-#include "career/MainGameFunctions.h"
+#include "base/LoadingBar.h"
+#include "base/Localisation.h"
+#include "base/UserIdentity.h"
 #include "career/NewsItem.h"
 #include "data/DateTime.h"
 #include "data/FixtureData.h"
@@ -19,10 +21,9 @@
 #include "data/FixtureStatements.h"
 #include "data/ListSort.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/SQLiter.h"
 #include "platform/Clock.h"
-#include "shell/Localisation.h"
+#include "platform/Log.h"
 
 namespace {
 

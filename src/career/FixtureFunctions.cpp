@@ -10,12 +10,12 @@
 #include "data/FixtureData.h"
 #include "data/FixtureStatements.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/Nation.h"
 #include "data/PromotionPlace.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 
 std::vector<std::string> listRunOnceComps;
 

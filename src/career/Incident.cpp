@@ -12,6 +12,12 @@
 #include <cmath>
 #include <string_view>
 
+#include "base/Localisation.h"
+#include "base/MoneyHelpers.h"
+#include "base/ProgramValues.h"
+#include "base/TextHelpers.h"
+#include "base/UserIdentity.h"
+#include "base/XmlDocument.h"
 #include "career/ContractOffer.h"
 #include "career/Currency.h"
 #include "career/ShopItem.h"
@@ -19,7 +25,6 @@
 #include "data/DateTime.h"
 #include "data/ListSort.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/Person.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
@@ -27,17 +32,14 @@
 #include "gui/Gadget.h"
 #include "gui/Label.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "screens/IncidentScreen.h"
 #include "screens/Relations.h"
 #include "shell/Cash.h"
-#include "shell/Localisation.h"
-#include "shell/MoneyHelpers.h"
 #include "shell/MessageTokens.h"
+#include "shell/MoneyHelpers.h"
 #include "shell/ScreenSwitching.h"
-#include "shell/TextHelpers.h"
-#include "shell/WindowHome.h"
-#include "shell/XmlDocument.h"
 
 std::vector<TIncidentPtr> gIncidentList;
 std::vector<TIncidentPtr> gGirlfriendIncidentList;

@@ -8,16 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "base/UserIdentity.h"
 #include "career/ContractOffer.h"
 #include "career/NewsItem.h"
 #include "data/DateTime.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/PersonTables.h"
 #include "data/PreparedStatements.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "screens/CareerHistory.h"
 

@@ -1,12 +1,13 @@
 // The day loop's shared switches, the loading screen and the refresh of the user's objects.
+#include "base/LoadingBar.h"
 #include "career/MainGameFunctions.h"
 
 #include <memory>
 
-#include "data/ClubQueries.h"
-#include "data/Log.h"
-#include "data/LoadSave.h"
+#include "base/Localisation.h"
+#include "base/UserIdentity.h"
 #include "data/Club.h"
+#include "data/ClubQueries.h"
 #include "data/Person.h"
 #include "data/PersonQueries.h"
 #include "data/Stadium.h"
@@ -14,12 +15,13 @@
 #include "gui/GuiManager.h"
 #include "gui/ProgressBar.h"
 #include "match/TGameObject.h"
+#include "platform/Clock.h"
 #include "platform/Graphics.h"
+#include "platform/Log.h"
 #include "screens/ScreenServices.h"
 #include "shell/Draw.h"
 #include "shell/GadgetHandles.h"
 #include "shell/KRVGlobe.h"
-#include "shell/Localisation.h"
 
 int gFixtureSwitch = 1;
 int bFixturesToday = 0;
@@ -28,6 +30,25 @@ namespace {
 
 // The screen that was showing when the loading screen came up.
 std::string sScreenBeforeLoading;
+
+// A progress loop calls in far more often than a player can see; a frame is drawn at most this often.
+constexpr int64_t kLoadingFrameMs = 1000 / 30;
+int64_t sLastLoadingFrameMs = -1;
+bool sFullBarShown = false;  // the last frame drawn showed the bar full
+
+// The first call draws, then one every kLoadingFrameMs; a bar that becomes full is drawn at once. Some loops
+// count past 100 per cent: those calls are the full bar again, paced as the others.
+bool LoadingFrameDue(int percent)
+{
+    const bool full = percent > 99;
+    const int64_t now = MilliSecs();
+    const bool paced = sLastLoadingFrameMs >= 0 && now >= sLastLoadingFrameMs &&
+                       now - sLastLoadingFrameMs < kLoadingFrameMs;
+    if (paced && !(full && !sFullBarShown)) return false;
+    sLastLoadingFrameMs = now;
+    sFullBarShown = full;
+    return true;
+}
 
 } // namespace
 
@@ -50,7 +71,12 @@ int UpdateLoadingScreen(int percent, const std::string& caption)
         bar->SetValue(percent);
     }
 
-    if (GraphicsOpen()) RenderFrame(1);
+    // Work never waits out the frame cap: that is for the main loop's idle frames.
+    if (percent == 0) sFullBarShown = false;
+    if (GraphicsOpen() && percent != 0 && LoadingFrameDue(percent)) {
+        RenderFrame(0);
+        Flip(0);
+    }
 
     if ((percent == 0 || percent > 99) && haveLoadingScreen && CurrentScreenName() == "loadingscreen" &&
         !sScreenBeforeLoading.empty())

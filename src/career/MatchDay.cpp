@@ -11,10 +11,12 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "base/LoadingBar.h"
+#include "base/ProgramValues.h"
+#include "base/UserIdentity.h"
 #include "career/CupProgress.h"
 #include "career/FixtureClashes.h"
 #include "career/FixtureFunctions.h"
-#include "career/MainGameFunctions.h"
 #include "career/Promotion.h"
 #include "career/QuickResult.h"
 #include "career/SimulatedMatch.h"
@@ -24,7 +26,6 @@
 #include "data/DateTime.h"
 #include "data/FixtureData.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/Person.h"
 #include "data/PersonQueries.h"
 #include "data/PreparedStatements.h"
@@ -33,9 +34,9 @@
 #include "data/TempTables.h"
 #include "match/MatchScreen.h"
 #include "platform/Clock.h"
-#include "shell/StatCheckSum.h"
-#include "shell/WindowHome.h"
+#include "platform/Log.h"
 #include "screens/Fixtures.h"
+#include "shell/StatCheckSum.h"
 
 std::vector<std::shared_ptr<TPersonMatchStats>> TPersonMatchStats::l_Team1Stats;
 std::vector<std::shared_ptr<TPersonMatchStats>> TPersonMatchStats::l_Team2Stats;

@@ -7,10 +7,13 @@
 #include <iterator>
 #include <sqlite3.h>
 
+#include "base/FrameClock.h"
+#include "base/Localisation.h"
+#include "base/TextHelpers.h"
+#include "base/UserIdentity.h"
 #include "data/ClubQueries.h"
 #include "data/DateTime.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/Nation.h"
 #include "data/Person.h"
 #include "data/PersonQueries.h"
@@ -18,13 +21,11 @@
 #include "data/SQLiter.h"
 #include "platform/Draw2D.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Stream.h"
-#include "shell/Draw.h"
-#include "shell/Localisation.h"
 #include "shell/MessageTokens.h"
 #include "shell/Newspaper.h"
-#include "shell/TextHelpers.h"
 
 namespace {
 

@@ -6,22 +6,22 @@
 #include <string>
 #include <vector>
 
+#include "base/CareerOptions.h"
+#include "base/Localisation.h"
+#include "base/MoneyHelpers.h"
+#include "base/UserIdentity.h"
 #include "career/Achievement.h"
 #include "career/NewsItem.h"
 #include "data/Club.h"
 #include "data/DateTime.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/Person.h"
 #include "data/PersonTables.h"
 #include "data/PreparedStatements.h"
 #include "data/SQLiter.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "screens/AwardScreen.h"
-#include "screens/Options.h"
 #include "screens/Relations.h"
-#include "shell/Localisation.h"
-#include "shell/MoneyHelpers.h"
 
 namespace {
 

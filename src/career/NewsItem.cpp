@@ -3,18 +3,18 @@
 
 #include <cmath>
 
+#include "base/Localisation.h"
+#include "base/TextHelpers.h"
 #include "career/Currency.h"
 #include "career/DailyChecks.h"
-#include "data/Log.h"
 #include "data/PersonQueries.h"
 #include "data/PreparedStatements.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
-#include "shell/Localisation.h"
-#include "shell/TextHelpers.h"
 #include "gui/Button.h"
 #include "gui/GuiEvent.h"
 #include "gui/Table.h"
+#include "platform/Log.h"
 #include "shell/GadgetHandles.h"
 #include "shell/HomeScreen.h"
 

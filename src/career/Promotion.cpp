@@ -12,10 +12,10 @@
 #include "data/ClubQueries.h"
 #include "data/Competition.h"
 #include "data/FixtureData.h"
-#include "data/Log.h"
 #include "data/PromotionPlace.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 
 namespace {

@@ -8,19 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "base/MoneyHelpers.h"
+#include "base/ProgramValues.h"
+#include "base/UserIdentity.h"
 #include "career/FixtureFunctions.h"
 #include "career/MatchDay.h"
 #include "data/DateTime.h"
 #include "data/FixtureData.h"
-#include "data/Log.h"
-#include "data/LoadSave.h"
 #include "data/PreparedStatements.h"
 #include "data/SQLiter.h"
 #include "data/TempTables.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
-#include "shell/MoneyHelpers.h"
-#include "shell/WindowHome.h"
 
 namespace {
 

@@ -4,6 +4,12 @@
 
 #include <string>
 
+#include "base/LoadingBar.h"
+#include "base/Localisation.h"
+#include "base/MessageBox.h"
+#include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
+#include "base/UserIdentity.h"
 #include "career/FixtureClashes.h"
 #include "career/FixtureFunctions.h"
 #include "career/MainGameFunctions.h"
@@ -16,7 +22,6 @@
 #include "data/FixtureData.h"
 #include "data/FixtureGeneration.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/Nation.h"
 #include "data/Person.h"
 #include "data/PersonGeneration.h"
@@ -25,11 +30,8 @@
 #include "data/SQLFunctions.h"
 #include "data/SquadNumbers.h"
 #include "leisure/THorse.h"
+#include "platform/Log.h"
 #include "shell/HomeScreen.h"
-#include "shell/SquadNumberBox.h"
-#include "shell/Localisation.h"
-#include "shell/SettingsFiles.h"
-#include "shell/WindowHome.h"
 
 namespace {
 

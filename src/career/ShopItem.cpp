@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <memory>
 
-#include "data/Log.h"
+#include "base/Localisation.h"
+#include "base/TextHelpers.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
+#include "platform/Log.h"
 #include "platform/Stream.h"
 #include "shell/Cash.h"
-#include "shell/Localisation.h"
-#include "shell/TextHelpers.h"
 
 std::vector<TShopItem> gShopItemList;
 std::vector<std::string> gShopItemIdList;

@@ -2,13 +2,14 @@
 // spell there, and a newly generated person's first contract row.
 #include <string>
 
+#include "base/MessageBox.h"
+#include "base/UserIdentity.h"
 #include "career/Achievement.h"
 #include "career/ContractOffer.h"
 #include "career/MainGameFunctions.h"
 #include "career/NewsItem.h"
 #include "data/DateTime.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/PersonQueries.h"
 #include "data/PersonTables.h"
 #include "data/SQLFunctions.h"
@@ -16,11 +17,11 @@
 #include "data/SquadNumbers.h"
 #include "leisure/Winnings.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "screens/CareerHistory.h"
 #include "shell/MoneyHelpers.h"
 #include "shell/Newspaper.h"
-#include "shell/SquadNumberBox.h"
 
 namespace {
 

@@ -6,6 +6,10 @@
 #include <array>
 #include <string>
 
+#include "base/MoneyHelpers.h"
+#include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
+#include "base/UserIdentity.h"
 #include "career/FixtureFunctions.h"
 #include "career/MatchDay.h"
 #include "career/MatchReport.h"
@@ -17,16 +21,14 @@
 #include "data/DateTime.h"
 #include "data/FixtureData.h"
 #include "data/Formation.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/Person.h"
 #include "data/SQLFunctions.h"
 #include "match/MatchEngine.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "players/TPlayer.h"
-#include "shell/MessageBox.h"
+#include "base/MessageBox.h"
 #include "shell/MoneyHelpers.h"
-#include "shell/SettingsFiles.h"
 #include "shell/WindowHome.h"
 
 int cChancelow = 1250;

@@ -7,9 +7,9 @@
 #include "career/SimulatedMatch.h"
 #include "data/Club.h"
 #include "data/Formation.h"
-#include "data/Log.h"
 #include "data/Person.h"
 #include "match/MatchEngine.h"
+#include "platform/Log.h"
 
 namespace {
 

@@ -6,19 +6,19 @@
 #include <climits>
 #include <cstdint>
 
+#include "base/Localisation.h"
+#include "base/ProgramValues.h"
 #include "career/Achievement.h"
 #include "career/Currency.h"
 #include "career/NewsItem.h"
 #include "data/ListSort.h"
-#include "data/Log.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
-#include "platform/Random.h"
-#include "screens/ScreenGadgets.h"
-#include "shell/Localisation.h"
 #include "gui/GuiEvent.h"
 #include "gui/GuiManager.h"
-#include "shell/WindowHome.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "screens/ScreenGadgets.h"
 
 TSponsorList gSponsorList;
 int gSponsorSortMode = 0;

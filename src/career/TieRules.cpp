@@ -6,8 +6,8 @@
 #include "career/MatchDay.h"
 #include "data/FixtureData.h"
 #include "data/FixtureStatements.h"
-#include "data/Log.h"
 #include "data/SQLiter.h"
+#include "platform/Log.h"
 
 namespace {
 

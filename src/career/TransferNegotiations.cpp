@@ -11,13 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "base/MoneyHelpers.h"
+#include "base/UserIdentity.h"
 #include "career/ContractOffer.h"
 #include "career/NewsItem.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/PreparedStatements.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "shell/MoneyHelpers.h"
 #include "shell/Newspaper.h"

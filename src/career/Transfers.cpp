@@ -12,20 +12,20 @@
 #include <utility>
 #include <vector>
 
-#include "career/MainGameFunctions.h"
+#include "base/LoadingBar.h"
+#include "base/Localisation.h"
+#include "base/MoneyHelpers.h"
+#include "base/UserIdentity.h"
 #include "data/ClubQueries.h"
 #include "data/DateTime.h"
 #include "data/Formation.h"
 #include "data/ListSort.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/PreparedStatements.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "data/TempTables.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
-#include "shell/Localisation.h"
-#include "shell/MoneyHelpers.h"
 
 std::vector<std::shared_ptr<TTransferPriority>> gTransferPriorityList;
 

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "base/ProgramValues.h"
+#include "base/UserIdentity.h"
 #include "career/Achievement.h"
 #include "career/FixtureFunctions.h"
 #include "career/MatchDay.h"
@@ -12,13 +14,11 @@
 #include "data/ClubQueries.h"
 #include "data/Competition.h"
 #include "data/FixtureData.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/Nation.h"
 #include "data/PromotionPlace.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
-#include "shell/WindowHome.h"
+#include "platform/Log.h"
 
 namespace {
 

@@ -4,22 +4,22 @@
 
 #include <ostream>
 
+#include "base/LoadingBar.h"
+#include "base/ProgramValues.h"
+#include "base/TextHelpers.h"
+#include "base/UserIdentity.h"
 #include "data/ClubLinks.h"
 #include "data/ClubQueries.h"
 #include "data/DateTime.h"
 #include "data/FixtureData.h"
 #include "data/ListSort.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/PersonQueries.h"
 #include "data/PreparedStatements.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
-#include "career/MainGameFunctions.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "players/TPlayer.h"
-#include "shell/TextHelpers.h"
-#include "shell/WindowHome.h"
 
 TClubList gClubList;
 int gClubSortMode = 0;

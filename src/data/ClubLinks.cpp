@@ -2,14 +2,15 @@
 // running match's statistics, clean-up after a change and the simulation of a match the user will not watch.
 #include "data/ClubLinks.h"
 
+#include "base/UserIdentity.h"
 #include "career/SimulatedMatch.h"
 #include "data/FixtureData.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/Person.h"
 #include "match/MatchEngine.h"
 #include "screens/Relations.h"
-#include "shell/MessageBox.h"
+#include "base/MessageBox.h"
 
 TClubMatchView gClubMatchView;
 

@@ -2,16 +2,16 @@
 // bench; in a 3D match its substitutions and formation changes; and the position a club most needs.
 #include <algorithm>
 
+#include "base/CareerOptions.h"
+#include "base/Localisation.h"
+#include "base/TextHelpers.h"
+#include "base/UserIdentity.h"
 #include "data/Club.h"
 #include "data/ClubLinks.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "players/TPlayer.h"
-#include "screens/Options.h"
-#include "shell/Localisation.h"
 #include "shell/ScreenMessage.h"
-#include "shell/TextHelpers.h"
 
 namespace {
 

@@ -3,15 +3,15 @@
 
 #include <vector>
 
+#include "base/Localisation.h"
 #include "data/Club.h"
 #include "data/Competition.h"
 #include "data/FixtureData.h"
 #include "data/FixtureStatements.h"
-#include "data/Log.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
-#include "shell/Localisation.h"
 
 namespace {
 

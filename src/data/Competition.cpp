@@ -3,8 +3,8 @@
 
 #include "data/FixtureData.h"
 #include "data/ListSort.h"
-#include "data/Log.h"
 #include "data/SQLiter.h"
+#include "platform/Log.h"
 
 #include <unordered_map>
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "shell/Localisation.h"
+#include "base/Localisation.h"
 
 TDateTime gGameDate{TDateTime::TLateNames{}};
 

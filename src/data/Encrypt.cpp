@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "data/LoadSave.h"
+#include "base/UserIdentity.h"
 #include "data/SQLFunctions.h"
 #include "platform/Random.h"
 

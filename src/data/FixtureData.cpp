@@ -10,10 +10,10 @@
 #include "data/Competition.h"
 #include "data/FixtureStatements.h"
 #include "data/ListSort.h"
-#include "data/Log.h"
 #include "data/Nation.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "screens/Fixtures.h"
 

@@ -13,12 +13,12 @@
 #include "data/Competition.h"
 #include "data/FixtureData.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/Nation.h"
 #include "data/PreparedStatements.h"
 #include "data/PromotionPlace.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 
 namespace {

@@ -4,15 +4,15 @@
 
 #include <cmath>
 
+#include "base/Localisation.h"
+#include "base/SettingsFiles.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "match/MatchEngine.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "platform/Stream.h"
-#include "shell/Localisation.h"
-#include "shell/SettingsFiles.h"
 
 std::vector<std::shared_ptr<TFormation>> gFormationList;
 

@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <string>
 
-#include "data/Log.h"
+#include "base/KitColours.h"
+#include "base/SettingsFiles.h"
 #include "data/SQLFunctions.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "platform/Pixmap.h"
 #include "platform/Random.h"
-#include "shell/KitColours.h"
-#include "shell/SettingsFiles.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "data/FixtureData.h"
 #include "data/FixtureStatements.h"
 #include "data/ListSort.h"
-#include "data/Log.h"
 #include "data/Nation.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
+#include "platform/Log.h"
 
 TLeagueList gLeagueList;
 int gLeagueSortMode = 0;

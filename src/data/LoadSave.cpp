@@ -1,5 +1,6 @@
 // Careers saved and loaded: whole-database copies between files and the working database in memory,
 // the save names and files, and the career state read back at load.
+#include "base/UserIdentity.h"
 #include "data/LoadSave.h"
 
 #include <sqlite3.h>
@@ -12,6 +13,13 @@
 #include <set>
 #include <vector>
 
+#include "base/CareerOptions.h"
+#include "base/LoadingBar.h"
+#include "base/Localisation.h"
+#include "base/MessageBox.h"
+#include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
+#include "base/TextHelpers.h"
 #include "career/ContractOffer.h"
 #include "career/Currency.h"
 #include "career/DailyChecks.h"
@@ -21,11 +29,10 @@
 #include "data/Competition.h"
 #include "data/DateTime.h"
 #include "data/Encrypt.h"
-#include "data/PersonUpkeep.h"
-#include "data/Log.h"
-#include "data/PersonTables.h"
 #include "data/Nation.h"
 #include "data/PersonQueries.h"
+#include "data/PersonTables.h"
+#include "data/PersonUpkeep.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "data/TempTables.h"
@@ -33,22 +40,15 @@
 #include "leisure/THorse.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "platform/Notify.h"
-#include "players/JoyDevice.h"
+#include "players/TJoyDevice.h"
 #include "screens/Options.h"
 #include "shell/Draw.h"
 #include "shell/KRVGlobe.h"
-#include "shell/Localisation.h"
-#include "shell/MessageBox.h"
 #include "shell/MessageTip.h"
-#include "shell/SettingsFiles.h"
-#include "shell/WindowHome.h"
 #include "shell/StatCheckSum.h"
-#include "shell/TextHelpers.h"
 
-int gMyPersonId = 0;
-int gMyClubId = 0;
-int gMyClassification = 0;
 std::string gSaveName = "KRV4.db";
 std::string& gSaveLoc = gUserFolder;
 const int gStartYear = 2008;
@@ -264,6 +264,9 @@ void AdoptAsWorkingDatabase(TSQLiter& memory)
     SetFastPragmas(gDB);
     // A master or an older save holds the person table whole; a working database holds it split.
     persontables::SplitPersonTable(gDB);
+    // The split leaves the whole table's pages free; without them a save writes only what the career holds.
+    if (FirstValue(gDB, "PRAGMA freelist_count") != "0" && gDB.Query("VACUUM;") != SQLITE_OK)
+        WriteLog("The working database could not be compacted: " + gDB.LastError(), LOG_ERROR);
     // What the previous career remembered outside its database does not carry into this one.
     gLastProspectiveClubId = 0;
 }

@@ -7,12 +7,6 @@
 
 class TSQLiter;
 
-// The user's person row.
-extern int gMyPersonId;
-// The user's club, his loan club while on loan, 0 without a club.
-extern int gMyClubId;
-// The user's person classification (0 player, 1 player-manager, ...).
-extern int gMyClassification;
 // The current save name: "KRV4.db" while no career is open (nothing is saved), "QuickMatch" in a quick
 // match, "NewSaveFile" while a new career is built, else the career's own name.
 extern std::string gSaveName;

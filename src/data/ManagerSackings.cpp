@@ -3,16 +3,16 @@
 
 #include <vector>
 
+#include "base/UserIdentity.h"
 #include "career/NewsItem.h"
 #include "data/Competition.h"
 #include "data/DateTime.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/Person.h"
 #include "data/PersonQueries.h"
 #include "data/PreparedStatements.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 
 namespace {

@@ -2,17 +2,17 @@
 // yearly strength drift, season reset months and sort orders.
 #include "data/Nation.h"
 
+#include "base/Localisation.h"
+#include "base/TextHelpers.h"
 #include "data/Competition.h"
 #include "data/ListSort.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/PreparedStatements.h"
 #include "data/PromotionPlace.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
-#include "shell/Localisation.h"
-#include "shell/TextHelpers.h"
 
 TNationList gNationList;
 TNationList gSelectedNationList;

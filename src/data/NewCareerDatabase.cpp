@@ -3,12 +3,16 @@
 
 #include <algorithm>
 
+#include "base/CareerOptions.h"
+#include "base/MessageBox.h"
+#include "base/ProgramValues.h"
+#include "base/TextHelpers.h"
+#include "base/UserIdentity.h"
 #include "career/MainGameFunctions.h"
 #include "data/Club.h"
 #include "data/ClubQueries.h"
 #include "data/DateTime.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/Nation.h"
 #include "data/Person.h"
 #include "data/PersonGeneration.h"
@@ -16,11 +20,8 @@
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "leisure/RaceEngine.h"
-#include "screens/Options.h"
-#include "shell/MessageBox.h"
+#include "platform/Log.h"
 #include "shell/StatCheckSum.h"
-#include "shell/TextHelpers.h"
-#include "shell/WindowHome.h"
 
 namespace {
 

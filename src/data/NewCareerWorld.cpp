@@ -6,17 +6,20 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "base/LoadingBar.h"
+#include "base/MessageBox.h"
+#include "base/MoneyHelpers.h"
+#include "base/ProgramValues.h"
+#include "base/UserIdentity.h"
 #include "career/Achievement.h"
 #include "career/ContractOffer.h"
 #include "career/Incident.h"
-#include "career/MainGameFunctions.h"
 #include "career/NewsItem.h"
 #include "career/ShopItem.h"
 #include "career/Sponsor.h"
 #include "career/Transfers.h"
 #include "data/Competition.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/Nation.h"
 #include "data/PersonGeneration.h"
 #include "data/PersonQueries.h"
@@ -28,10 +31,8 @@
 #include "data/TempTables.h"
 #include "leisure/THorse.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "shell/KRV_Setup.h"
-#include "shell/MessageBox.h"
-#include "shell/MoneyHelpers.h"
-#include "shell/WindowHome.h"
 
 namespace {
 

@@ -11,14 +11,14 @@
 #include <unordered_map>
 #include <vector>
 
-#include "data/Log.h"
+#include "base/KitColours.h"
 #include "data/PersonTables.h"
 #include "data/PreparedStatements.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "match/TacPlayer.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
-#include "shell/KitColours.h"
 
 float gTopGlobalRank = 0.0f;
 TPersonList gPersonList;

@@ -10,10 +10,13 @@
 #include <unordered_map>
 #include <vector>
 
-#include "career/MainGameFunctions.h"
+#include "base/LoadingBar.h"
+#include "base/Localisation.h"
+#include "base/MoneyHelpers.h"
+#include "base/TextHelpers.h"
+#include "base/UserIdentity.h"
 #include "data/DateTime.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/PersonLinks.h"
 #include "data/PersonQueries.h"
 #include "data/PersonTables.h"
@@ -22,10 +25,8 @@
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "data/TempTables.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
-#include "shell/Localisation.h"
-#include "shell/MoneyHelpers.h"
-#include "shell/TextHelpers.h"
 
 int gPersonCountEstimate = 10000;
 

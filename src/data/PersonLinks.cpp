@@ -3,18 +3,18 @@
 // log line where they would have acted.
 #include "data/PersonLinks.h"
 
+#include "base/MessageBox.h"
+#include "base/MoneyHelpers.h"
+#include "base/ProgramValues.h"
 #include "career/MatchDay.h"
 #include "data/FixtureData.h"
-#include "data/Log.h"
 #include "data/Person.h"
 #include "data/SQLFunctions.h"
 #include "match/MatchEngine.h"
 #include "match/TBall.h"
+#include "platform/Log.h"
 #include "players/TPlayer.h"
-#include "shell/MessageBox.h"
-#include "shell/MoneyHelpers.h"
 #include "shell/ScreenMessage.h"
-#include "shell/WindowHome.h"
 
 void ShowPersonMessage(const std::string& key, const std::string& item) { ShowMessage(key, "", item, 0); }
 

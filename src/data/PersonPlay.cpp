@@ -2,15 +2,15 @@
 // match and the news of those that rose, the clamping and names of abilities, and the match rating.
 #include <cstdint>
 
+#include "base/CareerOptions.h"
+#include "base/MoneyHelpers.h"
+#include "base/TextHelpers.h"
+#include "base/UserIdentity.h"
 #include "career/NewsItem.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/Person.h"
 #include "data/PersonLinks.h"
 #include "platform/Clock.h"
-#include "screens/Options.h"
-#include "shell/MoneyHelpers.h"
-#include "shell/TextHelpers.h"
+#include "platform/Log.h"
 
 namespace {
 

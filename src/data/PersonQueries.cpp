@@ -8,15 +8,15 @@
 #include <iterator>
 #include <optional>
 
-#include "data/LoadSave.h"
-#include "data/Log.h"
+#include "base/TextHelpers.h"
+#include "base/UserIdentity.h"
 #include "data/PersonTables.h"
 #include "data/PreparedStatements.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "data/TempTables.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
-#include "shell/TextHelpers.h"
 
 namespace {
 

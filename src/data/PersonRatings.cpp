@@ -3,21 +3,22 @@
 #include <array>
 #include <utility>
 
+#include "base/CareerOptions.h"
+#include "base/Localisation.h"
+#include "base/MoneyHelpers.h"
+#include "base/TextHelpers.h"
+#include "base/UserIdentity.h"
 #include "career/Currency.h"
 #include "data/DateTime.h"
 #include "data/ListSort.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/Person.h"
 #include "data/PersonLinks.h"
 #include "data/PreparedStatements.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
-#include "screens/Options.h"
-#include "shell/Localisation.h"
 #include "shell/MoneyHelpers.h"
-#include "shell/TextHelpers.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "data/Log.h"
 #include "data/SQLiter.h"
+#include "platform/Log.h"
 
 namespace persontables {
 namespace {

@@ -12,10 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "base/CareerOptions.h"
+#include "base/UserIdentity.h"
 #include "career/Achievement.h"
 #include "data/DateTime.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/Person.h"
 #include "data/PersonGeneration.h"
 #include "data/PersonLinks.h"
@@ -24,8 +25,8 @@
 #include "data/PreparedStatements.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
-#include "screens/Options.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 
 #include <string>
 
+#include "career/FixtureFunctions.h"
 #include "data/Club.h"
 #include "data/ClubQueries.h"
 #include "data/Competition.h"
 #include "data/FixtureData.h"
-#include "data/Log.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
-#include "career/FixtureFunctions.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 
 std::vector<std::shared_ptr<TPromotionPlace>> gPromotionPlaceList;

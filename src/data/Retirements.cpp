@@ -5,17 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "base/MoneyHelpers.h"
+#include "base/UserIdentity.h"
 #include "career/NewsItem.h"
 #include "data/DateTime.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/PersonGeneration.h"
 #include "data/PersonLinks.h"
 #include "data/PersonQueries.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
-#include "shell/MoneyHelpers.h"
 
 namespace {
 

@@ -168,6 +168,7 @@ struct TColumnIndex {
     std::unordered_map<std::string, int, TNameHash, std::equal_to<>> byName;
     std::vector<int> readOrder;  // the columns read in the previous row, in reading order (-1 unknown)
     size_t readCount = 0;        // reads of the current row so far
+    bool checkSchema = true;     // SQLite may have prepared the statement again since the last read
 };
 
 // Keyed by statement; an entry goes when its statement is finalised, since SQLite may hand the same
@@ -198,10 +199,15 @@ TColumnIndex& IndexOf(sqlite3_stmt* stmt)
     if (stmt != gLastStatement) {
         gLastIndex = &gColumnIndexes[stmt];
         gLastStatement = stmt;
+        gLastIndex->checkSchema = true;
     }
     // A schema change makes SQLite prepare the statement again, and "SELECT *" may then see other columns.
-    const int reprepares = sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_REPREPARE, 0);
-    if (gLastIndex->reprepares != reprepares) BuildIndex(*gLastIndex, stmt, reprepares);
+    // That happens only within a step, so the reads of one row look once.
+    if (gLastIndex->checkSchema) {
+        const int reprepares = sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_REPREPARE, 0);
+        if (gLastIndex->reprepares != reprepares) BuildIndex(*gLastIndex, stmt, reprepares);
+        gLastIndex->checkSchema = false;
+    }
     return *gLastIndex;
 }
 
@@ -230,8 +236,10 @@ void RowStarts(sqlite3_stmt* stmt)
     if (!stmt) return;
     if (stmt == gLastStatement) {
         gLastIndex->readCount = 0;
+        gLastIndex->checkSchema = true;
     } else if (const auto found = gColumnIndexes.find(stmt); found != gColumnIndexes.end()) {
         found->second.readCount = 0;
+        found->second.checkSchema = true;
     }
 }
 

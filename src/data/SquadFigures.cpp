@@ -2,14 +2,14 @@
 // checks that concern the user's player around a match.
 #include <cmath>
 
+#include "base/UserIdentity.h"
 #include "career/NewsItem.h"
 #include "data/Club.h"
 #include "data/ClubLinks.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/PersonLinks.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
+#include "platform/Log.h"
 
 int TClub::CalculatePersonalityBalance() const
 {

@@ -5,12 +5,12 @@
 #include <unordered_map>
 #include <utility>
 
-#include "data/LoadSave.h"
-#include "data/Log.h"
+#include "base/UserIdentity.h"
 #include "data/PersonTables.h"
 #include "data/PreparedStatements.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
+#include "platform/Log.h"
 
 namespace {
 

@@ -4,20 +4,20 @@
 
 #include <cmath>
 
-#include "data/Log.h"
+#include "base/Localisation.h"
+#include "base/MoneyHelpers.h"
+#include "base/ProgramValues.h"
 #include "data/Nation.h"
 #include "data/SQLiter.h"
 #include "gui/Gadget.h"
-#include "gui/Label.h"
 #include "gui/GuiManager.h"
+#include "gui/Label.h"
 #include "gui/Panel.h"
+#include "platform/Log.h"
 #include "platform/Scene3D.h"
 #include "shell/Draw.h"
 #include "shell/GadgetHandles.h"
 #include "shell/KRVGlobe.h"
-#include "shell/Localisation.h"
-#include "shell/MoneyHelpers.h"
-#include "shell/WindowHome.h"
 
 std::vector<std::shared_ptr<TStadium>> gStadiumList;
 

@@ -12,10 +12,10 @@
 #include <unordered_set>
 #include <vector>
 
-#include "data/Log.h"
 #include "data/PersonTables.h"
 #include "data/PreparedStatements.h"
 #include "data/SQLiter.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 
 namespace {

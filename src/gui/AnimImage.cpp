@@ -1,7 +1,7 @@
 // Animated images of the GUI kit: frames of a sprite sheet and the animations that step through them.
 #include "gui/AnimImage.h"
 
-#include "data/Log.h"
+#include "platform/Log.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 
 #include <cstdlib>
 
-#include "data/Log.h"
 #include "gui/GuiEvent.h"
 #include "gui/GuiManager.h"
 #include "gui/Skin.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-#include "data/Log.h"
 #include "gui/GuiManager.h"
 #include "gui/Table.h"
 #include "platform/Draw2D.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 
 namespace {
 

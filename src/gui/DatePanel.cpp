@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "data/Log.h"
 #include "gui/GuiManager.h"
 #include "gui/Table.h"
 #include "gui/VexDate.h"
 #include "platform/Draw2D.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 
 namespace {
 

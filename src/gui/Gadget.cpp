@@ -6,13 +6,13 @@
 #include <cctype>
 #include <cmath>
 
+#include "base/KitColours.h"
 #include "gui/GuiEvent.h"
 #include "gui/GuiManager.h"
 #include "gui/KitUtils.h"
 #include "gui/Panel.h"
 #include "platform/Draw2D.h"
 #include "platform/Input.h"
-#include "shell/KitColours.h"
 
 namespace {
 

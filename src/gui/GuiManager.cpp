@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "data/Log.h"
 #include "gui/Button.h"
 #include "gui/CheckBox.h"
 #include "gui/ComboBox.h"
@@ -22,6 +21,7 @@
 #include "platform/Embedded.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Image gadgets: placing the picture in its rectangle and drawing it.
 #include "gui/Image.h"
 
-#include "data/Log.h"
 #include "gui/GuiManager.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 
 int vex_TImage::Render(float x, float y)
 {

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/KitColours.h"
+#include "base/TextHelpers.h"
 #include "platform/Draw2D.h"
 #include "platform/Random.h"
-#include "shell/KitColours.h"
-#include "shell/TextHelpers.h"
 
 std::vector<std::string> SplitAtSeparator(const std::string& text, const std::string& separator)
 {

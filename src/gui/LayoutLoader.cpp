@@ -8,7 +8,7 @@
 
 #include <libxml/xmlreader.h>
 
-#include "data/Log.h"
+#include "base/Localisation.h"
 #include "gui/Button.h"
 #include "gui/Canvas.h"
 #include "gui/CheckBox.h"
@@ -27,7 +27,7 @@
 #include "gui/Table.h"
 #include "gui/TextField.h"
 #include "platform/Files.h"
-#include "shell/Localisation.h"
+#include "platform/Log.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
-#include "data/Log.h"
 #include "gui/GuiEvent.h"
 #include "gui/GuiManager.h"
 #include "gui/Skin.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 
 namespace {
 

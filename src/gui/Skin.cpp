@@ -1,10 +1,10 @@
 // Skin pieces: tile cutting of skin pictures and nine-slice drawing.
 #include "gui/Skin.h"
 
-#include "data/Log.h"
 #include "gui/Gadget.h"
 #include "gui/GuiManager.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 
 std::string SkinPath(const std::string& path) { return vex_GUI::SkinFolder() + path; }
 

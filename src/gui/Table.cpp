@@ -4,14 +4,14 @@
 
 #include <algorithm>
 
-#include "data/Log.h"
+#include "base/Localisation.h"
 #include "gui/GuiManager.h"
 #include "gui/KitRoutines.h"
 #include "gui/KitUtils.h"
 #include "gui/LayoutLoader.h"
 #include "gui/ScrollBar.h"
 #include "platform/Input.h"
-#include "shell/Localisation.h"
+#include "platform/Log.h"
 
 namespace {
 

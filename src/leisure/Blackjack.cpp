@@ -3,18 +3,19 @@
 
 #include <utility>
 
-#include "data/Log.h"
+#include "base/FrameClock.h"
+#include "base/Localisation.h"
+#include "base/ProgramValues.h"
 #include "gui/Button.h"
 #include "leisure/Casino.h"
 #include "leisure/Winnings.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "shell/AssetLoaders.h"
 #include "shell/Cash.h"
 #include "shell/Draw.h"
 #include "shell/GadgetHandles.h"
-#include "shell/Localisation.h"
-#include "shell/WindowHome.h"
 
 std::shared_ptr<TGame> gBlackjack;
 std::shared_ptr<TDeck> gDeck;

@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <chrono>
 
+#include "base/KitColours.h"
+#include "base/MessageBox.h"
+#include "base/ProgramValues.h"
+#include "base/UserIdentity.h"
 #include "career/Currency.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/SQLFunctions.h"
 #include "gui/Button.h"
 #include "gui/ComboBox.h"
@@ -15,15 +17,13 @@
 #include "gui/Panel.h"
 #include "platform/Audio.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "shell/AssetLoaders.h"
 #include "shell/Cash.h"
 #include "shell/Draw.h"
 #include "shell/GadgetHandles.h"
-#include "shell/KitColours.h"
-#include "shell/MessageBox.h"
 #include "shell/ScreenMessage.h"
 #include "shell/ScreenSwitching.h"
-#include "shell/WindowHome.h"
 
 TImagePtr gBackgroundFelt;
 TImagePtr gBackgroundFeltBlue;

@@ -3,8 +3,13 @@
 
 #include <algorithm>
 
-#include "data/Log.h"
+#include "base/FrameClock.h"
+#include "base/MessageBox.h"
+#include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
 #include "data/SQLFunctions.h"
+#include "gui/Button.h"
+#include "gui/Panel.h"
 #include "leisure/Stable.h"
 #include "leisure/TGameHorse.h"
 #include "leisure/THorse.h"
@@ -14,15 +19,11 @@
 #include "match/TGameObject.h"
 #include "platform/Audio.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "shell/AssetLoaders.h"
 #include "shell/Draw.h"
 #include "shell/GadgetHandles.h"
-#include "shell/MessageBox.h"
-#include "shell/SettingsFiles.h"
-#include "shell/WindowHome.h"
-#include "gui/Button.h"
-#include "gui/Panel.h"
 
 int gRaceNo = 1;
 TDateTime gLastRaceDate{TDateTime::TLateNames{}};

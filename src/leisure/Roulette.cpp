@@ -5,20 +5,22 @@
 #include <cmath>
 #include <string>
 
+#include "base/FrameClock.h"
+#include "base/MessageBox.h"
+#include "base/ProgramValues.h"
 #include "career/Currency.h"
-#include "data/Log.h"
 #include "gui/GuiEvent.h"
 #include "gui/Label.h"
 #include "leisure/Casino.h"
 #include "leisure/Winnings.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "shell/AssetLoaders.h"
 #include "shell/Cash.h"
 #include "shell/Draw.h"
 #include "shell/GadgetHandles.h"
 #include "shell/MessageBox.h"
-#include "shell/WindowHome.h"
 
 std::shared_ptr<TRoulette> gRoulette;
 

@@ -3,7 +3,9 @@
 
 #include <string>
 
-#include "data/Log.h"
+#include "base/FrameClock.h"
+#include "base/Localisation.h"
+#include "base/ProgramValues.h"
 #include "gui/Button.h"
 #include "gui/ComboBox.h"
 #include "gui/GuiManager.h"
@@ -13,14 +15,13 @@
 #include "leisure/Winnings.h"
 #include "platform/Clock.h"
 #include "platform/Graphics.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "screens/Relations.h"
 #include "shell/AssetLoaders.h"
 #include "shell/Draw.h"
 #include "shell/GadgetHandles.h"
-#include "shell/Localisation.h"
 #include "shell/ScreenMessage.h"
-#include "shell/WindowHome.h"
 
 std::shared_ptr<TSlotMachine> gSlotMachine;
 

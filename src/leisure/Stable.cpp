@@ -3,8 +3,12 @@
 
 #include <algorithm>
 
+#include "base/FrameClock.h"
+#include "base/Localisation.h"
+#include "base/MessageBox.h"
+#include "base/MoneyHelpers.h"
+#include "base/ProgramValues.h"
 #include "career/Currency.h"
-#include "data/Log.h"
 #include "data/SQLFunctions.h"
 #include "gui/Button.h"
 #include "gui/ComboBox.h"
@@ -23,15 +27,13 @@
 #include "platform/Clock.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "shell/Cash.h"
 #include "shell/Draw.h"
 #include "shell/EventDispatch.h"
 #include "shell/GadgetHandles.h"
 #include "shell/KRVGlobe.h"
-#include "shell/Localisation.h"
-#include "shell/MessageBox.h"
 #include "shell/MessageTip.h"
-#include "shell/MoneyHelpers.h"
 #include "shell/ScreenSwitching.h"
 #include "shell/WindowHome.h"
 

@@ -3,16 +3,17 @@
 
 #include <algorithm>
 
-#include "data/Log.h"
+#include "base/FrameClock.h"
+#include "base/ProgramValues.h"
 #include "leisure/RaceEngine.h"
 #include "leisure/THorse.h"
 #include "match/MatchEngine.h"
 #include "platform/Draw2D.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "shell/AssetLoaders.h"
 #include "shell/Cash.h"
 #include "shell/Draw.h"
-#include "shell/WindowHome.h"
 
 void HorseCoatColour(const std::string& name, int& red, int& green, int& blue)
 {

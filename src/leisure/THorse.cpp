@@ -5,10 +5,13 @@
 
 #include <algorithm>
 
+#include "base/Localisation.h"
+#include "base/MessageBox.h"
+#include "base/MoneyHelpers.h"
+#include "base/TextHelpers.h"
 #include "career/Currency.h"
 #include "career/NewsItem.h"
 #include "data/DateTime.h"
-#include "data/Log.h"
 #include "data/PreparedStatements.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
@@ -16,13 +19,10 @@
 #include "leisure/Stable.h"
 #include "leisure/TGameHorse.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
-#include "shell/Cash.h"
-#include "shell/Localisation.h"
-#include "shell/MessageBox.h"
-#include "shell/MoneyHelpers.h"
 #include "screens/ScreenHelpers.h"
-#include "shell/TextHelpers.h"
+#include "shell/Cash.h"
 
 std::shared_ptr<std::list<THorsePtr>> gHorseList;
 int gHorseSortKey = 0;

@@ -3,14 +3,14 @@
 
 #include <string>
 
+#include "base/ProgramValues.h"
 #include "career/Currency.h"
-#include "data/Log.h"
 #include "gui/ProgressBar.h"
 #include "leisure/Casino.h"
+#include "platform/Log.h"
 #include "shell/Cash.h"
 #include "shell/GadgetHandles.h"
 #include "shell/ScreenMessage.h"
-#include "shell/WindowHome.h"
 
 int PayOutWinnings(int amount, int x, int y)
 {

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "base/Localisation.h"
+#include "base/MessageBox.h"
+#include "base/ProgramValues.h"
+#include "base/UserIdentity.h"
 #include "career/Achievement.h"
 #include "career/FixtureFunctions.h"
 #include "career/MatchDay.h"
@@ -18,16 +22,16 @@
 #include "data/Competition.h"
 #include "data/FixtureData.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
+#include "data/Person.h"
 #include "gui/Button.h"
 #include "gui/Panel.h"
-#include "data/Person.h"
 #include "match/Match.h"
 #include "match/MatchGadgets.h"
 #include "match/MatchScreen.h"
 #include "match/TBall.h"
 #include "match/TGameObject.h"
 #include "platform/Audio.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Scene3D.h"
 #include "players/TPlayer.h"
@@ -35,8 +39,6 @@
 #include "screens/Relations.h"
 #include "screens/Training.h"
 #include "shell/GadgetHandles.h"
-#include "shell/Localisation.h"
-#include "shell/MessageBox.h"
 #include "shell/WindowHome.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "data/Log.h"
 #include "match/MatchEngine.h"
+#include "platform/Log.h"
 #include "shell/KRVGlobe.h"
 
 namespace {

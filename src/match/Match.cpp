@@ -4,6 +4,10 @@
 
 #include <string>
 
+#include "base/FrameClock.h"
+#include "base/Localisation.h"
+#include "base/MessageBox.h"
+#include "base/ProgramValues.h"
 #include "career/ContractOffer.h"
 #include "career/DailyChecks.h"
 #include "career/MainGameFunctions.h"
@@ -11,7 +15,6 @@
 #include "data/ClubLinks.h"
 #include "data/DateTime.h"
 #include "data/FixtureData.h"
-#include "data/Log.h"
 #include "gui/Button.h"
 #include "gui/GuiEvent.h"
 #include "gui/GuiManager.h"
@@ -26,22 +29,20 @@
 #include "platform/Clock.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "platform/Scene3D.h"
-#include "players/TJoydevice.h"
+#include "players/TJoyDevice.h"
 #include "shell/AssetLoaders.h"
 #include "shell/Draw.h"
 #include "shell/EventDispatch.h"
 #include "shell/GadgetHandles.h"
 #include "shell/HomeScreen.h"
 #include "shell/KRVGlobe.h"
-#include "shell/Localisation.h"
-#include "shell/MessageBox.h"
 #include "shell/ScreenMessage.h"
 #include "shell/ScreenSwitching.h"
 #include "shell/StartUpWiring3D.h"
 #include "shell/WindowHome.h"
 
-int gUpdateStepMs = 1000 / 60;
 int gMatchMillisecs = 0;
 int gFrameElapsedMs = 0;
 int gStepAccumulatorMs = 0;

@@ -5,9 +5,7 @@
 
 class TFixture;
 
-// The fixed step of the match in whole milliseconds: 1000 / cUpdatesPerSec.
-extern int gUpdateStepMs;
-// The match clock: moves on by gUpdateStepMs in every UpdateMatch and stands still while the match is halted.
+// The match clock: moves on by gUpdateStepMs (base/FrameClock.h) in every UpdateMatch and stands still while the match is halted.
 // The match's timers read it, never the frame time, so a seeded match runs the same at any frame rate.
 extern int gMatchMillisecs;
 // Milliseconds between the previous pass of the running loop and this one.

@@ -7,21 +7,22 @@
 #include <cmath>
 #include <string>
 
+#include "base/FrameClock.h"
+#include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
+#include "base/UserIdentity.h"
 #include "data/FixtureData.h"
-#include "data/Log.h"
-#include "data/LoadSave.h"
 #include "data/Person.h"
 #include "match/MatchEngine.h"
 #include "match/TBall.h"
 #include "platform/Draw2D.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "platform/Pixmap.h"
-#include "players/TJoydevice.h"
+#include "players/TJoyDevice.h"
 #include "players/TPlayer.h"
 #include "shell/Draw.h"
-#include "shell/SettingsFiles.h"
-#include "shell/WindowHome.h"
 
 float gStadiumFade = 1.0f;
 int gLastMatchGrabTime = 0;

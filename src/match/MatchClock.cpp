@@ -5,20 +5,22 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/Localisation.h"
+#include "base/ProgramValues.h"
+#include "base/UserIdentity.h"
 #include "career/FixtureFunctions.h"
 #include "career/MatchReport.h"
 #include "data/Club.h"
 #include "data/FixtureData.h"
-#include "data/Log.h"
+#include "data/Person.h"
 #include "gui/Button.h"
 #include "gui/Panel.h"
-#include "data/Person.h"
 #include "match/MatchGadgets.h"
 #include "match/TBall.h"
 #include "platform/Audio.h"
+#include "platform/Log.h"
 #include "players/TPlayer.h"
 #include "shell/GadgetHandles.h"
-#include "shell/Localisation.h"
 
 namespace {
 

@@ -7,18 +7,18 @@
 #include <set>
 #include <string>
 
+#include "base/Localisation.h"
+#include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
 #include "data/Club.h"
 #include "data/ClubLinks.h"
-#include "data/Log.h"
 #include "data/Person.h"
 #include "match/TGameObject.h"
 #include "match/TWeather.h"
 #include "platform/Audio.h"
+#include "platform/Log.h"
 #include "players/TPlayer.h"
-#include "shell/Localisation.h"
-#include "shell/SettingsFiles.h"
 #include "shell/StartUpWiring3D.h"
-#include "shell/WindowHome.h"
 
 std::shared_ptr<TMatchEngine> gMatchEngine;
 TEntityPtr gCamera;

@@ -4,11 +4,11 @@
 
 #include <cmath>
 
-#include "data/Log.h"
+#include "base/FrameClock.h"
 #include "match/MatchEngine.h"
 #include "platform/Draw2D.h"
+#include "platform/Log.h"
 #include "shell/AssetLoaders.h"
-#include "shell/Draw.h"
 
 std::shared_ptr<std::list<std::shared_ptr<TLine>>> gLineList;
 std::shared_ptr<std::vector<TEntityPtr>> gPitchEntities;

@@ -6,20 +6,22 @@
 #include <cmath>
 #include <string>
 
+#include "base/Localisation.h"
+#include "base/ProgramValues.h"
+#include "base/UserIdentity.h"
 #include "career/MatchReport.h"
 #include "data/Club.h"
 #include "data/FixtureData.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/Person.h"
 #include "match/Match.h"
 #include "match/MatchScreen.h"
 #include "match/TBall.h"
 #include "platform/Audio.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "players/TPlayer.h"
-#include "shell/Localisation.h"
 #include "shell/ScreenMessage.h"
 #include "shell/WindowHome.h"
 

@@ -5,11 +5,14 @@
 
 #include <string>
 
+#include "base/FrameClock.h"
+#include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
+#include "base/UserIdentity.h"
 #include "data/FixtureData.h"
-#include "data/Log.h"
+#include "data/SQLFunctions.h"
 #include "gui/Button.h"
 #include "gui/Panel.h"
-#include "data/SQLFunctions.h"
 #include "match/Match.h"
 #include "match/MatchGadgets.h"
 #include "match/TBall.h"
@@ -17,11 +20,11 @@
 #include "platform/Audio.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
-#include "players/TJoydevice.h"
+#include "players/TJoyDevice.h"
 #include "players/TPlayer.h"
 #include "shell/GadgetHandles.h"
-#include "shell/SettingsFiles.h"
 #include "shell/WindowHome.h"
 
 int gLastClockTickMs = 0;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "base/ProgramValues.h"
+#include "base/UserIdentity.h"
 #include "career/MatchDay.h"
 #include "career/MatchReport.h"
 #include "career/MatchStats.h"
@@ -11,15 +13,13 @@
 #include "data/Club.h"
 #include "data/DateTime.h"
 #include "data/FixtureData.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/Person.h"
 #include "match/KitSelect.h"
 #include "match/Match.h"
 #include "match/MatchEngine.h"
 #include "match/TGameObject.h"
 #include "platform/Input.h"
-#include "shell/WindowHome.h"
+#include "platform/Log.h"
 
 std::shared_ptr<TMatchReport> gMatchReport;
 

@@ -7,6 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "base/CareerOptions.h"
+#include "base/KitColours.h"
+#include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
+#include "base/UserIdentity.h"
 #include "career/FixtureFunctions.h"
 #include "career/MatchReport.h"
 #include "data/Club.h"
@@ -14,8 +19,6 @@
 #include "data/ClubQueries.h"
 #include "data/FixtureData.h"
 #include "data/Kit.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/Person.h"
 #include "data/PersonGeneration.h"
 #include "data/SQLFunctions.h"
@@ -27,16 +30,13 @@
 #include "match/TWeather.h"
 #include "platform/Audio.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "platform/Pixmap.h"
 #include "platform/Random.h"
 #include "players/TPlayer.h"
-#include "screens/Options.h"
 #include "screens/QuickMatch.h"
 #include "shell/AssetLoaders.h"
 #include "shell/Draw.h"
-#include "shell/KitColours.h"
-#include "shell/SettingsFiles.h"
-#include "shell/WindowHome.h"
 
 namespace {
 

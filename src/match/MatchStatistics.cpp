@@ -4,20 +4,22 @@
 
 #include <string>
 
+#include "base/Localisation.h"
+#include "base/ProgramValues.h"
+#include "base/UserIdentity.h"
 #include "data/Club.h"
 #include "data/FixtureData.h"
 #include "data/Formation.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
 #include "match/Match.h"
 #include "match/MatchGadgets.h"
 #include "match/MatchScreen.h"
 #include "match/TGameObject.h"
 #include "platform/Audio.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "players/TPlayer.h"
-#include "shell/Localisation.h"
 
 namespace {
 

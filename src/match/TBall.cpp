@@ -7,23 +7,23 @@
 #include <cmath>
 #include <string>
 
+#include "base/FrameClock.h"
+#include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
 #include "career/MatchReport.h"
 #include "data/FixtureData.h"
-#include "data/Log.h"
 #include "data/Person.h"
 #include "data/SQLFunctions.h"
+#include "gui/CheckBox.h"
 #include "match/MatchEngine.h"
 #include "match/TWeather.h"
 #include "platform/Audio.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "players/TPlayer.h"
 #include "shell/AssetLoaders.h"
-#include "shell/Draw.h"
-#include "gui/CheckBox.h"
 #include "shell/GadgetHandles.h"
-#include "shell/SettingsFiles.h"
-#include "shell/WindowHome.h"
 
 namespace {
 

@@ -5,16 +5,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/FrameClock.h"
+#include "base/ProgramValues.h"
 #include "data/ClubLinks.h"
-#include "data/Log.h"
 #include "leisure/RaceEngine.h"
-#include "match/MatchEngine.h"
 #include "match/Match.h"
+#include "match/MatchEngine.h"
 #include "match/TBall.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "players/TPlayer.h"
 #include "shell/Draw.h"
-#include "shell/WindowHome.h"
 
 std::shared_ptr<std::list<TGameObjectPtr>> gGameObjects;
 int gLastFrameMs = 0;

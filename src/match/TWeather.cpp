@@ -6,19 +6,19 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/FrameClock.h"
+#include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
 #include "data/DateTime.h"
 #include "data/FixtureData.h"
-#include "data/Log.h"
 #include "data/SQLFunctions.h"
 #include "match/MatchEngine.h"
 #include "platform/Audio.h"
 #include "platform/Draw2D.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "shell/AssetLoaders.h"
-#include "shell/Draw.h"
-#include "shell/SettingsFiles.h"
-#include "shell/WindowHome.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "data/Log.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/Log.h"
 #include "platform/Graphics.h"
 #include "platform/GraphicsInternal.h"
+#include "platform/Log.h"
 
 struct TImageAccess {
     static TImage& Of(const TImagePtr& image) { return *image; }

@@ -9,9 +9,9 @@
 #include FT_FREETYPE_H
 #include FT_SYNTHESIS_H
 
-#include "data/Log.h"
 #include "platform/Files.h"
 #include "platform/GraphicsInternal.h"
+#include "platform/Log.h"
 
 namespace {
 

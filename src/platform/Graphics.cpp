@@ -12,9 +12,9 @@
 #include <cstdlib>
 #include <cwchar>
 
-#include "data/Log.h"
 #include "platform/GraphicsInternal.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "platform/Pixmap.h"
 #include "platform/X11Window.h"
 

@@ -9,8 +9,8 @@
 #include <jpeglib.h>
 #include <png.h>
 
-#include "data/Log.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 
 namespace {
 

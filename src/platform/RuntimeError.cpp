@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "platform/Notify.h"
 
 void RuntimeError(const std::string& text)

@@ -9,10 +9,10 @@
 #include <cstring>
 #include <vector>
 
-#include "data/Log.h"
 #include "platform/Embedded.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
+#include "platform/Log.h"
 #include "platform/SceneInternal.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // the body plays each step, the kicking foot, and the names of sequences, states and kick types.
 #include <utility>
 
-#include "data/Log.h"
 #include "data/Person.h"
 #include "platform/Audio.h"
+#include "platform/Log.h"
 #include "players/PlayerMatch.h"
 #include "players/TPlayer.h"
 

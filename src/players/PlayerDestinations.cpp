@@ -4,15 +4,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/FrameClock.h"
 #include "data/Club.h"
 #include "data/FixtureData.h"
 #include "data/Formation.h"
-#include "data/Log.h"
 #include "data/Person.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "players/PlayerMatch.h"
 #include "players/TPlayer.h"
-#include "shell/Draw.h"
 
 namespace {
 

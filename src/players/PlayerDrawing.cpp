@@ -3,16 +3,16 @@
 // over the picture.
 #include <algorithm>
 
+#include "base/FrameClock.h"
+#include "base/ProgramValues.h"
 #include "data/FixtureData.h"
 #include "data/Person.h"
 #include "gui/CheckBox.h"
 #include "platform/Draw2D.h"
 #include "players/PlayerMatch.h"
 #include "players/TPlayer.h"
-#include "shell/Draw.h"
 #include "shell/GadgetHandles.h"
 #include "shell/StartUpWiring3D.h"
-#include "shell/WindowHome.h"
 
 namespace {
 

@@ -3,6 +3,8 @@
 // human keeper.
 #include <cmath>
 
+#include "base/ProgramValues.h"
+#include "base/UserIdentity.h"
 #include "data/Person.h"
 #include "match/MatchEngine.h"
 #include "match/MatchGeometry.h"

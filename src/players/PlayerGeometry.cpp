@@ -5,13 +5,13 @@
 #include <cmath>
 #include <set>
 
+#include "base/FrameClock.h"
 #include "data/Club.h"
-#include "data/Log.h"
 #include "data/Person.h"
 #include "match/MatchEngine.h"
+#include "platform/Log.h"
 #include "players/PlayerMatch.h"
 #include "players/TPlayer.h"
-#include "shell/Draw.h"
 
 TBall* ActiveBall()
 {

@@ -4,14 +4,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/Log.h"
-#include "data/Person.h"
+#include "base/FrameClock.h"
+#include "base/ProgramValues.h"
 #include "data/FixtureData.h"
+#include "data/Person.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "players/PlayerMatch.h"
 #include "players/TPlayer.h"
-#include "shell/Draw.h"
-#include "shell/WindowHome.h"
 
 namespace {
 

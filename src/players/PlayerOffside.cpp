@@ -5,15 +5,17 @@
 #include <cmath>
 #include <string>
 
+#include "base/ProgramValues.h"
+#include "base/UserIdentity.h"
 #include "data/FixtureData.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/Person.h"
 #include "match/Match.h"
 #include "match/MatchEngine.h"
 #include "match/MatchGeometry.h"
 #include "match/TBall.h"
 #include "platform/Audio.h"
+#include "platform/Log.h"
 #include "platform/Scene3D.h"
 #include "players/PlayerMatch.h"
 #include "players/TPlayer.h"

@@ -3,15 +3,15 @@
 // and the hand-over of the user's control from one player to another.
 #include <algorithm>
 
+#include "base/FrameClock.h"
+#include "base/UserIdentity.h"
 #include "data/Club.h"
 #include "data/Formation.h"
-#include "data/Log.h"
-#include "data/LoadSave.h"
 #include "data/Person.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "players/PlayerMatch.h"
 #include "players/TPlayer.h"
-#include "shell/Draw.h"
 
 namespace {
 

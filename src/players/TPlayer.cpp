@@ -6,22 +6,22 @@
 #include <cmath>
 #include <malloc.h>
 
+#include "base/KitColours.h"
+#include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
+#include "base/UserIdentity.h"
 #include "data/Club.h"
 #include "data/Kit.h"
-#include "data/Log.h"
-#include "data/LoadSave.h"
 #include "data/Person.h"
 #include "data/SQLFunctions.h"
 #include "match/MatchEngine.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
+#include "platform/Log.h"
 #include "platform/Pixmap.h"
 #include "shell/AssetLoaders.h"
-#include "shell/KitColours.h"
-#include "shell/SettingsFiles.h"
 #include "shell/StartUpWiring3D.h"
-#include "shell/WindowHome.h"
 
 int gPlayerSortMode = CSORT_SELECTIONNO;
 

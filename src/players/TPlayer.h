@@ -5,7 +5,7 @@
 #include <string>
 
 #include "match/TGameObject.h"
-#include "players/TJoydevice.h"
+#include "players/TJoyDevice.h"
 
 class TPerson;
 class TClub;

@@ -1,10 +1,10 @@
 // The award screen's tables and the menu button highlights.
 #include "screens/AwardScreen.h"
 
-#include "data/Log.h"
 #include "gui/Button.h"
 #include "gui/Label.h"
 #include "gui/Table.h"
+#include "platform/Log.h"
 #include "shell/GadgetHandles.h"
 #include "shell/StartUpWiring.h"
 

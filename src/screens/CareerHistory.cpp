@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <string>
 
-#include "data/LoadSave.h"
-#include "data/Log.h"
+#include "base/UserIdentity.h"
 #include "data/SQLiter.h"
+#include "platform/Log.h"
 
 namespace {
 

@@ -2,14 +2,16 @@
 
 #include <cmath>
 
-#include "career/MainGameFunctions.h"
+#include "base/LoadingBar.h"
+#include "base/Localisation.h"
+#include "base/ProgramValues.h"
+#include "base/TextHelpers.h"
+#include "base/UserIdentity.h"
 #include "data/Club.h"
 #include "data/ClubQueries.h"
 #include "data/DateTime.h"
 #include "data/FixtureData.h"
 #include "data/Formation.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/Person.h"
 #include "data/PersonQueries.h"
 #include "data/SQLFunctions.h"
@@ -21,19 +23,17 @@
 #include "gui/Table.h"
 #include "match/TGameObject.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "screens/ClubChoosers.h"
 #include "screens/PersonScreen.h"
+#include "screens/ScreenGadgets.h"
 #include "screens/ScreenHelpers.h"
 #include "screens/SquadList.h"
 #include "screens/SquadSelect.h"
 #include "screens/Tournaments.h"
 #include "shell/Draw.h"
-#include "screens/ScreenGadgets.h"
 #include "shell/KRVGlobe.h"
-#include "shell/Localisation.h"
 #include "shell/MessageTip.h"
-#include "shell/TextHelpers.h"
-#include "shell/WindowHome.h"
 
 int gSquadPanelExpanded = 0;
 int gPickedSelectionSlot = -1;

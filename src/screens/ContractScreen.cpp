@@ -3,11 +3,13 @@
 
 #include <string>
 
+#include "base/Localisation.h"
+#include "base/MoneyHelpers.h"
+#include "base/ProgramValues.h"
 #include "career/Currency.h"
 #include "data/Club.h"
 #include "data/ClubQueries.h"
 #include "data/ListSort.h"
-#include "data/Log.h"
 #include "data/Nation.h"
 #include "data/Person.h"
 #include "data/PersonQueries.h"
@@ -17,15 +19,13 @@
 #include "gui/GuiManager.h"
 #include "gui/Label.h"
 #include "gui/ProgressBar.h"
+#include "platform/Log.h"
 #include "screens/ClubScreen.h"
 #include "screens/FinanceScreen.h"
 #include "screens/PersonScreen.h"
 #include "screens/ScreenHelpers.h"
 #include "shell/GadgetHandles.h"
-#include "shell/Localisation.h"
 #include "shell/MessageTip.h"
-#include "shell/MoneyHelpers.h"
-#include "shell/WindowHome.h"
 
 TContractOfferPtr gCurrentContractOffer;
 

@@ -8,25 +8,25 @@
 #include <cstdint>
 #include <string>
 
+#include "base/Localisation.h"
+#include "base/MessageBox.h"
+#include "base/ProgramValues.h"
+#include "base/UserIdentity.h"
 #include "career/Achievement.h"
 #include "career/Currency.h"
 #include "career/ShopItem.h"
 #include "career/Sponsor.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "gui/GuiManager.h"
 #include "gui/Slider.h"
+#include "platform/Log.h"
 #include "screens/Relations.h"
 #include "screens/ScreenGadgets.h"
 #include "screens/ScreenHelpers.h"
 #include "screens/Training.h"
 #include "shell/Cash.h"
-#include "shell/Localisation.h"
-#include "shell/MessageBox.h"
 #include "shell/ScreenSwitching.h"
-#include "shell/WindowHome.h"
 
 int gShopCategory = CSHOPITEM_GYM;
 float gStoredSpendTotal = -999999.0f;

@@ -4,12 +4,13 @@
 #include <set>
 #include <string>
 
+#include "base/FrameClock.h"
+#include "base/Localisation.h"
+#include "base/UserIdentity.h"
 #include "career/MainGameFunctions.h"
 #include "data/Club.h"
 #include "data/ClubQueries.h"
 #include "data/FixtureData.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/Nation.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
@@ -20,9 +21,8 @@
 #include "gui/Label.h"
 #include "gui/Table.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "shell/GadgetHandles.h"
-#include "shell/Localisation.h"
-#include "shell/Draw.h"
 #include "shell/HomeScreen.h"
 #include "shell/ScreenSwitching.h"
 #include "shell/TextHelpers.h"

@@ -4,7 +4,11 @@
 #include <algorithm>
 #include <map>
 
-#include "data/Log.h"
+#include "base/KitColours.h"
+#include "base/Localisation.h"
+#include "base/MessageBox.h"
+#include "base/ProgramValues.h"
+#include "career/DailyChecks.h"
 #include "gui/Button.h"
 #include "gui/GuiEvent.h"
 #include "gui/GuiManager.h"
@@ -14,18 +18,13 @@
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "shell/AssetLoaders.h"
 #include "shell/Draw.h"
 #include "shell/GadgetHandles.h"
-#include "shell/KitColours.h"
-#include "shell/Localisation.h"
-#include "shell/MessageBox.h"
-#include "shell/Draw.h"
 #include "shell/HomeScreen.h"
-#include "shell/ScreenSwitching.h"
 #include "shell/PendingActions.h"
-#include "shell/WindowHome.h"
-#include "career/DailyChecks.h"
+#include "shell/ScreenSwitching.h"
 
 std::vector<std::string> THelpPage::gHelpLines;
 int THelpPage::gHelpLinesPerPage = 1;

@@ -3,16 +3,16 @@
 
 #include <array>
 
+#include "base/UserIdentity.h"
 #include "career/Incident.h"
 #include "career/Sponsor.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/Person.h"
 #include "data/PersonQueries.h"
 #include "data/SQLFunctions.h"
 #include "gui/GuiManager.h"
 #include "gui/Panel.h"
 #include "gui/ProgressBar.h"
+#include "platform/Log.h"
 #include "screens/FinanceScreen.h"
 #include "screens/PersonScreen.h"
 #include "screens/Relations.h"

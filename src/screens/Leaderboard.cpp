@@ -8,11 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "base/Localisation.h"
+#include "base/MessageBox.h"
+#include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
+#include "base/TextHelpers.h"
+#include "base/UserIdentity.h"
 #include "career/Currency.h"
 #include "career/ShopItem.h"
 #include "data/ClubQueries.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/Person.h"
 #include "data/PersonQueries.h"
 #include "data/SQLiter.h"
@@ -20,17 +24,13 @@
 #include "gui/ComboBox.h"
 #include "gui/GuiManager.h"
 #include "gui/Table.h"
+#include "platform/Log.h"
 #include "shell/Cash.h"
 #include "shell/GadgetHandles.h"
-#include "shell/Localisation.h"
 #include "shell/MD5.h"
-#include "shell/MessageBox.h"
 #include "shell/MoneyHelpers.h"
 #include "shell/ScreenSwitching.h"
-#include "shell/SettingsFiles.h"
 #include "shell/StatCheckSum.h"
-#include "shell/TextHelpers.h"
-#include "shell/WindowHome.h"
 
 int gLeaderboardOnline = 1;
 std::string cLeaderboardHost;

@@ -3,12 +3,14 @@
 
 #include <cmath>
 
+#include "base/Localisation.h"
+#include "base/TextHelpers.h"
+#include "base/UserIdentity.h"
 #include "career/Currency.h"
 #include "career/DailyChecks.h"
 #include "career/MatchReport.h"
 #include "data/DateTime.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/PersonQueries.h"
 #include "data/SQLFunctions.h"
 #include "gui/Button.h"
@@ -16,17 +18,14 @@
 #include "platform/Embedded.h"
 #include "platform/Files.h"
 #include "platform/Font.h"
+#include "platform/Log.h"
 #include "platform/Pixmap.h"
 #include "shell/AssetLoaders.h"
 #include "shell/Draw.h"
 #include "shell/GadgetHandles.h"
 #include "shell/HomeScreen.h"
-#include "shell/Localisation.h"
 #include "shell/MessageTokens.h"
-#include "shell/Draw.h"
-#include "shell/HomeScreen.h"
 #include "shell/ScreenSwitching.h"
-#include "shell/TextHelpers.h"
 
 std::shared_ptr<TMatchReport> gNewspaperReport;
 TImagePtr gNewspaperPicture;

@@ -1,16 +1,22 @@
 // The career options: difficulty and its tuning values, second position, preferred side, body limits; the
 // options screen with its volumes, colours, save name, currency and check boxes.
+#include "base/CareerOptions.h"
 #include "screens/Options.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
 
+#include "base/FrameClock.h"
+#include "base/KitColours.h"
+#include "base/Localisation.h"
+#include "base/ProgramValues.h"
+#include "base/TextHelpers.h"
+#include "base/UserIdentity.h"
 #include "career/Currency.h"
 #include "career/MainGameFunctions.h"
 #include "data/Club.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/Person.h"
 #include "data/PersonQueries.h"
 #include "data/SQLFunctions.h"
@@ -28,70 +34,24 @@
 #include "match/MatchEngine.h"
 #include "match/TGameObject.h"
 #include "platform/Audio.h"
+#include "platform/Log.h"
 #include "screens/Fixtures.h"
 #include "screens/Training.h"
 #include "shell/Draw.h"
 #include "shell/GadgetHandles.h"
 #include "shell/KRVGlobe.h"
-#include "shell/KitColours.h"
-#include "shell/Localisation.h"
 #include "shell/ScreenSwitching.h"
-#include "shell/TextHelpers.h"
-#include "shell/WindowHome.h"
 
-int gDifficulty = 2;
-float gTrainGain1 = 0.5f;
-float gTrainGain2 = 1.0f;
-float gTrainEnergy1 = 20.0f;
-float gTrainEnergy2 = 30.0f;
-float gTrainFreeTime1 = 15.0f;
-float gTrainFreeTime2 = 20.0f;
-float gDifficultySkillGain = 0.01f;
-float gDifficultyPaceDecline = 0.015f;
-float gDifficultyAccelerationDecline = 0.015f;
-float gDifficultyStrengthDecline = 0.015f;
-float gDifficultyStaminaDecline = 0.015f;
-int gPlaySecondPosition = 0;
-int gPreferredSideOption = 0;
 float gMusicLevel = -1.0f;
-
-namespace {
-
-struct TDifficultyRow {
-    float trainGain1, trainGain2, trainEnergy1, trainEnergy2, trainFreeTime1, trainFreeTime2;
-    float dailyDecline;  // each of pace, acceleration, strength and stamina
-    float matchAbilityRate;
-    float timeSpend;
-};
-
-constexpr TDifficultyRow kDifficultyRows[3] = {
-    {1.5f, 3.0f, 15, 20, 10, 15, 0.0f, 0.03f, 15},
-    {0.75f, 1.5f, 20, 30, 15, 20, 0.01f, 0.02f, 25},
-    {0.5f, 1.0f, 20, 30, 15, 20, 0.015f, 0.01f, 35},
-};
-
-} // namespace
 
 void SetDifficulty(int level)
 {
-    gDifficulty = level;
     const vex_TButtonPtr buttons[3] = {gh_newplayerpanel1_btn_diff1, gh_newplayerpanel1_btn_diff2,
                                        gh_newplayerpanel1_btn_diff3};
     for (const auto& button : buttons)
         if (button) button->SetAlpha(0.5f);
-    if (level < 1 || level > 3) return;
-    if (buttons[level - 1]) buttons[level - 1]->SetAlpha(1.0f);
-    const TDifficultyRow& row = kDifficultyRows[level - 1];
-    gTrainGain1 = row.trainGain1;
-    gTrainGain2 = row.trainGain2;
-    gTrainEnergy1 = row.trainEnergy1;
-    gTrainEnergy2 = row.trainEnergy2;
-    gTrainFreeTime1 = row.trainFreeTime1;
-    gTrainFreeTime2 = row.trainFreeTime2;
-    gDifficultyPaceDecline = gDifficultyAccelerationDecline = row.dailyDecline;
-    gDifficultyStrengthDecline = gDifficultyStaminaDecline = row.dailyDecline;
-    gDifficultySkillGain = row.matchAbilityRate;
-    cTimeSpend = row.timeSpend;
+    if (level >= 1 && level <= 3 && buttons[level - 1]) buttons[level - 1]->SetAlpha(1.0f);
+    SetDifficultyTuning(level);
 }
 
 int CleanSaveNameField()
@@ -107,10 +67,6 @@ int CleanSaveNameField()
     }
     return 0;
 }
-
-int GetMaxPace(int, int w) { return 125 - w / 2; }
-int GetMaxAcceleration(int h, int w) { return 135 - h / 3 - w / 2; }
-int GetMaxStrength(int h, int w) { return 40 + h / 3 + w / 2; }
 
 void UpdateVolumeFade()
 {

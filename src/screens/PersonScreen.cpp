@@ -2,13 +2,16 @@
 
 #include <sqlite3.h>
 
+#include "base/KitColours.h"
+#include "base/Localisation.h"
+#include "base/MessageBox.h"
+#include "base/TextHelpers.h"
+#include "base/UserIdentity.h"
 #include "career/Currency.h"
 #include "career/MainGameFunctions.h"
 #include "data/Club.h"
 #include "data/ClubQueries.h"
 #include "data/DateTime.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/Person.h"
 #include "data/PersonQueries.h"
 #include "data/SQLFunctions.h"
@@ -21,20 +24,17 @@
 #include "gui/ProgressBar.h"
 #include "gui/Table.h"
 #include "match/TGameObject.h"
+#include "platform/Log.h"
 #include "screens/ClubScreen.h"
-#include "shell/ScreenSwitching.h"
 #include "screens/PersonStats.h"
+#include "screens/ScreenGadgets.h"
 #include "screens/ScreenHelpers.h"
 #include "screens/ScreenServices.h"
 #include "screens/SquadList.h"
 #include "screens/Training.h"
 #include "shell/Draw.h"
-#include "screens/ScreenGadgets.h"
-#include "shell/KitColours.h"
-#include "shell/Localisation.h"
-#include "shell/MessageBox.h"
 #include "shell/MessageTip.h"
-#include "shell/TextHelpers.h"
+#include "shell/ScreenSwitching.h"
 
 namespace {
 

@@ -2,10 +2,13 @@
 
 #include <sqlite3.h>
 
+#include "base/Localisation.h"
+#include "base/ProgramValues.h"
+#include "base/TextHelpers.h"
+#include "base/UserIdentity.h"
 #include "career/Currency.h"
 #include "career/NewsItem.h"
 #include "data/ClubQueries.h"
-#include "data/LoadSave.h"
 #include "data/Person.h"
 #include "data/PersonQueries.h"
 #include "data/SQLFunctions.h"
@@ -16,12 +19,9 @@
 #include "gui/Panel.h"
 #include "gui/ProgressBar.h"
 #include "gui/Table.h"
+#include "screens/ScreenGadgets.h"
 #include "screens/ScreenHelpers.h"
 #include "shell/AssetLoaders.h"
-#include "screens/ScreenGadgets.h"
-#include "shell/Localisation.h"
-#include "shell/TextHelpers.h"
-#include "shell/WindowHome.h"
 
 int gAttributeViewTable = 0;
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "data/Log.h"
+#include "platform/Log.h"
 
 namespace {
 

@@ -5,11 +5,15 @@
 #include <cmath>
 #include <string>
 
+#include "base/Localisation.h"
+#include "base/MessageBox.h"
+#include "base/MoneyHelpers.h"
+#include "base/ProgramValues.h"
+#include "base/TextHelpers.h"
+#include "base/UserIdentity.h"
 #include "career/Achievement.h"
 #include "career/Sponsor.h"
 #include "data/DateTime.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/PersonQueries.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
@@ -20,20 +24,16 @@
 #include "gui/ProgressBar.h"
 #include "leisure/Casino.h"
 #include "platform/Draw2D.h"
+#include "platform/Log.h"
 #include "screens/FinanceScreen.h"
 #include "screens/ScreenHelpers.h"
 #include "screens/Training.h"
 #include "shell/Cash.h"
 #include "shell/Draw.h"
 #include "shell/GadgetHandles.h"
-#include "shell/Localisation.h"
-#include "shell/MessageBox.h"
 #include "shell/MessageTip.h"
-#include "shell/MoneyHelpers.h"
 #include "shell/ScreenSwitching.h"
 #include "shell/StartUpWiring.h"
-#include "shell/TextHelpers.h"
-#include "shell/WindowHome.h"
 
 int gRelationsBossView = 1;
 int gRelationsPartnerView = 1;

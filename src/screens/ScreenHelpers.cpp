@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "base/ProgramValues.h"
 #include "data/SQLiter.h"
 #include "gui/GuiEvent.h"
-#include "shell/WindowHome.h"
 
 void DrainGuiEvents()
 {

@@ -7,23 +7,23 @@
 #include <cmath>
 #include <string>
 
+#include "base/CareerOptions.h"
+#include "base/Localisation.h"
+#include "base/TextHelpers.h"
+#include "base/UserIdentity.h"
 #include "career/NewsItem.h"
 #include "career/ShopItem.h"
 #include "career/Sponsor.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/Person.h"
 #include "data/PersonQueries.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "screens/FinanceScreen.h"
-#include "screens/Options.h"
 #include "screens/Relations.h"
 #include "shell/Cash.h"
-#include "shell/Localisation.h"
 #include "shell/MoneyHelpers.h"
-#include "shell/TextHelpers.h"
 
 namespace {
 

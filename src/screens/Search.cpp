@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <string>
 
+#include "base/Localisation.h"
+#include "base/UserIdentity.h"
 #include "career/Currency.h"
 #include "data/Club.h"
 #include "data/ClubQueries.h"
 #include "data/DateTime.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/Person.h"
 #include "data/PersonQueries.h"
 #include "data/SQLFunctions.h"
@@ -20,9 +20,9 @@
 #include "gui/Panel.h"
 #include "gui/Table.h"
 #include "gui/TextField.h"
+#include "platform/Log.h"
 #include "screens/PersonScreen.h"
 #include "shell/GadgetHandles.h"
-#include "shell/Localisation.h"
 #include "shell/MoneyHelpers.h"
 #include "shell/ScreenSwitching.h"
 #include "shell/StartUpWiring.h"

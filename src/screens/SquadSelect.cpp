@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "base/Localisation.h"
+#include "base/MoneyHelpers.h"
+#include "base/ProgramValues.h"
+#include "base/UserIdentity.h"
 #include "data/Club.h"
 #include "data/ClubLinks.h"
 #include "data/Formation.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/Person.h"
 #include "gui/Button.h"
 #include "gui/ComboBox.h"
@@ -15,17 +17,15 @@
 #include "gui/Table.h"
 #include "match/TGameObject.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "screens/ClubScreen.h"
 #include "screens/PersonScreen.h"
+#include "screens/ScreenGadgets.h"
 #include "screens/ScreenHelpers.h"
 #include "screens/SquadList.h"
 #include "screens/TacticsBoard.h"
 #include "shell/AssetLoaders.h"
-#include "screens/ScreenGadgets.h"
-#include "shell/Localisation.h"
 #include "shell/MessageBox.h"
-#include "shell/MoneyHelpers.h"
-#include "shell/WindowHome.h"
 
 std::vector<std::string> gFormationIds;
 std::vector<std::string> gFreeKickTakerIds, gCornerTakerIds, gPenaltyTakerIds;

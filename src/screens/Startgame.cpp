@@ -5,11 +5,12 @@
 
 #include <functional>
 
+#include "base/Localisation.h"
+#include "base/MessageBox.h"
 #include "career/MainGameFunctions.h"
 #include "data/DateTime.h"
 #include "data/FixtureData.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/SQLiter.h"
 #include "gui/Button.h"
 #include "gui/GuiEvent.h"
@@ -18,16 +19,14 @@
 #include "gui/Panel.h"
 #include "gui/Table.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "screens/Fixtures.h"
 #include "screens/QuickMatch.h"
+#include "shell/Draw.h"
 #include "shell/GadgetHandles.h"
 #include "shell/HomeScreen.h"
 #include "shell/KRVGlobe.h"
-#include "shell/Localisation.h"
-#include "shell/MessageBox.h"
 #include "shell/ScreenMessage.h"
-#include "shell/Draw.h"
-#include "shell/HomeScreen.h"
 #include "shell/ScreenSwitching.h"
 
 namespace {

@@ -2,11 +2,16 @@
 
 #include <cmath>
 
+#include "base/Localisation.h"
+#include "base/MessageBox.h"
+#include "base/MoneyHelpers.h"
+#include "base/SettingsFiles.h"
+#include "base/TextHelpers.h"
+#include "base/UserIdentity.h"
 #include "data/Club.h"
 #include "data/ClubLinks.h"
 #include "data/Formation.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/Person.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
@@ -20,19 +25,15 @@
 #include "platform/Draw2D.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "screens/ClubScreen.h"
+#include "screens/ScreenGadgets.h"
 #include "screens/ScreenHelpers.h"
 #include "screens/SquadList.h"
 #include "screens/SquadSelect.h"
 #include "shell/AssetLoaders.h"
 #include "shell/Draw.h"
-#include "screens/ScreenGadgets.h"
-#include "shell/Localisation.h"
-#include "shell/MessageBox.h"
-#include "shell/MoneyHelpers.h"
-#include "shell/SettingsFiles.h"
 #include "shell/StartUpWiring.h"
-#include "shell/TextHelpers.h"
 
 int gTacticsBoardMode = 0;
 int gTacticsHeldCell = -1;

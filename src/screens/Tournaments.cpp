@@ -5,14 +5,16 @@
 #include <algorithm>
 #include <optional>
 
+#include "base/Localisation.h"
+#include "base/MoneyHelpers.h"
+#include "base/ProgramValues.h"
+#include "base/UserIdentity.h"
 #include "career/FixtureFunctions.h"
 #include "data/Club.h"
 #include "data/ClubQueries.h"
 #include "data/Competition.h"
 #include "data/DateTime.h"
 #include "data/FixtureData.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/Nation.h"
 #include "data/PersonQueries.h"
 #include "data/PromotionPlace.h"
@@ -23,14 +25,12 @@
 #include "gui/GuiManager.h"
 #include "gui/Label.h"
 #include "gui/Table.h"
+#include "platform/Log.h"
 #include "screens/Fixtures.h"
-#include "screens/ScreenHelpers.h"
 #include "screens/ScreenGadgets.h"
-#include "shell/Localisation.h"
+#include "screens/ScreenHelpers.h"
 #include "shell/MessageTip.h"
-#include "shell/MoneyHelpers.h"
 #include "shell/TextHelpers.h"
-#include "shell/WindowHome.h"
 
 int gTournamentLevel = 0;
 int gTournamentScope = 0;

@@ -7,13 +7,16 @@
 #include <array>
 #include <string>
 
+#include "base/CareerOptions.h"
+#include "base/Localisation.h"
+#include "base/MessageBox.h"
+#include "base/TextHelpers.h"
+#include "base/UserIdentity.h"
 #include "career/NewsItem.h"
 #include "career/ShopItem.h"
 #include "data/ClubQueries.h"
 #include "data/DateTime.h"
 #include "data/FixtureData.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/Person.h"
 #include "data/PersonQueries.h"
 #include "data/SQLFunctions.h"
@@ -25,8 +28,8 @@
 #include "gui/Slider.h"
 #include "match/MatchScreen.h"
 #include "platform/Draw2D.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
-#include "screens/Options.h"
 #include "screens/PersonScreen.h"
 #include "screens/PersonStats.h"
 #include "screens/Relations.h"
@@ -34,12 +37,9 @@
 #include "screens/ScreenHelpers.h"
 #include "shell/Cash.h"
 #include "shell/Draw.h"
-#include "shell/Localisation.h"
-#include "shell/MessageBox.h"
 #include "shell/MessageTip.h"
 #include "shell/ScreenSwitching.h"
 #include "shell/StartUpWiring.h"
-#include "shell/TextHelpers.h"
 
 namespace {
 

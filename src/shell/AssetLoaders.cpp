@@ -4,10 +4,10 @@
 
 #include <string_view>
 
-#include "data/Log.h"
+#include "base/SettingsFiles.h"
 #include "platform/Embedded.h"
 #include "platform/Files.h"
-#include "shell/SettingsFiles.h"
+#include "platform/Log.h"
 
 namespace {
 

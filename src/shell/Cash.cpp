@@ -4,11 +4,11 @@
 #include <climits>
 #include <cstdint>
 
+#include "base/MessageBox.h"
+#include "base/UserIdentity.h"
 #include "career/Achievement.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/SQLFunctions.h"
-#include "shell/MessageBox.h"
+#include "platform/Log.h"
 #include "shell/ScreenSwitching.h"
 
 namespace {

@@ -2,10 +2,11 @@
 // intelligence and every person's abilities set afresh from the clubs' strengths.
 #include "shell/DevTools.h"
 
+#include "base/MoneyHelpers.h"
+#include "base/UserIdentity.h"
 #include "data/Club.h"
 #include "data/ClubQueries.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/Nation.h"
 #include "data/Person.h"
 #include "data/PersonGeneration.h"
@@ -14,8 +15,8 @@
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
-#include "shell/MoneyHelpers.h"
 #include "shell/ScreenMessage.h"
 
 namespace {

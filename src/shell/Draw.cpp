@@ -1,4 +1,5 @@
 // Frame rendering and the shared drawing state of the game window.
+#include "base/FrameClock.h"
 #include "shell/Draw.h"
 
 #include <malloc.h>
@@ -12,14 +13,17 @@
 #include <functional>
 #include <vector>
 
+#include "base/Localisation.h"
+#include "base/MessageBox.h"
+#include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
+#include "base/UserIdentity.h"
 #include "data/Kit.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
 #include "gui/Button.h"
 #include "gui/Canvas.h"
 #include "gui/ComboBox.h"
-#include "gui/Panel.h"
 #include "gui/GuiManager.h"
+#include "gui/Panel.h"
 #include "leisure/Casino.h"
 #include "match/Match.h"
 #include "match/MatchEngine.h"
@@ -30,19 +34,15 @@
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "platform/Pixmap.h"
 #include "shell/AssetLoaders.h"
 #include "shell/GadgetHandles.h"
 #include "shell/KRVGlobe.h"
 #include "shell/KRV_Setup.h"
-#include "shell/Localisation.h"
-#include "shell/MessageBox.h"
 #include "shell/ScreenMessage.h"
-#include "shell/SettingsFiles.h"
 #include "shell/WebLinks.h"
-#include "shell/WindowHome.h"
 
-int gMillisecs = 0;
 std::string Col1 = "919EF5", Col2 = "FFFFFF", Col3 = "000000", Col4 = "7089F9";
 float gPanelAlpha = 0.75f;
 TImagePtr gBackgroundMain;
@@ -123,8 +123,6 @@ std::string NextScreenshotPath()
         if (!FileExists(path)) return path;
     }
 }
-
-double GetTimeFactor() { return cGameSpeed / (1000.0 / double(gUpdateStepMs)); }
 
 void SetFontByIndex(int index)
 {

@@ -1,12 +1,10 @@
 // Frame rendering: one frame of whatever is on screen (music, screenshot key, background, interface, page
-// flip), the frame clock, the frame-time factor, the draw state, the game fonts and the colour scheme.
+// flip), the draw state, the game fonts and the colour scheme. The frame clock is in base/FrameClock.h.
 #pragma once
 #include <string>
 
 #include "platform/Draw2D.h"
 
-// Milliseconds since gStartMillis, set at the start of every RenderFrame.
-extern int gMillisecs;
 // The colour scheme: panels, pop-ups, text and the globe's tint, six hex digits RRGGBB each.
 extern std::string Col1, Col2, Col3, Col4;
 // Alpha of panels in the game window.
@@ -23,8 +21,6 @@ void RenderFrame(int flip);
 void DrawBackground(int blend);
 // Draws the 3D world (or the globe's backdrop) by the running match's or race's status.
 void DrawMatchState();
-// cGameSpeed / (1000 / gUpdateStepMs): the factor that scales each step's movement, fades and turns.
-double GetTimeFactor();
 // Scale 1 by 1, then colour, alpha, blend mode and game font (1 to 3).
 void SetDrawState(int red, int green, int blue, float alpha, int blend, int font);
 // Game font 1, 2 or 3 (9, 16 and 24 points); any other index leaves the font as it is.

@@ -3,14 +3,16 @@
 
 #include <string>
 
+#include "base/Localisation.h"
+#include "base/MessageBox.h"
+#include "base/ProgramValues.h"
+#include "base/UserIdentity.h"
 #include "career/ContractOffer.h"
 #include "career/DailyChecks.h"
 #include "career/NewsItem.h"
 #include "data/Club.h"
 #include "data/ClubQueries.h"
 #include "data/DateTime.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/Person.h"
 #include "data/PersonQueries.h"
 #include "data/SQLFunctions.h"
@@ -21,13 +23,11 @@
 #include "gui/Label.h"
 #include "gui/Panel.h"
 #include "gui/Table.h"
+#include "platform/Log.h"
+#include "screens/AwardScreen.h"
 #include "shell/GadgetHandles.h"
-#include "shell/Localisation.h"
-#include "shell/MessageBox.h"
 #include "shell/PendingActions.h"
 #include "shell/StartUpWiring.h"
-#include "shell/WindowHome.h"
-#include "screens/AwardScreen.h"
 
 namespace {
 

@@ -5,19 +5,20 @@
 #include <cmath>
 #include <string>
 
-#include "data/Log.h"
+#include "base/FrameClock.h"
+#include "base/KitColours.h"
+#include "base/MoneyHelpers.h"
+#include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
 #include "data/Stadium.h"
 #include "gui/GuiManager.h"
 #include "match/Match.h"
 #include "platform/Draw2D.h"
+#include "platform/Log.h"
 #include "platform/RuntimeError.h"
 #include "shell/AssetLoaders.h"
 #include "shell/Draw.h"
-#include "shell/KitColours.h"
-#include "shell/MoneyHelpers.h"
-#include "shell/SettingsFiles.h"
 #include "shell/StartUpWiring3D.h"
-#include "shell/WindowHome.h"
 
 std::shared_ptr<TKRVGlobe> gGlobe;
 

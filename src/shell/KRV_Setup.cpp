@@ -8,30 +8,30 @@
 #include <cstdio>
 #include <cstring>
 
-#include "data/Log.h"
+#include "base/Localisation.h"
+#include "base/MessageBox.h"
+#include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
 #include "gui/Button.h"
 #include "gui/ComboBox.h"
 #include "gui/GuiEvent.h"
+#include "gui/GuiManager.h"
 #include "gui/Label.h"
+#include "gui/LayoutLoader.h"
 #include "gui/Panel.h"
+#include "match/TGameObject.h"
+#include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/Draw2D.h"
 #include "platform/Files.h"
-#include "platform/Stream.h"
-#include "shell/AssetLoaders.h"
-#include "shell/Draw.h"
-#include "shell/MessageBox.h"
-#include "gui/GuiManager.h"
-#include "gui/LayoutLoader.h"
-#include "match/TGameObject.h"
-#include "platform/Audio.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "platform/RuntimeError.h"
+#include "platform/Stream.h"
 #include "screens/Options.h"
-#include "shell/Localisation.h"
-#include "shell/SettingsFiles.h"
-#include "shell/WindowHome.h"
+#include "shell/AssetLoaders.h"
+#include "shell/Draw.h"
 
 int gMusicTrackIndex = -1;
 
@@ -301,7 +301,7 @@ int RunSettingsWindow()
         if (window.restarted) return 0;
         TestJoypad();
         if (KeyDown(KEY_ENTER)) window.okFlag = 1;
-        Flip(-1);
+        Flip(1);
         if (KeyDown(KEY_ESCAPE) || AppTerminate() || window.okFlag == 1) break;
     }
     if (window.okFlag == 0) return 0;

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "shell/Localisation.h"
+#include "base/Localisation.h"
 
 std::array<std::string, 300> gKeyNames;
 

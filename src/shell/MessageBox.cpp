@@ -1,15 +1,17 @@
 // Message boxes and pickers: modal loops over the frame renderer, answered by button, Enter or Escape.
+#include "base/MessageBox.h"
 #include "shell/MessageBox.h"
 
 #include <cstdint>
 #include <optional>
 
+#include "base/Localisation.h"
+#include "base/ProgramValues.h"
+#include "base/UserIdentity.h"
 #include "career/Achievement.h"
 #include "career/Currency.h"
 #include "data/Club.h"
 #include "data/Formation.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/Person.h"
 #include "data/PersonQueries.h"
 #include "data/SQLFunctions.h"
@@ -22,13 +24,12 @@
 #include "platform/Audio.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "shell/Draw.h"
 #include "shell/GadgetHandles.h"
-#include "shell/Localisation.h"
 #include "shell/MessageTokens.h"
 #include "shell/ScreenMessage.h"
-#include "shell/WindowHome.h"
 
 int gMessageBoxOpen = 0;
 

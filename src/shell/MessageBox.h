@@ -1,6 +1,7 @@
 // Message boxes and pickers: the modal box of a language key with its $file, $item and $amount
-// placeholders filled, and the pickers that offer a choice list on a second box (squad number, player to
-// control, shirt swap, second position). Each runs its own loop that keeps the frames coming.
+// placeholders filled (base/MessageBox.h declares the call, this box implements it), and the pickers that
+// offer a choice list on a second box (squad number, player to control, shirt swap, second position). Each
+// runs its own loop that keeps the frames coming.
 #pragma once
 #include <functional>
 #include <memory>
@@ -12,10 +13,6 @@ class TClub;
 // 1 from the start of a box or picker until it closes, else 0.
 extern int gMessageBoxOpen;
 
-// Shows the box of the key and waits for the user: 1 for yes (Yes, Ok, Enter), 0 for no (No, "Tips Off",
-// Escape, a close request). amount is a money value in the base currency.
-int ShowMessage(const std::string& key, const std::string& file = "", const std::string& item = "",
-                double amount = 0);
 // 2 for a Yes/No key, 3 for a tip (Ok / "Tips Off"), 1 for a key with Ok alone.
 int MessageBoxKind(const std::string& key);
 
@@ -23,9 +20,6 @@ int MessageBoxKind(const std::string& key);
 // item pickerItem (a picker whose item is missing or not allowed answers as a closed window does). A
 // negative answer removes the preset: the boxes run their loops again. Boxes with no window open answer 0.
 void SetMessageBoxAnswer(int answer, int pickerItem = -1);
-// Called once a pass of every box's and picker's loop after the window was polled; tests act the user here.
-void SetModalPassHook(std::function<void()> hook);
-void RunModalPassHook();
 // The key of the last box shown or answered by the preset ("" after ForgetLastMessageKey).
 const std::string& LastMessageKey();
 void ForgetLastMessageKey();
@@ -45,5 +39,3 @@ int ChooseControlPlayer(const TClub& club);
 // The user picks an opponent of the match (club1 unless the user belongs to it, else club2) who appeared in
 // it and records his shirt.
 void ChooseShirtSwap(const std::shared_ptr<TClub>& club1, const std::shared_ptr<TClub>& club2);
-// The user picks a second playing position other than his own; it is stored in his person row.
-void ChooseSecondPosition();

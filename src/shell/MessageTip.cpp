@@ -3,12 +3,12 @@
 
 #include <sqlite3.h>
 
+#include "base/MessageBox.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "match/TGameObject.h"
-#include "shell/MessageBox.h"
+#include "platform/Log.h"
 
 namespace {
 

@@ -4,16 +4,16 @@
 
 #include <sqlite3.h>
 
+#include "base/Localisation.h"
+#include "base/TextHelpers.h"
+#include "base/UserIdentity.h"
 #include "career/Currency.h"
-#include "data/LoadSave.h"
 #include "data/Nation.h"
 #include "data/Person.h"
 #include "data/PersonQueries.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "screens/Relations.h"
-#include "shell/Localisation.h"
-#include "shell/TextHelpers.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "data/Log.h"
+#include "base/ProgramValues.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
-#include "shell/WindowHome.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The least forms of the actions of screens built beside the shell: one log line each, the neutral answer.
 #include "shell/PendingActions.h"
 
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "shell/ScreenMessage.h"
 
 namespace {

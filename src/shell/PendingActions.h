@@ -8,6 +8,7 @@
 
 #include "data/DateTime.h"
 // The club, person, squad, tactics and tournament screens' own actions.
+#include "base/MessageBox.h"
 #include "screens/ClubChoosers.h"
 #include "screens/ClubScreen.h"
 #include "screens/PersonScreen.h"
@@ -17,7 +18,6 @@
 #include "screens/SquadSelect.h"
 #include "screens/TacticsBoard.h"
 #include "screens/Tournaments.h"
-#include "shell/MessageBox.h"
 #include "shell/StartUpWiring.h"
 #include "shell/WebLinks.h"
 

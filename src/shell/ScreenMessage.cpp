@@ -3,10 +3,11 @@
 
 #include <algorithm>
 
-#include "data/Log.h"
+#include "base/FrameClock.h"
+#include "base/ProgramValues.h"
 #include "platform/Draw2D.h"
+#include "platform/Log.h"
 #include "shell/Draw.h"
-#include "shell/WindowHome.h"
 
 namespace {
 

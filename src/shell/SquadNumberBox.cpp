@@ -6,11 +6,12 @@
 #include <set>
 #include <string>
 
-#include "data/LoadSave.h"
-#include "data/Log.h"
+#include "base/MessageBox.h"
+#include "base/UserIdentity.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "data/SquadNumbers.h"
+#include "platform/Log.h"
 #include "shell/MessageBox.h"
 
 namespace {

@@ -6,8 +6,10 @@
 #include <initializer_list>
 #include <string>
 
+#include "base/FrameClock.h"
+#include "base/Localisation.h"
+#include "base/ProgramValues.h"
 #include "career/Currency.h"
-#include "data/Log.h"
 #include "gui/Button.h"
 #include "gui/Canvas.h"
 #include "gui/CheckBox.h"
@@ -17,8 +19,8 @@
 #include "gui/Slider.h"
 #include "gui/Table.h"
 #include "leisure/Casino.h"
-#include "match/Match.h"
 #include "platform/Embedded.h"
+#include "platform/Log.h"
 #include "screens/Help.h"
 #include "screens/NewspaperScreen.h"
 #include "screens/TacticsBoard.h"
@@ -27,10 +29,8 @@
 #include "shell/Draw.h"
 #include "shell/GadgetHandles.h"
 #include "shell/Keynames.h"
-#include "shell/Localisation.h"
 #include "shell/PendingActions.h"
 #include "shell/StartUpWiring3D.h"
-#include "shell/WindowHome.h"
 
 std::vector<std::string> gNationIdList;
 std::vector<std::string> gDivisionIdList;

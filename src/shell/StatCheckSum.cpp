@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string>
 
-#include "data/LoadSave.h"
-#include "data/Log.h"
+#include "base/UserIdentity.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
+#include "platform/Log.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 
 #include <cstdlib>
 
+#include "base/MessageBox.h"
+#include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "shell/KRV_Setup.h"
-#include "shell/MessageBox.h"
-#include "shell/SettingsFiles.h"
-#include "shell/WindowHome.h"
 
 std::string cVersionURL;
 std::string cReleaseURL;

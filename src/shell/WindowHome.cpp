@@ -1,4 +1,5 @@
 // The program's start-up, main loop and shutdown.
+#include "base/ProgramValues.h"
 #include "shell/WindowHome.h"
 
 #include <algorithm>
@@ -8,13 +9,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/LoadingBar.h"
+#include "base/Localisation.h"
+#include "base/SettingsFiles.h"
 #include "career/Currency.h"
 #include "career/DailyChecks.h"
 #include "career/FixtureFunctions.h"
-#include "career/MainGameFunctions.h"
 #include "career/SimulatedMatch.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "gui/GuiEvent.h"
@@ -26,10 +28,11 @@
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "platform/Notify.h"
 #include "platform/Random.h"
 #include "platform/X11Window.h"
-#include "players/TJoydevice.h"
+#include "players/TJoyDevice.h"
 #include "screens/Leaderboard.h"
 #include "screens/Startgame.h"
 #include "shell/AssetLoaders.h"
@@ -37,57 +40,11 @@
 #include "shell/Draw.h"
 #include "shell/EventDispatch.h"
 #include "shell/KRV_Setup.h"
-#include "shell/Localisation.h"
-#include "shell/SettingsFiles.h"
 #include "shell/StartUpWiring.h"
 #include "shell/WebLinks.h"
 
-int64_t gStartMillis = 0;
-int gRunning = 1;
-int gDebug = 0;
-int gFullScreen = 0;
-int gDetail = 1;
-int gScreenWidth = 800;
-int gScreenHeight = 600;
-int gOffsetX = 0;
-int gOffsetY = 0;
-std::string gLanguage = "en";
-
 TDateTime gLastFixtureDate{TDateTime::TLateNames{}};
 
-int gMusicVolume = 50;
-int gEffectsVolume = 50;
-std::shared_ptr<TChannel> gMusicChannel;
-std::shared_ptr<TChannel> gInterfaceChannel;
-std::shared_ptr<TChannel> gAmbienceChannel;
-std::shared_ptr<TChannel> gGameSoundChannel;
-std::array<std::shared_ptr<TSound>, 10> gMusicTracks;
-std::array<std::shared_ptr<TSound>, kInterfaceSoundCount> gInterfaceSounds;
-std::array<TImageFontPtr, 3> gGameFonts;
-
-TImagePtr gColourPickImage;
-TPixmapPtr gColourPickPixmap;
-std::array<TImagePtr, 5> gTableIcons;
-TImagePtr gCompShineImage;
-
-std::vector<std::string> gFormationLabels;
-std::string gOnlineHelpUrl;
-std::vector<std::string> gWageList;
-std::vector<std::string> gBonusList;
-std::shared_ptr<TJoyDevice> gGlobalJoyDevice;
-
-int cNetTimeOut = 10;
-int cPort = 0;
-std::string cProxy;
-int cUpdatesPerSec = 60;
-double cGameSpeed = 60;
-float cYellowCardFreq = 100;
-float cTimeSpend = 25;
-float cTopWage = 500000;
-int gOnlyCheckFixtures = 0;
-int cMaxLeagues = 20;
-
-const char* const kSupportForumUrl = "https://forum.korvane2010.example";
 
 namespace {
 

@@ -8,21 +8,21 @@
 #include <vector>
 
 #include "TestSupport.h"
+#include "base/Localisation.h"
+#include "base/ProgramValues.h"
+#include "base/UserIdentity.h"
 #include "career/Achievement.h"
 #include "career/Currency.h"
 #include "career/NewsItem.h"
 #include "career/Sponsor.h"
 #include "data/DateTime.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "screens/AwardScreen.h"
-#include "shell/Localisation.h"
 #include "shell/MessageBox.h"
-#include "shell/WindowHome.h"
 
 class CareerTablesTest : public ::testing::Test {
 protected:

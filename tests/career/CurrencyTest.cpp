@@ -5,10 +5,10 @@
 #include <fstream>
 
 #include "TestSupport.h"
+#include "base/Localisation.h"
 #include "career/Currency.h"
-#include "data/Log.h"
 #include "platform/Files.h"
-#include "shell/Localisation.h"
+#include "platform/Log.h"
 
 namespace {
 

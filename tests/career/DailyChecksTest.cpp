@@ -9,9 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "gui/Button.h"
-#include "shell/GadgetHandles.h"
 #include "TestSupport.h"
+#include "base/Localisation.h"
+#include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
+#include "base/UserIdentity.h"
 #include "career/Achievement.h"
 #include "career/DailyChecks.h"
 #include "career/MatchReport.h"
@@ -20,20 +22,18 @@
 #include "data/ClubQueries.h"
 #include "data/DateTime.h"
 #include "data/FixtureData.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/Person.h"
 #include "data/PersonQueries.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
+#include "gui/Button.h"
 #include "gui/GuiManager.h"
 #include "gui/Panel.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
-#include "shell/Localisation.h"
+#include "shell/GadgetHandles.h"
 #include "shell/Newspaper.h"
-#include "shell/SettingsFiles.h"
-#include "shell/WindowHome.h"
 
 namespace {
 

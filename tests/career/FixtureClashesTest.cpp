@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "../data/SeasonWorld.h"
+#include "base/UserIdentity.h"
 #include "career/FixtureClashes.h"
 #include "career/NewsItem.h"
 #include "data/LoadSave.h"

@@ -10,20 +10,21 @@
 #include <set>
 
 #include "TestSupport.h"
+#include "base/Localisation.h"
+#include "base/ProgramValues.h"
+#include "base/UserIdentity.h"
 #include "career/Incident.h"
 #include "data/DateTime.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/Person.h"
 #include "data/PersonQueries.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "screens/IncidentScreen.h"
 #include "shell/Cash.h"
-#include "shell/Localisation.h"
-#include "shell/WindowHome.h"
 
 namespace {
 

@@ -9,12 +9,13 @@
 #include <string>
 
 #include "../data/SeasonWorld.h"
+#include "base/ProgramValues.h"
+#include "base/UserIdentity.h"
 #include "career/MatchDay.h"
 #include "data/DateTime.h"
 #include "data/FixtureData.h"
 #include "data/LoadSave.h"
 #include "data/SQLiter.h"
-#include "shell/WindowHome.h"
 
 class MatchDayWorld : public SeasonWorld {
 protected:

@@ -9,22 +9,23 @@
 #include <set>
 
 #include "TestSupport.h"
+#include "base/FrameClock.h"
+#include "base/Localisation.h"
+#include "base/ProgramValues.h"
+#include "base/TextHelpers.h"
+#include "base/UserIdentity.h"
 #include "career/MatchReport.h"
 #include "data/DateTime.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/Person.h"
 #include "data/SQLiter.h"
 #include "platform/Draw2D.h"
 #include "platform/Embedded.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "screens/NewspaperScreen.h"
 #include "shell/AssetLoaders.h"
-#include "shell/Draw.h"
-#include "shell/Localisation.h"
-#include "shell/TextHelpers.h"
-#include "shell/WindowHome.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include "base/Localisation.h"
 #include "career/NewsItem.h"
 #include "data/DateTime.h"
 #include "data/SQLiter.h"
-#include "shell/Localisation.h"
 
 namespace {
 

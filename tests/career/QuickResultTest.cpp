@@ -9,10 +9,10 @@
 #include <string>
 
 #include "MatchDayWorld.h"
+#include "base/ProgramValues.h"
 #include "career/MatchDay.h"
 #include "career/QuickResult.h"
 #include "data/FixtureData.h"
-#include "shell/WindowHome.h"
 
 namespace {
 

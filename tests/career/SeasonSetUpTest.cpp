@@ -6,10 +6,10 @@
 
 #include "../data/SeasonWorld.h"
 #include "TestSupport.h"
+#include "base/ProgramValues.h"
+#include "base/UserIdentity.h"
 #include "career/SeasonSetUp.h"
-#include "data/LoadSave.h"
 #include "platform/Files.h"
-#include "shell/WindowHome.h"
 
 namespace {
 

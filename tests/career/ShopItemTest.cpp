@@ -6,14 +6,14 @@
 #include <fstream>
 
 #include "TestSupport.h"
+#include "base/Localisation.h"
+#include "base/UserIdentity.h"
 #include "career/ShopItem.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "shell/Cash.h"
-#include "shell/Localisation.h"
 
 namespace {
 

@@ -9,22 +9,22 @@
 
 #include "MatchSquads.h"
 #include "TestSupport.h"
+#include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
+#include "base/UserIdentity.h"
 #include "career/MatchReport.h"
 #include "career/SimulatedMatch.h"
 #include "data/ClubQueries.h"
 #include "data/DateTime.h"
 #include "data/FixtureData.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/PersonQueries.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "data/TempTables.h"
 #include "match/MatchEngine.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
-#include "shell/SettingsFiles.h"
-#include "shell/WindowHome.h"
 
 namespace {
 

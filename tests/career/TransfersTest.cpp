@@ -10,19 +10,20 @@
 #include <vector>
 
 #include "../data/PersonFixture.h"
+#include "base/UserIdentity.h"
 #include "career/ContractOffer.h"
 #include "career/NewsItem.h"
 #include "career/Transfers.h"
+#include "data/ClubQueries.h"
 #include "data/DateTime.h"
+#include "data/ListSort.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/Person.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
-#include "platform/Random.h"
-#include "data/ClubQueries.h"
-#include "data/ListSort.h"
 #include "data/TempTables.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
 #include "shell/MoneyHelpers.h"
 
 namespace {

@@ -8,19 +8,19 @@
 #include <vector>
 
 #include "TestSupport.h"
+#include "base/ProgramValues.h"
+#include "base/UserIdentity.h"
 #include "data/Club.h"
 #include "data/ClubLinks.h"
 #include "data/DateTime.h"
 #include "data/FixtureData.h"
-#include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/Person.h"
 #include "data/PersonQueries.h"
 #include "data/SQLiter.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "players/TPlayer.h"
-#include "shell/WindowHome.h"
 
 class ClubWorld : public ::testing::Test {
 protected:

@@ -9,8 +9,8 @@
 #include "TestSupport.h"
 #include "WorldFixture.h"
 #include "data/Competition.h"
-#include "data/Log.h"
 #include "data/SQLiter.h"
+#include "platform/Log.h"
 
 namespace {
 

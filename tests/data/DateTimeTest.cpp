@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Localisation.h"
 #include "data/DateTime.h"
-#include "shell/Localisation.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The save's integrity tag: the version text encoded with the user's key, and read back.
 #include <gtest/gtest.h>
 
+#include "base/UserIdentity.h"
 #include "data/Encrypt.h"
-#include "data/LoadSave.h"
 #include "data/SQLiter.h"
 #include "platform/Random.h"
 

@@ -6,13 +6,13 @@
 #include <sstream>
 
 #include "TestSupport.h"
+#include "base/Localisation.h"
+#include "base/SettingsFiles.h"
 #include "data/Formation.h"
-#include "data/Log.h"
 #include "data/SQLiter.h"
 #include "match/MatchEngine.h"
 #include "platform/Files.h"
-#include "shell/Localisation.h"
-#include "shell/SettingsFiles.h"
+#include "platform/Log.h"
 
 namespace {
 

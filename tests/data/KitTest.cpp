@@ -7,14 +7,14 @@
 #include <tuple>
 
 #include "TestSupport.h"
+#include "base/KitColours.h"
+#include "base/SettingsFiles.h"
 #include "data/Kit.h"
-#include "data/Log.h"
 #include "data/SQLiter.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "platform/Pixmap.h"
 #include "platform/Random.h"
-#include "shell/KitColours.h"
-#include "shell/SettingsFiles.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "data/Log.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include "TestSupport.h"
 #include "WorldFixture.h"
+#include "base/Localisation.h"
 #include "data/Competition.h"
 #include "data/LoadSave.h"
 #include "data/Nation.h"
@@ -15,7 +16,6 @@
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "platform/Random.h"
-#include "shell/Localisation.h"
 
 namespace {
 

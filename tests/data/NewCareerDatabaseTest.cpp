@@ -2,15 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "TinyWorld.h"
+#include "base/ProgramValues.h"
+#include "base/UserIdentity.h"
 #include "career/MainGameFunctions.h"
 #include "data/DateTime.h"
-#include "data/LoadSave.h"
 #include "data/NewCareerDatabase.h"
 #include "data/Person.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "leisure/RaceEngine.h"
-#include "shell/WindowHome.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "PersonTestBase.h"
-#include "data/Log.h"
 #include "TestSupport.h"
+#include "platform/Log.h"
 
 namespace {
 

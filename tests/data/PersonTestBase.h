@@ -4,8 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "PersonFixture.h"
+#include "base/CareerOptions.h"
+#include "base/UserIdentity.h"
 #include "data/DateTime.h"
-#include "data/LoadSave.h"
 #include "data/Person.h"
 #include "platform/Random.h"
 #include "screens/Options.h"

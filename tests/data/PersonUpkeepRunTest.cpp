@@ -7,15 +7,17 @@
 #include <vector>
 
 #include "TestSupport.h"
+#include "base/CareerOptions.h"
+#include "base/UserIdentity.h"
 #include "data/DateTime.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/Person.h"
 #include "data/PersonGeneration.h"
 #include "data/PersonQueries.h"
 #include "data/PersonUpkeep.h"
 #include "data/SQLiter.h"
 #include "data/TempTables.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "screens/Options.h"
 

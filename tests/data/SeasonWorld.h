@@ -12,11 +12,11 @@
 #include "data/Club.h"
 #include "data/Competition.h"
 #include "data/FixtureData.h"
-#include "data/Log.h"
 #include "data/Nation.h"
 #include "data/PromotionPlace.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 
 class SeasonWorld : public ::testing::Test {

@@ -8,12 +8,12 @@
 
 #include "TestSupport.h"
 #include "WorldFixture.h"
-#include "data/Log.h"
+#include "base/Localisation.h"
 #include "data/Nation.h"
 #include "data/SQLiter.h"
 #include "data/Stadium.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
-#include "shell/Localisation.h"
 
 namespace {
 

@@ -9,9 +9,11 @@
 #include <filesystem>
 
 #include "TestSupport.h"
+#include "base/MessageBox.h"
+#include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
 #include "career/MainGameFunctions.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
 #include "gui/Button.h"
 #include "gui/ComboBox.h"
 #include "gui/GuiEvent.h"
@@ -25,12 +27,12 @@
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "platform/Pixmap.h"
 #include "screens/Fixtures.h"
 #include "shell/GadgetHandles.h"
 #include "shell/HomeScreen.h"
 #include "shell/MessageBox.h"
-#include "shell/SettingsFiles.h"
 #include "shell/WindowHome.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "TestSupport.h"
-#include "data/Log.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "shell/WindowHome.h"
 
 class TDisplayProgram {

@@ -9,6 +9,8 @@
 #include "../e2e/CareerFixture.h"
 #include "DisplayProgram.h"
 #include "TestSupport.h"
+#include "base/MessageBox.h"
+#include "base/ProgramValues.h"
 #include "data/FixtureData.h"
 #include "data/LoadSave.h"
 #include "data/SQLFunctions.h"

@@ -8,6 +8,9 @@
 #include "../career/MatchSquads.h"
 #include "StadiumSetUp.h"
 #include "TestSupport.h"
+#include "base/FrameClock.h"
+#include "base/KitColours.h"
+#include "base/SettingsFiles.h"
 #include "data/Kit.h"
 #include "match/MatchEngine.h"
 #include "match/TBall.h"
@@ -16,9 +19,6 @@
 #include "platform/Pixmap.h"
 #include "players/TPlayer.h"
 #include "shell/AssetLoaders.h"
-#include "shell/KitColours.h"
-#include "shell/Draw.h"
-#include "shell/SettingsFiles.h"
 #include "shell/StartUpWiring3D.h"
 
 namespace {

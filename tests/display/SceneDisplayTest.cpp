@@ -7,6 +7,7 @@
 
 #include "StadiumSetUp.h"
 #include "TestSupport.h"
+#include "base/ProgramValues.h"
 #include "match/MatchEngine.h"
 #include "match/MatchGeometry.h"
 #include "platform/Draw2D.h"
@@ -15,7 +16,6 @@
 #include "platform/Pixmap.h"
 #include "shell/Draw.h"
 #include "shell/KRVGlobe.h"
-#include "shell/WindowHome.h"
 
 namespace {
 

@@ -6,15 +6,16 @@
 #include <dlfcn.h>
 
 #include "TestSupport.h"
-#include "data/Log.h"
+#include "base/FrameClock.h"
+#include "base/MessageBox.h"
+#include "base/ProgramValues.h"
 #include "platform/Clock.h"
 #include "platform/Draw2D.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "platform/Pixmap.h"
-#include "shell/Draw.h"
-#include "shell/MessageBox.h"
 #include "shell/ScreenMessage.h"
 #include "shell/WindowHome.h"
 

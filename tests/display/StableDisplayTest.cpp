@@ -13,6 +13,9 @@
 #include "../e2e/CareerFixture.h"
 #include "DisplayProgram.h"
 #include "TestSupport.h"
+#include "base/MessageBox.h"
+#include "base/MoneyHelpers.h"
+#include "base/ProgramValues.h"
 #include "data/SQLFunctions.h"
 #include "gui/Button.h"
 #include "gui/ComboBox.h"
@@ -33,7 +36,6 @@
 #include "shell/Cash.h"
 #include "shell/GadgetHandles.h"
 #include "shell/MessageBox.h"
-#include "shell/MoneyHelpers.h"
 #include "shell/ScreenSwitching.h"
 #include "shell/WindowHome.h"
 

@@ -5,14 +5,15 @@
 #include <dlfcn.h>
 
 #include "TestSupport.h"
-#include "data/Log.h"
+#include "base/FrameClock.h"
+#include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "platform/Pixmap.h"
-#include "shell/Draw.h"
-#include "shell/SettingsFiles.h"
 #include "shell/WindowHome.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // What the e2e careers share: the new-career wizard's form of their player and the reset of the shared
 // career state between careers.
 #pragma once
+#include "base/UserIdentity.h"
 #include "career/ContractOffer.h"
 #include "career/DayLoop.h"
 #include "career/MainGameFunctions.h"

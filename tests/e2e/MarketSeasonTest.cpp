@@ -16,11 +16,15 @@
 
 #include "CareerFixture.h"
 #include "TestSupport.h"
+#include "base/CareerOptions.h"
+#include "base/LoadingBar.h"
+#include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
+#include "base/UserIdentity.h"
 #include "career/ContractOffer.h"
 #include "career/Currency.h"
 #include "career/DailyChecks.h"
 #include "career/DayLoop.h"
-#include "career/MainGameFunctions.h"
 #include "data/Club.h"
 #include "data/ClubQueries.h"
 #include "data/Competition.h"
@@ -38,11 +42,9 @@
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "screens/ContractScreen.h"
+#include "screens/NewPlayer.h"
 #include "screens/Options.h"
 #include "shell/Draw.h"
-#include "shell/SettingsFiles.h"
-#include "shell/WindowHome.h"
-#include "screens/NewPlayer.h"
 
 namespace {
 

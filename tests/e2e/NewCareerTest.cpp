@@ -7,11 +7,15 @@
 #include <string>
 
 #include "TestSupport.h"
+#include "base/CareerOptions.h"
+#include "base/LoadingBar.h"
+#include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
+#include "base/UserIdentity.h"
 #include "career/Currency.h"
-#include "career/MainGameFunctions.h"
+#include "data/Club.h"
 #include "data/Competition.h"
 #include "data/DateTime.h"
-#include "data/Club.h"
 #include "data/LoadSave.h"
 #include "data/Nation.h"
 #include "data/NewCareerDatabase.h"
@@ -26,8 +30,6 @@
 #include "platform/Random.h"
 #include "screens/Options.h"
 #include "shell/Draw.h"
-#include "shell/SettingsFiles.h"
-#include "shell/WindowHome.h"
 
 namespace {
 

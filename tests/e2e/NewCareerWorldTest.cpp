@@ -10,6 +10,10 @@
 
 #include "CareerFixture.h"
 #include "TestSupport.h"
+#include "base/CareerOptions.h"
+#include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
+#include "base/UserIdentity.h"
 #include "career/Currency.h"
 #include "data/Club.h"
 #include "data/Competition.h"
@@ -24,8 +28,6 @@
 #include "platform/Random.h"
 #include "screens/Options.h"
 #include "shell/Draw.h"
-#include "shell/SettingsFiles.h"
-#include "shell/WindowHome.h"
 
 namespace {
 

@@ -12,6 +12,10 @@
 
 #include "CareerFixture.h"
 #include "TestSupport.h"
+#include "base/CareerOptions.h"
+#include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
+#include "base/UserIdentity.h"
 #include "career/Currency.h"
 #include "career/DayLoop.h"
 #include "career/MainGameFunctions.h"
@@ -30,11 +34,9 @@
 #include "data/SQLiter.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
+#include "screens/NewPlayer.h"
 #include "screens/Options.h"
 #include "shell/Draw.h"
-#include "shell/SettingsFiles.h"
-#include "shell/WindowHome.h"
-#include "screens/NewPlayer.h"
 
 namespace {
 

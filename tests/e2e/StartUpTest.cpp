@@ -9,7 +9,9 @@
 #include <filesystem>
 
 #include "TestSupport.h"
-#include "data/Log.h"
+#include "base/FrameClock.h"
+#include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
 #include "gui/GuiManager.h"
 #include "gui/Screen.h"
 #include "platform/Audio.h"
@@ -18,10 +20,10 @@
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "platform/Scene3D.h"
 #include "shell/Draw.h"
 #include "shell/KRVGlobe.h"
-#include "shell/SettingsFiles.h"
 #include "shell/WindowHome.h"
 
 namespace {

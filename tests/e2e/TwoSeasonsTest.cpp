@@ -17,9 +17,13 @@
 
 #include "CareerFixture.h"
 #include "TestSupport.h"
+#include "base/CareerOptions.h"
+#include "base/LoadingBar.h"
+#include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
+#include "base/UserIdentity.h"
 #include "career/Currency.h"
 #include "career/DayLoop.h"
-#include "career/MainGameFunctions.h"
 #include "data/Club.h"
 #include "data/Competition.h"
 #include "data/DateTime.h"
@@ -32,11 +36,9 @@
 #include "data/SQLiter.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
+#include "screens/NewPlayer.h"
 #include "screens/Options.h"
 #include "shell/Draw.h"
-#include "shell/SettingsFiles.h"
-#include "shell/WindowHome.h"
-#include "screens/NewPlayer.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // from their own part of the sheet, and animations stepping through their frames.
 #include <gtest/gtest.h>
 
-#include "data/Log.h"
 #include "gui/AnimImage.h"
 #include "platform/Graphics.h"
+#include "platform/Log.h"
 
 namespace {
 

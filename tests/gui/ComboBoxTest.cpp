@@ -2,12 +2,12 @@
 // events of each, the menu's height, a press outside the menu, clearing, and the layout elements.
 #include "GuiTestSupport.h"
 
+#include "base/Localisation.h"
 #include "gui/Button.h"
 #include "gui/ComboBox.h"
 #include "gui/Panel.h"
 #include "gui/Screen.h"
 #include "gui/Table.h"
-#include "shell/Localisation.h"
 
 namespace {
 

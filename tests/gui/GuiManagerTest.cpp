@@ -2,10 +2,10 @@
 // centring on larger windows, the colour scheme, the draw-state stack, cursors and the skin's pictures.
 #include "GuiTestSupport.h"
 
-#include "data/Log.h"
 #include "gui/Button.h"
 #include "gui/Panel.h"
 #include "gui/Screen.h"
+#include "platform/Log.h"
 
 namespace {
 

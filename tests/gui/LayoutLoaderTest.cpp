@@ -2,11 +2,11 @@
 // the common attributes, which files are read, and damaged or odd layouts.
 #include "GuiTestSupport.h"
 
-#include "data/Log.h"
+#include "base/Localisation.h"
 #include "gui/Button.h"
 #include "gui/Panel.h"
 #include "gui/Screen.h"
-#include "shell/Localisation.h"
+#include "platform/Log.h"
 
 namespace {
 

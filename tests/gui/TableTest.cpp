@@ -2,11 +2,11 @@
 // selection by the mouse with its event, cell colours, icons, scrolling and the table's layout elements.
 #include "GuiTestSupport.h"
 
+#include "base/Localisation.h"
 #include "gui/Panel.h"
 #include "gui/Screen.h"
 #include "gui/ScrollBar.h"
 #include "gui/Table.h"
-#include "shell/Localisation.h"
 
 namespace {
 

@@ -10,19 +10,20 @@
 #include <string>
 
 #include "TestSupport.h"
-#include "data/Log.h"
+#include "base/FrameClock.h"
+#include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
+#include "career/Currency.h"
 #include "data/SQLFunctions.h"
 #include "leisure/Casino.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "shell/Cash.h"
-#include "career/Currency.h"
 #include "shell/Draw.h"
-#include "shell/SettingsFiles.h"
 #include "shell/MessageBox.h"
 #include "shell/ScreenMessage.h"
-#include "shell/WindowHome.h"
 
 // One frame as RenderFrame plays it: the frame clock read, then the game's own frame (the card table and the
 // machine sleep out their 16 ms; the wheel's frame is stepped here).

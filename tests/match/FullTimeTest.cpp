@@ -10,9 +10,10 @@
 #include <string>
 
 #include "MatchCareerFixture.h"
+#include "base/MessageBox.h"
 #include "career/MatchReport.h"
 #include "career/SimulatedMatch.h"
-#include "data/Log.h"
+#include "platform/Log.h"
 #include "data/Person.h"
 #include "data/TempTables.h"
 #include "match/MatchScreen.h"

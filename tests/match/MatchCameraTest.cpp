@@ -7,8 +7,11 @@
 
 #include "MatchSceneFixture.h"
 #include "TestSupport.h"
+#include "base/FrameClock.h"
+#include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
+#include "base/UserIdentity.h"
 #include "data/FixtureData.h"
-#include "data/LoadSave.h"
 #include "data/Person.h"
 #include "match/Match.h"
 #include "match/MatchCamera.h"
@@ -19,11 +22,8 @@
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/Scene3D.h"
-#include "players/TJoydevice.h"
+#include "players/TJoyDevice.h"
 #include "players/TPlayer.h"
-#include "shell/Draw.h"
-#include "shell/SettingsFiles.h"
-#include "shell/WindowHome.h"
 
 namespace {
 

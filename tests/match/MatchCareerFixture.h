@@ -10,6 +10,11 @@
 
 #include "../e2e/CareerFixture.h"
 #include "TestSupport.h"
+#include "base/FrameClock.h"
+#include "base/Localisation.h"
+#include "base/MessageBox.h"
+#include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
 #include "career/Currency.h"
 #include "data/ClubLinks.h"
 #include "data/ClubQueries.h"
@@ -27,9 +32,9 @@
 #include "platform/Scene3D.h"
 #include "screens/NewPlayer.h"
 #include "shell/AssetLoaders.h"
-#include "shell/Localisation.h"
+#include "base/Localisation.h"
 #include "shell/MessageBox.h"
-#include "shell/SettingsFiles.h"
+#include "base/SettingsFiles.h"
 #include "shell/StartUpWiring3D.h"
 #include "shell/WindowHome.h"
 

@@ -8,16 +8,16 @@
 #include <map>
 
 #include "TestSupport.h"
+#include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
 #include "data/Club.h"
 #include "data/Person.h"
 #include "match/MatchEngine.h"
 #include "match/TGameObject.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
-#include "players/TJoydevice.h"
+#include "players/TJoyDevice.h"
 #include "players/TPlayer.h"
-#include "shell/SettingsFiles.h"
-#include "shell/WindowHome.h"
 
 namespace {
 

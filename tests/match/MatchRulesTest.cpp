@@ -9,6 +9,7 @@
 #include "data/Club.h"
 #include "data/FixtureData.h"
 #include "data/Person.h"
+#include "match/Match.h"
 #include "players/TPlayer.h"
 
 namespace {

@@ -7,15 +7,15 @@
 #include <string>
 
 #include "TestSupport.h"
-#include "match/Match.h"
+
+#include "base/FrameClock.h"
+#include "base/ProgramValues.h"
 #include "match/MatchEngine.h"
 #include "match/TBall.h"
 #include "match/TGameObject.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Scene3D.h"
-#include "shell/Draw.h"
-#include "shell/WindowHome.h"
 
 class TMatchSceneTest : public ::testing::Test {
 protected:

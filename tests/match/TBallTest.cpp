@@ -8,20 +8,20 @@
 
 #include "MatchSceneFixture.h"
 #include "TestSupport.h"
-#include "match/Match.h"
+
+#include "base/FrameClock.h"
+#include "base/ProgramValues.h"
+#include "career/MatchReport.h"
+#include "data/Person.h"
 #include "match/MatchEngine.h"
 #include "match/TBall.h"
 #include "match/TWeather.h"
-#include "shell/Draw.h"
 #include "platform/Audio.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Scene3D.h"
 #include "players/TPlayer.h"
-#include "data/Person.h"
-#include "career/MatchReport.h"
 #include "shell/AssetLoaders.h"
-#include "shell/WindowHome.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "leisure/RaceEngine.h"
-#include "match/Match.h"
+
+#include "base/FrameClock.h"
 #include "match/MatchEngine.h"
 #include "match/TBall.h"
 #include "match/TGameObject.h"
 #include "platform/Graphics.h"
-#include "shell/Draw.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "data/Log.h"
 #include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/Embedded.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <cstring>
 
 #include "TestSupport.h"
-#include "data/Log.h"
+#include "base/SettingsFiles.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
+#include "platform/Log.h"
 #include "platform/Scene3D.h"
-#include "shell/SettingsFiles.h"
 
 namespace {
 

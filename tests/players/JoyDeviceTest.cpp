@@ -5,16 +5,15 @@
 
 #include <cmath>
 
+#include "base/FrameClock.h"
+#include "base/ProgramValues.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "match/MatchEngine.h"
 #include "match/TGameObject.h"
 #include "platform/Input.h"
-#include "players/JoyDevice.h"
-#include "players/TJoydevice.h"
+#include "players/TJoyDevice.h"
 #include "players/TPlayer.h"
-#include "shell/Draw.h"
-#include "shell/WindowHome.h"
 
 namespace {
 

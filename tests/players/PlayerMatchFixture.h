@@ -7,8 +7,11 @@
 
 #include "../career/MatchSquads.h"
 #include "TestSupport.h"
-#include "data/LoadSave.h"
-#include "match/Match.h"
+#include "base/UserIdentity.h"
+
+#include "base/FrameClock.h"
+#include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
 #include "match/MatchEngine.h"
 #include "match/TBall.h"
 #include "platform/Files.h"
@@ -17,10 +20,7 @@
 #include "platform/Scene3D.h"
 #include "players/TPlayer.h"
 #include "shell/AssetLoaders.h"
-#include "shell/Draw.h"
-#include "shell/SettingsFiles.h"
 #include "shell/StartUpWiring3D.h"
-#include "shell/WindowHome.h"
 
 class PlayerMatchTest : public ::testing::Test {
 public:

@@ -4,6 +4,7 @@
 
 #include "PlayerMatchFixture.h"
 #include "data/Person.h"
+#include "match/Match.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <cmath>
 
+#include "base/KitColours.h"
 #include "data/Kit.h"
 #include "platform/Draw2D.h"
 #include "platform/Pixmap.h"
-#include "shell/KitColours.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "ClubScreensFixture.h"
+#include "base/TextHelpers.h"
 #include "career/NewsItem.h"
 #include "data/ClubQueries.h"
 #include "screens/CareerHistory.h"
@@ -11,7 +12,6 @@
 #include "screens/PersonStats.h"
 #include "screens/ScreenServices.h"
 #include "screens/SquadList.h"
-#include "shell/TextHelpers.h"
 
 namespace {
 

@@ -13,10 +13,14 @@
 
 #include "../e2e/CareerFixture.h"
 #include "TestSupport.h"
+#include "base/Localisation.h"
+#include "base/MessageBox.h"
+#include "base/MoneyHelpers.h"
+#include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
 #include "career/Currency.h"
 #include "career/DayLoop.h"
 #include "data/ClubLinks.h"
-#include "data/Log.h"
 #include "data/NewCareerWorld.h"
 #include "data/PersonQueries.h"
 #include "data/SQLFunctions.h"
@@ -26,6 +30,7 @@
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "platform/Pixmap.h"
 #include "platform/Random.h"
 #include "screens/ClubScreen.h"
@@ -33,12 +38,8 @@
 #include "screens/ScreenGadgets.h"
 #include "screens/ScreenHelpers.h"
 #include "screens/SquadSelect.h"
-#include "shell/MoneyHelpers.h"
 #include "shell/AssetLoaders.h"
-#include "shell/Localisation.h"
 #include "shell/MessageBox.h"
-#include "shell/SettingsFiles.h"
-#include "shell/WindowHome.h"
 
 constexpr int kMyClub = 1003;  // Langgate Athletic, England Premier Division
 

@@ -1,6 +1,8 @@
 // The contract screen's offers: paging, the terms asked for, a loan's length, rejecting, accepting and the
 // club's withdrawal.
 #include "ClubScreensFixture.h"
+#include "base/MoneyHelpers.h"
+#include "base/ProgramValues.h"
 #include "career/ContractOffer.h"
 #include "career/Currency.h"
 #include "gui/Button.h"
@@ -9,7 +11,6 @@
 #include "gui/ProgressBar.h"
 #include "screens/ContractScreen.h"
 #include "shell/GadgetHandles.h"
-#include "shell/MoneyHelpers.h"
 #include "shell/WindowHome.h"
 
 namespace {

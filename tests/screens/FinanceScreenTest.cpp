@@ -3,11 +3,11 @@
 // another; the finance table; buying and selling in the shop.
 #include "LifeScreensFixture.h"
 
+#include "base/CareerOptions.h"
 #include "career/ShopItem.h"
 #include "career/Sponsor.h"
 #include "data/Person.h"
 #include "screens/FinanceScreen.h"
-#include "screens/Options.h"
 #include "screens/ScreenServices.h"
 #include "shell/Cash.h"
 #include "shell/EventDispatch.h"

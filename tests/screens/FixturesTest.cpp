@@ -1,6 +1,7 @@
 // The fixture screen's competition lists and the day loop's question whether the user has fixtures today.
 #include <gtest/gtest.h>
 
+#include "base/UserIdentity.h"
 #include "data/Competition.h"
 #include "data/DateTime.h"
 #include "data/FixtureData.h"
@@ -86,13 +87,13 @@ TEST_F(FixturesTest, FixturesTodayAreLookedForInTheChosenListOnly)
 #include "ScreenTestSupport.h"
 
 #include "../e2e/CareerFixture.h"
+#include "base/Localisation.h"
+#include "base/MessageBox.h"
+#include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
 #include "data/ClubQueries.h"
-#include "screens/NewPlayer.h"
-#include "shell/Localisation.h"
-#include "shell/MessageBox.h"
-#include "shell/SettingsFiles.h"
 #include "platform/Random.h"
-#include "shell/WindowHome.h"
+#include "screens/NewPlayer.h"
 
 namespace {
 

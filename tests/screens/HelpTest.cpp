@@ -2,11 +2,11 @@
 // wrapping, colours and button pictures as drawn, Escape, and a screen without a help file.
 #include "ScreenTestSupport.h"
 
+#include "base/Localisation.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
 #include "screens/Help.h"
 #include "shell/Draw.h"
-#include "shell/Localisation.h"
 #include "shell/MessageBox.h"
 
 namespace {

@@ -4,14 +4,15 @@
 #include "ScreenTestSupport.h"
 
 #include "../e2e/CareerFixture.h"
+#include "base/CareerOptions.h"
+#include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
 #include "data/NewCareerWorld.h"
 #include "data/SQLFunctions.h"
 #include "platform/Files.h"
 #include "screens/NewPlayer.h"
 #include "screens/Options.h"
 #include "shell/MessageBox.h"
-#include "shell/SettingsFiles.h"
-#include "shell/WindowHome.h"
 
 namespace {
 

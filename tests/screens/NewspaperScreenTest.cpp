@@ -2,16 +2,16 @@
 // grey filler bars, the match picture's place, and the picture turned grey for a small club.
 #include "ScreenTestSupport.h"
 
+#include "base/Localisation.h"
+#include "base/TextHelpers.h"
+#include "base/UserIdentity.h"
 #include "career/MatchReport.h"
-#include "data/LoadSave.h"
 #include "data/SQLiter.h"
 #include "platform/Embedded.h"
 #include "platform/Files.h"
 #include "platform/Pixmap.h"
 #include "screens/NewspaperScreen.h"
 #include "shell/AssetLoaders.h"
-#include "shell/Localisation.h"
-#include "shell/TextHelpers.h"
 
 namespace {
 

@@ -1,6 +1,11 @@
 // The options screen on a small-world career with the real skin: choices made through the dispatcher as the
 // user makes them, and what each leaves in memory, on the gadgets and in the gameoptions row.
 #include "SkinCareerFixture.h"
+#include "base/CareerOptions.h"
+#include "base/FrameClock.h"
+#include "base/KitColours.h"
+#include "base/UserIdentity.h"
+#include "career/MainGameFunctions.h"
 #include "data/LoadSave.h"
 #include "gui/Button.h"
 #include "gui/CheckBox.h"
@@ -9,13 +14,11 @@
 #include "gui/Slider.h"
 #include "gui/TextField.h"
 #include "leisure/Casino.h"
+#include "match/MatchEngine.h"
 #include "screens/Options.h"
 #include "shell/Draw.h"
 #include "shell/EventDispatch.h"
-#include "shell/KitColours.h"
 #include "shell/ScreenSwitching.h"
-#include "career/MainGameFunctions.h"
-#include "match/MatchEngine.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Localisation.h"
 #include "gui/Button.h"
 #include "gui/Canvas.h"
 #include "gui/CheckBox.h"
@@ -20,7 +21,6 @@
 #include "gui/Table.h"
 #include "gui/TextField.h"
 #include "shell/GadgetHandles.h"
-#include "shell/Localisation.h"
 
 // The game's English texts, loaded once for the whole test program.
 inline void LoadGameTexts()

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "SkinCareerFixture.h"
+#include "base/TextHelpers.h"
 #include "data/PersonQueries.h"
 #include "gui/Button.h"
 #include "gui/ComboBox.h"
@@ -14,7 +15,6 @@
 #include "screens/Search.h"
 #include "shell/EventDispatch.h"
 #include "shell/MoneyHelpers.h"
-#include "shell/TextHelpers.h"
 
 namespace {
 

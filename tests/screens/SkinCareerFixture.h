@@ -11,8 +11,11 @@
 
 #include "../e2e/CareerFixture.h"
 #include "TestSupport.h"
+#include "base/Localisation.h"
+#include "base/MessageBox.h"
+#include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
 #include "career/Currency.h"
-#include "data/Log.h"
 #include "data/NewCareerWorld.h"
 #include "data/SQLFunctions.h"
 #include "gui/GuiEvent.h"
@@ -20,15 +23,13 @@
 #include "gui/LayoutLoader.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "screens/NewPlayer.h"
 #include "shell/GadgetHandles.h"
 #include "shell/KRV_Setup.h"
-#include "shell/Localisation.h"
 #include "shell/MessageBox.h"
-#include "shell/SettingsFiles.h"
 #include "shell/StartUpWiring.h"
-#include "shell/WindowHome.h"
 
 class SkinCareerTest : public ::testing::Test {
 protected:

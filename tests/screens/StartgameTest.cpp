@@ -3,12 +3,12 @@
 
 #include <sqlite3.h>
 
-#include "data/LoadSave.h"
+#include "base/SettingsFiles.h"
+#include "base/UserIdentity.h"
 #include "data/SQLiter.h"
 #include "platform/Files.h"
 #include "screens/Startgame.h"
 #include "shell/MessageBox.h"
-#include "shell/SettingsFiles.h"
 
 namespace {
 

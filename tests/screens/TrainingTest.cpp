@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "base/CareerOptions.h"
+#include "base/MessageBox.h"
 #include "data/ClubQueries.h"
 #include "data/FixtureData.h"
 #include "match/MatchEngine.h"

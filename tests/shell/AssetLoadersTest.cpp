@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "data/Log.h"
+#include "base/SettingsFiles.h"
 #include "platform/Audio.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
+#include "platform/Log.h"
 #include "shell/AssetLoaders.h"
-#include "shell/SettingsFiles.h"
 
 namespace {
 

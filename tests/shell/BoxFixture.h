@@ -7,6 +7,8 @@
 #include <string>
 
 #include "TestSupport.h"
+#include "base/MessageBox.h"
+#include "base/ProgramValues.h"
 #include "gui/Button.h"
 #include "gui/ComboBox.h"
 #include "gui/GuiEvent.h"
@@ -20,7 +22,6 @@
 #include "shell/GadgetHandles.h"
 #include "shell/MessageBox.h"
 #include "shell/ScreenMessage.h"
-#include "shell/WindowHome.h"
 
 class BoxTest : public ::testing::Test {
 protected:

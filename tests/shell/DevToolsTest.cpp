@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "data/LoadSave.h"
+#include "base/UserIdentity.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "platform/Files.h"

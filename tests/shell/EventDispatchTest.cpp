@@ -5,8 +5,9 @@
 
 #include <string>
 
+#include "TestSupport.h"
+#include "base/ProgramValues.h"
 #include "career/MainGameFunctions.h"
-#include "data/Log.h"
 #include "gui/Button.h"
 #include "gui/ComboBox.h"
 #include "gui/Label.h"
@@ -16,12 +17,11 @@
 #include "gui/TextField.h"
 #include "platform/Audio.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "shell/EventDispatch.h"
 #include "shell/GadgetHandles.h"
 #include "shell/MessageBox.h"
 #include "shell/PendingActions.h"
-#include "shell/WindowHome.h"
-#include "TestSupport.h"
 
 namespace {
 

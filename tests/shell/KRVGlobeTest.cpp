@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
+#include "base/FrameClock.h"
+#include "base/ProgramValues.h"
 #include "data/Stadium.h"
 #include "gui/GuiManager.h"
 #include "gui/Screen.h"
@@ -11,7 +13,6 @@
 #include "platform/Graphics.h"
 #include "shell/Draw.h"
 #include "shell/KRVGlobe.h"
-#include "shell/WindowHome.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The kit colour palette, eye colours and hexadecimal colour texts.
 #include <gtest/gtest.h>
 
-#include "shell/KitColours.h"
-#include "shell/Localisation.h"
+#include "base/KitColours.h"
+#include "base/Localisation.h"
 
 TEST(KitColours, PaletteColoursReadTheirRedGreenAndBlue)
 {

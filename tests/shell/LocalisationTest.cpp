@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "TestSupport.h"
+#include "base/Localisation.h"
 #include "platform/Embedded.h"
 #include "platform/Files.h"
-#include "shell/Localisation.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include "BoxFixture.h"
 #include <tuple>
 
+#include "base/Localisation.h"
+#include "base/UserIdentity.h"
 #include "data/Club.h"
-#include "data/LoadSave.h"
 #include "data/Person.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
-#include "shell/Localisation.h"
 #include "shell/SquadNumberBox.h"
 
 namespace {

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "../data/PersonFixture.h"
+#include "base/Localisation.h"
+#include "base/UserIdentity.h"
 #include "career/Currency.h"
-#include "data/LoadSave.h"
 #include "data/SQLiter.h"
-#include "shell/Localisation.h"
 #include "shell/MessageTokens.h"
 
 namespace {

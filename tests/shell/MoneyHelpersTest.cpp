@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 
+#include "base/MoneyHelpers.h"
 #include "data/DateTime.h"
 #include "data/Person.h"
 #include "platform/Random.h"

@@ -4,11 +4,11 @@
 #include <set>
 
 #include "TestSupport.h"
-#include "data/Log.h"
+#include "base/ProgramValues.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "shell/Newspaper.h"
-#include "shell/WindowHome.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // most eleven.
 #include <gtest/gtest.h>
 
-#include "match/Match.h"
-#include "shell/Draw.h"
+
+#include "base/FrameClock.h"
+#include "base/ProgramValues.h"
 #include "shell/ScreenMessage.h"
-#include "shell/WindowHome.h"
 
 namespace {
 

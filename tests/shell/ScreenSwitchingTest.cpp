@@ -4,11 +4,13 @@
 
 #include <string>
 
+#include "base/Localisation.h"
+#include "base/ProgramValues.h"
+#include "base/UserIdentity.h"
 #include "career/Currency.h"
 #include "career/NewsItem.h"
 #include "data/DateTime.h"
 #include "data/LoadSave.h"
-#include "data/Log.h"
 #include "data/SQLiter.h"
 #include "gui/Button.h"
 #include "gui/ComboBox.h"
@@ -17,14 +19,13 @@
 #include "gui/ProgressBar.h"
 #include "gui/Screen.h"
 #include "gui/Table.h"
+#include "platform/Log.h"
 #include "shell/Cash.h"
 #include "shell/GadgetHandles.h"
 #include "shell/HomeScreen.h"
 #include "shell/Keynames.h"
-#include "shell/Localisation.h"
 #include "shell/MessageBox.h"
 #include "shell/ScreenSwitching.h"
-#include "shell/WindowHome.h"
 
 namespace {
 

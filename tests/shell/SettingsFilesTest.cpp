@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "TestSupport.h"
-#include "data/Log.h"
+#include "base/SettingsFiles.h"
 #include "platform/Files.h"
-#include "shell/SettingsFiles.h"
+#include "platform/Log.h"
 
 namespace {
 

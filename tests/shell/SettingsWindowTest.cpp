@@ -5,18 +5,18 @@
 #include <unistd.h>
 
 #include "TestSupport.h"
-#include "data/Log.h"
+#include "base/Localisation.h"
+#include "base/MessageBox.h"
+#include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
 #include "gui/ComboBox.h"
 #include "gui/GuiManager.h"
 #include "gui/LayoutLoader.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "shell/KRV_Setup.h"
-#include "shell/Localisation.h"
-#include "shell/MessageBox.h"
-#include "shell/SettingsFiles.h"
-#include "shell/WindowHome.h"
 
 namespace {
 

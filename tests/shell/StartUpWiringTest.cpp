@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "TestSupport.h"
+#include "base/Localisation.h"
 #include "career/Currency.h"
 #include "gui/Button.h"
 #include "gui/Canvas.h"
@@ -29,7 +30,6 @@
 #include "shell/AssetLoaders.h"
 #include "shell/GadgetHandles.h"
 #include "shell/KRV_Setup.h"
-#include "shell/Localisation.h"
 #include "shell/StartUpWiring.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "WorldFixture.h"
-#include "data/LoadSave.h"
+#include "base/UserIdentity.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
 #include "shell/StatCheckSum.h"

@@ -5,10 +5,11 @@
 #include <limits>
 #include <vector>
 
+#include "base/Localisation.h"
+#include "base/TextHelpers.h"
 #include "data/DateTime.h"
 #include "data/FixtureData.h"
 #include "data/SQLiter.h"
-#include "shell/Localisation.h"
 #include "shell/TextHelpers.h"
 
 namespace {

@@ -12,11 +12,11 @@
 #include <thread>
 
 #include "TestSupport.h"
+#include "base/ProgramValues.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "shell/MessageBox.h"
 #include "shell/WebLinks.h"
-#include "shell/WindowHome.h"
 
 namespace {
 

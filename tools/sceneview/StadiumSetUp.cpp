@@ -6,12 +6,12 @@
 #include <cmath>
 #include <string>
 
+#include "base/SettingsFiles.h"
 #include "match/MatchEngine.h"
 #include "match/TWeather.h"
 #include "platform/Random.h"
 #include "shell/AssetLoaders.h"
 #include "shell/Draw.h"
-#include "shell/SettingsFiles.h"
 
 namespace {
 

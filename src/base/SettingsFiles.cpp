@@ -1,14 +1,14 @@
 // Settings files: readers of key and value lines, the default Settings.ini and the credits.
-#include "shell/SettingsFiles.h"
+#include "base/SettingsFiles.h"
 
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 
-#include "data/Log.h"
 #include "platform/Embedded.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "platform/RuntimeError.h"
 #include "platform/Stream.h"
 

@@ -1,7 +1,7 @@
 // The kit colour palette and hexadecimal colour texts.
-#include "shell/KitColours.h"
+#include "base/KitColours.h"
 
-#include "shell/Localisation.h"
+#include "base/Localisation.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // XML data files read as documents.
-#include "shell/XmlDocument.h"
+#include "base/XmlDocument.h"
 
 #include <libxml/parser.h>
 

@@ -1,6 +1,6 @@
 // Controller devices: one controller's sticks, buttons and bindings, for human and computer players alike.
 // The local human's device is read from the keyboard, a joypad or the mouse once a step; the computer writes
-// the same fields for the players it runs.
+// the same fields for the players it runs. And the global input device the user plays with.
 #pragma once
 
 class TJoyDevice {
@@ -59,3 +59,6 @@ public:
     // The game time at which a direction key was last seen held, shared by every device.
     static int s_LastDirectionKeyTime;
 };
+
+// Copies the matchoptions row's control settings into the global input device.
+void UpdateGlobalJoyDevice();

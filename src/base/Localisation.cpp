@@ -1,6 +1,6 @@
 // Localisation: the text table loaded from language files, the lookup with its fallback, and the
 // built-in list of languages.
-#include "shell/Localisation.h"
+#include "base/Localisation.h"
 
 #include <cctype>
 #include <climits>
@@ -8,11 +8,11 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
-#include "data/Log.h"
+#include "base/XmlDocument.h"
 #include "platform/Embedded.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "platform/RuntimeError.h"
-#include "shell/XmlDocument.h"
 
 namespace {
 

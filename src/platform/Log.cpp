@@ -1,5 +1,5 @@
 // The log file.
-#include "data/Log.h"
+#include "platform/Log.h"
 
 #include <cstdio>
 

@@ -1,11 +1,12 @@
 // Controller devices: the keyboard, joypad and mouse read into a device's sticks and buttons, and the global
 // device loaded from the match options.
-#include "players/JoyDevice.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "data/Log.h"
+#include "base/FrameClock.h"
+#include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
 #include "data/Person.h"
 #include "data/SQLFunctions.h"
 #include "match/MatchEngine.h"
@@ -13,11 +14,9 @@
 #include "match/TBall.h"
 #include "match/TGameObject.h"
 #include "platform/Input.h"
-#include "players/TJoydevice.h"
+#include "platform/Log.h"
+#include "players/TJoyDevice.h"
 #include "players/TPlayer.h"
-#include "shell/Draw.h"
-#include "shell/SettingsFiles.h"
-#include "shell/WindowHome.h"
 
 int TJoyDevice::s_LastDirectionKeyTime = 0;
 
