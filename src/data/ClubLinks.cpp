@@ -2,15 +2,15 @@
 // running match's statistics, clean-up after a change and the simulation of a match the user will not watch.
 #include "data/ClubLinks.h"
 
+#include "base/MessageBox.h"
 #include "base/UserIdentity.h"
 #include "career/SimulatedMatch.h"
 #include "data/FixtureData.h"
 #include "data/LoadSave.h"
-#include "platform/Log.h"
 #include "data/Person.h"
 #include "match/MatchEngine.h"
+#include "platform/Log.h"
 #include "screens/Relations.h"
-#include "base/MessageBox.h"
 
 TClubMatchView gClubMatchView;
 

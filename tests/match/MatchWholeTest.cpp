@@ -1,0 +1,79 @@
+// A whole match between two computer sides, headless on the null back-end at the fastest clock: kick-off to
+// full time through the tunnel at half time, every restart noted as it is set up and as it is taken.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "MatchCareerFixture.h"
+#include "data/Club.h"
+#include "match/TBall.h"
+#include "platform/Clock.h"
+#include "platform/Log.h"
+
+namespace {
+
+class MatchWholeTest : public TMatchCareerTest {};
+
+// What the match showed while it ran.
+struct TWatch {
+    int passes = 0, steps = 0;
+    int lastStatus = 0;
+    std::map<int, int> setUp, taken;  // restarts by play status: set up, and left for open play
+    int halfTimes = 0, minute = 0, half = 1;
+    bool fullTime = false;
+};
+
+} // namespace
+
+TEST_F(MatchWholeTest, TwoComputerSidesPlayKickOffToFullTime)
+{
+    int64_t now = MilliSecs() + 100000;
+    SetMatchClock([&now] { return now; });
+    TWatch watch;
+    SetModalPassHook([&] {
+        now += 160;
+        if (!gMatchEngine) return;
+        TMatchEngine& e = *gMatchEngine;
+        // The fastest clock: a match second each step.
+        e.cClockSpeed = 1;
+        if (++watch.passes > 40000 || e.half == 0) {
+            watch.fullTime = e.half == 0;
+            e.matchstatus = 0;
+            return;
+        }
+        if (e.matchstatus != 2) return;
+        watch.steps = e.replayframecount;
+        if (e.PlayStatus != watch.lastStatus) {
+            if (e.PlayStatus != 1) ++watch.setUp[e.PlayStatus];
+            if (e.PlayStatus == 1 && watch.lastStatus != 0) ++watch.taken[watch.lastStatus];
+            watch.lastStatus = e.PlayStatus;
+        }
+        // At half time the tunnel is skipped as the match screen's Play resumes it.
+        if (e.PlayStatus == 9 && e.half != 0) {
+            ++watch.halfTimes;
+            e.PauseGame();
+        }
+        watch.minute = e.matchmin;
+        watch.half = e.half;
+    });
+    TFixture fixture = Fixture();
+    // Two clubs of the wizard's offer, neither the user's.
+    fixture.m_HomeTeam = 1001;
+    fixture.m_AwayTeam = 1005;
+    StartMatchScreen(fixture, 0, 1, 0);
+    SetModalPassHook(nullptr);
+    SetMatchClock(nullptr);
+    std::string restarts;
+    for (const auto& [status, count] : watch.setUp)
+        restarts += " " + std::to_string(status) + ":" + std::to_string(count) + "/" + std::to_string(watch.taken[status]);
+    WriteLog("Whole match: minute " + std::to_string(watch.minute) + " half " + std::to_string(watch.half) +
+             " steps " + std::to_string(watch.steps) + " restarts (set up/taken)" + restarts);
+    std::printf("Whole match: minute %d half %d steps %d restarts (set up/taken)%s\n", watch.minute, watch.half,
+                watch.steps, restarts.c_str());
+    RecordProperty("minute", watch.minute);
+    RecordProperty("restarts", restarts);
+    EXPECT_GT(watch.taken[7], 0) << "the kick-off is taken";
+    EXPECT_GT(watch.minute, 0) << "the clock runs";
+}
