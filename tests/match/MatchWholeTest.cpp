@@ -8,9 +8,12 @@
 
 #include "MatchCareerFixture.h"
 #include "data/Club.h"
+#include "match/MatchGeometry.h"
+#include "match/MatchScreen.h"
 #include "match/TBall.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
+#include "players/TPlayer.h"
 
 namespace {
 
@@ -76,4 +79,55 @@ TEST_F(MatchWholeTest, TwoComputerSidesPlayKickOffToFullTime)
     RecordProperty("restarts", restarts);
     EXPECT_GT(watch.taken[7], 0) << "the kick-off is taken";
     EXPECT_GT(watch.minute, 0) << "the clock runs";
+}
+
+TEST_F(MatchWholeTest, APenaltyAgainstTheUsersKeeperBecomesReadyAndIsTaken)
+{
+    int64_t now = MilliSecs() + 100000;
+    SetMatchClock([&now] { return now; });
+    int phase = 0, passes = 0, penaltySteps = 0;
+    int statusAfter = 0;
+    SetModalPassHook([&] {
+        now += 32;
+        if (!gMatchEngine || ++passes > 20000) {
+            if (gMatchEngine) gMatchEngine->matchstatus = 0;
+            return;
+        }
+        TMatchEngine& e = *gMatchEngine;
+        if (e.matchstatus != 2) return;
+        if (phase == 0) {
+            // The user takes the home keeper; side 1 fouls in its own box, the one on GoalLine2 in the first half.
+            TPlayerPtr keeper;
+            ForEachPlayer([&](TPlayer& player) {
+                if (player.m_team == 1 && player.IsKeeper()) keeper = std::static_pointer_cast<TPlayer>(player.shared_from_this());
+                return keeper != nullptr;
+            });
+            ASSERT_TRUE(keeper);
+            TPlayer::ChangeLocalPlayer(keeper, 0);
+            e.localPlayer = keeper;
+            e.half = 1;
+            e.SetUpFreeKick(0, e.GoalLine2 + int(ScaleByPitch(8)), 1, 1, 0);
+            phase = e.PlayStatus == 6 ? 1 : 3;
+            statusAfter = e.PlayStatus;
+            return;
+        }
+        if (phase == 1) {
+            ++penaltySteps;
+            if (e.PlayStatus != 6) {
+                statusAfter = e.PlayStatus;
+                phase = 2;
+                e.matchstatus = 0;
+            }
+            return;
+        }
+        e.matchstatus = 0;
+    });
+    TFixture fixture = Fixture();
+    StartMatchScreen(fixture, 1, 1, 0);
+    SetModalPassHook(nullptr);
+    SetMatchClock(nullptr);
+    std::printf("Penalty against the user's keeper: status %d after %d passes\n", statusAfter, penaltySteps);
+    ASSERT_NE(phase, 3) << "the foul in the box gave status " << statusAfter << ", not a penalty";
+    EXPECT_EQ(phase, 2) << "the penalty was never taken";
+    EXPECT_EQ(statusAfter, 1) << "the penalty kick puts the ball in play";
 }
