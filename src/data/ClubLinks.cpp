@@ -28,9 +28,21 @@ void RefreshMatchAfterClubChange()
     if (gMatchEngine) gMatchEngine->UpdateAfterSubs(1);
 }
 
-void StoreMatchBallState() {}
+namespace {
+TMatchBallStateCalls gMatchBallStateCalls;
+}
 
-void SwapMatchBallState(const TPerson&, const TPerson&) {}
+void SetMatchBallStateCalls(const TMatchBallStateCalls& calls) { gMatchBallStateCalls = calls; }
+
+void StoreMatchBallState()
+{
+    if (gMatchBallStateCalls.store) gMatchBallStateCalls.store();
+}
+
+void SwapMatchBallState(const TPerson& off, const TPerson& on)
+{
+    if (gMatchBallStateCalls.swap) gMatchBallStateCalls.swap(off, on);
+}
 
 void SimulateUnwatchedMatch()
 {
