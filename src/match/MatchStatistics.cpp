@@ -79,6 +79,12 @@ std::string TextKey(int code, int side)
     }
 }
 
+// Plays the sound on the channel, keeping the channel a null sound leaves it.
+void PlayOn(TChannelPtr& channel, const TSoundPtr& sound)
+{
+    if (TChannelPtr played = PlaySound(sound, channel)) channel = played;
+}
+
 } // namespace
 
 int TMatchEngine::AddStat(int code, int side, const std::string& name, int minute)
@@ -161,17 +167,22 @@ int TMatchEngine::DoSoundCrowd()
     if (matchType > 5)
         for (const TChannelPtr* channel : {&channelCrowd1, &channelCrowd2, &channelCrowd3, &channelCrowd4})
             SetChannelVolume(*channel, 0);
+    // The draws are made whether a channel plays or not: how long a sound lasts is the mixer's time, and the
+    // seeded draws of the match must not follow it.
     if (matchType == 7) {
         const TSoundPtr birds[] = {soundBird1, soundBird2, soundBird3, soundBird4};
         for (TChannelPtr* channel : {&channelBird1, &channelBird2})
-            for (int k = 1; k <= 4; ++k)
-                if (!ChannelPlaying(*channel) && Rand(1, 1000) == k) *channel = PlaySound(birds[k - 1], *channel);
+            for (int k = 1; k <= 4; ++k) {
+                const int draw = Rand(1, 1000);
+                if (draw == k && !ChannelPlaying(*channel)) PlayOn(*channel, birds[k - 1]);
+            }
     }
-    if (!ChannelPlaying(channelCrowd1)) channelCrowd1 = PlaySound(soundCrowd1, channelCrowd1);
-    if (!ChannelPlaying(channelCrowd2)) channelCrowd2 = PlaySound(soundCrowd2, channelCrowd2);
-    if (!ChannelPlaying(channelCrowd3) && Rand(1, 20) == 1) {
+    if (!ChannelPlaying(channelCrowd1)) PlayOn(channelCrowd1, soundCrowd1);
+    if (!ChannelPlaying(channelCrowd2)) PlayOn(channelCrowd2, soundCrowd2);
+    const int chant = Rand(1, 20), which = Rand(1, 6);
+    if (chant == 1 && !ChannelPlaying(channelCrowd3)) {
         const TSoundPtr chants[] = {soundChant1, soundChant2, soundChant3, soundChant4, soundChant5, soundChant6};
-        channelCrowd3 = PlaySound(chants[Rand(1, 6) - 1], channelCrowd3);
+        PlayOn(channelCrowd3, chants[which - 1]);
     }
     return 0;
 }

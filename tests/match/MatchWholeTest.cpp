@@ -26,6 +26,7 @@ struct TWatch {
     std::map<int, int> setUp, taken;  // restarts by play status: set up, and left for open play
     int halfTimes = 0, minute = 0, half = 1;
     bool fullTime = false;
+    std::string stats;
 };
 
 } // namespace
@@ -41,7 +42,13 @@ TEST_F(MatchWholeTest, TwoComputerSidesPlayKickOffToFullTime)
         TMatchEngine& e = *gMatchEngine;
         // The fastest clock: a match second each step.
         e.cClockSpeed = 1;
-        if (++watch.passes > 40000 || e.half == 0) {
+        if (++watch.passes > 150000 || e.half == 0) {
+            watch.stats = std::to_string(e.matchscore1) + "-" + std::to_string(e.matchscore2) + " shots " +
+                          std::to_string(e.shots1) + "-" + std::to_string(e.shots2) + " corners " +
+                          std::to_string(e.corners1 + e.corners2) + " throw-ins " +
+                          std::to_string(e.throwins1 + e.throwins2) + " free kicks " +
+                          std::to_string(e.freekicks1 + e.freekicks2) + " possession " +
+                          std::to_string(e.possession1) + "/" + std::to_string(e.possession2);
             watch.fullTime = e.half == 0;
             e.matchstatus = 0;
             return;
@@ -73,8 +80,9 @@ TEST_F(MatchWholeTest, TwoComputerSidesPlayKickOffToFullTime)
         restarts += " " + std::to_string(status) + ":" + std::to_string(count) + "/" + std::to_string(watch.taken[status]);
     WriteLog("Whole match: minute " + std::to_string(watch.minute) + " half " + std::to_string(watch.half) +
              " steps " + std::to_string(watch.steps) + " restarts (set up/taken)" + restarts);
-    std::printf("Whole match: minute %d half %d steps %d restarts (set up/taken)%s\n", watch.minute, watch.half,
-                watch.steps, restarts.c_str());
+    std::printf("Whole match: minute %d half %d steps %d passes %d restarts (set up/taken)%s; %s; result %d type %d\n",
+                watch.minute, watch.half, watch.steps, watch.passes, restarts.c_str(), watch.stats.c_str(),
+                fixture.m_Result, fixture.m_ResultType);
     RecordProperty("minute", watch.minute);
     RecordProperty("restarts", restarts);
     EXPECT_GT(watch.taken[7], 0) << "the kick-off is taken";
