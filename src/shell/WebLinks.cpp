@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "base/MessageBox.h"
@@ -23,10 +24,22 @@ std::string cGoalsURL;
 
 namespace {
 
+struct TReply {
+    std::string& body;
+    size_t maxBytes;  // 0: no limit
+    bool tooLong = false;
+};
+
 size_t CollectBody(char* data, size_t size, size_t count, void* target)
 {
-    static_cast<std::string*>(target)->append(data, size * count);
-    return size * count;
+    auto* reply = static_cast<TReply*>(target);
+    const size_t bytes = size * count;
+    if (reply->maxBytes > 0 && reply->body.size() + bytes > reply->maxBytes) {
+        reply->tooLong = true;
+        return 0;  // ends the transfer
+    }
+    reply->body.append(data, bytes);
+    return bytes;
 }
 
 void DebugStep(const std::string& text)
@@ -80,10 +93,16 @@ void LoadWebAddresses(const std::string& path)
 
 void SetSpawnProgram(TSpawnProgram spawn) { gSpawnProgram = spawn ? std::move(spawn) : SpawnDetached; }
 
-bool HttpGet(const std::string& url, std::string& body, std::string& error)
+bool HttpGet(const std::string& url, std::string& body, std::string& error, size_t maxBytes, int64_t timeLeftMs)
 {
     body.clear();
     error.clear();
+    long timeOutMs = long(cNetTimeOut) * 1000;
+    if (timeLeftMs >= 0) timeOutMs = std::min(timeOutMs, long(timeLeftMs));
+    if (timeOutMs <= 0) {
+        error = "no time left for the request";
+        return false;
+    }
     DebugStep("TCurlEasy.Create()");
     CURL* curl = curl_easy_init();
     if (!curl) {
@@ -93,8 +112,8 @@ bool HttpGet(const std::string& url, std::string& body, std::string& error)
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(cNetTimeOut));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, long(cNetTimeOut));
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeOutMs);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeOutMs);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     if (cProxy.size() > 3)
         curl_easy_setopt(curl, CURLOPT_PROXY, cProxy.c_str());
@@ -102,19 +121,21 @@ bool HttpGet(const std::string& url, std::string& body, std::string& error)
         curl_easy_setopt(curl, CURLOPT_PORT, long(cPort));
     DebugStep("Curl CURLOPT_URL");
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    TReply reply{body, maxBytes};
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, CollectBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply);
     DebugStep("Curl.Perform()");
     const CURLcode result = curl_easy_perform(curl);
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     curl_easy_cleanup(curl);
     if (result != CURLE_OK) {
-        error = curl_easy_strerror(result);
+        error = reply.tooLong ? "reply longer than " + std::to_string(maxBytes) + " bytes" : curl_easy_strerror(result);
         body.clear();
         return false;
     }
-    if (status >= 400) {
+    // Redirects are followed: a status of 300 or more that is left is no page either.
+    if (status >= 300) {
         error = "HTTP status " + std::to_string(status);
         body.clear();
         return false;
