@@ -124,8 +124,6 @@ void ShootAndLeave(TMatchShot& shot, int steps)
     if (!gMatchEngine || gMatchEngine->matchstatus != 2 || shot.left) return;
     gClockLead += 100;
     TMatchEngine& e = *gMatchEngine;
-    // The frames look at open play: the user's side's kick-off is waved through.
-    if (e.PlayStatus == 7) e.PlayStatus = 1;
     if (!shot.grabbed && e.replayframecount >= steps) {
         shot.grabbed = true;
         shot.grabbedAtStep = e.replayframecount;
