@@ -7,10 +7,9 @@
 // ---- contacts, fouls and encroachment ----
 
 void TPlayer::CheckCollisions() { LogPending("TPlayer::CheckCollisions"); }
-void TPlayer::CheckEncroachmentAll() { LogPending("TPlayer::CheckEncroachmentAll"); }
-int TPlayer::CheckEncroachment()
+int TPlayer::DoPossibleInjury()
 {
-    LogPending("TPlayer::CheckEncroachment");
+    LogPending("TPlayer::DoPossibleInjury");
     return 0;
 }
 
@@ -30,67 +29,5 @@ int TPlayer::DoCall()
 int TPlayer::CheckShotStat()
 {
     LogPending("TPlayer::CheckShotStat");
-    return 0;
-}
-
-// ---- offside, restart positions and falls ----
-
-namespace {
-int gAllPlayersInPositionAnswer = 0;
-}
-void SetAllPlayersInPositionAnswer(int answer) { gAllPlayersInPositionAnswer = answer; }
-int TPlayer::CheckAllPlayersInPosition()
-{
-    LogPending("TPlayer::CheckAllPlayersInPosition");
-    return gAllPlayersInPositionAnswer;
-}
-int TPlayer::SetTunnelPositions(int)
-{
-    LogPending("TPlayer::SetTunnelPositions");
-    return 0;
-}
-int TPlayer::GetTunnelPosition(float&, float&, int)
-{
-    LogPending("TPlayer::GetTunnelPosition");
-    return 0;
-}
-int TPlayer::GetHuddlePosition(float&, float&)
-{
-    LogPending("TPlayer::GetHuddlePosition");
-    return 0;
-}
-int TPlayer::QuickSetPositions()
-{
-    LogPending("TPlayer::QuickSetPositions");
-    return 0;
-}
-int TPlayer::FallOver(int)
-{
-    LogPending("TPlayer::FallOver");
-    return 0;
-}
-int TPlayer::UpdateOffsideAll(int)
-{
-    LogPending("TPlayer::UpdateOffsideAll");
-    return 0;
-}
-int TPlayer::ResetOffsideAll()
-{
-    LogPending("TPlayer::ResetOffsideAll");
-    return 0;
-}
-int TPlayer::UpdateOffSide(int)
-{
-    LogPending("TPlayer::UpdateOffSide");
-    return 0;
-}
-int TPlayer::GetLocalPlayerOffside()
-{
-    LogPending("TPlayer::GetLocalPlayerOffside");
-    return 0;
-}
-int TPlayer::CheckCentrePositions(int)
-{
-    LogPending("TPlayer::CheckCentrePositions");
     return 0;
 }

@@ -149,6 +149,11 @@ public:
     static void CheckCollisions();
     static void CheckEncroachmentAll();
     int CheckEncroachment();
+    // Keep the player's destination at least his radius plus yards from the restart spot, or (the human taker)
+    // within it; the injury a fall may bring.
+    int MoveYardsClear(float yards);
+    int TrapYardsClear(float yards);
+    int DoPossibleInjury();
 
     // ---- roles and human control ----
     static int UpdatePlayerFundamentals();
@@ -267,7 +272,9 @@ public:
     float GetDistanceOfNearestOpponentAhead();
 
     // ---- offside, restart positions and falls ----
-    int CheckAllPlayersInPosition();
+    static int CheckAllPlayersInPosition();
+    // The n-th outfield player of the side from the highest selection number down; the list is sorted so.
+    static TPlayerPtr SelectPenaltyTaker(int side, int n);
     static int SetTunnelPositions(int half);
     int GetTunnelPosition(float& px, float& pz, int half);
     int GetHuddlePosition(float& px, float& pz);
@@ -317,10 +324,6 @@ int CheckPersonGameObject(const std::shared_ptr<TPerson>& person, int team);
 // 1 when p lies nearer than radius to the segment a-b.
 int IsPointNearSegment(float ax, float az, float bx, float bz, float px, float pz, float radius);
 float GetPointDistance(float ax, float az, float bx, float bz);
-
-// The answer CheckAllPlayersInPosition gives until the restart positions are checked (0 at start): the
-// headless matches set 1 so that a kick-off is taken.
-void SetAllPlayersInPositionAnswer(int answer);
 
 // Every TPlayer of the game-object list, in list order.
 std::vector<TPlayerPtr> AllPlayers();

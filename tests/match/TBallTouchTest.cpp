@@ -39,7 +39,6 @@ protected:
     {
         SetLogging(0);
         SetLogFilePath("");
-        SetAllPlayersInPositionAnswer(0);
         PlayerMatchTest::TearDown();
     }
     int Count(const std::string& start) const
