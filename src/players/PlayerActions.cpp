@@ -7,7 +7,6 @@
 
 // ---- contacts, fouls and encroachment ----
 
-void TPlayer::CheckCollisions() { LogPending("TPlayer::CheckCollisions"); }
 void TPlayer::CheckEncroachmentAll() { LogPending("TPlayer::CheckEncroachmentAll"); }
 int TPlayer::CheckEncroachment()
 {
@@ -15,21 +14,13 @@ int TPlayer::CheckEncroachment()
     return 0;
 }
 
-// ---- replay frames, energy and calling ----
-
-void TPlayer::AddReplayFrame(int) { LogPending("TPlayer::AddReplayFrame"); }
-int TPlayer::UpdateEnergy()
-{
-    LogPending("TPlayer::UpdateEnergy");
-    return 0;
-}
-int TPlayer::DoCall()
-{
-    LogPending("TPlayer::DoCall");
-    return 0;
-}
-
 // ---- kicking ----
+
+int TPlayer::CheckCrossZone()
+{
+    LogPending("TPlayer::CheckCrossZone");
+    return 0;
+}
 
 int TPlayer::UpdateJoyDeviceKickingCPU()
 {

@@ -147,6 +147,13 @@ public:
     static void CheckCollisions();
     static void CheckEncroachmentAll();
     int CheckEncroachment();
+    // The receiver is the possible fouler of the victim he touched; 0.
+    int CheckFoulOnOpponent(TPlayer& victim);
+    // Card 1 yellow, 2 red: 2 when it sends him off, 1 for a yellow that does not and when no card is given
+    // (training matches, a side with 3 reds already), 0 for another card.
+    int AddCard(int card);
+    // The injury a fall may bring, at odds of 1 in cInjuryFreq; 0.
+    int DoPossibleInjury();
 
     // ---- roles and human control ----
     static int UpdatePlayerFundamentals();
@@ -244,6 +251,10 @@ public:
     // ---- statistics, energy and calling ----
     int UpdateEnergy();
     int DoCall();
+    // Counts the kick about to be made as a shot when it is aimed at the goal from near enough; 0.
+    int CheckShotStat();
+    // 1 in a crossing zone of the pitch (the kicks' own, a least body until they come).
+    int CheckCrossZone();
 
     // The selection number of the person; 99 without one.
     int SelectionNo() const;
