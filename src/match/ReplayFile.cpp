@@ -95,8 +95,10 @@ private:
 
 bool InRange(int value, int low, int high) { return value >= low && value <= high; }
 
+// A colour of the eye palette, or 0, a person's eye colour never set (the body takes the default).
 bool EyeColourKnown(int colour)
 {
+    if (colour == 0) return true;
     int checked = colour;
     ValidateKitColour(checked);
     return checked == colour;
@@ -114,8 +116,9 @@ bool FrameInRange(const TReplayFrame& f, const TReplay::TIdCheck& idExists, std:
     if (!InRange(f.skincol, 0, 4) || !InRange(f.haircol, 0, 6) || !EyeColourKnown(f.eyecol))
         return why = "looks out of range", false;
     if (!InRange(f.height, 0, 300) || !InRange(f.weight, 0, 300)) return why = "body size out of range", false;
-    if (!idExists(0, f.clubid)) return why = "unknown club " + std::to_string(f.clubid), false;
-    if (!idExists(1, f.nationid)) return why = "unknown nation " + std::to_string(f.nationid), false;
+    // 0 is a player of no side's club or of no nationality.
+    if (f.clubid != 0 && !idExists(0, f.clubid)) return why = "unknown club " + std::to_string(f.clubid), false;
+    if (f.nationid != 0 && !idExists(1, f.nationid)) return why = "unknown nation " + std::to_string(f.nationid), false;
     return true;
 }
 
