@@ -275,3 +275,27 @@ TEST_F(ReplayFileTest, LoadingRebuildsTheObjectsAndARefusalLeavesThemAsTheyWere)
     for (size_t n = 0; n < loaded.size(); ++n) ExpectSameFrame(loaded[n], recorded[n]);
     m_Ball = TBall::SelectActiveBall();
 }
+
+// The fuzz target's seed: a small file of the ball and two players, read back whole. With
+// KORVANE_WRITE_FUZZ_SEEDS set the test writes it into fuzz/corpus/ReplayFileFuzz/.
+TEST_F(ReplayFileTest, TheFuzzSeedIsASmallValidFile)
+{
+    Record(3);
+    std::string bytes;
+    TReplay::WriteHeader(bytes);
+    int objects = 0;
+    for (const TGameObjectPtr& object : *gGameObjects) {
+        if (++objects > 3) break;
+        for (size_t n = 0; n < object->listReplayFrames->size(); ++n) (*object->listReplayFrames)[n].Save(bytes);
+    }
+    ASSERT_LT(bytes.size(), 4096u);
+    TReplay header;
+    std::vector<TReplayFrame> frames;
+    std::string why;
+    ASSERT_TRUE(TReplay::Parse(bytes, header, frames, why, Ids())) << why;
+    EXPECT_EQ(frames.size(), 9u);
+    if (std::getenv("KORVANE_WRITE_FUZZ_SEEDS")) {
+        ASSERT_TRUE(CreateDir(SourcePath("fuzz/corpus/ReplayFileFuzz")));
+        ASSERT_TRUE(WriteFileBytes(SourcePath("fuzz/corpus/ReplayFileFuzz/match.rep"), bytes));
+    }
+}
