@@ -1,6 +1,7 @@
 // Bodies on the pitch as discs: overlapping players pushed apart, the sliding tackle judged (no foul, a free
 // kick, a yellow or a red card), the cards themselves and the injury a fall may bring.
 #include <cmath>
+#include <vector>
 
 #include "base/Localisation.h"
 #include "base/ProgramValues.h"
@@ -17,8 +18,6 @@
 #include "shell/ScreenMessage.h"
 
 namespace {
-
-constexpr float kDegrees = 3.14159265358979f / 180.0f;
 
 int MatchTypeNow() { return gMatchEngine && gMatchEngine->fixture ? gMatchEngine->fixture->m_MatchType : 0; }
 
@@ -55,8 +54,9 @@ void TPlayer::CheckCollisions()
     if (e.half == 3 && e.PlayStatus != 8) return;
     if (e.PlayStatus == 9 || e.PlayStatus == 7) return;
     const TBall* ball = ActiveBall();
-    std::vector<TPlayer*> players;
-    players.reserve(gGameObjects->size());
+    // Kept from step to step, so that a step allocates nothing once the squads are on.
+    static std::vector<TPlayer*> players;
+    players.clear();
     for (const TGameObjectPtr& object : *gGameObjects)
         if (object && object->obType == 2)
             if (auto* player = dynamic_cast<TPlayer*>(object.get())) players.push_back(player);

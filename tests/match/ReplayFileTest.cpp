@@ -184,6 +184,16 @@ TEST_F(ReplayFileTest, NewNamesFillTheGaps)
     EXPECT_EQ(TReplay::CreateReplay(), Word() + "_10.rep");
 }
 
+TEST_F(ReplayFileTest, AReplayThatCannotBeWrittenLeavesNoFile)
+{
+    Record(2);
+    ASSERT_TRUE(WriteFileBytes(gUserFolder + "Replays", "not a folder"));
+    EXPECT_EQ(TReplay::CreateReplay(), "");
+    std::string bytes;
+    ASSERT_TRUE(ReadFileBytes(gUserFolder + "Replays", bytes));
+    EXPECT_EQ(bytes, "not a folder");
+}
+
 TEST_F(ReplayFileTest, TruncatedAndDamagedFilesAreRefusedOrReadWhole)
 {
     Record(4);
