@@ -5,15 +5,6 @@
 #include "players/PlayerMatch.h"
 #include "players/TPlayer.h"
 
-// ---- contacts, fouls and encroachment ----
-
-void TPlayer::CheckEncroachmentAll() { LogPending("TPlayer::CheckEncroachmentAll"); }
-int TPlayer::CheckEncroachment()
-{
-    LogPending("TPlayer::CheckEncroachment");
-    return 0;
-}
-
 // ---- kicking ----
 
 int TPlayer::CheckCrossZone()
@@ -104,62 +95,4 @@ TEntityPtr TPlayer::CheckTouchingBall()
 {
     LogPending("TPlayer::CheckTouchingBall");
     return nullptr;
-}
-
-// ---- offside, restart positions and falls ----
-
-int TPlayer::CheckAllPlayersInPosition()
-{
-    LogPending("TPlayer::CheckAllPlayersInPosition");
-    return 0;
-}
-int TPlayer::SetTunnelPositions(int)
-{
-    LogPending("TPlayer::SetTunnelPositions");
-    return 0;
-}
-int TPlayer::GetTunnelPosition(float&, float&, int)
-{
-    LogPending("TPlayer::GetTunnelPosition");
-    return 0;
-}
-int TPlayer::GetHuddlePosition(float&, float&)
-{
-    LogPending("TPlayer::GetHuddlePosition");
-    return 0;
-}
-int TPlayer::QuickSetPositions()
-{
-    LogPending("TPlayer::QuickSetPositions");
-    return 0;
-}
-int TPlayer::FallOver(int)
-{
-    LogPending("TPlayer::FallOver");
-    return 0;
-}
-int TPlayer::UpdateOffsideAll(int)
-{
-    LogPending("TPlayer::UpdateOffsideAll");
-    return 0;
-}
-int TPlayer::ResetOffsideAll()
-{
-    LogPending("TPlayer::ResetOffsideAll");
-    return 0;
-}
-int TPlayer::UpdateOffSide(int)
-{
-    LogPending("TPlayer::UpdateOffSide");
-    return 0;
-}
-int TPlayer::GetLocalPlayerOffside()
-{
-    LogPending("TPlayer::GetLocalPlayerOffside");
-    return 0;
-}
-int TPlayer::CheckCentrePositions(int)
-{
-    LogPending("TPlayer::CheckCentrePositions");
-    return 0;
 }

@@ -147,6 +147,10 @@ public:
     static void CheckCollisions();
     static void CheckEncroachmentAll();
     int CheckEncroachment();
+    // Keep the player's destination at least his radius plus yards from the restart spot, or (the human taker)
+    // within it.
+    int MoveYardsClear(float yards);
+    int TrapYardsClear(float yards);
     // The receiver is the possible fouler of the victim he touched; 0.
     int CheckFoulOnOpponent(TPlayer& victim);
     // Card 1 yellow, 2 red: 2 when it sends him off, 1 for a yellow that does not and when no card is given
@@ -236,7 +240,9 @@ public:
     float GetDistanceOfNearestOpponentAhead();
 
     // ---- offside, restart positions and falls ----
-    int CheckAllPlayersInPosition();
+    static int CheckAllPlayersInPosition();
+    // The n-th outfield player of the side from the highest selection number down; the list is sorted so.
+    static TPlayerPtr SelectPenaltyTaker(int side, int n);
     static int SetTunnelPositions(int half);
     int GetTunnelPosition(float& px, float& pz, int half);
     int GetHuddlePosition(float& px, float& pz);
