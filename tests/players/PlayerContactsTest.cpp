@@ -51,6 +51,9 @@ protected:
         m_Fouler->m_facing = 90;
         m_Victim->m_facing = 90 + facingApart;
         m_Victim->m_state = CSTATE_CHASING;
+        // Open play again after the last foul's free kick.
+        gMatchEngine->PlayStatus = 1;
+        m_Ball->m_iSetPieceTaker = m_Ball->m_iSetPieceBuddy = 0;
     }
 };
 
@@ -105,6 +108,8 @@ TEST_F(PlayerContactsTest, TacklesAreJudgedByTimeDistanceAngleAndRecord)
         TPlayer::CheckCollisions();
         EXPECT_EQ(m_Fouler->m_Person->m_MatchFouls, c.fouls) << c.what;
         EXPECT_EQ(m_Fouler->m_Person->m_MatchYellows, c.yellows) << c.what;
+        // Every foul gives a free kick (or, in the box, a penalty).
+        EXPECT_EQ(gMatchEngine->PlayStatus != 1, c.fouls > c.foulsBefore) << c.what;
     }
     // A slide that won the ball within the second is no foul, even from behind and far away.
     m_Fouler->m_Person->m_MatchFouls = 0;
@@ -147,6 +152,7 @@ TEST_F(PlayerContactsTest, InjuriesFollowTheOddsAndSpareTheUser)
     SeedRnd(7);
     int injured = 0;
     for (int n = 0; n < 4000; ++n) {
+        gMatchEngine->injuries2 = 0;
         person.m_MatchInjured = 0;
         person.m_EnergyF = 80;
         m_Victim->DoPossibleInjury();
@@ -158,6 +164,7 @@ TEST_F(PlayerContactsTest, InjuriesFollowTheOddsAndSpareTheUser)
     gMatchEngine->cInjuryFreq = 1;
     gMyPersonId = 205;
     for (int n = 0; n < 300; ++n) {
+        gMatchEngine->injuries2 = 0;
         person.m_EnergyF = 80;
         m_Victim->m_SprintTank = 50;
         m_Victim->DoPossibleInjury();
@@ -167,6 +174,7 @@ TEST_F(PlayerContactsTest, InjuriesFollowTheOddsAndSpareTheUser)
         ASSERT_LE(person.m_InjuryLength, 60);
         ASSERT_EQ(person.m_EnergyF, 1.0f);
         ASSERT_EQ(m_Victim->m_SprintTank, 0);
+        ASSERT_EQ(gMatchEngine->injuries2, 1);  // counted by the side's statistics
     }
     gMyPersonId = 0;
     gMatchEngine->injuries2 = 3;
