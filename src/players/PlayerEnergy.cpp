@@ -1,5 +1,5 @@
 // A footballer's small duties in a match: the shot count of a kick aimed at goal, the energy he loses while he
-// runs, and his call for the ball.
+// runs, his call for the ball, and the assisted-pass ids cleared for all.
 #include <algorithm>
 #include <string>
 
@@ -74,5 +74,15 @@ int TPlayer::DoCall()
     const int pick = Rand(1, 3);
     const TSoundPtr& sound = pick == 1 ? e.soundCalling1 : pick == 2 ? e.soundCalling2 : e.soundCalling3;
     e.channelCalling = PlaySound(sound, e.channelCalling);
+    return 0;
+}
+
+int TPlayer::ResetQuickIdPassAll()
+{
+    WriteLog("ResetQuickPassIdAll");
+    if (!gGameObjects) return 0;
+    for (const TGameObjectPtr& object : *gGameObjects)
+        if (object && object->obType == 2)
+            if (auto* player = dynamic_cast<TPlayer*>(object.get())) player->m_iQuickPassId = 0;
     return 0;
 }

@@ -261,6 +261,8 @@ public:
     int CheckShotStat();
     // 1 in a crossing zone of the pitch (the kicks' own, a least body until they come).
     int CheckCrossZone();
+    // Clears every player's assisted-pass id (after substitutions); 0.
+    static int ResetQuickIdPassAll();
 
     // The selection number of the person; 99 without one.
     int SelectionNo() const;
