@@ -249,6 +249,19 @@ std::string GetInjuryLengthText(int days)
     return GetLocaleText("Injury") + ": " + duration;
 }
 
+std::string GetInjuryTypeText(int type)
+{
+    static const char* const keys[] = {"Slight", "Moderate", "Bad", "Serious"};
+    return type >= 1 && type <= 4 ? GetLocaleText(keys[type - 1]) : "";
+}
+
+std::string GetInjuryLengthShortText(int days)
+{
+    if (days <= 0) return "";
+    if (days <= 14) return std::to_string(days) + GetLocaleText("sla_days");
+    return std::to_string(days / 7) + GetLocaleText("sla_weeks");
+}
+
 std::string FloatToText(float value, int decimals)
 {
     char buffer[64];

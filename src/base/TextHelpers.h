@@ -41,6 +41,11 @@ std::string GetHairStyleText(int style);
 std::string GetSkinText(int skin);
 // "Injury: " followed by the duration in days, or in months beyond 30 days.
 std::string GetInjuryLengthText(int days);
+// The injury's kind in a squad table: 1 "Slight", 2 "Moderate", 3 "Bad", 4 "Serious", any other "".
+std::string GetInjuryTypeText(int type);
+// The injury's length in a squad table: "" for none (0 days or fewer, as GetInjuryLengthText reads them),
+// up to 14 days the days and "sla_days", beyond that the whole weeks and "sla_weeks".
+std::string GetInjuryLengthShortText(int days);
 
 // Nine significant digits, cut (not rounded) after the given decimals; 0 decimals drops the point too.
 std::string FloatToText(float value, int decimals);

@@ -49,15 +49,6 @@ std::vector<std::shared_ptr<TPromotionPlace>> SelectPlaces(const std::string& sq
     return places;
 }
 
-int CountRows(const std::string& sql)
-{
-    sqlite3_stmt* stmt = gDB.PrepareQuery(sql);
-    int count = 0;
-    while (gDB.StepQuery(stmt) == CSQL_ROW) ++count;
-    gDB.FinalizeQuery(stmt);
-    return count;
-}
-
 // Guards the count against a knockout chain that leads back into itself.
 int gCountDepth = 0;
 const int kMaxCountDepth = 32;

@@ -47,31 +47,16 @@ namespace {
 const char* const kStatTables[4] = {"personstatsleague", "personstatscup", "personstatscontinent",
                                     "personstatsinternational"};
 
-// The queued statements differ only in their numbers: each shape is prepared once per working database and
-// run with the numbers bound.
+// The queued statements differ only in their numbers: each shape is prepared once per working database (in
+// the statement cache) and run with the numbers bound.
 class TShapeCache {
 public:
-    ~TShapeCache() { Clear(); }
-
     // Runs the statement through its prepared shape; false when it has no shape that can be prepared.
     bool Run(const std::string& sql)
     {
-        if (m_Db != gDB.db) {
-            Clear();
-            m_Db = gDB.db;
-        }
-        if (!m_Db || !MakeShape(sql)) return false;
-        sqlite3_stmt* stmt = nullptr;
-        auto found = m_Statements.find(m_Shape);
-        if (found != m_Statements.end()) {
-            stmt = found->second;
-        } else {
-            if (sqlite3_prepare_v2(m_Db, m_Shape.c_str(), -1, &stmt, nullptr) != SQLITE_OK || !stmt) {
-                sqlite3_finalize(stmt);
-                return false;
-            }
-            m_Statements.emplace(m_Shape, stmt);
-        }
+        if (!gDB.db || !MakeShape(sql)) return false;
+        sqlite3_stmt* stmt = personsql::Statements().Prepared(m_Shape);
+        if (!stmt) return false;
         for (size_t i = 0; i < m_Numbers.size(); ++i) {
             const std::string number = sql.substr(m_Numbers[i].first, m_Numbers[i].second);
             if (number.find('.') != std::string::npos) {
@@ -115,15 +100,6 @@ private:
         return true;
     }
 
-    void Clear()
-    {
-        for (auto& entry : m_Statements) sqlite3_finalize(entry.second);
-        m_Statements.clear();
-        m_Db = nullptr;
-    }
-
-    sqlite3* m_Db = nullptr;
-    std::unordered_map<std::string, sqlite3_stmt*> m_Statements;
     std::string m_Shape;
     std::vector<std::pair<size_t, size_t>> m_Numbers;
 };

@@ -59,15 +59,6 @@ bool IsDomesticLeague(const TCompetitionFacts& facts)
     return (facts.type == 0 || facts.type == CCOMPTYPE_LEAGUECONTINUATION) && facts.locale == 0;
 }
 
-int CountRows(const std::string& sql)
-{
-    sqlite3_stmt* stmt = gDB.PrepareQuery(sql);
-    int count = 0;
-    while (gDB.StepQuery(stmt) == CSQL_ROW) ++count;
-    gDB.FinalizeQuery(stmt);
-    return count;
-}
-
 // Next season's division for the clubs, in one batch.
 void SetDivisions(const std::vector<int>& clubs, int divisionId)
 {

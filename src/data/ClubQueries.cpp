@@ -30,15 +30,6 @@ void AddQuickClubs(const std::string& sql)
     gDB.FinalizeQuery(stmt);
 }
 
-int CountRows(const std::string& sql)
-{
-    sqlite3_stmt* stmt = gDB.PrepareQuery(sql);
-    int count = 0;
-    while (gDB.StepQuery(stmt) == CSQL_ROW) ++count;
-    gDB.FinalizeQuery(stmt);
-    return count;
-}
-
 int FirstInt(const std::string& sql, const char* column)
 {
     sqlite3_stmt* stmt = gDB.PrepareQuery(sql);

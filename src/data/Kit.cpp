@@ -51,18 +51,7 @@ void DebugStep(const std::string& text)
 
 // A random colour for the skin's two marked areas: never one of the five colours that would clash with the
 // body, and the caller keeps the two apart.
-int RandomAccessoryColour()
-{
-    int colour = Rand(0, 23);
-    switch (colour) {
-    case 3: return 0;
-    case 6: return 1;
-    case 12: return 2;
-    case 15: return 5;
-    case 20: return 9;
-    default: return colour;
-    }
-}
+int RandomAccessoryColour() { return BootColourSubstitute(Rand(0, 23)); }
 
 // Lays the picture over the canvas at its top left corner with the given opacity, as alpha blending would on
 // the screen; where the canvas is transparent the picture's own coverage shows.
@@ -87,6 +76,18 @@ void DrawOver(TPixmap& canvas, const TPixmap& picture, float opacity)
 }
 
 } // namespace
+
+int BootColourSubstitute(int colour)
+{
+    switch (colour) {
+    case 3: return 0;
+    case 6: return 1;
+    case 12: return 2;
+    case 15: return 5;
+    case 20: return 9;
+    default: return colour;
+    }
+}
 
 TKit TKit::CreateById(int clubId, int kind)
 {

@@ -12,6 +12,10 @@ enum {
 // Width and height of a club shield picture.
 enum { CSHIELD_WIDTH = 60, CSHIELD_HEIGHT = 80 };
 
+// The colour a boot or another marked area of the skin wears for a kit palette colour: the five that would
+// clash with the body (3, 6, 12, 15 and 20) become 0, 1, 2, 5 and 9; every other colour stays.
+int BootColourSubstitute(int colour);
+
 class TKit {
 public:
     int m_Style = 0;  // the kit and shield templates of this number

@@ -64,6 +64,15 @@ int GetNextId(const std::string& table)
     return highest + 1;
 }
 
+int CountRows(const std::string& sql)
+{
+    sqlite3_stmt* stmt = gDB.PrepareQuery(sql);
+    int count = 0;
+    while (gDB.StepQuery(stmt) == CSQL_ROW) ++count;
+    gDB.FinalizeQuery(stmt);
+    return count;
+}
+
 int GetDbInt(const std::string& column, const std::string& table, int id)
 {
     return ReadColumn(column, table, id, 0, [&](sqlite3_stmt* stmt) { return gDB.PInt(stmt, column); });

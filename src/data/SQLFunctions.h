@@ -5,6 +5,8 @@
 
 // The highest id of the table plus 1; 1 for an empty table.
 int GetNextId(const std::string& table);
+// The number of rows the statement gives; 0 when it cannot be prepared.
+int CountRows(const std::string& sql);
 
 // The column of the row with that id; 0, 0.0 or "" when id is below 1, no row has it or the value is
 // NULL or empty.

@@ -57,24 +57,7 @@ int vex_TComboBox::Render(float x, float y)
     return vex_TGadget::Render(x, y);
 }
 
-int vex_TComboBox::UpdateMouseOver(int x, int y)
-{
-    vex_GUI::SetCursor(CURSOR_MOUSEOVER);
-    return vex_TGadget::UpdateMouseOver(x, y);
-}
-
-int vex_TComboBox::UpdateMouseDown(int x, int y)
-{
-    vex_GUI::SetCursor(CURSOR_MOUSEDOWN);
-    return vex_TGadget::UpdateMouseDown(x, y);
-}
-
-int vex_TComboBox::UpdateMouseRelease(int x, int y)
-{
-    const int bx = int(float(x) + gX), by = int(float(y) + gY);
-    Open(bx, DropDownY(by, gH, gMenu ? gMenu->gH : 0));
-    return vex_TGadget::UpdateMouseRelease(x, y);
-}
+std::shared_ptr<vex_TDropDownPopup> vex_TComboBox::Popup() const { return gMenu; }
 
 int vex_TComboBox::SetIconWidth(int w)
 {
@@ -162,21 +145,6 @@ int vex_TComboBox::SetExtra(int i, const vex_TObject& x) { return gMenu ? gMenu-
 int vex_TComboBox::SetData(int i, int d) { return gMenu ? gMenu->SetData(i, d) : 0; }
 int vex_TComboBox::SetIcon(int i, const TImagePtr& image) { return gMenu ? gMenu->SetIcon(i, image) : 0; }
 
-int vex_TComboBox::Open(int x, int y)
-{
-    if (!gMenu) return 0;
-    gMenu->Activate(x, y);
-    PostGuiEvent(EVENT_GADGETOPEN, Self(), 1, 0, 0, vex_TObject(vex_TGadgetPtr(gMenu)));
-    return 0;
-}
-
-int vex_TComboBox::Close()
-{
-    if (!gMenu) return 0;
-    gMenu->Hide();
-    return gMenu->Deactivate();
-}
-
 vex_TComboBoxPtr vex_TComboBox::Create(const std::string& name, const std::string& text, int x, int y, int w, int h,
                                        int mw, int mh, int ih, const vex_TGadgetPtr& parent)
 {
@@ -199,29 +167,9 @@ int vex_TComboMenu::Render(float x, float y)
         const vex_TColour& c = combo->gColour;
         gTable->SetColour(int(float(c[0]) * 0.75f), int(float(c[1]) * 0.75f), int(float(c[2]) * 0.75f), 0, -1);
     }
-    ::SetColour(gColour[0], gColour[1], gColour[2]);
-    ::SetAlpha(gAlpha);
     SetImageFont(gFont);
-    DrawNineSlice(ComboSkins().menu, kTile, float(int(x + gX)), float(int(y + gY)), gW, gH);
+    DrawFrame(ComboSkins().menu, kTile, x, y);
     return vex_TGadget::Render(x, y);
-}
-
-int vex_TComboMenu::Update(int x, int y)
-{
-    vex_TGadget::Update(x, y);
-    ProcessEvents();
-    // A press that the list did not take closes the menu without a choice.
-    if (vex_GUI::ActiveGadget(this) && MouseDown(MOUSE_LEFT) && !gHidden) UpdateMouseDown(x, y);
-    return 0;
-}
-
-int vex_TComboMenu::UpdateMouseDown(int x, int y)
-{
-    vex_TGadget::UpdateMouseDown(x, y);
-    // Held on, the press comes back every frame; only the first one closes the menu.
-    if (gHidden) return 0;
-    PostGuiEvent(EVENT_GADGETCLOSE, Self(), 0, 0, 0, vex_TObject(Self()));
-    return Hide();
 }
 
 int vex_TComboMenu::Refresh()
@@ -287,16 +235,6 @@ int vex_TComboMenu::SetText(int i, const std::string& text) { return gTable ? gT
 int vex_TComboMenu::SetExtra(int i, const vex_TObject& x) { return gTable ? gTable->SetExtra(i, x) : 0; }
 int vex_TComboMenu::SetData(int i, int d) { return gTable ? gTable->SetData(i, d) : 0; }
 int vex_TComboMenu::SetIcon(int i, const TImagePtr& image) { return gTable ? gTable->SetImage(i, 0, image) : 0; }
-
-int vex_TComboMenu::Activate(int x, int y)
-{
-    gX = float(x);
-    gY = float(y);
-    Show();
-    vex_GUI::SetActiveGadget(Self());
-    PostGuiEvent(EVENT_GADGETOPEN, Self(), 1, 0, 0);
-    return 0;
-}
 
 int vex_TComboMenu::Deactivate()
 {

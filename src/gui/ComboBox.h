@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "gui/DropDown.h"
 #include "gui/Gadget.h"
 #include "gui/GuiEvent.h"
 #include "gui/LayoutLoader.h"
@@ -17,7 +18,7 @@ using vex_TComboMenuPtr = std::shared_ptr<vex_TComboMenu>;
 
 // Item indices: -2 stands for the chosen item; others outside 0 .. count - 1 are ignored by setters and give
 // "", 0 or null from getters.
-class vex_TComboBox : public vex_TGadget {
+class vex_TComboBox : public vex_TDropDownBox {
 public:
     std::string gDefText;  // shown while nothing is chosen
     std::string gText;
@@ -27,9 +28,6 @@ public:
     vex_TComboMenuPtr gMenu;
 
     int Render(float x, float y) override;
-    int UpdateMouseOver(int x, int y) override;
-    int UpdateMouseDown(int x, int y) override;
-    int UpdateMouseRelease(int x, int y) override;
 
     virtual int SetIconWidth(int w);
     virtual int SetBoxText(const std::string& text);
@@ -53,28 +51,27 @@ public:
     virtual int SetExtra(int i, const vex_TObject& x);
     virtual int SetData(int i, int d);
     virtual int SetIcon(int i, const TImagePtr& image);
-    virtual int Open(int x, int y);
-    virtual int Close();
 
     static vex_TComboBoxPtr Create(const std::string& name, const std::string& text, int x, int y, int w, int h,
                                    int mw, int mh, int ih, const vex_TGadgetPtr& parent);
     static int RefreshSkin();
     static const vex_TSkinTiles& Skin();
     static TImagePtr Arrow();
+
+protected:
+    std::shared_ptr<vex_TDropDownPopup> Popup() const override;
 };
 
-class vex_TComboMenu : public vex_TGadget {
+class vex_TComboMenu : public vex_TDropDownPopup {
 public:
     std::shared_ptr<vex_TTable> gTable;
     int gMaxH = 0;
     std::weak_ptr<vex_TComboBox> gCombo;  // weak: the box holds its menu
 
     int Render(float x, float y) override;
-    int Update(int x, int y) override;
-    int UpdateMouseDown(int x, int y) override;
     int Refresh() override;
+    int ProcessEvents() override;
 
-    virtual int ProcessEvents();
     virtual int SetIconWidth(int w);
     virtual int AddItem(const std::string& text, int data, const vex_TObject& extra, const TImagePtr& icon);
     virtual int RemoveItem(int i);
@@ -91,8 +88,7 @@ public:
     virtual int SetExtra(int i, const vex_TObject& x);
     virtual int SetData(int i, int d);
     virtual int SetIcon(int i, const TImagePtr& image);
-    virtual int Activate(int x, int y);
-    virtual int Deactivate();
+    int Deactivate() override;
     vex_TComboBoxPtr GetCombo() const { return gCombo.lock(); }
 
     static vex_TComboMenuPtr Create(const std::string& name, int x, int y, int w, int h, int ih,

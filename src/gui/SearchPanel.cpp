@@ -36,24 +36,7 @@ int vex_TSearchBox::Render(float x, float y)
     return vex_TGadget::Render(x, y);
 }
 
-int vex_TSearchBox::UpdateMouseOver(int x, int y)
-{
-    vex_GUI::SetCursor(CURSOR_MOUSEOVER);
-    return vex_TGadget::UpdateMouseOver(x, y);
-}
-
-int vex_TSearchBox::UpdateMouseDown(int x, int y)
-{
-    vex_GUI::SetCursor(CURSOR_MOUSEDOWN);
-    return vex_TGadget::UpdateMouseDown(x, y);
-}
-
-int vex_TSearchBox::UpdateMouseRelease(int x, int y)
-{
-    const int bx = int(float(x) + gX), by = int(float(y) + gY);
-    Open(bx, DropDownY(by, gH, gSearchPanel ? gSearchPanel->gH : 0));
-    return vex_TGadget::UpdateMouseRelease(x, y);
-}
+std::shared_ptr<vex_TDropDownPopup> vex_TSearchBox::Popup() const { return gSearchPanel; }
 
 int vex_TSearchBox::SetIconWidth(int w)
 {
@@ -131,21 +114,6 @@ int vex_TSearchBox::Search(const std::string& text)
     return 0;
 }
 
-int vex_TSearchBox::Open(int x, int y)
-{
-    if (!gSearchPanel) return 0;
-    gSearchPanel->Activate(x, y);
-    PostGuiEvent(EVENT_GADGETOPEN, Self(), 1, 0, 0, vex_TObject(vex_TGadgetPtr(gSearchPanel)));
-    return 0;
-}
-
-int vex_TSearchBox::Close()
-{
-    if (!gSearchPanel) return 0;
-    gSearchPanel->Hide();
-    return gSearchPanel->Deactivate();
-}
-
 vex_TSearchBoxPtr vex_TSearchBox::Create(const std::string& name, int x, int y, int w, int h, int pw, int ph,
                                          int ih, int nullData, const vex_TGadgetPtr& parent)
 {
@@ -169,28 +137,8 @@ const vex_TSkinTiles& vex_TSearchBox::Skin() { return SearchSkins().box; }
 int vex_TSearchPanel::Render(float x, float y)
 {
     if (gHidden) return 0;
-    ::SetColour(gColour[0], gColour[1], gColour[2]);
-    ::SetAlpha(gAlpha);
-    DrawNineSlice(SearchSkins().panel, kTile, float(int(x + gX)), float(int(y + gY)), gW, gH);
+    DrawFrame(SearchSkins().panel, kTile, x, y);
     return vex_TGadget::Render(x, y);
-}
-
-int vex_TSearchPanel::Update(int x, int y)
-{
-    vex_TGadget::Update(x, y);
-    ProcessEvents();
-    // A press that no child took closes the panel without a choice.
-    if (vex_GUI::ActiveGadget(this) && MouseDown(MOUSE_LEFT) && !gHidden) UpdateMouseDown(x, y);
-    return 0;
-}
-
-int vex_TSearchPanel::UpdateMouseDown(int x, int y)
-{
-    vex_TGadget::UpdateMouseDown(x, y);
-    // Held on, the press comes back every frame; only the first one closes the panel.
-    if (gHidden) return 0;
-    PostGuiEvent(EVENT_GADGETCLOSE, Self(), 0, 0, 0, vex_TObject(Self()));
-    return Hide();
 }
 
 int vex_TSearchPanel::ProcessEvents()
@@ -210,16 +158,6 @@ int vex_TSearchPanel::ProcessEvents()
             SelectItem(text ? *text : "", event->gData, gResults->GetImage(-2, 0));
         }
     }
-    return 0;
-}
-
-int vex_TSearchPanel::Activate(int x, int y)
-{
-    gX = float(x);
-    gY = float(y);
-    Show();
-    vex_GUI::SetActiveGadget(Self());
-    PostGuiEvent(EVENT_GADGETOPEN, Self(), 1, 0, 0);
     return 0;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "gui/Button.h"
+#include "gui/DropDown.h"
 #include "gui/Gadget.h"
 #include "gui/LayoutLoader.h"
 #include "gui/Skin.h"
@@ -19,7 +20,7 @@ using vex_TSearchPanelPtr = std::shared_ptr<vex_TSearchPanel>;
 // The game's search: called with the box and the typed text; it fills the results itself.
 using vex_TSearchHook = std::function<int(const vex_TSearchBoxPtr& box, const std::string& text)>;
 
-class vex_TSearchBox : public vex_TGadget {
+class vex_TSearchBox : public vex_TDropDownBox {
 public:
     std::string gText;  // "[None]" while nothing is chosen
     int gData = 0;
@@ -31,9 +32,6 @@ public:
     vex_TSearchPanelPtr gSearchPanel;
 
     int Render(float x, float y) override;
-    int UpdateMouseOver(int x, int y) override;
-    int UpdateMouseDown(int x, int y) override;
-    int UpdateMouseRelease(int x, int y) override;
 
     virtual int SetIconWidth(int w);
     virtual int SetText(const std::string& text);
@@ -47,16 +45,17 @@ public:
     virtual int SetAll(const std::string& text, int data, const TImagePtr& icon);
     virtual int SetSearch(const vex_TSearchHook& hook);
     virtual int Search(const std::string& text);
-    virtual int Open(int x, int y);
-    virtual int Close();
 
     static vex_TSearchBoxPtr Create(const std::string& name, int x, int y, int w, int h, int pw, int ph, int ih,
                                     int nullData, const vex_TGadgetPtr& parent);
     static int RefreshSkin();
     static const vex_TSkinTiles& Skin();
+
+protected:
+    std::shared_ptr<vex_TDropDownPopup> Popup() const override;
 };
 
-class vex_TSearchPanel : public vex_TGadget {
+class vex_TSearchPanel : public vex_TDropDownPopup {
 public:
     std::weak_ptr<vex_TSearchBox> gSearchBox;  // weak: the box holds its panel
     vex_TTextFieldPtr gSearch;
@@ -64,12 +63,9 @@ public:
     vex_TButtonPtr gNull;
 
     int Render(float x, float y) override;
-    int Update(int x, int y) override;
-    int UpdateMouseDown(int x, int y) override;
+    int ProcessEvents() override;
 
-    virtual int ProcessEvents();
-    virtual int Activate(int x, int y);
-    virtual int Deactivate();
+    int Deactivate() override;
     virtual int SelectItem(const std::string& text, int data, const TImagePtr& icon);
     vex_TSearchBoxPtr GetSearchBox() const { return gSearchBox.lock(); }
 

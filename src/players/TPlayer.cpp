@@ -43,18 +43,6 @@ float AxisScale(float size, float extent, const char* axis)
     return size / extent;
 }
 
-int BootColourSubstitute(int colour)
-{
-    switch (colour) {
-    case 3: return 0;
-    case 6: return 1;
-    case 12: return 2;
-    case 15: return 5;
-    case 20: return 9;
-    default: return colour;
-    }
-}
-
 uint32_t Rgb(int red, int green, int blue) { return PixelARGB(red, green, blue); }
 
 } // namespace

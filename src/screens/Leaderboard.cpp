@@ -1,8 +1,6 @@
 // The leaderboard of career statistics, online over libcurl and offline from the save.
 #include "screens/Leaderboard.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -31,6 +29,7 @@
 #include "shell/MoneyHelpers.h"
 #include "shell/ScreenSwitching.h"
 #include "shell/StatCheckSum.h"
+#include "shell/WebLinks.h"
 
 int gLeaderboardOnline = 1;
 std::string cLeaderboardHost;
@@ -70,50 +69,6 @@ std::string ServiceBase()
     if (host.empty()) return "";
     if (host.find("://") == std::string::npos) host = "https://" + host;
     return host;
-}
-
-struct TReply {
-    std::string body;
-    bool tooLong = false;
-};
-
-size_t CollectReply(char* data, size_t size, size_t count, void* target)
-{
-    auto* reply = static_cast<TReply*>(target);
-    const size_t bytes = size * count;
-    if (reply->body.size() + bytes > kLeaderboardMaxReply) {
-        reply->tooLong = true;
-        return 0;  // ends the transfer
-    }
-    reply->body.append(data, bytes);
-    return bytes;
-}
-
-// One GET; the reply's body, or false with libcurl's error text.
-bool Fetch(const std::string& url, std::string& body, std::string& error)
-{
-    body.clear();
-    CURL* curl = curl_easy_init();
-    if (!curl) {
-        error = "no curl handle";
-        return false;
-    }
-    TReply reply;
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(cNetTimeOut));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, long(cNetTimeOut));
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, CollectReply);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply);
-    const CURLcode result = curl_easy_perform(curl);
-    curl_easy_cleanup(curl);
-    if (result != CURLE_OK) {
-        error = reply.tooLong ? "reply longer than 1 MB" : curl_easy_strerror(result);
-        return false;
-    }
-    body = std::move(reply.body);
-    return true;
 }
 
 // A whole number of the reply, 0 when it does not read as one.
@@ -283,7 +238,7 @@ int SubmitStats()
     const std::string url = base + "/leaderboards/krv2010_submit.php" + query;
     WriteLog(url + "&mdfive=********************************");
     std::string body, error;
-    if (!Fetch(url + "&mdfive=" + check, body, error)) WriteLog("Submit failed: " + error);
+    if (!HttpGet(url + "&mdfive=" + check, body, error, kLeaderboardMaxReply)) WriteLog("Submit failed: " + error);
     if (body.find("Stats submitted!") != std::string::npos) {
         WriteLog("Stats submitted");
     } else {
@@ -313,7 +268,7 @@ int RetrieveLeaderboard()
     const std::string url = base + "/leaderboards/krv2010_leaderboard.php?sortby=" + key.column + "&ascdesc=" + key.order;
     WriteLog(url);
     std::string body, error;
-    if (!Fetch(url, body, error)) {
+    if (!HttpGet(url, body, error, kLeaderboardMaxReply)) {
         WriteLog("RetrieveLeaderboard: " + error, LOG_ERROR);
         CouldNotRetrieve(table);
         return 0;

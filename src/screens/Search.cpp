@@ -22,6 +22,7 @@
 #include "gui/TextField.h"
 #include "platform/Log.h"
 #include "screens/PersonScreen.h"
+#include "screens/SquadList.h"
 #include "shell/GadgetHandles.h"
 #include "shell/MoneyHelpers.h"
 #include "shell/ScreenSwitching.h"
@@ -146,19 +147,6 @@ const TView& ViewColumns(int view)
     return kViews[std::clamp(view, 0, 6)];
 }
 
-std::string InjuryText(int type)
-{
-    static const char* const kTypes[] = {"Slight", "Moderate", "Bad", "Serious"};
-    return type >= 1 && type <= 4 ? GetLocaleText(kTypes[type - 1]) : "";
-}
-
-std::string InjuryLengthText(int days)
-{
-    if (days == 0) return "";
-    if (days <= 14) return std::to_string(days) + GetLocaleText("sla_days");
-    return std::to_string(days / 7) + GetLocaleText("sla_weeks");
-}
-
 std::vector<std::string> ResultRow(const TPerson& p, int view)
 {
     const std::string dash = "-";
@@ -176,7 +164,7 @@ std::vector<std::string> ResultRow(const TPerson& p, int view)
     }
     std::vector<std::string> row = {std::to_string(p.m_SquadNumber), p.GetFullName(), p.GetPosString(),
                                     p.GetSideString()};
-    auto add = [&row](std::initializer_list<std::string> cells) { row.insert(row.end(), cells); };
+    auto add = [&row](const std::vector<std::string>& cells) { row.insert(row.end(), cells.begin(), cells.end()); };
     switch (view) {
     case 1: {
         const bool keeper = p.m_Position < 2 && p.m_SecondPosition < 2;
@@ -193,14 +181,8 @@ std::vector<std::string> ResultRow(const TPerson& p, int view)
              Whole(p.m_EnergyF)});
         break;
     case 3:
-        add({Whole(p.m_AbPotentialF), std::to_string(p.m_AbConsistency), std::to_string(p.m_AbAggression),
-             std::to_string(p.m_AbDetermination), std::to_string(p.m_Ego), std::to_string(p.m_Flamboyance),
-             std::to_string(p.m_Intelligence), Whole(p.m_Confidence), Whole(p.m_EnergyF)});
-        break;
     case 4:
-        add({Whole(p.m_FreeTime), Whole(p.m_Gambling), Whole(p.m_Alcohol), Whole(p.m_Drugs),
-             InjuryText(p.m_InjuryType), InjuryLengthText(p.m_InjuryLength), std::to_string(p.GetAge()),
-             Whole(p.m_EnergyF)});
+        add(SquadMentalAndHealthCells(p, view));
         break;
     case 5: {
         const bool keeper = p.m_Position == 1 || p.m_SecondPosition == 1;

@@ -51,19 +51,6 @@ std::string SkillOrDash(const TPerson& p, float value)
 
 bool IsKeeper(const TPerson& p) { return p.m_Position == 1 || p.m_SecondPosition == 1; }
 
-std::string InjuryKind(int type)
-{
-    static const char* const kKinds[] = {"Slight", "Moderate", "Bad", "Serious"};
-    return type >= 1 && type <= 4 ? GetLocaleText(kKinds[type - 1]) : "";
-}
-
-std::string InjuryLength(int days)
-{
-    if (days <= 0) return "";
-    if (days <= 14) return std::to_string(days) + GetLocaleText("sla_days");
-    return std::to_string(days / 7) + GetLocaleText("sla_weeks");
-}
-
 struct TViewColumns {
     std::vector<std::string> headings;
     std::vector<int> widths;
@@ -156,6 +143,19 @@ TPersonPtr LoadCurrentPerson(int id)
 
 } // namespace
 
+std::vector<std::string> SquadMentalAndHealthCells(const TPerson& p, int view)
+{
+    if (view == 3)
+        return {Whole(p.m_AbPotentialF), std::to_string(p.m_AbConsistency), std::to_string(p.m_AbAggression),
+                std::to_string(p.m_AbDetermination), std::to_string(p.m_Ego), std::to_string(p.m_Flamboyance),
+                std::to_string(p.m_Intelligence), Whole(p.m_Confidence), Whole(p.m_EnergyF)};
+    if (view == 4)
+        return {Whole(p.m_FreeTime), Whole(p.m_Gambling), Whole(p.m_Alcohol), Whole(p.m_Drugs),
+                GetInjuryTypeText(p.m_InjuryType), GetInjuryLengthShortText(p.m_InjuryLength),
+                std::to_string(p.GetAge()), Whole(p.m_EnergyF)};
+    return {};
+}
+
 std::vector<std::string> SquadRowCells(const TPerson& p, int view)
 {
     const std::shared_ptr<TClub> club = CurrentClubOrDummy();
@@ -164,7 +164,7 @@ std::vector<std::string> SquadRowCells(const TPerson& p, int view)
         GetFormationPositionName(p.m_SelectionNo, club->m_Formation ? *club->m_Formation : noFormation);
     const std::vector<std::string> first = {place, p.GetFullName(), p.GetPosString(), p.GetSideString()};
     std::vector<std::string> cells = first;
-    auto add = [&](std::initializer_list<std::string> rest) { cells.insert(cells.end(), rest.begin(), rest.end()); };
+    auto add = [&](const std::vector<std::string>& rest) { cells.insert(cells.end(), rest.begin(), rest.end()); };
     switch (view) {
     case 0: {
         int apps = 0, goals = 0, motm = 0;
@@ -193,14 +193,8 @@ std::vector<std::string> SquadRowCells(const TPerson& p, int view)
              Whole(p.m_AbWeakFootF), Whole(p.m_EnergyF)});
         break;
     case 3:
-        add({Whole(p.m_AbPotentialF), std::to_string(p.m_AbConsistency), std::to_string(p.m_AbAggression),
-             std::to_string(p.m_AbDetermination), std::to_string(p.m_Ego), std::to_string(p.m_Flamboyance),
-             std::to_string(p.m_Intelligence), Whole(p.m_Confidence), Whole(p.m_EnergyF)});
-        break;
     case 4:
-        add({Whole(p.m_FreeTime), Whole(p.m_Gambling), Whole(p.m_Alcohol), Whole(p.m_Drugs),
-             InjuryKind(p.m_InjuryType), InjuryLength(p.m_InjuryLength), std::to_string(p.GetAge()),
-             Whole(p.m_EnergyF)});
+        add(SquadMentalAndHealthCells(p, view));
         break;
     case 5:
         if (IsKeeper(p))

@@ -26,3 +26,6 @@ int SquadListPersonSelected();
 int SquadListPersonActivated();
 // The texts of one row of the squad table in the view (0 to 6), without the icon.
 std::vector<std::string> SquadRowCells(const TPerson& person, int view);
+// The cells after the first four of the Mental (3) and the Health (4) view, which the player search shows
+// too; none for another view.
+std::vector<std::string> SquadMentalAndHealthCells(const TPerson& person, int view);

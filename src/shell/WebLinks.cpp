@@ -23,10 +23,22 @@ std::string cGoalsURL;
 
 namespace {
 
+struct TReply {
+    std::string& body;
+    size_t maxBytes;  // 0: no limit
+    bool tooLong = false;
+};
+
 size_t CollectBody(char* data, size_t size, size_t count, void* target)
 {
-    static_cast<std::string*>(target)->append(data, size * count);
-    return size * count;
+    auto* reply = static_cast<TReply*>(target);
+    const size_t bytes = size * count;
+    if (reply->maxBytes > 0 && reply->body.size() + bytes > reply->maxBytes) {
+        reply->tooLong = true;
+        return 0;  // ends the transfer
+    }
+    reply->body.append(data, bytes);
+    return bytes;
 }
 
 void DebugStep(const std::string& text)
@@ -80,7 +92,7 @@ void LoadWebAddresses(const std::string& path)
 
 void SetSpawnProgram(TSpawnProgram spawn) { gSpawnProgram = spawn ? std::move(spawn) : SpawnDetached; }
 
-bool HttpGet(const std::string& url, std::string& body, std::string& error)
+bool HttpGet(const std::string& url, std::string& body, std::string& error, size_t maxBytes)
 {
     body.clear();
     error.clear();
@@ -102,15 +114,16 @@ bool HttpGet(const std::string& url, std::string& body, std::string& error)
         curl_easy_setopt(curl, CURLOPT_PORT, long(cPort));
     DebugStep("Curl CURLOPT_URL");
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    TReply reply{body, maxBytes};
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, CollectBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply);
     DebugStep("Curl.Perform()");
     const CURLcode result = curl_easy_perform(curl);
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     curl_easy_cleanup(curl);
     if (result != CURLE_OK) {
-        error = curl_easy_strerror(result);
+        error = reply.tooLong ? "reply longer than " + std::to_string(maxBytes) + " bytes" : curl_easy_strerror(result);
         body.clear();
         return false;
     }

@@ -17,8 +17,9 @@ extern std::string cGoalsURL;
 void LoadWebAddresses(const std::string& path);
 
 // One GET with the program's network settings (cNetTimeOut, cProxy, cPort). True with the body when the
-// server answered with a status below 400; else false with the error text.
-bool HttpGet(const std::string& url, std::string& body, std::string& error);
+// server answered with a status below 400; else false with the error text. A body longer than maxBytes
+// (0: no limit) ends the transfer and fails.
+bool HttpGet(const std::string& url, std::string& body, std::string& error, size_t maxBytes = 0);
 
 // The start screen's update button: asks the version file and offers the release page when it names a
 // newer version. 1 when the request failed, else 0.

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "SkinCareerFixture.h"
+#include "base/ProgramValues.h"
 #include "gui/Button.h"
 #include "gui/ComboBox.h"
 #include "gui/Table.h"
@@ -361,6 +362,20 @@ TEST_F(LeaderboardTest, AShortOrJunkReplyStopsCleanlyAndNoServiceGivesTheCouldNo
     server->boardReply = huge;
     EXPECT_EQ(RetrieveLeaderboard(), 0);
     EXPECT_EQ(Table()->CountItems(), 1);
+}
+
+TEST_F(LeaderboardTest, TheTableIsAskedThroughTheProxyOfTheSettings)
+{
+    cProxy = "127.0.0.1:" + std::to_string(server->Port());
+    cLeaderboardHost = "http://leaderboard.invalid";
+    server->boardReply = Record("A B", "Abe", "1", "1");
+    EXPECT_EQ(RetrieveLeaderboard(), 1);
+    cProxy.clear();
+    EXPECT_EQ(Table()->CountItems(), 1);
+    EXPECT_EQ(Cell(0, 1), "Abe");
+    ASSERT_FALSE(server->Requests().empty());
+    EXPECT_EQ(server->Requests().back(),
+              "http://leaderboard.invalid/leaderboards/krv2010_leaderboard.php?sortby=worldstatus&ascdesc=DESC");
 }
 
 TEST_F(LeaderboardTest, OfflineTheSavesBestAreRankedAndAUserOutsideThemIsListedAtHisPlace)

@@ -368,6 +368,22 @@ TEST_F(StartUpWiringTest, EveryTextTheScreensShowHasItsEnglish)
     }
 }
 
+// A suite of its own, on the same wiring: clearing empties the handles the other tests read.
+class StartUpWiringClearTest : public StartUpWiringTest {};
+
+TEST_F(StartUpWiringClearTest, ClearingEmptiesEveryHandleLookedUpOrMade)
+{
+    int filled = 0;
+    for (const TGadgetLookUp& lookUp : GadgetLookUps()) filled += lookUp.Handle() != nullptr;
+    for (const TMadeGadget& made : MadeGadgets()) filled += made.Handle() != nullptr;
+    EXPECT_EQ(filled, 579 + 82);
+    ClearGadgetHandles();
+    for (const TGadgetLookUp& lookUp : GadgetLookUps()) EXPECT_EQ(lookUp.Handle(), nullptr) << lookUp.path;
+    for (const TMadeGadget& made : MadeGadgets())
+        EXPECT_EQ(made.Handle(), nullptr) << made.parent << "/" << made.name;
+    EXPECT_EQ(gh_copyrightpanel_btn_update[4], nullptr);
+}
+
 // A skin of two panels, one named in other letter case and one whose combo box is a button: the wiring
 // runs through every stage without the rest, leaving null handles where the gadgets are missing or of
 // another kind.

@@ -149,6 +149,20 @@ TEST(TextHelpers, InjuriesReadInDaysUpToAMonthThenInWholeMonths)
     for (const Case& c : cases) EXPECT_EQ(GetInjuryLengthText(c.days), prefix + c.duration) << c.days;
 }
 
+TEST(TextHelpers, ASquadTableShowsAnInjuryInDaysUpToTwoWeeksThenInWholeWeeksAndNoneAsNothing)
+{
+    struct Case { int days; std::string text; };
+    const Case cases[] = {
+        {-3, ""}, {0, ""}, {1, "1" + L("sla_days")}, {14, "14" + L("sla_days")}, {15, "2" + L("sla_weeks")},
+        {20, "2" + L("sla_weeks")}, {21, "3" + L("sla_weeks")},
+    };
+    for (const Case& c : cases) EXPECT_EQ(GetInjuryLengthShortText(c.days), c.text) << c.days;
+    EXPECT_EQ(GetInjuryTypeText(0), "");
+    EXPECT_EQ(GetInjuryTypeText(1), L("Slight"));
+    EXPECT_EQ(GetInjuryTypeText(4), L("Serious"));
+    EXPECT_EQ(GetInjuryTypeText(5), "");
+}
+
 TEST(TextHelpers, FloatsAreCutNotRoundedAfterTheirDecimals)
 {
     struct Case { float value; int decimals; const char* text; };

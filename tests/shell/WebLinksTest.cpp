@@ -167,6 +167,21 @@ TEST_F(WebLinksTest, ANotFoundPageAndAClosedPortAreNoConnection)
     EXPECT_TRUE(m_Spawned.empty());
 }
 
+TEST_F(WebLinksTest, AGetWithALimitReadsABodyUpToItAndFailsPastIt)
+{
+    TLocalServer server({{"/page", {200, std::string(1000, 'x')}}});
+    struct TCase {
+        size_t maxBytes;
+        bool read;
+    } cases[] = {{0, true}, {1000, true}, {999, false}};
+    for (const TCase& c : cases) {
+        std::string body = "old", error;
+        EXPECT_EQ(HttpGet(server.Url("/page"), body, error, c.maxBytes), c.read) << c.maxBytes;
+        EXPECT_EQ(body.size(), c.read ? 1000u : 0u) << c.maxBytes;
+        EXPECT_EQ(error.empty(), c.read) << error;
+    }
+}
+
 TEST_F(WebLinksTest, APageOpensAsOneArgumentAfterFullScreenWasLeftAndOnlyOverHttp)
 {
     TLocalServer server({{"/forum", {200, "forum"}}, {"/empty", {200, ""}}});
