@@ -5,6 +5,7 @@
 
 #include "base/Localisation.h"
 #include "base/ProgramValues.h"
+#include "base/ScreenMessageCall.h"
 #include "base/UserIdentity.h"
 #include "career/MatchReport.h"
 #include "data/FixtureData.h"
@@ -15,7 +16,6 @@
 #include "platform/Random.h"
 #include "players/PlayerMatch.h"
 #include "players/TPlayer.h"
-#include "shell/ScreenMessage.h"
 
 namespace {
 
@@ -153,7 +153,7 @@ int TPlayer::AddCard(int card)
     if (!ChannelPlaying(e.channelCrowd4)) e.channelCrowd4 = PlaySound(e.soundBoo, e.channelCrowd4);
     const std::string name = m_Person->GetKnownName();
     auto message = [](const char* key) {
-        TScreenMessage::Create(GetLocaleText(key), 5, 3, gScreenWidth / 2, gScreenHeight - 150, 0, 0, 1);
+        ShowScreenMessage(GetLocaleText(key), 5, 3, gScreenWidth / 2, gScreenHeight - 150, 0, 0, 1);
     };
     if (card == 1) {
         message("Yellow Card");
