@@ -54,6 +54,16 @@ protected:
         }
     }
 
+    // Steps of the match itself: every object records its frame, then plays.
+    void Play(int steps)
+    {
+        for (int n = 1; n <= steps; ++n) {
+            gMatchEngine->replayframecount += 1;
+            gMillisecs += gUpdateStepMs;
+            TGameObject::UpdateAll();
+        }
+    }
+
     std::string SavedBytes(const std::string& name)
     {
         std::string bytes;
@@ -143,7 +153,10 @@ TEST_F(ReplayFileTest, ASavedMatchReadsBackWithTheSameHeaderAndFrames)
     gMatchEngine->mowtype = 3;
     gMatchEngine->weathertype = 2;
     gKitCombination = 5;
-    Record(6);
+    gMatchEngine->cReplayLength = 160;
+    PlaceBall(3, 4);
+    m_Ball->vecVelocity.SetXYZ(2, 1, 1);
+    Play(40);
     const std::string name = TReplay::CreateReplay();
     ASSERT_EQ(name, Word() + "_01.rep");
     const std::string bytes = SavedBytes(name);
@@ -164,7 +177,9 @@ TEST_F(ReplayFileTest, ASavedMatchReadsBackWithTheSameHeaderAndFrames)
     EXPECT_EQ(header.spare5, "-");
     const std::vector<TReplayFrame> recorded = AllFrames();
     ASSERT_EQ(frames.size(), recorded.size());
+    ASSERT_EQ(recorded.size(), 23u * 11);
     for (size_t n = 0; n < frames.size(); ++n) ExpectSameFrame(frames[n], recorded[n]);
+    EXPECT_NE(recorded.front().x, recorded[10].x);  // the ball moved
     // A frame record is its line and 88 bytes.
     size_t expected = 0;
     for (const TReplayFrame& frame : recorded) expected += frame.obText.size() + 2 + 88;
