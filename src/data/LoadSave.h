@@ -26,8 +26,9 @@ int CreateNewSaveDatabase(int quickMatch);
 // Replaces the working database with a copy of the save file at path. The copy is checked and must hold
 // gamedata row 1; otherwise the previous working database stays and the result is 0. 1 when loaded.
 int LoadDatabaseFile(const std::string& path);
-// Why a save file cannot be a career: a table the career reads is missing, the user's person or club row
-// is missing, or the game date is not a real date; "" for a whole career.
+// Why a save file cannot be a career: a table the career reads is missing (a league's table without its
+// fixtures among them), the user's person or club row is missing, or the game date is not a real date; ""
+// for a whole career.
 std::string CareerSaveProblem(TSQLiter& save);
 // Writes the working database into the file at path exactly as given (created, or emptied when it exists):
 // the bytes a page-by-page copy into a new file gives. 1 when the whole file was written. It is not synced:
