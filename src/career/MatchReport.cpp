@@ -137,9 +137,10 @@ int TMatchReport::AddEvent(int kind, int minute, int score1, int score2, int pla
                            int kickType, int kickPower, int goalDist)
 {
     // The same event seen again on the next frames of a 3D match is one event. A simulated minute draws no
-    // frame, so the clock stands still there and every event of it counts.
+    // frame, so the clock stands still there and every event of it counts; a clock that went back (a new
+    // match) starts afresh.
     const int now = gMillisecs;
-    if (kind == gLastEventKind && now != gLastEventTime && now < gLastEventTime + 500) return 0;
+    if (kind == gLastEventKind && now > gLastEventTime && now < gLastEventTime + 500) return 0;
     gLastEventKind = kind;
     gLastEventTime = now;
     if (!l_MatchReport) l_MatchReport.emplace();

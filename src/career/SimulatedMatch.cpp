@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "base/MessageBox.h"
 #include "base/MoneyHelpers.h"
 #include "base/ProgramValues.h"
 #include "base/SettingsFiles.h"
@@ -27,7 +28,6 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "players/TPlayer.h"
-#include "base/MessageBox.h"
 #include "shell/MoneyHelpers.h"
 #include "shell/WindowHome.h"
 

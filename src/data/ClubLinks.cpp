@@ -2,15 +2,15 @@
 // running match's statistics, clean-up after a change and the simulation of a match the user will not watch.
 #include "data/ClubLinks.h"
 
+#include "base/MessageBox.h"
 #include "base/UserIdentity.h"
 #include "career/SimulatedMatch.h"
 #include "data/FixtureData.h"
 #include "data/LoadSave.h"
-#include "platform/Log.h"
 #include "data/Person.h"
 #include "match/MatchEngine.h"
+#include "platform/Log.h"
 #include "screens/Relations.h"
-#include "base/MessageBox.h"
 
 TClubMatchView gClubMatchView;
 
@@ -28,9 +28,21 @@ void RefreshMatchAfterClubChange()
     if (gMatchEngine) gMatchEngine->UpdateAfterSubs(1);
 }
 
-void StoreMatchBallState() {}
+namespace {
+TMatchBallStateCalls gMatchBallStateCalls;
+}
 
-void SwapMatchBallState(const TPerson&, const TPerson&) {}
+void SetMatchBallStateCalls(const TMatchBallStateCalls& calls) { gMatchBallStateCalls = calls; }
+
+void StoreMatchBallState()
+{
+    if (gMatchBallStateCalls.store) gMatchBallStateCalls.store();
+}
+
+void SwapMatchBallState(const TPerson& off, const TPerson& on)
+{
+    if (gMatchBallStateCalls.swap) gMatchBallStateCalls.swap(off, on);
+}
 
 void SimulateUnwatchedMatch()
 {

@@ -36,7 +36,13 @@ void AddClubMatchStat(int kind, int side, const std::string& name, int minute);
 // moment and redraws its screen.
 void RefreshMatchAfterClubChange();
 // The match keeps its ball state for the two players of a substitution, and copies the active ball first.
+// The match installs both calls at start-up; before that they do nothing.
 void StoreMatchBallState();
 void SwapMatchBallState(const TPerson& off, const TPerson& on);
+struct TMatchBallStateCalls {
+    void (*store)() = nullptr;
+    void (*swap)(const TPerson& off, const TPerson& on) = nullptr;
+};
+void SetMatchBallStateCalls(const TMatchBallStateCalls& calls);
 // Simulates the user's national match when he will not watch it, and leaves the match.
 void SimulateUnwatchedMatch();

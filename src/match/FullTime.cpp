@@ -10,6 +10,7 @@
 #include "base/Localisation.h"
 #include "base/MessageBox.h"
 #include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
 #include "base/UserIdentity.h"
 #include "career/Achievement.h"
 #include "career/FixtureFunctions.h"
@@ -31,6 +32,7 @@
 #include "match/TBall.h"
 #include "match/TGameObject.h"
 #include "platform/Audio.h"
+#include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Scene3D.h"
@@ -316,6 +318,10 @@ int TMatchEngine::SkipMatchAtKickOff()
         return 0;
     }
     ReadMatchSquads(*Club1, *Club2, GetMatchStatType(f.m_CompetitionId));
+    // The last match's report and picture go, as at the 3D match's set-up.
+    const std::string id = std::to_string(gMyPersonId);
+    DeleteFile(gUserFolder + "Images/Temp/Report" + id + ".txt");
+    DeleteFile(gUserFolder + "Images/Temp/MatchPix" + id + ".png");
     if (f.m_Leg == 2) GetFirstLegResult(f, leg1scr1, leg1scr2);
     matchreport = TMatchReport::CreateMatchReport(f.m_HomeTeam, f.m_AwayTeam);
     half = 1;

@@ -13,6 +13,7 @@
 #include "base/UserIdentity.h"
 #include "data/FixtureData.h"
 #include "data/Person.h"
+#include "match/Match.h"
 #include "match/MatchEngine.h"
 #include "match/TBall.h"
 #include "platform/Draw2D.h"
@@ -286,7 +287,7 @@ int TMatchEngine::UpdateReplayCamera()
 
 int TMatchEngine::GrabScreen(int x, int y, int w, int h)
 {
-    if (gMillisecs - gLastMatchGrabTime <= 20000 || matchstatus != 2 || (PlayStatus != 1 && PlayStatus != 8))
+    if (gMatchMillisecs - gLastMatchGrabTime <= 20000 || matchstatus != 2 || (PlayStatus != 1 && PlayStatus != 8))
         return 0;
     if (w == 0) w = gScreenWidth;
     else x = gScreenWidth / 2 - w / 2;
@@ -297,6 +298,6 @@ int TMatchEngine::GrabScreen(int x, int y, int w, int h)
     GrabPixmapAtFlip(x, y, w, h, [path](const TPixmapPtr& pixmap) {
         if (!pixmap || !SavePixmapPNG(*pixmap, path, 5)) WriteLog("GrabScreen: the picture could not be saved: " + path, LOG_ERROR);
     });
-    gLastMatchGrabTime = gMillisecs;
+    gLastMatchGrabTime = gMatchMillisecs;
     return 0;
 }

@@ -233,6 +233,7 @@ int TMatchEngine::DoShootOut(int result)
     SetUpPenalty(0, PenSpot1, 1, 10, n);
     ForEachPlayer([](TPlayer& player) {
         player.ResetKickButtons();
+        player.ResetQuickKick();
         return false;
     });
     return 0;

@@ -77,6 +77,7 @@ const std::vector<TTuningField>& TuningFields()
         TUNE_F("cMinAcceleration", 0, 10, cMinAcceleration),
         TUNE_F("cMaxAcceleration", 0, 10, cMaxAcceleration),
         TUNE_F("cDribblePace", 0.1f, 1, cDribblePace),
+        TUNE_I("cDribblingAdvanced", 0, 1, cDribblingAdvanced),
         TUNE_I("cMinVisionDistance", 10, 100, cMinvisionDistance),
         TUNE_I("cMaxShootingDistance", 20, 120, cMaxShootingDistance),
         TUNE_F("cFallWait", 500, 5000, cFallWait),

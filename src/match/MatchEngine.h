@@ -136,6 +136,8 @@ public:
     std::shared_ptr<TPlayer> localPlayer;
     TImagePtr imgSpeech, imgOffside, imgCursorUp, imgCursorDown, imgCursorLeft, imgCursorRight;
     int QuickSet = 0;
+    // The dribbler's touches counted toward his dribbling practice, and the game time of the last count.
+    int m_iDribbleTouches = 0, m_iDribbleTouchTime = 0;
     TRect rMainWindow;  // declared, never filled
 
     TChannelPtr channelWhistle;

@@ -14,7 +14,6 @@ int TMatchEngine::DoReplay() { return MatchLeastBody("TMatchEngine::DoReplay"); 
 int TMatchEngine::ReplayInput() { return MatchLeastBody("TMatchEngine::ReplayInput"); }
 int TMatchEngine::RenderReplay() { return MatchLeastBody("TMatchEngine::RenderReplay"); }
 int TMatchEngine::ExitReplay() { return MatchLeastBody("TMatchEngine::ExitReplay"); }
-int TMatchEngine::SetPiece() const { return MatchLeastBody("TMatchEngine::SetPiece"); }
 int TMatchEngine::TrainingFreeKick(int) { return MatchLeastBody("TMatchEngine::TrainingFreeKick"); }
 int TMatchEngine::TrainingCorner(int) { return MatchLeastBody("TMatchEngine::TrainingCorner"); }
 int TMatchEngine::TrainingPenalty(int) { return MatchLeastBody("TMatchEngine::TrainingPenalty"); }

@@ -254,6 +254,14 @@ int TMatchEngine::UpdateChallengeTime()
     return 0;
 }
 
+int TMatchEngine::SetPiece() const
+{
+    switch (PlayStatus) {
+    case 2: case 3: case 4: case 5: case 6: case 7: case 10: return 1;
+    default: return 0;
+    }
+}
+
 std::string TMatchEngine::GetPlayStatusAsString() const
 {
     static const char* names[] = {"",        "In Play", "Throw In", "Goal Kick", "Corner",    "Free Kick",

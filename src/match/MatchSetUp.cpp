@@ -33,6 +33,7 @@
 #include "platform/Log.h"
 #include "platform/Pixmap.h"
 #include "platform/Random.h"
+#include "players/AStar.h"
 #include "players/TPlayer.h"
 #include "screens/QuickMatch.h"
 #include "shell/AssetLoaders.h"
@@ -690,6 +691,9 @@ int TMatchEngine::SetUpAStar()
 {
     astar_tsx = int(PitchWidth / float(astar_cols));
     astar_tsy = int(PitchLength / float(astar_rows));
+    TPathfinder::DiagonalMode = 1;
+    TPathfinder::CostNoise = 0;
+    TPathfinder::SetMap(Grid[0].data(), astar_cols, astar_rows);
     return 0;
 }
 

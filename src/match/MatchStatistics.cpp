@@ -14,6 +14,7 @@
 #include "match/Match.h"
 #include "match/MatchGadgets.h"
 #include "match/MatchScreen.h"
+#include "match/TBall.h"
 #include "match/TGameObject.h"
 #include "platform/Audio.h"
 #include "platform/Input.h"
@@ -140,9 +141,14 @@ int TMatchEngine::UpdateAfterSubs(int changed)
     }
     localPlayer = TPlayer::SelectLocalPlayer();
     if (!localPlayer && teammode != 0) TPlayer::SelectNewLocalPlayer();
-    if (changed != 0) TGameObject::ClearReplayFramesAll();
+    if (changed != 0) {
+        TGameObject::ClearReplayFramesAll();
+        if (const TBallPtr ball = TBall::SelectActiveBall())
+            if (gTempBall) gTempBall->UpdateMatchBallWithTempBallData(*ball);
+    }
     TGameObject::UpdateAll();
     TPlayer::QuickSetPositions();
+    TPlayer::ResetKicksAll();
     TPlayer::UpdatePlayerFundamentals();
     UpdateSubMeOffButton();
     UpdateGameTime();

@@ -5,22 +5,28 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "base/FrameClock.h"
 #include "base/ProgramValues.h"
 #include "base/SettingsFiles.h"
+#include "base/UserIdentity.h"
 #include "career/MatchReport.h"
+#include "data/Club.h"
+#include "data/ClubLinks.h"
 #include "data/FixtureData.h"
 #include "data/Person.h"
 #include "data/SQLFunctions.h"
 #include "gui/CheckBox.h"
+#include "match/Match.h"
 #include "match/MatchEngine.h"
 #include "match/TWeather.h"
 #include "platform/Audio.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "players/TJoyDevice.h"
 #include "players/TPlayer.h"
 #include "shell/AssetLoaders.h"
 #include "shell/GadgetHandles.h"
@@ -224,17 +230,17 @@ int TBall::UpdateBallPosition()
         wanted == p.CANIM_GK_DIVE_L || wanted == p.CANIM_GK_DIVEGETUP_R || wanted == p.CANIM_GK_DIVEGETUP_L ||
         wanted == p.CANIM_GK_CATCH_LOW) {
         AttachBallToHand(*player, 2);
-        m_iHeld = gMillisecs;
+        m_iHeld = gMatchMillisecs;
     } else if (wanted == p.CANIM_GK_THROW) {
         AttachBallToHand(*player, 1);
-        m_iHeld = gMillisecs;
+        m_iHeld = gMatchMillisecs;
     } else if (player->CheckKeeperHoldingBall()) {
         const bool withBall = playing == p.CANIM_GK_BALLWALK || playing == p.CANIM_GK_BALLSTAND;
         AttachBallToHand(*player, withBall ? 2 : 1);
-        if (m_iHeld == 0) m_iHeld = gMillisecs;
+        if (m_iHeld == 0) m_iHeld = gMatchMillisecs;
     } else if (playing == p.CANIM_THROWLIFT) {
         AttachBallToHand(*player, 2);
-        m_iHeld = gMillisecs;
+        m_iHeld = gMatchMillisecs;
     }
     return 0;
 }
@@ -342,7 +348,7 @@ void TBall::MoveAndGroove()
     if (GetY() - radius > 0) f = AirFriction;
 
     if (m_bActiveBall) {
-        if (gMillisecs > m_iCurlCountDown + cCurlTime) {
+        if (gMatchMillisecs > m_iCurlCountDown + cCurlTime) {
             m_iBallQuickPassId = 0;
             // A curl within cCurlInc of nothing keeps what it has.
             if (m_fCurlAmount > cCurlInc) m_fCurlAmount -= (cCurlInc / 10) * tf;
@@ -540,26 +546,742 @@ int TBall::BallInBox()
     return gMatchEngine->SpotInBox(GetX(), GetZ()) ? 1 : 0;
 }
 
-// The touches, kicks, set-piece rules, replay frames and drill targets come later: each logs once and
-// changes nothing.
-int TBall::Dribble(TPlayer&, int) { return MatchLeastBody("TBall::Dribble"); }
-int TBall::Deflect(TPlayer&) { return MatchLeastBody("TBall::Deflect"); }
-int TBall::Chest(TPlayer&) { return MatchLeastBody("TBall::Chest"); }
-int TBall::Parry(TPlayer&) { return MatchLeastBody("TBall::Parry"); }
-int TBall::DoSaveEvent(TPlayer&) { return MatchLeastBody("TBall::DoSaveEvent"); }
-int TBall::CatchIt(TPlayer&) { return MatchLeastBody("TBall::CatchIt"); }
-int TBall::Kick(TPlayer&, int, int) { return MatchLeastBody("TBall::Kick"); }
-int TBall::CheckOffside(TPlayer&) { return MatchLeastBody("TBall::CheckOffside"); }
-int TBall::CheckSetPieceFoul(TPlayer&) { return MatchLeastBody("TBall::CheckSetPieceFoul"); }
-int TBall::DoKickSkillCheck(TPlayer&) { return MatchLeastBody("TBall::DoKickSkillCheck"); }
-int TBall::CheckCross(TPlayer&) { return MatchLeastBody("TBall::CheckCross"); }
-int TBall::CheckSetPiece() { return MatchLeastBody("TBall::CheckSetPiece"); }
-int TBall::SetSetPieceDelay(int) { return MatchLeastBody("TBall::SetSetPieceDelay"); }
-int TBall::SetAssister(TPlayer&) { return MatchLeastBody("TBall::SetAssister"); }
-int TBall::SetPasser(TPlayer&) { return MatchLeastBody("TBall::SetPasser"); }
-int TBall::QuickSetPositions() { return MatchLeastBody("TBall::QuickSetPositions"); }
-int TBall::CheckSetPieceInsideBox() { return MatchLeastBody("TBall::CheckSetPieceInsideBox"); }
-int TBall::ValidateSetPiecePosition() { return MatchLeastBody("TBall::ValidateSetPiecePosition"); }
-int TBall::Crossing() { return MatchLeastBody("TBall::Crossing"); }
+// ---- touches, kicks and set pieces ----
+
+namespace {
+
+int MatchNow() { return gMatchMillisecs; }
+int MatchType() { return gMatchEngine && gMatchEngine->fixture ? gMatchEngine->fixture->m_MatchType : 0; }
+int InPlay() { return PlayStatus() == 1; }
+int PersonId(const TPlayer& player) { return player.m_Person ? player.m_Person->m_Id : 0; }
+std::string KnownName(const TPlayer& player) { return player.m_Person ? player.m_Person->GetKnownName() : ""; }
+std::string Number9(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%#.9g", value);
+    return text;
+}
+// The player of a ball field: an id of 0 or below, or a player who has left, is nobody.
+TPlayerPtr PlayerOf(int personId) { return personId >= 1 ? TPlayer::SelectPlayerById(personId) : nullptr; }
+void AddAbility(const TPlayer& player, int index, float amount)
+{
+    if (player.m_Person) player.m_Person->AddAbility(index, amount);
+}
+void PlayUnlessBusy(const TSoundPtr& sound, const TChannelPtr& channel)
+{
+    if (!ChannelPlaying(channel)) PlaySound(sound, channel);
+}
+void SetHorizontal(TMyVector& velocity, double headingDegrees, double speed)
+{
+    velocity.X = std::cos(Radians(headingDegrees)) * speed;
+    velocity.Z = std::sin(Radians(headingDegrees)) * speed;
+}
+float Between(float value, float low, float high) { return std::clamp(value, low, high); }
+
+} // namespace
+
+int TBall::Kick(TPlayer& player, int type, int delay)
+{
+    TMatchEngine* engine = gMatchEngine.get();
+    const int id = PersonId(player);
+    WriteLog("Ball.Kick:" + KnownName(player) + "  Power:" + Number9(player.m_kickpower) +
+             "   Type:" + player.GetKickTypeAsString() + "   Id:" + std::to_string(id));
+    SetAssister(player);
+    const int status = PlayStatus();
+    m_iMatchPlayStatusWhenKicked = status;
+    m_iTimeWhenKicked = MatchNow();
+    m_iHeld = m_iControlledBy = m_iSetPieceTaker = m_iSetPieceBuddy = 0;
+    const int setPiece = engine ? engine->SetPiece() : 0;
+    if (id != m_iLastTouchedBy && !setPiece) SetPasser(player);
+    m_iLastTouchedBy = m_iLastKickedBy = id;
+    m_fCurlAmount = 0;
+    m_iCurlCountDown = MatchNow() + delay;
+    direction = player.m_kickdirection;
+    ResetJumpSpots();
+    if (engine) engine->m_iAttackingTeam = player.m_team;
+
+    const int offside = CheckOffside(player);
+    player.m_PosWhenKicked_X = int(player.GetX());
+    player.m_PosWhenKicked_Z = int(player.GetZ());
+    m_iPosWhenKickedX = int(GetX());
+    m_iPosWhenKickedZ = int(GetZ());
+    float& power = player.m_kickpower;
+    if (status != 4) power = std::min(power, 100.0f);
+    if (engine && MatchType() == 8) {
+        m_iPosWhenKickedX = int(GetX());
+        m_iPosWhenKickedZ = int(GetZ());
+        engine->challenge_bounce = 0;
+        if ((engine->challenge_type == 1 && status == 5) ||
+            (engine->challenge_type == 2 && (status == 4 || status == 5)))
+            engine->challenge_kicktime = MatchNow();
+    }
+    if (engine && status == 5 && MatchType() < 6 && engine->WallOffset > -3 && engine->WallOffset < 3) {
+        const int defending = player.m_team == 1 ? 2 : 1;
+        if (TPlayerPtr keeper = PlayerOf(engine->GetKeeperId(defending))) AddAbility(*keeper, 26, 1);
+    }
+    if (status == 3 && power > 60) power *= 1.3f;
+    m_iLastKickType = type;
+    m_iLastKickPower = int(power);
+    player.m_DistanceToOppGoalWhenKicked = player.m_DistanceToGoalOpp;
+    player.m_DistanceToOwnGoalWhenKicked = player.m_DistanceToGoalOwn;
+    m_iDirectionWhenKicked = int(direction);
+    if (status != 2 && status != 7) DoKickSkillCheck(player);
+
+    const double theta = direction;
+    const auto addHeading = [&](double speed) {
+        vecVelocity.X += std::cos(Radians(theta)) * speed;
+        vecVelocity.Z += std::sin(Radians(theta)) * speed;
+    };
+    const auto headerSteps = [&] {
+        AttachBallToHead(player, float(theta));
+        AddAbility(player, 4, 1);
+    };
+    const auto defensiveHeader = [&] {
+        if (player.m_Person && player.GetDistanceFromGoal(0) < 30) ++player.m_Person->m_MatchDefensiveHeaders;
+    };
+    switch (type) {
+    case 1:
+        vecVelocity.Y = cShotTrajectory + power / 15;
+        addHeading(power * cShotPace);
+        break;
+    case 2:
+        if (power == 100) {
+            vecVelocity.Y = cPassTrajectory;
+            addHeading(power * cShotPace);
+            m_iLastKickType = 1;
+        } else {
+            vecVelocity.Y = cPassTrajectory + power / 25;
+            addHeading(power * cPassPace);
+        }
+        break;
+    case 3:
+        vecVelocity.Y = cLobTrajectory + power / 12;
+        addHeading(power * cLobPace);
+        break;
+    case 4:
+        vecVelocity.Y = cPassTrajectory;
+        SetHorizontal(vecVelocity, theta, cKnockPower * cPassPace);
+        m_iControlledBy = 0;
+        break;
+    case 5:
+        vecVelocity.Y = Rnd(-0.25 * cShotTrajectory, 0.25 * cShotTrajectory);
+        power = std::min(power, 25.0f);
+        SetHorizontal(vecVelocity, theta, power * cShotPace * 0.75);
+        headerSteps();
+        defensiveHeader();
+        break;
+    case 6:
+        vecVelocity.Y = power == 100 ? -cShotTrajectory : 0;
+        power = std::min(power, 20.0f);
+        SetHorizontal(vecVelocity, theta, power * cPassPace);
+        headerSteps();
+        break;
+    case 7:
+        vecVelocity.Y = 0.75 * cLobTrajectory;
+        power = std::min(power, 20.0f);
+        SetHorizontal(vecVelocity, theta, power * cShotPace * 0.6);
+        headerSteps();
+        defensiveHeader();
+        break;
+    default:
+        break;
+    }
+    if (CheckCross(player)) AddAbility(player, 5, 1);
+    if (GetY() < radius + 1) {
+        PositionEntity(mesh, GetX(), radius + 1, GetZ());
+        WriteLog("PositionBall Kick");
+    }
+    if (CheckSetPieceFoul(player)) return 0;
+    if (engine) {
+        const float bx = std::clamp(GetX(), float(engine->SideLineL), float(engine->SideLineR));
+        if (bx != GetX()) PositionEntity(mesh, bx, GetY(), GetZ());
+    }
+    if (status == 2) {
+        power = Between(power * 0.9f, 8, 23);
+        WriteLog("Throw:" + Number9(power));
+        SetHorizontal(vecVelocity, theta, power * cPassPace);
+        vecVelocity.Y = cShotTrajectory + 0.2 * power;
+        TPlayer::ResetOffsideAll();
+    } else {
+        TPlayer::UpdateOffsideAll(1);
+        if (engine) {
+            SetChannelVolume(engine->channelBall, gEffectsVolume > 4 ? power / 50 : 0.0f);
+            PlaySound(engine->soundKick, engine->channelBall);
+        }
+    }
+    if (engine && offside == 0) engine->PlayStatus = 1;
+    if (engine && status != 1) engine->UpdateCamera(1);
+    return 0;
+}
+
+int TBall::DoKickSkillCheck(TPlayer& player)
+{
+    if (!player.m_Person || !gMatchEngine) return 0;
+    const TPerson& person = *player.m_Person;
+    const TMatchEngine& engine = *gMatchEngine;
+    float err = cMaxAbilityError;
+    float a = 0;
+    const auto ability = [](float value) { return Between(value, 10, 100); };
+    const float weakFoot = ability(person.m_AbWeakFootF), confidence = ability(person.m_Confidence);
+    const int kind = player.m_kicktype;
+    if (kind >= 1 && kind <= 3) {
+        a = ability(kind == 1 ? person.m_AbShootingF : person.m_AbPassingF);
+        if (CheckCross(player)) a = ability(person.m_AbCrossingF);
+        if (player.AnimKick(*this) != person.m_Foot) {
+            a = a / 100 * weakFoot;
+            AddAbility(player, 8, 0.5f);
+        }
+    } else if (kind == 4) {
+        a = ability(person.m_AbDribblingF);
+    } else if (kind >= 5 && kind <= 7) {
+        a = ability(person.m_AbHeadingF);
+    }
+    if (engine.challenge_type > 0) return 0;
+    if (engine.SetPiece()) a = ability(person.m_AbSetPieceF);
+    if (person.m_SelectionNo == 0) a = ability(person.m_AbPassingF);
+
+    float& power = player.m_kickpower;
+    if (engine.PlayStatus == 6 || engine.PlayStatus == 10) {
+        const float c = Between(confidence - 2 * engine.penscore1 - 2 * engine.penscore2, 10, 100);
+        if (Rand(1, 110) > c) {
+            power = Between(power + float(Rand(-50, 50)), 10, 100);
+            direction += float(Rand(-15, 15));
+        } else {
+            const int m = int(101 - c);
+            power = Between(power + float(Rand(1, m)), 10, 100);
+            const int f = int(0.2f * float(m));
+            direction += float(Rand(-f, f));
+        }
+        return 0;
+    }
+    if (person.m_Id == gMyPersonId) {
+        if (float(Rand(1, 100)) > confidence) {
+            err += RndF(0, cMaxAbilityError / 2);
+            power += float(Rand(0, 4));
+        }
+    } else if (kind != 1) {
+        return 0;
+    }
+    const float e = err - (err - 5) / 100 * a;
+    direction += RndF(-e, e);
+    WriteLog("SkillCheck: " + Number9(err));
+    return 0;
+}
+
+int TBall::Dribble(TPlayer& player, int push)
+{
+    TMatchEngine* engine = gMatchEngine.get();
+    const int id = PersonId(player);
+    m_fCurlAmount = 0;
+    SetAssister(player);
+    SetPasser(player);
+    if (engine && InPlay()) engine->m_iAttackingTeam = player.m_team;
+    if (m_iMatchPlayStatusWhenKicked == 7) push = 0;
+    const double playerSpeed = player.GetSpeed();
+
+    if (m_iControlledBy == id) {
+        if (engine && playerSpeed > 3 && MatchNow() - engine->m_iDribbleTouchTime > 250) {
+            engine->m_iDribbleTouchTime = MatchNow();
+            ++engine->m_iDribbleTouches;
+            if (player.m_Person && engine->m_iDribbleTouches > 2 + 0.5f * player.m_Person->m_AbDribblingF) {
+                AddAbility(player, 6, 1);
+                engine->m_iDribbleTouches = 0;
+            }
+        }
+    } else {
+        if (engine) engine->m_iDribbleTouches = 0;
+        Smooth(player.GetX(), GetY(), player.GetZ(), 0.25f);
+        if (engine && player.m_Person && player.m_Person->m_MatchYellows > 0 && player.m_team == 2)
+            PlayUnlessBusy(engine->soundBooShort, engine->channelCrowd4);
+        const TPlayerPtr last = PlayerOf(m_iLastTouchedBy);
+        if (last && last->m_team == player.m_team) {
+            if (++m_iPassCount > 10 && engine) PlayUnlessBusy(engine->soundCheer, engine->channelCrowd4);
+        } else {
+            m_iPassCount = 0;
+        }
+        CheckOffside(player);
+    }
+
+    double limit = 12;
+    if (!player.CheckKeeperHoldingBall()) {
+        const TJoyDevice* device = player.joydevice.get();
+        if (player.m_state == CSTATE_SLIDING) {
+            const float fallWait = engine ? engine->cFallWait : 0;
+            if (player.m_DistToNearestOpponent < 5 && float(MatchNow()) > float(m_iLastSlideTime) + 2 * fallWait) {
+                if (player.m_Person) ++player.m_Person->m_MatchTackles;
+                AddAbility(player, 1, 0.5f);
+            }
+            m_iLastSlider = id;
+            m_iLastSlideTime = MatchNow();
+            float angle = float(player.m_facing);
+            if (player.m_controller == 0 && device) {
+                angle += Between(GetAngleBetween(float(player.m_facing), device->direction, 0), -90, 90);
+                NormaliseAngle(angle);
+            }
+            SetHorizontal(vecVelocity, angle, 3 + 1.5 * playerSpeed);
+            limit = 15;
+        } else {
+            vecVelocity.Y *= 0.9;
+            if (std::fabs(vecVelocity.Y) > 6) vecVelocity.Y *= 0.85;
+            const float heading = GetMyDirection();
+            const float stick = device ? device->direction : heading;
+            float target = heading + Between(GetAngleBetween(heading, stick, 0), -30, 30);
+            NormaliseAngle(target);
+            const float skill = player.m_Person ? (push == 1 ? player.m_Person->m_AbControlF
+                                                             : player.m_Person->m_AbDribblingF)
+                                                : 0;
+            const double ballSpeed = GetSpeed();
+            if (ballSpeed < 0.3 * TopSpeed) push = 0;
+            const bool stickLetGo = device && std::fabs(device->axis_x) + std::fabs(device->axis_y) < 0.5f;
+            if (push == 1 && engine && engine->localPlayer && InPlay() && player.PlayerOnFeet() &&
+                engine->localPlayer.get() == &player && stickLetGo) {
+                push = 0;
+                if (m_iLastTouchedBy != id && ballSpeed >= 0.25 * TopSpeed) AddAbility(player, 10, 1);
+            }
+            // A ball bouncing above the feet is pushed on, not gathered.
+            if (GetY() > ScaleByPitch(1)) push = 1;
+            if (engine && engine->cDribblingAdvanced == 1 && device && device->b_sprinting) push = 1;
+            if (push == 1) {
+                const double q = cDribblePower * (1.75 - 0.0075 * skill);
+                vecVelocity.X = 0.7 * player.vecVelocity.X + std::cos(Radians(target)) * 2 * q;
+                vecVelocity.Z = 0.7 * player.vecVelocity.Z + std::sin(Radians(target)) * 2 * q;
+                limit = device && device->b_sprinting ? 12 : 12 * 0.65;
+            } else {
+                const float topSpeed = engine && engine->cMaxTopSpeed > 0 ? engine->cMaxTopSpeed : 1;
+                const float g = Between(1.7f / topSpeed * float(1 + playerSpeed), 0.25f, 1.5f);
+                const double facing = Radians(player.m_facing);
+                Smooth(player.GetX() + float(std::cos(facing)) * ScaleByPitch(g), GetY(),
+                       player.GetZ() - float(std::sin(facing)) * ScaleByPitch(g), 0.5f);
+                SetHorizontal(vecVelocity, target, 1.1);
+                UpdateBallRotation(float(playerSpeed), player.GetMyDirection());
+            }
+        }
+        CapHorizontal(vecVelocity.X, vecVelocity.Z, std::hypot(vecVelocity.X, vecVelocity.Z), limit);
+    }
+
+    if (player.m_kicktype >= 5 && player.m_kicktype <= 7) {
+        player.m_kicktype = 0;
+        player.m_kickpower = 0;
+        WriteLog("Dribble");
+    }
+    m_iControlledBy = m_iLastTouchedBy = m_iLastKickedBy = id;
+    m_iLastKickType = 4;
+    if (GetSpeed() > 5) m_iCurlCountDown = MatchNow();
+    if (InPlay()) CheckSetPieceFoul(player);
+    if (m_iMatchPlayStatusWhenKicked == 7) m_iMatchPlayStatusWhenKicked = 1;
+    return 0;
+}
+
+int TBall::Deflect(TPlayer& player)
+{
+    WriteLog("Deflect");
+    if (m_iMatchPlayStatusWhenKicked == 7) m_iMatchPlayStatusWhenKicked = 1;
+    player.m_kicktype = 0;
+    player.m_kickpower = 0;
+    SetAssister(player);
+    SetPasser(player);
+    const int id = PersonId(player);
+    m_iLastTouchedBy = id;
+    const double speed = GetSpeed();
+    direction = -GetMyDirection();
+    SetHorizontal(vecVelocity, direction, speed / 2);
+    if (InPlay()) CheckSetPieceFoul(player);
+    if (gMatchEngine) gMatchEngine->m_iAttackingTeam = player.m_team;
+    if (m_iControlledBy != id) CheckOffside(player);
+    return 0;
+}
+
+int TBall::Chest(TPlayer& player)
+{
+    WriteLog("Chest");
+    if (m_iMatchPlayStatusWhenKicked == 7) m_iMatchPlayStatusWhenKicked = 1;
+    player.m_kicktype = 0;
+    player.m_kickpower = 0;
+    SetAssister(player);
+    SetPasser(player);
+    const int id = PersonId(player);
+    m_iControlledBy = m_iLastTouchedBy = m_iLastKickedBy = id;
+    m_iLastKickType = 4;
+    direction = float(player.m_facing);
+    SetHorizontal(vecVelocity, direction, 3);
+    vecVelocity.Y *= 0.6;
+    if (InPlay()) CheckSetPieceFoul(player);
+    if (gMatchEngine) gMatchEngine->m_iAttackingTeam = player.m_team;
+    return 0;
+}
+
+int TBall::CatchIt(TPlayer& keeper)
+{
+    WriteLog("CatchIt");
+    DoSaveEvent(keeper);
+    SetAssister(keeper);
+    SetPasser(keeper);
+    const int id = PersonId(keeper);
+    m_iControlledBy = m_iLastTouchedBy = m_iLastKickedBy = id;
+    m_fCurlAmount = 0;
+    m_iCurlCountDown = 0;
+    if (gMatchEngine) gMatchEngine->m_iAttackingTeam = keeper.m_team;
+    vecVelocity.X = keeper.vecVelocity.X;
+    vecVelocity.Z = keeper.vecVelocity.Z;
+    UpdateBallPosition();
+    if (InPlay()) CheckSetPieceFoul(keeper);
+    return 0;
+}
+
+int TBall::Parry(TPlayer& keeper)
+{
+    WriteLog("Parry");
+    DoSaveEvent(keeper);
+    const double s = GetSpeed();
+    const float bx = GetX(), by = GetY();
+    const auto boneX = [](const TEntityPtr& bone) { return bone ? float(int(EntityX(bone, 1))) : 0.0f; };
+    const auto boneY = [](const TEntityPtr& bone) { return bone ? EntityY(bone, 1) : 0.0f; };
+    const float headX = boneX(keeper.m_Head);
+    const float limbs[4] = {boneX(keeper.m_LeftHand), boneX(keeper.m_RightHand), boneX(keeper.m_LeftFoot),
+                            boneX(keeper.m_RightFoot)};
+    const float above = ScaleByPitch(0.1f);
+    float theta = GetMyDirection();
+    double f = 0.3;
+    const bool high = keeper.GetDistanceToByline(0) > 0.5f && s > 0.5 * TopSpeed &&
+                      by > boneY(keeper.m_Head) + above && by > boneY(keeper.m_RightHand) + above &&
+                      by > boneY(keeper.m_LeftHand) + above;
+    if (high) {
+        theta += float(Rand(-15, 15));
+        vecVelocity.Y = Rand(2, 5) + 5;
+        f = 0.5;
+    } else if (std::fabs(bx - headX) < above) {
+        theta = float(std::atan2(-vecVelocity.Z, vecVelocity.X) * 180 / kPi) + float(Rand(-15, 15));
+    } else {
+        theta = bx >= headX ? 0.0f : 180.0f;
+        const bool beyondAll = std::all_of(limbs, limbs + 4, [&](float limb) { return bx > limb; });
+        const bool belowAll = std::all_of(limbs, limbs + 4, [&](float limb) { return bx < limb; });
+        bool takeAway = (theta == 0 && beyondAll) || (theta == 180 && !belowAll);
+        if (keeper.GetShootingDirection() == 1) takeAway = !takeAway;
+        const int turn = Rand(1, 35);
+        theta += float(takeAway ? -turn : turn);
+    }
+    direction = theta;
+    SetHorizontal(vecVelocity, theta, s * f);
+    m_iLastTouchedBy = PersonId(keeper);
+    keeper.m_kicktime = MatchNow();
+    if (keeper.m_state != CSTATE_DIVING) {
+        TranslateEntity(keeper.mesh, 0, ScaleByPitch(0.7f), 0);
+        keeper.KeeperDive(TInterceptPoint{}, 3);
+    }
+    if (InPlay()) CheckSetPieceFoul(keeper);
+    return 0;
+}
+
+int TBall::DoSaveEvent(TPlayer& keeper)
+{
+    if (GetSpeed() <= 10 || !gMatchEngine) return 0;
+    TMatchEngine& engine = *gMatchEngine;
+    PlayUnlessBusy(engine.soundOoh, engine.channelCrowd4);
+    const TPlayerPtr shooter = PlayerOf(m_iLastTouchedBy);
+    if (shooter && shooter->m_team != keeper.m_team && engine.half != 3) {
+        if (engine.matchreport)
+            engine.matchreport->AddEvent(13, engine.matchmin, engine.matchscore1, engine.matchscore2, PersonId(keeper),
+                                         PersonId(*shooter), m_iPassCount, m_iLastKickType, m_iLastKickPower,
+                                         int(shooter->m_DistanceToOppGoalWhenKicked));
+        const float d = GetDistance2D(shooter->GetX(), shooter->GetZ(), keeper.GetX(), keeper.GetZ());
+        if (d < ScaleByPitch(3)) {
+            AddAbility(keeper, 21, 1);
+            if (keeper.m_Person) ++keeper.m_Person->m_MatchTackles;
+        } else if (d < ScaleByPitch(12)) {
+            AddAbility(keeper, 25, 1);
+        }
+        AddAbility(*shooter, 2, 0.25f);
+        if (std::fabs(m_fCurlAmount) >= 0.2f * cCurlMax) AddAbility(*shooter, 9, 0.5f);
+    }
+    AddAbility(keeper, 22, 1);
+    engine.AddStat(3, keeper.m_team, KnownName(keeper), -1);
+    if (keeper.m_Person) ++keeper.m_Person->m_MatchSaves;
+    return 0;
+}
+
+int TBall::SetAssister(TPlayer& player)
+{
+    const int previous = m_iLastKickedBy;
+    if (previous < 1 || previous == PersonId(player)) return 0;
+    const TPlayerPtr kicker = PlayerOf(previous);
+    if (!kicker) return 0;
+    kicker->ResetKickButtons();
+    kicker->ResetQuickKick();
+    const bool openPlayKick = m_iMatchPlayStatusWhenKicked >= 1 && m_iMatchPlayStatusWhenKicked <= 5;
+    m_iAssistedBy = openPlayKick && kicker->m_team == player.m_team ? previous : 0;
+    return 0;
+}
+
+int TBall::SetPasser(TPlayer& player)
+{
+    if (player.m_OffSideWhenKicked) return 0;
+    const int previous = m_iLastKickedBy;
+    if (previous < 1 || previous == PersonId(player)) return 0;
+    const TPlayerPtr passer = PlayerOf(previous);
+    if (!passer || passer->m_team != player.m_team) return 0;
+    const float d = GetDistance2D(float(passer->m_PosWhenKicked_X), float(passer->m_PosWhenKicked_Z), GetX(), GetZ());
+    if (passer->m_Person) ++passer->m_Person->m_MatchPasses;
+    if (gMatchEngine) gMatchEngine->AddStat(14, player.m_team, KnownName(*passer), -1);
+    if (m_iLastTouchedBy != m_iLastKickedBy) return 0;
+    if (d > ScaleByPitch(5) && (m_iLastKickType < 5 || m_iLastKickType > 7)) AddAbility(*passer, 3, 0.5f);
+    if (d > ScaleByPitch(40) && player.m_DistanceToGoalOpp < 75) AddAbility(*passer, 16, 1);
+    if (std::fabs(m_fCurlAmount) >= 0.2f * cCurlMax) AddAbility(*passer, 9, 0.5f);
+    return 0;
+}
+
+int TBall::CheckOffside(TPlayer& player)
+{
+    if (!player.m_OffSideWhenKicked || !gMatchEngine || MatchType() >= 6) return 0;
+    gMatchEngine->AddStat(5, player.m_team, KnownName(player), -1);
+    gMatchEngine->SetUpFreeKick(player.m_OffSideWhenKicked_X, player.m_OffSideWhenKicked_Z, 2, player.m_team);
+    return 1;
+}
+
+int TBall::CheckSetPieceFoul(TPlayer& player)
+{
+    const int id = PersonId(player);
+    if (m_iSetPieceKickedBy == -1) {
+        m_iSetPieceKickedBy = id;
+        return 0;
+    }
+    if (m_iSetPieceKickedBy == id) {
+        WriteLog("Foul by " + std::to_string(id) + ":" + (player.m_Person ? player.m_Person->m_LastName : ""));
+        if (gMatchEngine) gMatchEngine->SetUpFreeKick(int(GetX()), int(GetZ()), 1, player.m_team);
+        return 1;
+    }
+    m_iSetPieceKickedBy = 0;
+    return 0;
+}
+
+int TBall::SetSetPieceDelay(int seconds)
+{
+    m_iSetPieceDelay = float(seconds) * 1000;
+    m_iSetPieceTime = MatchNow();
+    m_iSetPieceKickedBy = PlayStatus() == 7 ? 0 : -1;
+    m_iKeeperReady = 0;
+    return 0;
+}
+
+int TBall::CheckCross(TPlayer& player)
+{
+    if (player.m_kicktype >= 4 && player.m_kicktype <= 7) return 0;
+    if (!player.CheckCrossZone() || player.m_kickpower <= 20) return 0;
+    const float heading = direction;
+    return heading < 45 || heading > 315 || (heading > 135 && heading < 225) ? 1 : 0;
+}
+
+int TBall::Crossing()
+{
+    const float z = GetZ(), reach = ScaleByPitch(40);
+    if (z <= reach && z >= -reach) return 0;
+    const float heading = GetMyDirection();
+    return (heading > 155 && heading < 205) || heading > 335 || heading < 25 ? 1 : 0;
+}
+
+int TBall::CheckSetPieceInsideBox()
+{
+    if (!gMatchEngine) return 0;
+    const TMatchEngine& engine = *gMatchEngine;
+    if (m_iSetPieceX < engine.PenBoxL || m_iSetPieceX > engine.PenBoxR || MatchType() == 6) return 0;
+    if (m_iSetPieceZ >= engine.PenBoxD1) return 1;
+    if (m_iSetPieceZ <= engine.PenBoxD2) return 2;
+    return 0;
+}
+
+int TBall::ValidateSetPiecePosition()
+{
+    if (!gMatchEngine) return 0;
+    const TMatchEngine& engine = *gMatchEngine;
+    m_iSetPieceX = std::clamp(m_iSetPieceX, engine.SideLineL, engine.SideLineR);
+    m_iSetPieceZ = std::clamp(m_iSetPieceZ, engine.GoalLine2, engine.GoalLine1);
+    return 0;
+}
+
+int TBall::QuickSetPositions()
+{
+    WriteLog("Ball: QuickSetPositions");
+    const TBallPtr ball = SelectActiveBall();
+    if (!ball) return 0;
+    PositionEntity(ball->mesh, float(ball->m_iSetPieceX), ball->radius, float(ball->m_iSetPieceZ));
+    ResetEntity(ball->mesh);
+    ball->vecVelocity.SetXYZ(0, 0, 0);
+    return 0;
+}
+
+namespace {
+
+float DistanceToDestination(const TPlayer& player)
+{
+    return GetDistance2D(player.GetX(), player.GetZ(), player.m_desX, player.m_desZ);
+}
+
+// Hands the user the restart's taker, or his keeper at a penalty against his side, while he steers the team.
+void GiveLocalSideTheRestart(TMatchEngine& engine, const TPlayerPtr& taker)
+{
+    const TPlayerPtr local = engine.localPlayer;
+    if (!engine.teammode || !local) return;
+    if (taker && taker->m_team == local->m_team && taker != local) TPlayer::ChangeLocalPlayer(taker, 0);
+    const bool penalty = engine.PlayStatus == 6 || engine.PlayStatus == 10;
+    if (!penalty || !taker || taker->m_team == local->m_team || local->IsKeeper()) return;
+    const std::shared_ptr<TClub> club = local->m_team == 1 ? engine.Club1 : engine.Club2;
+    if (!club || !club->l_Squad) return;
+    for (const TPersonPtr& person : *club->l_Squad) {
+        if (person->m_SelectionNo != 0) continue;
+        if (TPlayerPtr keeper = TPlayer::SelectPlayerById(person->m_Id)) TPlayer::ChangeLocalPlayer(keeper, 0);
+        return;
+    }
+}
+
+} // namespace
+
+int TBall::CheckSetPiece()
+{
+    if (!gMatchEngine) return 0;
+    TMatchEngine& engine = *gMatchEngine;
+    if (engine.matchstatus != 2) {
+        WriteLog("Not in progress");
+        return 0;
+    }
+    const int status = engine.PlayStatus;
+    if (status == 1) return 1;
+    ValidateSetPiecePosition();
+    bool waiting = false;
+    ForEachPlayer([&](TPlayer& player) {
+        waiting = player.m_state == CSTATE_SENTOFF && player.GetX() > float(engine.SideLineL);
+        return waiting;
+    });
+    if (waiting) {
+        WriteLog("Waiting for sent off player");
+        return 0;
+    }
+    const double speed = GetSpeed();
+    if (!(speed < 1 || (speed < 4 && GetY() < 10))) return 0;
+    if (status != 8 && status != 9 &&
+        (std::fabs(GetX() - float(m_iSetPieceX)) > 1 || std::fabs(GetZ() - float(m_iSetPieceZ)) > 1)) {
+        vecVelocity.SetXYZ(0, 0, 0);
+        if (!(status == 2 && m_iControlledBy)) QuickSetPositions();
+        return 0;
+    }
+    m_fCurlAmount = 0;
+    m_iCurlCountDown = 0;
+    const TPlayerPtr taker = PlayerOf(m_iSetPieceTaker);
+    GiveLocalSideTheRestart(engine, taker);
+    if (!taker) {
+        WriteLog("No taker");
+        return 0;
+    }
+    if (GetDistance2D(taker->GetX(), taker->GetZ(), GetX(), GetZ()) > ScaleByPitch(8)) return 0;
+    if (status == 5 && m_iKeeperReady != 1) {
+        bool outOfPlace = false;
+        ForEachPlayer([&](TPlayer& player) {
+            if (player.m_controller != 2 || !player.IsKeeper() || DistanceToDestination(player) <= ScaleByPitch(1))
+                return false;
+            WriteLog("Not Ready: KEEPER " + KnownName(player));
+            PositionEntity(player.mesh, player.m_desX, player.GetY(), player.m_desZ);
+            outOfPlace = true;
+            return false;
+        });
+        if (outOfPlace) return 0;
+        m_iKeeperReady = 1;
+    }
+    if (status == 2) {
+        const float shift = 0.4f * engine.pitchscale;
+        const float placeX = float(int(m_iSetPieceX < 0 ? float(m_iSetPieceX) - shift : float(m_iSetPieceX) + shift));
+        const float placeZ = float(m_iSetPieceZ);
+        if (taker->GetX() != placeX || taker->GetZ() != placeZ) PositionEntity(taker->mesh, placeX, taker->GetY(), placeZ);
+    }
+    bool notReady = false;
+    if ((status == 6 || status == 10) && m_iSetPieceDelay > 0) {
+        ForEachPlayer([&](TPlayer& player) {
+            notReady = player.IsKeeper() && DistanceToDestination(player) > ScaleByPitch(0.75f);
+            return notReady;
+        });
+        if (notReady) {
+            WriteLog("Keeper Not Ready For Penalty");
+            return 0;
+        }
+    }
+    if (status == 5) {
+        ForEachPlayer([&](TPlayer& player) {
+            notReady = player.m_InWall == 1 && player.m_controller != 0 && DistanceToDestination(player) > ScaleByPitch(3);
+            return notReady;
+        });
+        if (notReady) return 0;
+    }
+    if (const TPlayerPtr buddy = PlayerOf(m_iSetPieceBuddy))
+        if (DistanceToDestination(*buddy) > 5 * engine.pitchscale) return 0;
+    if (m_iSetPieceDelay != 0 || status == 8) {
+        if (MatchNow() - m_iSetPieceTime <= 500) return 0;
+        m_iSetPieceTime = MatchNow();
+        m_iSetPieceDelay -= 500;
+        if (m_iSetPieceDelay == 0) TPlayer::ResetKicksAll();
+        return 0;
+    }
+    m_iControlledBy = PersonId(*taker);
+    if (m_bSetPieceReady == 1) return 1;
+    if (status != 6 && status != 10 && status != 7) engine.CheckComManagement();
+    return 1;
+}
+
 int TBall::NewBallPlease() { return MatchLeastBody("TBall::NewBallPlease"); }
 int TBall::CheckTargetBounce() { return MatchLeastBody("TBall::CheckTargetBounce"); }
+
+// ---- the ball snapshot over substitutions ----
+
+std::shared_ptr<TTempBall> gTempBall;
+
+namespace {
+
+// The seven ids in one order, for copying both ways.
+template <class TFrom, class TTo> void CopyBallIds(const TFrom& from, TTo& to)
+{
+    to.m_iControlledBy = from.m_iControlledBy;
+    to.m_iLastTouchedBy = from.m_iLastTouchedBy;
+    to.m_iLastKickedBy = from.m_iLastKickedBy;
+    to.m_iBallQuickPassId = from.m_iBallQuickPassId;
+    to.m_iSetPieceTaker = from.m_iSetPieceTaker;
+    to.m_iSetPieceBuddy = from.m_iSetPieceBuddy;
+    to.m_iSetPieceKickedBy = from.m_iSetPieceKickedBy;
+}
+
+void StoreActiveBall()
+{
+    const TBallPtr ball = TBall::SelectActiveBall();
+    if (gTempBall && ball) gTempBall->UpdateTempBall(*ball);
+}
+
+void SwapBallPersons(const TPerson& off, const TPerson& on)
+{
+    if (gTempBall) gTempBall->CheckTempBall(off, on);
+}
+
+} // namespace
+
+int TTempBall::UpdateTempBall(const TBall& ball)
+{
+    CopyBallIds(ball, *this);
+    WriteLog("UpdateTempBall, lastkickedby:" + std::to_string(m_iLastKickedBy));
+    return 0;
+}
+
+int TTempBall::CheckTempBall(const TPerson& off, const TPerson& on)
+{
+    for (int* id : {&m_iControlledBy, &m_iLastTouchedBy, &m_iLastKickedBy, &m_iBallQuickPassId, &m_iSetPieceTaker,
+                    &m_iSetPieceBuddy, &m_iSetPieceKickedBy})
+        if (*id == off.m_Id) *id = on.m_Id;
+    WriteLog("CheckTempBall, lastkickedby:" + std::to_string(m_iLastKickedBy));
+    return 0;
+}
+
+int TTempBall::UpdateMatchBallWithTempBallData(TBall& ball) const
+{
+    CopyBallIds(*this, ball);
+    WriteLog("UpdateMatchBallWithTempBallData");
+    return 0;
+}
+
+void CreateTempBall()
+{
+    gTempBall = std::make_shared<TTempBall>();
+    SetMatchBallStateCalls({StoreActiveBall, SwapBallPersons});
+}

@@ -117,3 +117,22 @@ public:
     // Takes the ball out of play; a held ball is let go and stopped.
     virtual int Kill();
 };
+
+class TPerson;
+
+// The ball's person ids kept while the sides change players, so the ball can be handed back with the ids of
+// the persons who came on.
+class TTempBall {
+public:
+    int m_iControlledBy = 0, m_iLastTouchedBy = 0, m_iLastKickedBy = 0, m_iBallQuickPassId = 0;
+    int m_iSetPieceTaker = 0, m_iSetPieceBuddy = 0, m_iSetPieceKickedBy = 0;
+
+    int UpdateTempBall(const TBall& ball);
+    // Every id of the person going off becomes the id of the person coming on.
+    int CheckTempBall(const TPerson& off, const TPerson& on);
+    int UpdateMatchBallWithTempBallData(TBall& ball) const;
+};
+// The one snapshot of the program; made by CreateTempBall at start-up.
+extern std::shared_ptr<TTempBall> gTempBall;
+// Makes gTempBall and lets the clubs' substitutions keep it (StoreMatchBallState, SwapMatchBallState).
+void CreateTempBall();

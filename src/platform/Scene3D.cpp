@@ -1191,6 +1191,47 @@ void TMeshData::PrepareBind()
     }
 }
 
+namespace {
+
+// The last key of the kind at or before the frame and the first at or after it, as a walk of the keys in
+// their order finds them.
+void FindKeys(const TJoint& joint, int kind, float frame, const TJoint::TKey*& before, const TJoint::TKey*& after)
+{
+    if (joint.m_FlagKeysOf != joint.m_Keys.size()) {
+        for (int k = 0; k < 3; ++k) {
+            TJoint::TFlagKeys& keys = joint.m_FlagKeys[size_t(k)];
+            keys.m_Index.clear();
+            keys.m_Ordered = true;
+            for (size_t n = 0; n < joint.m_Keys.size(); ++n) {
+                if (!(joint.m_Keys[n].m_Flags & (1 << k))) continue;
+                if (!keys.m_Index.empty() && joint.m_Keys[size_t(keys.m_Index.back())].m_Frame > joint.m_Keys[n].m_Frame)
+                    keys.m_Ordered = false;
+                keys.m_Index.push_back(int(n));
+            }
+        }
+        joint.m_FlagKeysOf = joint.m_Keys.size();
+    }
+    const TJoint::TFlagKeys& keys = joint.m_FlagKeys[size_t(kind)];
+    before = after = nullptr;
+    if (!keys.m_Ordered) {
+        for (int n : keys.m_Index) {
+            const TJoint::TKey& key = joint.m_Keys[size_t(n)];
+            if (float(key.m_Frame) <= frame) before = &key;
+            if (float(key.m_Frame) >= frame && !after) after = &key;
+        }
+        return;
+    }
+    const auto frameOf = [&](int n) { return float(joint.m_Keys[size_t(n)].m_Frame); };
+    const auto past = std::upper_bound(keys.m_Index.begin(), keys.m_Index.end(), frame,
+                                       [&](float f, int n) { return f < frameOf(n); });
+    const auto from = std::lower_bound(keys.m_Index.begin(), keys.m_Index.end(), frame,
+                                       [&](int n, float f) { return frameOf(n) < f; });
+    if (past != keys.m_Index.begin()) before = &joint.m_Keys[size_t(*(past - 1))];
+    if (from != keys.m_Index.end()) after = &joint.m_Keys[size_t(*from)];
+}
+
+} // namespace
+
 void TMeshData::Pose(float frame, std::vector<TMat4>& out) const
 {
     out.resize(m_Joints.size());
@@ -1198,23 +1239,19 @@ void TMeshData::Pose(float frame, std::vector<TMat4>& out) const
         const TJoint& joint = m_Joints[i];
         TVec3 position = joint.m_Position, scale = joint.m_Scale;
         TQuat rotation = joint.m_Rotation;
-        for (int flag : {1, 2, 4}) {
+        for (int kind = 0; kind < 3; ++kind) {
             const TJoint::TKey* before = nullptr;
             const TJoint::TKey* after = nullptr;
-            for (const TJoint::TKey& key : joint.m_Keys) {
-                if (!(key.m_Flags & flag)) continue;
-                if (float(key.m_Frame) <= frame) before = &key;
-                if (float(key.m_Frame) >= frame && !after) after = &key;
-            }
+            FindKeys(joint, kind, frame, before, after);
             if (!before) before = after;
             if (!after) after = before;
             if (!before) continue;
             float t = after->m_Frame > before->m_Frame
                           ? (frame - float(before->m_Frame)) / float(after->m_Frame - before->m_Frame)
                           : 0.0f;
-            if (flag == 1) position = before->m_Position + (after->m_Position - before->m_Position) * t;
-            if (flag == 2) scale = before->m_Scale + (after->m_Scale - before->m_Scale) * t;
-            if (flag == 4) rotation = Slerp(before->m_Rotation, after->m_Rotation, t);
+            if (kind == 0) position = before->m_Position + (after->m_Position - before->m_Position) * t;
+            if (kind == 1) scale = before->m_Scale + (after->m_Scale - before->m_Scale) * t;
+            if (kind == 2) rotation = Slerp(before->m_Rotation, after->m_Rotation, t);
         }
         TMat4 local = Compose(position, QuatMatrix(rotation), scale);
         out[i] = joint.m_Parent >= 0 ? out[size_t(joint.m_Parent)] * local : local;

@@ -5,6 +5,7 @@
 // yaw turns +x toward +z. Without a window the whole scene still works (places, animation, collisions,
 // picking); the null back-end records every pass instead of drawing it.
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -101,6 +102,14 @@ struct TJoint {
         TQuat m_Rotation;
     };
     std::vector<TKey> m_Keys;
+    // The keys of each kind (position, scale, rotation) in timeline order, found by halving: made on first use
+    // from m_Keys (a joint whose keys of a kind go back in time is searched key by key).
+    struct TFlagKeys {
+        std::vector<int> m_Index;
+        bool m_Ordered = true;
+    };
+    mutable std::array<TFlagKeys, 3> m_FlagKeys;
+    mutable size_t m_FlagKeysOf = size_t(-1);
     // Weights on vertices of the skinned surfaces: surface, vertex, weight.
     struct TWeight {
         int m_Surface = 0, m_Vertex = 0;

@@ -9,6 +9,7 @@
 #include "data/FixtureData.h"
 #include "data/Formation.h"
 #include "data/Person.h"
+#include "match/Match.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "players/PlayerMatch.h"
@@ -36,7 +37,7 @@ int TPlayer::UpdateDestination()
     TMatchEngine& e = *gMatchEngine;
     TBall* ball = ActiveBall();
     m_InWall = 0;
-    const int now = gMillisecs;
+    const int now = gMatchMillisecs;
     switch (m_state) {
     case CSTATE_FALLEN:
         if (m_fallcount + e.cFallWait < now) m_state = CSTATE_FORMATION;
@@ -119,7 +120,7 @@ int TPlayer::GetFormationLocation()
     if (IsKeeper()) return GetKeeperLocation();
     TMatchEngine& e = *gMatchEngine;
     TBall* ball = ActiveBall();
-    const int now = gMillisecs;
+    const int now = gMatchMillisecs;
     if (e.PlayStatus == 1 && now < m_positioningtime + int((150 - m_Person->m_AbPositioningF) * 10)) return 0;
     m_positioningtime = now;
     const auto club = GetClub();

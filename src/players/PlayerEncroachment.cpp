@@ -63,7 +63,10 @@ int TPlayer::CheckEncroachment()
     case 1:
         if (ball.m_iControlledBy > 0 && (!m_Person || ball.m_iControlledBy != m_Person->m_Id) && !IsKeeper()) {
             const TPlayerPtr holder = SelectPlayerById(ball.m_iControlledBy);
-            if (holder && holder->CheckKeeperHoldingBall()) m_Encroaching = 1;
+            if (holder && holder->CheckKeeperHoldingBall()) {
+                m_Encroaching = 1;
+                ResetQuickKick();
+            }
         }
         break;
     case 2:

@@ -8,6 +8,7 @@
 #include "base/FrameClock.h"
 #include "data/Club.h"
 #include "data/Person.h"
+#include "match/Match.h"
 #include "match/MatchEngine.h"
 #include "platform/Log.h"
 #include "players/PlayerMatch.h"
@@ -256,7 +257,7 @@ int TPlayer::PlayerCelebrating()
     if (seq == 0 || (seq != CANIM_CELEBRATE1 && seq != CANIM_CELEBRATE2 && seq != CANIM_CELEBRATE3 && seq != CANIM_CELEBRATE4))
         return 0;
     const int since = gMatchEngine ? gMatchEngine->iCelebrationTime : 0;
-    if (!Animating(mesh) && gMillisecs > since + 10000) {
+    if (!Animating(mesh) && gMatchMillisecs > since + 10000) {
         m_state = CSTATE_FORMATION;
         return 0;
     }

@@ -8,6 +8,7 @@
 #include "base/ProgramValues.h"
 #include "data/FixtureData.h"
 #include "data/Person.h"
+#include "match/Match.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "players/PlayerMatch.h"
@@ -109,7 +110,7 @@ void TPlayer::Update()
     }
     if (CANIM_CELEBRATE1 != 0 && AnimSeq(mesh) == CANIM_CELEBRATE1 && AnimTime(mesh) > 25) jd.inputvectorlength = 0;
     if (ball && ball->m_iMatchPlayStatusWhenKicked == 7 && e.PlayStatus == 1) {
-        if (gMillisecs > ball->m_iTimeWhenKicked + 2500) ball->m_iMatchPlayStatusWhenKicked = 1;
+        if (gMatchMillisecs > ball->m_iTimeWhenKicked + 2500) ball->m_iMatchPlayStatusWhenKicked = 1;
         else jd.inputvectorlength = 0;
     }
 
@@ -314,6 +315,9 @@ void TPlayer::MoveAndGroove()
     DoAnim();
     ValidatePitchPosition(px, pz, -4);
     PositionEntity(mesh, px, py, pz);
+    // The body turns with the step, not with the frame, so the joints that touch the ball stand where the step
+    // put them however often the match is drawn.
+    RotateEntity(mesh, 0, float(90 - m_facing), 0);
     x = px;
     y = py;
     z = pz;
@@ -323,7 +327,7 @@ int TPlayer::SmoothGroove(float targetX, float targetZ, float rate)
 {
     const TBall* ball = ActiveBall();
     if (!gMatchEngine || !mesh) return 0;
-    if (ball && gMillisecs < ball->m_iCurlCountDown + 250) return 0;
+    if (ball && gMatchMillisecs < ball->m_iCurlCountDown + 250) return 0;
     const float tf = StepFactor();
     const float nx = GetX() + (targetX - GetX()) * rate * tf, nz = GetZ() + (targetZ - GetZ()) * rate * tf;
     const TMatchEngine& e = *gMatchEngine;

@@ -236,6 +236,7 @@ int TPlayer::FallOver(int kind)
     MyAnimSeq = CANIM_FALL;
     m_fallcount = gMatchMillisecs;
     ResetKickButtons();
+    ResetQuickKick();
     vecVelocity.X *= 0.3;
     vecVelocity.Z *= 0.3;
     if (kind != 0) DoPossibleInjury();

@@ -8,6 +8,7 @@
 #include "data/Club.h"
 #include "data/Formation.h"
 #include "data/Person.h"
+#include "match/Match.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "players/PlayerMatch.h"
@@ -231,7 +232,7 @@ int TPlayer::ChangeLocalPlayer(const TPlayerPtr& player, int delay)
     const auto takeOver = [&]() {
         e.localPlayer = player;
         player->m_controller = 0;
-        player->m_ChangeTime = gMillisecs;
+        player->m_ChangeTime = gMatchMillisecs;
         if (player->joydevice) player->joydevice->ResetKicks();
         player->m_kicktype = 0;
         player->m_kickpower = 0;
@@ -242,7 +243,7 @@ int TPlayer::ChangeLocalPlayer(const TPlayerPtr& player, int delay)
     const TPlayerPtr old = e.localPlayer;
     if (ball && ball->m_iControlledBy > 0 && ball->m_iControlledBy == PersonId(*old)) return 0;
     const bool newHasBall = ball && ball->m_iControlledBy > 0 && ball->m_iControlledBy == PersonId(*player);
-    if (gMillisecs > old->m_ChangeTime + delay || newHasBall) {
+    if (gMatchMillisecs > old->m_ChangeTime + delay || newHasBall) {
         if (old == player) return 0;
         old->m_controller = 2;
         if (old->joydevice && player->joydevice) {
@@ -278,13 +279,13 @@ int TPlayer::SelectNewLocalPlayer()
             candidates.push_back(player);
     SortPlayers(candidates, CSORT_DISTANCETOMETABALL);
     ++gSwitchCycle;
-    if (gMillisecs > gLastManualSwitchMs + 2000) gSwitchCycle = 1;
+    if (gMatchMillisecs > gLastManualSwitchMs + 2000) gSwitchCycle = 1;
     if (gSwitchCycle > 2) gSwitchCycle = 1;
     int index = 1;
     for (const TPlayerPtr& candidate : candidates) {
         if (e.PlayStatus == 2 && ball && ball->m_iSetPieceTaker == PersonId(*candidate)) continue;
         if (index == gSwitchCycle) {
-            gLastManualSwitchMs = gMillisecs;
+            gLastManualSwitchMs = gMatchMillisecs;
             ChangeLocalPlayer(candidate, 0);
             break;
         }

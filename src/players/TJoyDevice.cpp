@@ -9,6 +9,7 @@
 #include "base/SettingsFiles.h"
 #include "data/Person.h"
 #include "data/SQLFunctions.h"
+#include "match/Match.h"
 #include "match/MatchEngine.h"
 #include "match/MatchGeometry.h"
 #include "match/TBall.h"
@@ -76,11 +77,11 @@ void KeyboardAxis(float& axis, float inc, bool minus, bool plus, bool otherHeld)
 {
     if (minus) {
         axis -= inc;
-        TJoyDevice::s_LastDirectionKeyTime = gMillisecs;
+        TJoyDevice::s_LastDirectionKeyTime = gMatchMillisecs;
     }
     if (plus) {
         axis += inc;
-        TJoyDevice::s_LastDirectionKeyTime = gMillisecs;
+        TJoyDevice::s_LastDirectionKeyTime = gMatchMillisecs;
     }
     if (!minus && !plus && otherHeld) {
         if (axis < -inc) axis += inc / 2;
@@ -209,7 +210,7 @@ int TJoyDevice::UpdateInputVectorLength()
 {
     if (KeyboardMode(DeviceType)) {
         const bool anyHeld = Held(btn_up) || Held(btn_down) || Held(btn_left) || Held(btn_right);
-        const bool graceOver = gMillisecs - s_LastDirectionKeyTime > cKeyboardResponse;
+        const bool graceOver = gMatchMillisecs - s_LastDirectionKeyTime > cKeyboardResponse;
         // The heading stays while the length falls to almost nothing; the next step's dead zone clears it.
         if ((PlayStatus() != 1 || graceOver) && !anyHeld) {
             axis_x *= 0.0005f;
@@ -328,16 +329,16 @@ int TJoyDevice::JoySprint()
 int TJoyDevice::JoyCall()
 {
     const int callWait = gMatchEngine ? gMatchEngine->cCallWait : 500;
-    if (b_calling + callWait < gMillisecs) b_calling = 0;
+    if (b_calling + callWait < gMatchMillisecs) b_calling = 0;
     if (DeviceType == 0 || DeviceType == 1) {
         const bool held = DeviceType == 0 ? Held(btn_call) : ButtonHeld(jbtn_call);
         const bool hit = DeviceType == 0 ? Hit(btn_call) : ButtonHit(jbtn_call);
         if (held) b_chasing = 1;
-        if (hit) b_calling = b_calling ? 0 : gMillisecs;
+        if (hit) b_calling = b_calling ? 0 : gMatchMillisecs;
     } else if (MouseMode(DeviceType)) {
         if (MouseDown(MOUSE_MIDDLE) || Held(btn_call)) {
             b_chasing = 1;
-            b_calling = gMillisecs;
+            b_calling = gMatchMillisecs;
         } else {
             b_calling = 0;
         }

@@ -4,12 +4,14 @@
 #include <memory>
 #include <string>
 
+#include "match/MatchGeometry.h"
 #include "match/TGameObject.h"
 #include "players/TJoyDevice.h"
 
 class TPerson;
 class TClub;
 class TBall;
+struct TInterceptPoint;
 
 class TPlayer;
 using TPlayerPtr = std::shared_ptr<TPlayer>;
@@ -192,6 +194,8 @@ public:
     // ---- goalkeeping ----
     int GetKeeperLocation();
     int MakeWay();
+    int CheckKeeperDiveCPU();
+    int CheckKeeperKickCPU();
 
     // ---- dribbling, marking and state predicates ----
     int DoDribbling();
@@ -211,11 +215,44 @@ public:
     int ResetKickButtons();
 
     // ---- kicks, headers and slides ----
+    // The kick charged from the controller, the curl after it, and every touch of the ball.
     int CheckKick();
+    // The defending keeper turns the free-kick wall with the stick.
     int CheckWall();
+    int ConvertKickToHeader();
+    int CheckDribbleOrDeflect(TBall& ball);
+    int CheckCatchOrParry(TBall& ball);
+    // Releases the pending kick through the ball's Kick.
+    int KickBall();
+    int CheckBlockTackle();
+    int ApplyCurlCOM(TBall& ball);
+    int ApplyCurl(TBall& ball, const TJoyDevice& device);
+    // Clears every player's pending kick, kick controls and pass target.
+    static int ResetKicksAll();
+    // The receiver a tapped pass of the user's player would go to.
     int UpdateQuickPassId();
+    // Headings (whole degrees) of the assisted pass, cross and shot; they set the kick's power.
+    int QuickPass();
+    int QuickCross();
+    int CheckCrossZone();
+    int QuickShot();
     int CheckJumpOrSlide();
+    int Slide();
+    int JumpHeader();
     int JumpHeader2();
+    int DiveHeader();
+    int GetHeaderTypeCPU();
+    int ResetQuickKick();
+
+    // ---- computer kicking ----
+    int CheckQuickPassCPU(int forced);
+    int CheckKnocking();
+    int CheckHoofItCPU();
+    int CheckCrossItCPU();
+    int CheckShootCPU();
+    // Side 0 puts both goals' aim pivots inset inside GoalPostL, side 1 inside GoalPostR.
+    int UpdateGoalPivots(int side, int inset);
+    int QuickShotCPU();
 
     // ---- ball contact, paths and pitch geometry ----
     int FindPath();
@@ -235,6 +272,7 @@ public:
     float GetDistanceToByline(int which) const;
     float GetDistanceToSideLine(int which) const;
     int GetOpponentTeam() const;
+    int CanSeeEntity(const TEntityPtr& entity);
     int ValidatePitchPosition(float& px, float& pz, int margin) const;
     int CleanThrough() const;
     float GetDistanceOfNearestOpponentAhead();
@@ -259,10 +297,28 @@ public:
     int DoCall();
     // Counts the kick about to be made as a shot when it is aimed at the goal from near enough; 0.
     int CheckShotStat();
-    // 1 in a crossing zone of the pitch (the kicks' own, a least body until they come).
-    int CheckCrossZone();
     // Clears every player's assisted-pass id (after substitutions); 0.
     static int ResetQuickIdPassAll();
+
+    // ---- saves, dives, repulsion and the dribbling grid ----
+    // Save types of KeeperDive: 0 low, 1 high, 2 jump.
+    int KeeperJump();
+    int KeeperDive(const TInterceptPoint& crossing, int saveType);
+    int PenaltyDive();
+    int KeeperCatchLow();
+    int KeeperCatchHigh();
+    // Pushes (outX, outZ) away from (x, z), at full strength within one radius of the player and falling off
+    // with the cube of the distance in radii.
+    int DoRepulsion(float x, float z, float& outX, float& outZ, double strength);
+    // base multiplied by itself exponent more times: pow(2, 2) is 8.
+    static int pow(int base, int exponent);
+    // The player's cell of the dribbling grid (mode 0) or the cell 20 yards ahead of him (mode 1).
+    int GetAStarXY(int& column, int& row, int mode) const;
+    int GetAStarXY_Dest(int& column, int& row) const;
+    // The dribbler's destination from the grid, or his direct dribble.
+    int FindDribblePath();
+    // Keeps a keeper who carries the ball in his hands inside the area where he may hold it.
+    int KeepInHandZone();
 
     // The selection number of the person; 99 without one.
     int SelectionNo() const;

@@ -2,6 +2,7 @@
 #include "shell/StartUpWiring3D.h"
 
 #include "match/MatchEngine.h"
+#include "match/TBall.h"
 #include "shell/AssetLoaders.h"
 #include "shell/KRVGlobe.h"
 
@@ -34,4 +35,5 @@ void SetUpStartUpWiring3D()
     UpdateNormals(gPlayerMesh);
     HideEntity(gPlayerMesh);
     gGlobe = TKRVGlobe::CreateGlobe();
+    CreateTempBall();
 }

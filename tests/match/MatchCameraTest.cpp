@@ -309,7 +309,7 @@ TEST_F(MatchCameraTest, ThePictureIsTheScreensCentreAndAtMostOneEveryTwentySecon
     m_Engine->matchstatus = 2;
     m_Engine->PlayStatus = 8;
     gLastMatchGrabTime = 0;
-    gMillisecs = 100000;
+    gMatchMillisecs = 100000;
     m_Engine->GrabScreen(0, 0, 370, 236);
     Flip(1);
     const std::string picture = folder / "Images/Temp/MatchPix42.png";
@@ -326,17 +326,17 @@ TEST_F(MatchCameraTest, ThePictureIsTheScreensCentreAndAtMostOneEveryTwentySecon
     EXPECT_TRUE(grabbed);
     ASSERT_TRUE(DeleteFile(picture));
     // A second goal within 20 s takes none; after them one more.
-    gMillisecs += 15000;
+    gMatchMillisecs += 15000;
     m_Engine->GrabScreen(0, 0, 370, 236);
     Flip(1);
     EXPECT_FALSE(FileExists(picture));
-    gMillisecs += 6000;
+    gMatchMillisecs += 6000;
     m_Engine->GrabScreen(0, 0, 370, 236);
     Flip(1);
     EXPECT_TRUE(FileExists(picture));
     // Never while halted.
     ASSERT_TRUE(DeleteFile(picture));
-    gMillisecs += 30000;
+    gMatchMillisecs += 30000;
     m_Engine->matchstatus = 3;
     m_Engine->GrabScreen(0, 0, 370, 236);
     Flip(1);
@@ -353,7 +353,7 @@ TEST_F(MatchCameraTest, ThePictureIsTheScreensCentreAndAtMostOneEveryTwentySecon
         bool taken;
     };
     for (const TCase& test : {TCase{1, 1, false}, TCase{0, 6, false}, TCase{0, 7, false}, TCase{0, 1, true}}) {
-        gMillisecs += 30000;
+        gMatchMillisecs += 30000;
         m_Engine->quickmatch = test.quickmatch;
         fixture.m_MatchType = test.matchType;
         m_Engine->UpdateCamera(0);

@@ -10,6 +10,7 @@
 
 #include "base/FrameClock.h"
 #include "base/ProgramValues.h"
+#include "match/Match.h"
 #include "match/MatchEngine.h"
 #include "match/TBall.h"
 #include "match/TGameObject.h"
@@ -35,6 +36,7 @@ protected:
         cGameSpeed = 100;
         gUpdateStepMs = 10;
         gMillisecs = 100000;
+        gMatchMillisecs = 100000;
         m_Engine = std::make_shared<TMatchEngine>();
         gMatchEngine = m_Engine;
         m_Engine->cShrinkage = kShrinkage;

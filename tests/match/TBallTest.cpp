@@ -191,7 +191,7 @@ TEST_F(BallTest, CurlTurnsTheFlightInFullForItsTimeThenFadesToTheFadeStep)
 {
     Place(0, 200, 0, 10, 0, 0);
     m_Ball->m_fCurlAmount = 20;
-    m_Ball->m_iCurlCountDown = gMillisecs;
+    m_Ball->m_iCurlCountDown = gMatchMillisecs;
     m_Ball->m_iBallQuickPassId = 77;
     for (int step = 1; step <= 3; ++step) {
         Step();
@@ -200,7 +200,7 @@ TEST_F(BallTest, CurlTurnsTheFlightInFullForItsTimeThenFadesToTheFadeStep)
     }
     EXPECT_EQ(m_Ball->m_iBallQuickPassId, 77);
     // Past the curl time it falls by a tenth of cCurlInc a step while it is above cCurlInc.
-    gMillisecs += 501;
+    gMatchMillisecs += 501;
     Step();
     EXPECT_NEAR(m_Ball->m_fCurlAmount, 19.8f, 1e-4);
     EXPECT_EQ(m_Ball->m_iBallQuickPassId, 0);
@@ -326,7 +326,7 @@ TEST_F(BallTest, TwoWallsMetInOneStepNeverSpeedTheBallUp)
 TEST_F(BallTest, AHeldBallStaysPutUntilItIsLetGo)
 {
     Place(10, 60, 20, 5, 5, 5);
-    m_Ball->m_iHeld = gMillisecs;
+    m_Ball->m_iHeld = gMatchMillisecs;
     for (int i = 0; i < 5; ++i) Step();
     EXPECT_FLOAT_EQ(m_Ball->GetX(), 10);
     EXPECT_FLOAT_EQ(m_Ball->GetY(), 60);

@@ -9,6 +9,7 @@
 #include "base/ProgramValues.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
+#include "match/Match.h"
 #include "match/MatchEngine.h"
 #include "match/TGameObject.h"
 #include "platform/Input.h"
@@ -52,7 +53,7 @@ protected:
         ResetInput();
         gScreenWidth = 800;
         gScreenHeight = 600;
-        gMillisecs = 10000;
+        gMatchMillisecs = 10000;
         TJoyDevice::s_LastDirectionKeyTime = 0;
         gMatchEngine = std::make_shared<TMatchEngine>();
         gMatchEngine->PlayStatus = 1;
@@ -70,7 +71,7 @@ protected:
     // One step of the device, the game clock moved on by 20 ms first.
     void Step(int facing = 0)
     {
-        gMillisecs += 20;
+        gMatchMillisecs += 20;
         m_Device.Update(facing, 400, 300);
     }
     TJoyDevice m_Device;
@@ -86,10 +87,10 @@ TEST_F(JoyDeviceTest, TheKeyboardStickStepsOutWaitsItsGraceTimeThenCollapsesToTh
     EXPECT_NEAR(m_Device.direction, 0, 1e-3);
     Key(KEY_RIGHT, false);
     // Released in open play: held for the grace time after the last press.
-    const int released = gMillisecs;
-    while (gMillisecs + 20 - released <= 300) {
+    const int released = gMatchMillisecs;
+    while (gMatchMillisecs + 20 - released <= 300) {
         Step(123);
-        ASSERT_NEAR(m_Device.axis_x, 0.6f, 1e-5) << gMillisecs - released;
+        ASSERT_NEAR(m_Device.axis_x, 0.6f, 1e-5) << gMatchMillisecs - released;
     }
     Step(123);
     EXPECT_LT(m_Device.axis_x, 0.001f);
@@ -166,7 +167,7 @@ TEST_F(JoyDeviceTest, ACallTogglesThenExpiresAfterTheCallWait)
     const uint32_t call = 1u << m_Device.jbtn_call;
     Pad(0, 0, call);
     Step();
-    const int called = gMillisecs;
+    const int called = gMatchMillisecs;
     EXPECT_EQ(m_Device.b_calling, called);
     EXPECT_EQ(m_Device.b_chasing, 1);
     // A second press takes the call back.
@@ -180,7 +181,7 @@ TEST_F(JoyDeviceTest, ACallTogglesThenExpiresAfterTheCallWait)
     Pad(0, 0, call);
     Step();
     EXPECT_NE(m_Device.b_calling, 0);
-    gMillisecs += 1001;
+    gMatchMillisecs += 1001;
     Pad(0, 0);
     Step();
     EXPECT_EQ(m_Device.b_calling, 0);

@@ -12,6 +12,7 @@
 #include "base/FrameClock.h"
 #include "base/ProgramValues.h"
 #include "base/SettingsFiles.h"
+#include "match/Match.h"
 #include "match/MatchEngine.h"
 #include "match/TBall.h"
 #include "platform/Files.h"
@@ -49,6 +50,7 @@ protected:
         HideEntity(gPlayerMesh);
         gPlayerCursorSprite = CreatePivot();
         gMillisecs = 100000;
+        gMatchMillisecs = 100000;
         gUpdateStepMs = 16;
         cGameSpeed = 60;
         gMyPersonId = 0;
@@ -119,16 +121,20 @@ protected:
 
     static TPlayerPtr Player(int personId) { return TPlayer::SelectPlayerById(personId); }
 
+    // The body and the position a step leaves in the object's fields, which the engine's look-ups read.
     static void Place(const TPlayerPtr& player, float xYards, float zYards)
     {
         PositionEntity(player->mesh, xYards * kYard, 0, zYards * kYard);
+        player->x = xYards * kYard;
+        player->y = 0;
+        player->z = zYards * kYard;
         player->vecVelocity.SetXYZ(0, 0, 0);
     }
 
     // One step of the players' passes at the fixed step.
     static void Step()
     {
-        gMillisecs += gUpdateStepMs;
+        gMatchMillisecs += gUpdateStepMs;
         TPlayer::UpdatePlayerFundamentals();
         for (const TPlayerPtr& player : AllPlayers()) {
             player->Update();

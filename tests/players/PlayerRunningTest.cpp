@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "data/Formation.h"
+#include "match/Match.h"
 
 namespace {
 
@@ -32,12 +33,21 @@ TEST_F(PlayerMatchTest, ComputerPlayersHeadForTheirFormationPlacesAndStopThere)
         Place(player, player->m_team == 1 ? -10.0f : 10.0f, player->m_team == 1 ? -5.0f : 5.0f);
     }
     PlaceBall(20, 30);
+    // Held out of reach above its spot: nobody takes it and runs off with it.
+    PositionEntity(m_Ball->mesh, 20 * kYard, 8 * kYard, 30 * kYard);
     // Twenty seconds of play: the loose ball's chasers run to it, everyone else to his place.
     Steps(1200);
     for (const TPlayerPtr& player : AllPlayers()) {
         if (player->IsKeeper() || player->m_state != CSTATE_FORMATION) continue;
         float x = 0, z = 0;
         FormationPlace(*player, 20 * kYard, 30 * kYard, x, z);
+        // The side in possession runs into space and keeps out of the ball's way around its places.
+        if (player->m_team == gMatchEngine->m_iAttackingTeam) {
+            EXPECT_LT(YardsBetween(player->m_desX, player->m_desZ, x, z), 15.0f) << player->m_Person->m_Id;
+            EXPECT_LT(YardsBetween(player->GetX(), player->GetZ(), player->m_desX, player->m_desZ), 8.0f)
+                << player->m_Person->m_Id;
+            continue;
+        }
         EXPECT_NEAR(player->m_desX, x, 1e-3) << player->m_Person->m_Id;
         EXPECT_NEAR(player->m_desZ, z, 1e-3) << player->m_Person->m_Id;
         EXPECT_LT(YardsBetween(player->GetX(), player->GetZ(), x, z), 1.0f) << player->m_Person->m_Id;
@@ -57,7 +67,7 @@ TEST_F(PlayerMatchTest, FormationPlacesRefreshNoFasterThanPositioningAllows)
     sharp->m_Person->m_AbPositioningF = 100;
     slow->m_Person->m_AbPositioningF = 50;
     Step();
-    const int start = gMillisecs;
+    const int start = gMatchMillisecs;
     std::vector<int> sharpRefresh, slowRefresh;
     int lastSharp = sharp->m_positioningtime, lastSlow = slow->m_positioningtime;
     for (int n = 0; n < 200; ++n) {
@@ -75,7 +85,7 @@ TEST_F(PlayerMatchTest, FormationPlacesRefreshNoFasterThanPositioningAllows)
         EXPECT_LT(sharpRefresh[n] - sharpRefresh[n - 1], 500 + 2 * gUpdateStepMs);
     }
     for (size_t n = 1; n < slowRefresh.size(); ++n) EXPECT_GE(slowRefresh[n] - slowRefresh[n - 1], 1000);
-    EXPECT_GT(gMillisecs - start, 3000);
+    EXPECT_GT(gMatchMillisecs - start, 3000);
 
     // Out of play the place is worked out on every update.
     gMatchEngine->PlayStatus = 2;
@@ -159,13 +169,13 @@ TEST_F(PlayerMatchTest, ControlPassesAtOnceWithoutALocalPlayerAndOnlyAfterTheDel
     EXPECT_EQ(first->m_controller, 2);
 
     const TPlayerPtr other = Player(108);
-    gMillisecs += 1000;
+    gMatchMillisecs += 1000;
     EXPECT_EQ(TPlayer::ChangeLocalPlayer(other, 2000), 0);
     m_Ball->m_iControlledBy = 108;  // unless the new player has the ball
     EXPECT_EQ(TPlayer::ChangeLocalPlayer(other, 2000), 1);
     EXPECT_EQ(mine->m_controller, 2);
     // Never away from the player with the ball.
-    gMillisecs += 5000;
+    gMatchMillisecs += 5000;
     EXPECT_EQ(TPlayer::ChangeLocalPlayer(mine, 2000), 0);
     m_Ball->m_iControlledBy = 0;
     EXPECT_EQ(TPlayer::ChangeLocalPlayer(mine, 2000), 1);
@@ -251,10 +261,10 @@ TEST_F(PlayerMatchTest, TheSwitchButtonAlternatesBetweenTheTwoNearestSideMates)
     TPlayer::SelectNewLocalPlayer();
     EXPECT_EQ(gMatchEngine->localPlayer, Player(110));
     // Within 2 s the second in the list of the others.
-    gMillisecs += 500;
+    gMatchMillisecs += 500;
     TPlayer::SelectNewLocalPlayer();
     EXPECT_EQ(gMatchEngine->localPlayer, Player(108));
-    gMillisecs += 2500;
+    gMatchMillisecs += 2500;
     TPlayer::SelectNewLocalPlayer();
     EXPECT_EQ(gMatchEngine->localPlayer, Player(110));
 }
@@ -265,7 +275,7 @@ TEST_F(PlayerMatchTest, NobodyMovesForTheFirstSecondsAfterAKickOff)
     PlaceBall(0, 0);
     for (const TPlayerPtr& player : AllPlayers()) Place(player, float(player->m_Person->m_SelectionNo * 4 - 20), player->m_team == 1 ? -10.0f : 10.0f);
     m_Ball->m_iMatchPlayStatusWhenKicked = 7;
-    m_Ball->m_iTimeWhenKicked = gMillisecs;
+    m_Ball->m_iTimeWhenKicked = gMatchMillisecs;
     const float x = Player(105)->GetX(), z = Player(105)->GetZ();
     Steps(2400 / gUpdateStepMs);
     EXPECT_FLOAT_EQ(Player(105)->GetX(), x);
@@ -282,7 +292,7 @@ TEST_F(PlayerMatchTest, APlayerOnTheGroundIsNoPassTarget)
     m_Ball->m_iControlledBy = 105;
     PlaceBall(0, -10);
     Player(106)->m_state = CSTATE_FALLEN;
-    Player(106)->m_fallcount = gMillisecs;
+    Player(106)->m_fallcount = gMatchMillisecs;
     TPlayer::UpdatePlayerFundamentals();
     EXPECT_EQ(Player(106)->m_PassPotential, 1000);
     EXPECT_EQ(Player(106)->m_DistanceOrder, 99);
@@ -346,7 +356,7 @@ TEST_F(PlayerMatchTest, StoppagesSendOffTheInjuredAndPlaceTakersAndWalls)
     injured->m_Person->m_MatchInjured = 1;
     fallen->m_Person->m_MatchInjured = 1;
     fallen->m_state = CSTATE_FALLEN;
-    fallen->m_fallcount = gMillisecs;
+    fallen->m_fallcount = gMatchMillisecs;
     // In open play both play on.
     injured->UpdateDestination();
     EXPECT_NE(injured->m_state, CSTATE_SENTOFF);
@@ -361,7 +371,7 @@ TEST_F(PlayerMatchTest, StoppagesSendOffTheInjuredAndPlaceTakersAndWalls)
     injured->UpdateDestination();
     EXPECT_FLOAT_EQ(injured->m_desX, e.SideLineL - 15 * kYard);
     EXPECT_FLOAT_EQ(injured->m_desZ, 0);
-    gMillisecs += int(e.cFallWait) + 1;
+    gMatchMillisecs += int(e.cFallWait) + 1;
     fallen->UpdateDestination();
     fallen->UpdateDestination();
     EXPECT_EQ(fallen->m_state, CSTATE_SENTOFF);
