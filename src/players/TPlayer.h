@@ -150,9 +150,15 @@ public:
     static void CheckEncroachmentAll();
     int CheckEncroachment();
     // Keep the player's destination at least his radius plus yards from the restart spot, or (the human taker)
-    // within it; the injury a fall may bring.
+    // within it.
     int MoveYardsClear(float yards);
     int TrapYardsClear(float yards);
+    // The receiver is the possible fouler of the victim he touched; 0.
+    int CheckFoulOnOpponent(TPlayer& victim);
+    // Card 1 yellow, 2 red: 2 when it sends him off, 1 for a yellow that does not and when no card is given
+    // (training matches, a side with 3 reds already), 0 for another card.
+    int AddCard(int card);
+    // The injury a fall may bring, at odds of 1 in cInjuryFreq; 0.
     int DoPossibleInjury();
 
     // ---- roles and human control ----
@@ -287,9 +293,12 @@ public:
     int CheckCentrePositions(int attacking);
 
     // ---- statistics, energy and calling ----
-    int CheckShotStat();
     int UpdateEnergy();
     int DoCall();
+    // Counts the kick about to be made as a shot when it is aimed at the goal from near enough; 0.
+    int CheckShotStat();
+    // Clears every player's assisted-pass id (after substitutions); 0.
+    static int ResetQuickIdPassAll();
 
     // ---- saves, dives, repulsion and the dribbling grid ----
     // Save types of KeeperDive: 0 low, 1 high, 2 jump.
