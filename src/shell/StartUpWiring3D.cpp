@@ -10,6 +10,7 @@ TEntityPtr gConeMesh;
 std::vector<TTexturePtr> gConeTextures;
 TEntityPtr gPlayerCursorSprite;
 TEntityPtr gPlayerMesh;
+TEntityPtr gPlayerPreviewMesh;
 
 void SetUpStartUpWiring3D()
 {
