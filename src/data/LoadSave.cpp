@@ -395,14 +395,23 @@ int ReadDatabaseCreationDate(const std::string& path)
 std::string CareerSaveProblem(TSQLiter& save)
 {
     static const char* const kCareerTables[] = {
-        "dbinfo", "gamedata", "gameoptions", "matchoptions", "relations", "finances", "person",
-        "club", "nation", "continent", "competition", "promotionplaces"};
+        "dbinfo", "gamedata", "gameoptions", "matchoptions", "challengescores", "relations", "finances",
+        "person", "personhealth", "personcontract", "personstatsleague", "personstatscup",
+        "personstatscontinent", "personstatsinternational", "personstatscareer", "club", "nation", "continent",
+        "competition", "promotionplaces", "contractoffer", "shortlist", "shopitems", "incidents",
+        "news", "sponsor", "achievements", "messagetips"};
     for (const char* table : kCareerTables) {
         if (FirstValue(save, std::string("SELECT name FROM sqlite_master WHERE type IN ('table', 'view') AND name = '") +
                                  table + "'")
                 .empty())
             return std::string("no table ") + table;
     }
+    // A league's table and its fixtures are made together: one without the other is a league lost.
+    const std::string lostFixtures = FirstValue(
+        save, "SELECT m.name FROM sqlite_master AS m JOIN competition AS c ON m.name = 'league' || c.id "
+              "WHERE m.type = 'table' AND c.competitiontype IN (0, 4) AND NOT EXISTS (SELECT 1 FROM sqlite_master "
+              "WHERE type = 'table' AND name = 'fixtures' || c.id)");
+    if (!lostFixtures.empty()) return "no table fixtures" + lostFixtures.substr(6) + " beside " + lostFixtures;
     if (FirstValue(save, "SELECT id FROM gamedata WHERE id = 1").empty()) return "no gamedata row";
     if (FirstValue(save, "SELECT id FROM gameoptions WHERE id = 1").empty()) return "no gameoptions row";
 

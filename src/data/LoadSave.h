@@ -34,8 +34,9 @@ int LoadQuickMatchDatabaseFile(const std::string& path);
 // The creation date (a Julian day) of dbinfo row 1 of the database file, read without touching the working
 // database; 0 when the file or the row cannot be read.
 int ReadDatabaseCreationDate(const std::string& path);
-// Why a save file cannot be a career: a table the career reads is missing, the user's person or club row
-// is missing, or the game date is not a real date; "" for a whole career.
+// Why a save file cannot be a career: a table the career reads is missing (a league's table without its
+// fixtures among them), the user's person or club row is missing, or the game date is not a real date; ""
+// for a whole career.
 std::string CareerSaveProblem(TSQLiter& save);
 // Writes the working database into the file at path exactly as given (created, or emptied when it exists):
 // the bytes a page-by-page copy into a new file gives. 1 when the whole file was written. It is not synced:

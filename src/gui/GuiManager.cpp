@@ -258,6 +258,12 @@ int vex_GUI::SetScreen(const vex_TScreenPtr& screen)
     return 0;
 }
 
+int vex_GUI::LeaveScreen()
+{
+    Kit().currentScreen = nullptr;
+    return 0;
+}
+
 vex_TScreenPtr vex_GUI::GetScreen(const std::string& name) { return FindByName(Kit().screens, name); }
 
 int vex_GUI::AddScreen(const vex_TScreenPtr& screen)

@@ -61,6 +61,8 @@ public:
     static int ScreenWidth();
     static int ScreenHeight();
     static int SetScreen(const vex_TScreenPtr& screen);
+    // No screen is current: nothing is drawn or updated until a screen is set.
+    static int LeaveScreen();
     static vex_TScreenPtr GetScreen(const std::string& name);
     static int AddScreen(const vex_TScreenPtr& screen);
     static vex_TPanelPtr GetPanel(const std::string& name);

@@ -201,8 +201,12 @@ bool vex_TTable::PointerInRows(int x, int y, int oy) const
 int vex_TTable::ScrollValue() const { return gScroll->GetValue(); }
 int vex_TTable::ScrollShown() const { return gScroll->gHidden ? 0 : 1; }
 
-int vex_TTable::Refresh()
+int vex_TTable::Refresh() { return RefreshFrom(0); }
+
+int vex_TTable::RefreshFrom(size_t firstItem)
 {
+    std::vector<int> reductions;
+    for (const vex_TTableColumnPtr& column : gColumns) reductions.push_back(column->gReduction);
     vex_State::Push();
     SetImageFont(gFont);
     int total = -3;
@@ -231,7 +235,10 @@ int vex_TTable::Refresh()
     }
     for (const vex_TTableColumnPtr& column : gColumns) column->Refresh(gIH);
     gW = float(total);
-    for (const vex_TTableItemPtr& item : gItems) item->Refresh(gIH, gColumns);
+    // Rows already placed stay as they are while the columns keep their widths.
+    for (size_t j = 0; j < gColumns.size() && firstItem > 0; ++j)
+        if (gColumns[j]->gReduction != reductions[j]) firstItem = 0;
+    for (size_t i = std::min(firstItem, gItems.size()); i < gItems.size(); ++i) gItems[i]->Refresh(gIH, gColumns);
     vex_State::Pop();
     return 0;
 }
@@ -520,7 +527,8 @@ int vex_TTable::AddItem(const std::vector<std::string>& texts, int data, const v
     item->gText.resize(gColumns.size());
     item->gImage.resize(gColumns.size());
     gItems.push_back(item);
-    return Refresh();
+    // Only the new row is placed, unless the columns changed: filling a table costs one pass over its rows.
+    return RefreshFrom(gItems.size() - 1);
 }
 
 int vex_TTable::RemoveItem(int i)

@@ -169,6 +169,8 @@ private:
     // Left edge of column j from the table's left edge: each column's width plus a 3-pixel gap before it.
     int ColumnStart(int j) const;
     bool PointerInRows(int x, int y, int oy) const;
+    // Refresh that places the rows from that one on, and every row when the columns' widths changed.
+    int RefreshFrom(size_t firstItem);
 };
 
 using vex_TTablePtr = std::shared_ptr<vex_TTable>;

@@ -182,6 +182,16 @@ int THorseEngine::SetUpRace(int next)
     }
     if (runners > 0) {
         THorse::SelectRunners(1, runners);
+        // No race is run without runners (a seed list without names gives no horses).
+        if (THorse::CountRacing() == 0) {
+            WriteLog("SetUpRace: no horse can run, so there is no race", LOG_ERROR);
+            ShowOrHide(gh_stablenavpanel_btn_stableplay, false);
+            ShowOrHide(gh_stableracepanel, false);
+            racestatus = 5;
+            runners = 0;
+        }
+    }
+    if (runners > 0) {
         THorse::SetStakes();
         THorse::SelectSellers(0);
         THorse::SelectOwned(0);

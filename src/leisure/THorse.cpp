@@ -71,22 +71,6 @@ bool RunBatch(const std::vector<std::string>& statements, bool keepPrepared = fa
     return gDB.Query("COMMIT;") == SQLITE_OK;
 }
 
-// The names of the seed list, one a line; the line end after the last name adds none.
-std::vector<std::string> SeedNames()
-{
-    std::vector<std::string> names;
-    std::string bytes;
-    if (!ReadFileBytes(ResolvePath("Media\\Horse\\Horse.ini"), bytes)) {
-        WriteLog("Could not open file: Media/Horse/Horse.ini", LOG_ERROR);
-        return names;
-    }
-    names = SplitString(bytes, '\n');
-    if (!names.empty() && names.back().empty()) names.pop_back();
-    for (std::string& name : names)
-        if (!name.empty() && name.back() == '\r') name.pop_back();
-    return names;
-}
-
 // Creates table horse and fills it from the seed list inside one transaction, the old table dropped first
 // when drop is set. False (the transaction rolled back) when a statement fails.
 bool BuildHorseTable(bool drop)
@@ -143,6 +127,22 @@ int FirstInt(const std::string& sql)
 }
 
 } // namespace
+
+std::vector<std::string> SeedNames()
+{
+    std::vector<std::string> names;
+    std::string bytes;
+    if (!ReadFileBytes(ResolvePath("Media\\Horse\\Horse.ini"), bytes)) {
+        WriteLog("Could not open file: Media/Horse/Horse.ini", LOG_ERROR);
+        return names;
+    }
+    names = SplitString(bytes, '\n');
+    if (!names.empty() && names.back().empty()) names.pop_back();
+    for (std::string& name : names)
+        if (!name.empty() && name.back() == '\r') name.pop_back();
+    if (names.empty()) WriteLog("Media/Horse/Horse.ini holds no horse names: the stable has no horses", LOG_ERROR);
+    return names;
+}
 
 THorse::THorse() : m_RandNo(Rand(1, 1000)) {}
 

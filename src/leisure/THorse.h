@@ -4,6 +4,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <vector>
 
 class THorse;
 using THorsePtr = std::shared_ptr<THorse>;
@@ -11,6 +12,10 @@ class TGameHorse;
 
 // The most runners a race holds: the lanes between the railings.
 constexpr int kMaxRunners = 15;
+
+// The names of the seed list Media/Horse/Horse.ini, one a line; the line end after the last name adds none.
+// A list that cannot be read or holds no name is logged.
+std::vector<std::string> SeedNames();
 
 class THorse {
 public:

@@ -42,6 +42,8 @@ public:
         std::string tag;
         if (!ChunkHeader(at, m_Bytes.size(), tag, end)) return Fail("file shorter than its header says");
         if (tag != "BB3D") return Fail("not a B3D file");
+        // Every chunk lies inside the file's own chunk: nothing may follow it.
+        if (end != m_Bytes.size()) return Fail("bytes after the model's chunk");
         int version = 0;
         if (!Int(at, end, version)) return Fail("no version");
         return Children(at, end, 0);
@@ -239,10 +241,13 @@ public:
     TMeshDataPtr Parse()
     {
         m_Mesh = std::make_shared<TMeshData>();
-        size_t at = 8;
-        int version = 0;
+        size_t at = 4;
+        int size = 0, version = 0;
+        Int(at, size);
+        // The file's chunk bounds everything in it; bytes after it are not part of the model.
+        const size_t end = size >= 0 && size_t(size) <= m_Bytes.size() - at ? at + size_t(size) : m_Bytes.size();
         Int(at, version);
-        Children(at, m_Bytes.size(), -1, TMat4());
+        Children(at, end, -1, TMat4());
         m_Mesh->PrepareBind();
         return m_Mesh;
     }
@@ -263,9 +268,13 @@ private:
     int m_MeshJoint = -1;
     std::vector<int> m_MeshSurfaces;
 
+    // A read past the file gives nothing but still moves on, so every loop ends.
     bool Int(size_t& at, int& value)
     {
-        if (at + 4 > m_Bytes.size()) return false;
+        if (at > m_Bytes.size() || m_Bytes.size() - at < 4) {
+            at += 4;
+            return false;
+        }
         uint32_t raw = uint32_t(uint8_t(m_Bytes[at])) | uint32_t(uint8_t(m_Bytes[at + 1])) << 8 |
                        uint32_t(uint8_t(m_Bytes[at + 2])) << 16 | uint32_t(uint8_t(m_Bytes[at + 3])) << 24;
         std::memcpy(&value, &raw, 4);
@@ -284,18 +293,28 @@ private:
     {
         std::string text;
         while (at < end && m_Bytes[at] != '\0') text.push_back(m_Bytes[at++]);
-        ++at;
+        if (at < end) ++at;
         return text;
+    }
+
+    // The next chunk's tag and end, inside its parent's end; false when none fits.
+    bool ChunkHeader(size_t& at, size_t end, std::string& tag, size_t& chunkEnd)
+    {
+        if (end > m_Bytes.size() || at > end || end - at < 8) return false;
+        tag.assign(m_Bytes.data() + at, 4);
+        at += 4;
+        int size = 0;
+        Int(at, size);
+        if (size < 0 || size_t(size) > end - at) return false;
+        chunkEnd = at + size_t(size);
+        return true;
     }
 
     void Children(size_t at, size_t end, int joint, const TMat4& global)
     {
-        while (at + 8 <= end) {
-            std::string tag(m_Bytes.data() + at, 4);
-            at += 4;
-            int size = 0;
-            Int(at, size);
-            size_t chunkEnd = at + size_t(size);
+        std::string tag;
+        size_t chunkEnd = 0;
+        while (ChunkHeader(at, end, tag, chunkEnd)) {
             if (tag == "TEXS") Texs(at, chunkEnd);
             else if (tag == "BRUS") Brus(at, chunkEnd);
             else if (tag == "NODE") Node(at, chunkEnd, joint, global);
@@ -379,12 +398,9 @@ private:
         m_MeshVertices.clear();
         m_MeshJoint = joint;
         m_MeshSurfaces.clear();
-        while (at + 8 <= end) {
-            std::string tag(m_Bytes.data() + at, 4);
-            at += 4;
-            int size = 0;
-            Int(at, size);
-            size_t chunkEnd = at + size_t(size);
+        std::string tag;
+        size_t chunkEnd = 0;
+        while (ChunkHeader(at, end, tag, chunkEnd)) {
             if (tag == "VRTS") Vrts(at, chunkEnd, global);
             else if (tag == "TRIS") Tris(at, chunkEnd);
             at = chunkEnd;
@@ -404,6 +420,7 @@ private:
         Int(at, flags);
         Int(at, sets);
         Int(at, setSize);
+        if (sets < 0 || sets > 8 || setSize < 0 || setSize > 4) return;
         while (at < end) {
             TMeshVertex vertex;
             TVertex& v = vertex.m_Vertex;
@@ -436,9 +453,12 @@ private:
         int surfaceIndex = int(m_Mesh->m_Surfaces.size());
         std::vector<int> local(m_MeshVertices.size(), -1);
         while (at + 12 <= end) {
-            for (int k = 0; k < 3; ++k) {
-                int id = 0;
-                Int(at, id);
+            int ids[3] = {0, 0, 0};
+            for (int& id : ids) Int(at, id);
+            bool inside = true;
+            for (int id : ids) inside = inside && id >= 0 && id < int(local.size());
+            if (!inside) continue;
+            for (int id : ids) {
                 if (local[size_t(id)] < 0) {
                     local[size_t(id)] = int(surface.m_Vertices.size());
                     surface.m_Vertices.push_back(m_MeshVertices[size_t(id)].m_Vertex);
@@ -452,7 +472,7 @@ private:
 
     void Bone(size_t at, size_t end, int joint)
     {
-        if (joint < 0) return;
+        if (joint < 0 || joint >= int(m_Mesh->m_Joints.size())) return;
         while (at + 8 <= end) {
             int id = 0;
             Int(at, id);
@@ -465,7 +485,7 @@ private:
 
     void Keys(size_t at, size_t end, int joint)
     {
-        if (joint < 0) return;
+        if (joint < 0 || joint >= int(m_Mesh->m_Joints.size())) return;
         int flags = 0;
         Int(at, flags);
         while (at < end) {

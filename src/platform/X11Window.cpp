@@ -152,12 +152,23 @@ void X11SetSwapInterval(void* displayPtr, unsigned long window, int interval)
     }
 }
 
+namespace {
+// The connection that answered X11DisplayReachable, held until the game's window is up: a server that resets
+// when its last client leaves would otherwise reset between this question and the window's own connection.
+Display* gHeldDisplay = nullptr;
+} // namespace
+
 bool X11DisplayReachable()
 {
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) return false;
-    XCloseDisplay(display);
-    return true;
+    if (gHeldDisplay) return true;
+    gHeldDisplay = XOpenDisplay(nullptr);
+    return gHeldDisplay != nullptr;
+}
+
+void X11ReleaseDisplay()
+{
+    if (gHeldDisplay) XCloseDisplay(gHeldDisplay);
+    gHeldDisplay = nullptr;
 }
 
 bool X11MessageBox(const std::string& title, const std::string& text)

@@ -2,6 +2,7 @@
 #include "screens/Leaderboard.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "gui/ComboBox.h"
 #include "gui/GuiManager.h"
 #include "gui/Table.h"
+#include "platform/Clock.h"
 #include "platform/Log.h"
 #include "shell/Cash.h"
 #include "shell/GadgetHandles.h"
@@ -53,6 +55,11 @@ constexpr TSortKey kSortKeys[16] = {
     {"assists", "DESC", 56}, {"motm", "DESC", 57},    {"reds", "DESC", 58},    {"yellows", "DESC", 59},
     {"rating", "DESC", 60},  {"value", "DESC", 62},   {"assets", "DESC", 62},  {"worldstatus", "DESC", 62},
 };
+
+// The end of the visit's requests in milliseconds of the clock, 0 outside a visit; the time left of it, -1
+// outside a visit.
+int64_t gRequestsDeadline = 0;
+int64_t TimeLeft() { return gRequestsDeadline ? std::max<int64_t>(0, gRequestsDeadline - MilliSecs()) : -1; }
 
 int SortItem() { return gh_leaderboardpanel_cmb_sortby ? gh_leaderboardpanel_cmb_sortby->SelectedItem() : -1; }
 
@@ -166,12 +173,92 @@ std::string EncodeQueryValue(const std::string& bytes)
     return encoded;
 }
 
+namespace {
+
+// True when the field, blanks around it aside, is a number as a whole.
+bool IsNumber(const std::string& field)
+{
+    const std::string text = TrimName(field);
+    if (text.empty()) return false;
+    char* end = nullptr;
+    std::strtod(text.c_str(), &end);
+    return end == text.c_str() + text.size();
+}
+
+// A record worth a row: a name, no control bytes but blanks, and at least one of its numbers readable.
+bool RecordParses(const std::vector<std::string>& fields)
+{
+    if (TrimName(fields[0]).empty()) return false;
+    for (const std::string& field : fields)
+        for (const char c : field)
+            if (static_cast<unsigned char>(c) < ' ' && c != '\t' && c != '\r' && c != '\n') return false;
+    for (int f = 3; f <= 16; ++f)
+        if (IsNumber(fields[size_t(f)])) return true;
+    return false;
+}
+
+} // namespace
+
+TLeaderboardReply ParseLeaderboardReply(const std::string& body, const std::string& myName,
+                                        const std::string& currency)
+{
+    TLeaderboardReply reply;
+    int dropped = 0, beyond = 0;
+    std::string firstDropped;
+    size_t at = 0;
+    while (body.size() - at >= 2) {
+        std::vector<std::string> fields;
+        while (int(fields.size()) < kReplyFields) {
+            const size_t comma = body.find(',', at);
+            if (comma == std::string::npos) break;
+            fields.push_back(body.substr(at, comma - at));
+            at = comma + 1;
+        }
+        if (int(fields.size()) < kReplyFields) {
+            reply.complete = false;
+            break;
+        }
+        if (!RecordParses(fields)) {
+            if (dropped++ == 0) firstDropped = body.substr(at - std::min(at, size_t(80)), std::min(at, size_t(80)));
+            continue;
+        }
+        if (reply.rows.size() >= kLeaderboardMaxRows) {
+            ++beyond;
+            continue;
+        }
+        const int place = int(reply.rows.size()) + 1;
+        if (!myName.empty() && TrimName(fields[0]) == myName) reply.userRow = place - 1;
+        const std::string shown = fields[1].size() > 2 ? fields[1] : fields[0];
+        const long apps = ReadNumber(fields[4]);
+        const double total = ReadDecimal(fields[13]);
+        const double average = apps > 0 ? total / double(apps) : total;
+        std::vector<std::string> row = {std::to_string(place), shown, fields[2]};
+        for (int f = 3; f <= 12; ++f) row.push_back(std::to_string(ReadNumber(fields[size_t(f)])));
+        row.push_back(FloatToText(float(average), 1));
+        row.push_back(TCurrency::GetString(currency, float(ReadNumber(fields[15]))));
+        row.push_back(TCurrency::GetString(currency, float(ReadNumber(fields[16]))));
+        row.push_back(std::to_string(ReadNumber(fields[14])) + "%");
+        reply.rows.push_back(std::move(row));
+    }
+    if (dropped > 0)
+        WriteLog("Leaderboard: " + std::to_string(dropped) + " records that do not parse dropped, the first ending '" +
+                     CleanTypedText(firstDropped) + "'",
+                 LOG_ERROR);
+    if (beyond > 0)
+        WriteLog("Leaderboard: the first " + std::to_string(kLeaderboardMaxRows) + " records shown, " +
+                 std::to_string(beyond) + " more left out");
+    return reply;
+}
+
 int SetUpScreen_Leaderboard()
 {
     SetGuiScreen(std::string("leaderboardscreen"), 1);
     UpdateMenuBar();
+    // The submit and the fetch of one visit share one time-out between them.
+    gRequestsDeadline = MilliSecs() + int64_t(cNetTimeOut) * 1000;
     SubmitStats();
     RetrieveLeaderboard();
+    gRequestsDeadline = 0;
     return 0;
 }
 
@@ -238,7 +325,7 @@ int SubmitStats()
     const std::string url = base + "/leaderboards/krv2010_submit.php" + query;
     WriteLog(url + "&mdfive=********************************");
     std::string body, error;
-    if (!HttpGet(url + "&mdfive=" + check, body, error, kLeaderboardMaxReply)) WriteLog("Submit failed: " + error);
+    if (!HttpGet(url + "&mdfive=" + check, body, error, kLeaderboardMaxReply, TimeLeft())) WriteLog("Submit failed: " + error);
     if (body.find("Stats submitted!") != std::string::npos) {
         WriteLog("Stats submitted");
     } else {
@@ -268,7 +355,7 @@ int RetrieveLeaderboard()
     const std::string url = base + "/leaderboards/krv2010_leaderboard.php?sortby=" + key.column + "&ascdesc=" + key.order;
     WriteLog(url);
     std::string body, error;
-    if (!HttpGet(url, body, error, kLeaderboardMaxReply)) {
+    if (!HttpGet(url, body, error, kLeaderboardMaxReply, TimeLeft())) {
         WriteLog("RetrieveLeaderboard: " + error, LOG_ERROR);
         CouldNotRetrieve(table);
         return 0;
@@ -277,35 +364,12 @@ int RetrieveLeaderboard()
 
     const TPersonPtr me = gMyPersonId > 0 ? SelectPerson(gMyPersonId, 0, 0) : nullptr;
     if (me) gMyPerson = me;
-    const std::string myName = me ? me->GetFullName() : "";
-    int place = 1, userRow = -1;
-    size_t at = 0;
-    while (body.size() - at >= 2) {
-        std::vector<std::string> fields;
-        while (int(fields.size()) < kReplyFields) {
-            const size_t comma = body.find(',', at);
-            if (comma == std::string::npos) break;
-            fields.push_back(body.substr(at, comma - at));
-            at = comma + 1;
-        }
-        // A record cut short ends the table: the rows read so far stay and none is selected.
-        if (int(fields.size()) < kReplyFields) return 0;
-        const std::string name = TrimName(fields[0]);
-        if (me && name == myName) userRow = place - 1;
-        const std::string shown = fields[1].size() > 2 ? fields[1] : fields[0];
-        const long apps = ReadNumber(fields[4]);
-        const double total = ReadDecimal(fields[13]);
-        const double average = apps > 0 ? total / double(apps) : total;
-        std::vector<std::string> row = {std::to_string(place), shown, fields[2]};
-        for (int f = 3; f <= 12; ++f) row.push_back(std::to_string(ReadNumber(fields[size_t(f)])));
-        row.push_back(FloatToText(float(average), 1));
-        row.push_back(TCurrency::GetString(gCurrencyCode, float(ReadNumber(fields[15]))));
-        row.push_back(TCurrency::GetString(gCurrencyCode, float(ReadNumber(fields[16]))));
-        row.push_back(std::to_string(ReadNumber(fields[14])) + "%");
-        if (table) table->AddItem(row, 0);
-        ++place;
-    }
-    SelectUserRow(table, userRow);
+    const TLeaderboardReply reply = ParseLeaderboardReply(body, me ? me->GetFullName() : "", gCurrencyCode);
+    if (table)
+        for (const std::vector<std::string>& row : reply.rows) table->AddItem(row, 0);
+    // A record cut short ends the table: the rows read so far stay and none is selected.
+    if (!reply.complete) return 0;
+    SelectUserRow(table, reply.userRow);
     return 1;
 }
 

@@ -2,6 +2,7 @@
 // and its table of careers is shown; offline, the save's best players and the user are ranked.
 #pragma once
 #include <string>
+#include <vector>
 
 // 1 online (at start of run), 0 offline.
 extern int gLeaderboardOnline;
@@ -12,6 +13,21 @@ extern std::string cLeaderboardHost;
 extern std::string cLeaderboardWord;
 // The longest reply read, in bytes.
 constexpr size_t kLeaderboardMaxReply = 1024 * 1024;
+
+// The most rows the table takes from a reply: as many as the offline table ranks, which the table's scroll
+// bar pages through.
+constexpr size_t kLeaderboardMaxRows = 1000;
+
+// The rows a reply gives the table, the user's row among them (-1 when none), and whether the reply ended on
+// a whole record. A record that does not parse (no name, control bytes, no readable number) is dropped, and
+// the records beyond kLeaderboardMaxRows are left out, each with one log line for the reply.
+struct TLeaderboardReply {
+    std::vector<std::vector<std::string>> rows;
+    int userRow = -1;
+    bool complete = true;
+};
+TLeaderboardReply ParseLeaderboardReply(const std::string& body, const std::string& myName,
+                                        const std::string& currency);
 
 // Reads the two keys; a check word that is not six lower-case letters is logged and left empty.
 void LoadLeaderboardSettings(const std::string& path);

@@ -359,10 +359,14 @@ void ButtonNewPlayerForward()
         SetUpScreen_NewPlayer5();
     } else if (screen == "newplayerscreen5") {
         if (!CheckNewPlayer5()) return;
-        const std::string saveName = Text(gh_savegamepanel_txt_savename);
-        if (FileExists(ResolvePath(gSaveLoc + "Save/" + saveName + ".db")) &&
-            ShowMessage("CMESSAGE_OVERWRITEFILE", saveName) == 0)
-            return;
+        std::string saveName = Text(gh_savegamepanel_txt_savename);
+        // A career of the name's identity, under any spelling, is replaced only when the player says so, and
+        // then in its own file.
+        const std::string existing = FindCareerSave(saveName);
+        if (!existing.empty()) {
+            if (ShowMessage("CMESSAGE_OVERWRITEFILE", existing) == 0) return;
+            saveName = existing;
+        }
         ShowMessage("CMESSAGE_NEWPLAYER_SETUP");
         Globe(1);
         UpdateLoadingScreen(20, "Please Wait");

@@ -10,6 +10,7 @@
 #include "base/FrameClock.h"
 #include "base/KitColours.h"
 #include "base/Localisation.h"
+#include "base/MessageBox.h"
 #include "base/ProgramValues.h"
 #include "base/TextHelpers.h"
 #include "base/UserIdentity.h"
@@ -196,11 +197,33 @@ int SetUpScreen_Options()
 
 int SaveAs()
 {
-    CleanSaveNameField();
     const vex_TTextFieldPtr& field = gh_savegamepanel_txt_savename;
+    const std::string raw = field ? field->GetText() : gSaveName;
+    CleanSaveNameField();
     const std::string typed = field ? field->GetText() : gSaveName;
-    // A name the system keeps for itself is refused: the career keeps its name.
-    if (typed != gSaveName && !SetCareerSaveName(typed) && field) field->SetText(gSaveName);
+    if (typed != gSaveName) {
+        // A name the system keeps for itself is refused with its reason: the career keeps its name.
+        const std::string clean = CleanFileName(typed);
+        if (clean.empty() || IsReservedSaveName(clean)) {
+            WriteLog("SaveAs: the career cannot be named '" + raw + "'", LOG_ERROR);
+            ShowMessage("CMESSAGE_SAVENAMEREFUSED", raw);
+            if (field) field->SetText(gSaveName);
+            return 0;
+        }
+        // A name of this career's identity is this career's file, whatever its case; one held by another
+        // career replaces that career only when the player says so.
+        const std::string existing = FindCareerSave(clean);
+        std::string target = existing.empty() ? clean : existing;
+        if (SaveIdentity(clean) == SaveIdentity(gSaveName)) {
+            target = gSaveName;
+        } else if (!existing.empty() && ShowMessage("CMESSAGE_OVERWRITEFILE", existing) != 1) {
+            WriteLog("SaveAs: '" + existing + "' kept");
+            if (field) field->SetText(gSaveName);
+            return 0;
+        }
+        gSaveName = target;
+        if (field) field->SetText(gSaveName);
+    }
     WriteLog("SaveAs:" + gSaveName);
     SaveGameForPlayer();
     return 0;

@@ -136,15 +136,15 @@ void ButtonQuickMatchPanel()
 
 std::vector<TSaveListRow> ListSavedCareers(const std::string& folder)
 {
+    // One row a career: its .db, or its .bak when the .db is lost or holds no date (LoadGame loads that).
     std::vector<TSaveListRow> rows;
-    for (const std::string& entry : ReadDir(folder)) {
-        if (entry.size() < 3 || entry.compare(entry.size() - 3, 3, ".db") != 0 || entry == "QuickMatch.db") continue;
+    for (const std::string& stem : ListCareerSaves()) {
         TDateTime date;
-        if (!ReadSaveDate(folder + entry, date)) {
-            WriteLog("FillLoadGameTable: no career in " + entry);
+        if (!ReadSaveDate(folder + stem + ".db", date) && !ReadSaveDate(folder + stem + ".bak", date)) {
+            WriteLog("FillLoadGameTable: no career in " + stem);
             continue;
         }
-        rows.push_back({entry.substr(0, entry.size() - 3), TDateTime::Get_String(date, "DD MMM YYYY")});
+        rows.push_back({stem, TDateTime::Get_String(date, "DD MMM YYYY")});
     }
     return rows;
 }
@@ -184,9 +184,7 @@ void ButtonDeleteGame()
     const std::string name = SelectedSaveName();
     if (name.empty()) return;
     if (ShowMessage("CMESSAGE_DELETE", name) != 1 || SelectedSaveName().empty()) return;
-    for (const char* ending : {".db", ".bak"}) {
-        const std::string path = ResolvePath(gSaveLoc + "Save/" + name + ending);
-        if (FileExists(path)) DeleteFile(path);
-    }
+    // Exactly the files of the career the row shows, by its identity: never another spelling's.
+    DeleteCareerSave(name);
     FillLoadGameTable();
 }

@@ -15,7 +15,7 @@ void ButtonQuickMatchPanel();
 void FillLoadGameTable();
 // Loads the selected career onto the fixture screen on a match day, else the home screen.
 void ButtonLoadGame();
-// Deletes the selected career's save and backup after the question.
+// Deletes every file of the selected career (DeleteCareerSave) after the question.
 void ButtonDeleteGame();
 
 // One row of the load list: a save's name and its game date, "DD MMM YYYY".
@@ -23,7 +23,7 @@ struct TSaveListRow {
     std::string name;
     std::string date;
 };
-// The careers saved in the folder, in the folder's order: files ending exactly in ".db" but QuickMatch.db,
-// each read on a read-only connection of its own; a file that cannot be read or has no gamedata row 1 is left
-// out.
+// The careers saved in the save folder, one a career identity (ListCareerSaves): each with the date of its
+// .db, else of its .bak, read from the folder on a read-only connection of its own; a career neither of
+// whose files can be read or has gamedata row 1 is left out.
 std::vector<TSaveListRow> ListSavedCareers(const std::string& folder);

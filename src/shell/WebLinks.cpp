@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "base/MessageBox.h"
@@ -92,10 +93,16 @@ void LoadWebAddresses(const std::string& path)
 
 void SetSpawnProgram(TSpawnProgram spawn) { gSpawnProgram = spawn ? std::move(spawn) : SpawnDetached; }
 
-bool HttpGet(const std::string& url, std::string& body, std::string& error, size_t maxBytes)
+bool HttpGet(const std::string& url, std::string& body, std::string& error, size_t maxBytes, int64_t timeLeftMs)
 {
     body.clear();
     error.clear();
+    long timeOutMs = long(cNetTimeOut) * 1000;
+    if (timeLeftMs >= 0) timeOutMs = std::min(timeOutMs, long(timeLeftMs));
+    if (timeOutMs <= 0) {
+        error = "no time left for the request";
+        return false;
+    }
     DebugStep("TCurlEasy.Create()");
     CURL* curl = curl_easy_init();
     if (!curl) {
@@ -105,8 +112,8 @@ bool HttpGet(const std::string& url, std::string& body, std::string& error, size
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(cNetTimeOut));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, long(cNetTimeOut));
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeOutMs);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeOutMs);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     if (cProxy.size() > 3)
         curl_easy_setopt(curl, CURLOPT_PROXY, cProxy.c_str());
@@ -127,7 +134,8 @@ bool HttpGet(const std::string& url, std::string& body, std::string& error, size
         body.clear();
         return false;
     }
-    if (status >= 400) {
+    // Redirects are followed: a status of 300 or more that is left is no page either.
+    if (status >= 300) {
         error = "HTTP status " + std::to_string(status);
         body.clear();
         return false;

@@ -1,6 +1,8 @@
 // The version check and web links: an HTTP request over libcurl, the update offer, and web pages opened in
 // the user's browser once the page answered.
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,9 +19,11 @@ extern std::string cGoalsURL;
 void LoadWebAddresses(const std::string& path);
 
 // One GET with the program's network settings (cNetTimeOut, cProxy, cPort). True with the body when the
-// server answered with a status below 400; else false with the error text. A body longer than maxBytes
-// (0: no limit) ends the transfer and fails.
-bool HttpGet(const std::string& url, std::string& body, std::string& error, size_t maxBytes = 0);
+// server answered with a status below 300 (redirects followed); else false with the error text. A body longer than maxBytes
+// (0: no limit) ends the transfer and fails. With timeLeftMs given (not -1), the request takes no longer than
+// that either, and fails at once when it is 0.
+bool HttpGet(const std::string& url, std::string& body, std::string& error, size_t maxBytes = 0,
+             int64_t timeLeftMs = -1);
 
 // The start screen's update button: asks the version file and offers the release page when it names a
 // newer version. 1 when the request failed, else 0.

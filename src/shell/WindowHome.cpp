@@ -295,6 +295,8 @@ bool StartUp()
 
     // gDB is the one database connection; the new-game and load road opens it.
     SetGraphicsMode(gFullScreen);
+    // The game's window holds its own connection now.
+    X11ReleaseDisplay();
     TCurrency::SetUpCurrencies();
     ApplyGuiColours("919EF5", "FFFFFF", "000000", 0.75f, "FFFFFF");
     SetGuiResolution(gScreenWidth, gScreenHeight);
@@ -322,10 +324,15 @@ bool StartUp()
     DropGuiEvents();
     DeleteAbandonedSaveFile();
     SetUpScreen_StartGame();
-    if (vex_TScreenPtr start = vex_GUI::CurrentScreen(); !start || start->gPanels.empty())
+    // A start screen missing or damaged in the skin leaves no screen of the settings window behind: the
+    // program shows nothing but its frame, and Escape ends it.
+    if (vex_TScreenPtr start = vex_GUI::CurrentScreen();
+        !start || start->GetName() != "startscreen" || start->gPanels.empty()) {
         WriteLog("The start screen could not be loaded from the skin: " + vex_GUI::SkinFolder() +
-                     "/Screens (Escape ends the program)",
+                     "/Screens/startscreen.xml (Escape ends the program)",
                  LOG_ERROR);
+        vex_GUI::LeaveScreen();
+    }
     DropGuiEvents();
     WriteLog("Start Main Loop");
     FlushKeys();
@@ -357,6 +364,7 @@ void RunMainLoop()
 
 void ShutDown()
 {
+    X11ReleaseDisplay();
     DeleteAbandonedSaveFile();
     ShowMouse();
     Delay(200);

@@ -22,12 +22,20 @@
 #include "base/ProgramValues.h"
 #include "base/SettingsFiles.h"
 #include "base/UserIdentity.h"
+#include "career/Achievement.h"
+#include "career/ContractOffer.h"
 #include "career/Currency.h"
+#include "career/Incident.h"
+#include "career/NewsItem.h"
+#include "career/ShopItem.h"
+#include "career/Sponsor.h"
+#include "career/Transfers.h"
 #include "career/MainGameFunctions.h"
 #include "data/DateTime.h"
 #include "data/Encrypt.h"
 #include "data/Formation.h"
 #include "data/LoadSave.h"
+#include "data/PersonQueries.h"
 #include "data/NewCareerDatabase.h"
 #include "data/NewCareerWorld.h"
 #include "data/SQLFunctions.h"
@@ -70,8 +78,8 @@ protected:
         gSaveName = "KRV4.db";
     }
 
-    // A new career as the wizard's finish makes it, with the user's person row that generation writes.
-    void StartCareer()
+    // The user's person and the career's own rows, before the world's build.
+    void StartPlayer()
     {
         ASSERT_EQ(CreateNewSaveDatabase(0), 1);
         WidenTinyPersonTable(gDB);
@@ -82,6 +90,22 @@ protected:
         // The tiny world's own form of his row.
         gDB.Query("DELETE FROM person WHERE id = " + std::to_string(gMyPersonId));
         gDB.Query(TinyPerson(gMyPersonId, "Player", 0, 44, gMyClubId, 1, 60.0f));
+    }
+
+    // A new career as the wizard's finish makes it, with the user's person row that generation writes and
+    // the rest of the tables a career reads, as the world's build makes them.
+    void StartCareer()
+    {
+        StartPlayer();
+        if (HasFatalFailure()) return;
+        CreatePersonTables();
+        TContractOffer::SetUpContractOfferDatabase();
+        CreateShortListTable();
+        TShopItem::SetUpShopDatabase();
+        TIncident::SetUpIncidentDatabase();
+        TNewsItem::SetUpNewsDatabase();
+        TSponsor::SetUpSponsorDatabase();
+        TAchievement::SetUpAchievementsDatabase();
     }
 
     std::string Save(const std::string& file) const { return user / ("Save/" + file); }
@@ -324,6 +348,10 @@ TEST_F(LoadSaveTest, AMissingSaveFailsToLoadAfterOneMoreLook)
 TEST_F(LoadSaveTest, ADamagedSaveFailsToLoadAndLosesNothing)
 {
     StartCareer();
+    // The user's league as the season's set-up makes it: its table and its fixtures.
+    const std::string division = Value("SELECT division FROM club WHERE id = 2");
+    ASSERT_EQ(Value("SELECT competitiontype FROM competition WHERE id = " + division), "0");
+    gDB.Query("CREATE TABLE league" + division + " (clubid INTEGER); CREATE TABLE fixtures" + division + " (id INTEGER)");
     ASSERT_EQ(SetCareerSaveName("Good"), 1);
     SaveGame();
     const std::string good = Bytes(Save("Good.db"));
@@ -353,6 +381,11 @@ TEST_F(LoadSaveTest, ADamagedSaveFailsToLoadAndLosesNothing)
     const std::string me = std::to_string(gMyPersonId);
     const std::vector<TCase> cases = {
         {"a table the career reads dropped", changed("DROP TABLE relations")},
+        {"no personhealth", changed("DROP TABLE personhealth")},
+        {"no personcontract", changed("DROP TABLE personcontract")},
+        {"no personstatscareer", changed("DROP TABLE personstatscareer")},
+        {"no news", changed("DROP TABLE news")},
+        {"no fixtures of the user's league", changed("DROP TABLE fixtures" + division)},
         {"the user's person row gone", changed("DELETE FROM person WHERE id = " + me)},
         {"the user's club row gone", changed("DELETE FROM club WHERE id = 2")},
         {"a game date of abc", changed("UPDATE gamedata SET month = 'abc' WHERE id = 1")},
@@ -553,7 +586,7 @@ TEST_F(LoadSaveTest, NamesOfOneIdentityAreOneCareerAndNeverReplaceAnotherUnasked
 
 TEST_F(LoadSaveTest, ARefusedNameBuildsNoWorldAndSavesNothing)
 {
-    StartCareer();
+    StartPlayer();
     const std::string persons = Value("SELECT COUNT(*) || '/' || SUM(simulate) FROM person");
     for (const char* refused : {"KRV4", "newsavefile", "Quick Match", "!!!"}) {
         EXPECT_EQ(BuildNewGameWorld(refused, {"1"}), -1) << refused;

@@ -12,7 +12,14 @@
 #include "base/ProgramValues.h"
 #include "base/SettingsFiles.h"
 #include "base/UserIdentity.h"
+#include "career/Achievement.h"
+#include "career/ContractOffer.h"
 #include "career/Currency.h"
+#include "career/Incident.h"
+#include "career/NewsItem.h"
+#include "career/ShopItem.h"
+#include "career/Sponsor.h"
+#include "career/Transfers.h"
 #include "data/Club.h"
 #include "data/Competition.h"
 #include "data/DateTime.h"
@@ -32,6 +39,18 @@
 #include "shell/Draw.h"
 
 namespace {
+
+// The rest of the tables a career reads, as the world's build makes them after the persons' part.
+void CreateCareerSideTables()
+{
+    TContractOffer::SetUpContractOfferDatabase();
+    CreateShortListTable();
+    TShopItem::SetUpShopDatabase();
+    TIncident::SetUpIncidentDatabase();
+    TNewsItem::SetUpNewsDatabase();
+    TSponsor::SetUpSponsorDatabase();
+    TAchievement::SetUpAchievementsDatabase();
+}
 
 class NewCareerTest : public ::testing::Test {
 protected:
@@ -149,6 +168,7 @@ TEST_F(NewCareerTest, ANewCareerIsCreatedSavedTwiceAndLoadedBack)
     // The persons' part of the world build: side tables and the rows of every new person.
     CreatePersonTables();
     CreatePersonDataAll();
+    CreateCareerSideTables();
 
     const int me = gMyPersonId;
     const std::string id = std::to_string(me);
@@ -251,6 +271,7 @@ TEST_F(NewCareerTest, ASaveWithTheWholePersonTableLoadsSplitAndPlaysOn)
     ASSERT_EQ(CreateNewPlayerInDatabase(ScottishForward()), 0);
     CreatePersonTables();
     CreatePersonDataAll();
+    CreateCareerSideTables();
     ASSERT_EQ(SetCareerSaveName("Tarrant"), 1);
     SaveGame();
     const std::string rows = "SELECT count(*) || ' ' || total(globalrankF) || ' ' || total(paceF) || ' ' || "

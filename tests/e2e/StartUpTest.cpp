@@ -242,6 +242,44 @@ TEST_F(StartUpTest, WithoutItsStartScreenTheStartLogsOneErrorAndEscapeStillEnds)
     EXPECT_FALSE(MainLoopPass());
 }
 
+TEST_F(StartUpTest, AStartScreenLayoutMissingOrDamagedIsNamedOnceAndEscapeEndsTheProgram)
+{
+    for (const char* layout : {"", "<screen name=\"startscreen\"><panel"}) {
+        SCOPED_TRACE(*layout ? "damaged" : "missing");
+        // The game folder whose skin has every screen, the settings window's among them, but the start screen.
+        TTempFolder folder;
+        for (const auto& entry : fs::directory_iterator(SourcePath("game")))
+            if (entry.path().filename() != "Skin") fs::create_symlink(entry.path(), folder / entry.path().filename());
+        ASSERT_TRUE(CreateDir(folder / "Skin/Screens"));
+        for (const auto& entry : fs::directory_iterator(SourcePath("game/Skin")))
+            if (entry.path().filename() != "Screens")
+                fs::create_symlink(entry.path(), folder / ("Skin/" + entry.path().filename().string()));
+        for (const auto& entry : fs::directory_iterator(SourcePath("game/Skin/Screens")))
+            if (entry.path().filename() != "startscreen.xml")
+                fs::create_symlink(entry.path(), folder / ("Skin/Screens/" + entry.path().filename().string()));
+        if (*layout) ASSERT_TRUE(WriteFileBytes(folder / "Skin/Screens/startscreen.xml", layout));
+        ASSERT_TRUE(ChangeDir(folder.Path()));
+        WriteSettings("screenw=800\r\nscreenh=600\r\nfullscreen=0\r\nlanguage=en\r\ndetail=1\r\ndebug=1\r\n");
+        const size_t before = ReadText(m_Home / "korvane.log").size();
+
+        ASSERT_TRUE(StartUp());
+        // The settings window's panel does not stay behind.
+        EXPECT_EQ(CurrentScreenName(), "");
+        const std::string log = ReadText(m_Home / "korvane.log").substr(before);
+        const std::string line = "The start screen could not be loaded from the skin: Skin/Screens/startscreen.xml";
+        EXPECT_NE(log.find(line), std::string::npos) << log.substr(0, 2000);
+        EXPECT_EQ(log.find(line), log.rfind(line));
+        ASSERT_TRUE(MainLoopPass());
+        Key(KEY_ESCAPE, true);
+        EXPECT_FALSE(MainLoopPass());
+        Key(KEY_ESCAPE, false);
+        ShutDown();
+        ResetInput();
+        Key(KEY_ENTER, true);
+        ASSERT_TRUE(ChangeDir(SourcePath("game")));
+    }
+}
+
 TEST_F(StartUpTest, AScreenshotThatCannotBeWrittenIsLoggedWithItsReason)
 {
     WriteSettings("screenw=800\r\nscreenh=600\r\nfullscreen=0\r\nlanguage=en\r\ndetail=1\r\ndebug=1\r\n");

@@ -2,6 +2,8 @@
 // bets and their refunds, and the loading of saves with and without the horse tables.
 #include "StableFixture.h"
 
+#include <algorithm>
+
 #include "data/LoadSave.h"
 
 namespace {
@@ -302,4 +304,30 @@ TEST_F(StableTest, ASaveWithoutTheHorseTablesLoadsWithThemAndAStableKeepsItsHors
               "1/" + std::to_string(gGameDate.Year) + "-" + std::to_string(gGameDate.Month) + "-" +
                   std::to_string(gGameDate.Day));
     EXPECT_EQ(gRaceNo, 1);
+}
+
+TEST_F(StableTest, AnEmptySeedListIsLoggedOnceAndNoRaceIsRunWithoutRunners)
+{
+    const std::string seeds = *program / "Media/Horse/Horse.ini";
+    std::string kept;
+    ASSERT_TRUE(ReadFileBytes(seeds, kept));
+    ASSERT_TRUE(WriteFileBytes(seeds, ""));
+    THorse::SetUpHorseDatabase();
+    ASSERT_TRUE(WriteFileBytes(seeds, kept));
+    EXPECT_EQ(IntValue("SELECT COUNT(*) FROM horse"), 0);
+    auto logged = [this](const std::string& text) {
+        return std::count_if(logLines.begin(), logLines.end(),
+                             [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    EXPECT_EQ(logged("Media/Horse/Horse.ini holds no horse names"), 1);
+
+    Open();
+    EXPECT_EQ(logged("SetUpRace: no horse can run"), 1);
+    EXPECT_EQ(gRaceEngine->racestatus, 5);
+    EXPECT_EQ(gRaceEngine->runners, 0);
+    EXPECT_EQ(THorse::CountRacing(), 0);
+    EXPECT_TRUE(gh_stableracepanel->gHidden);
+    ButtonStablePlay();
+    EXPECT_EQ(gRaceEngine->racestatus, 5);
+    LeaveStableScreen(0);
 }

@@ -10,6 +10,7 @@
 #include <cctype>
 #include <map>
 #include <chrono>
+#include <iostream>
 #include <mutex>
 #include <thread>
 
@@ -30,6 +31,7 @@ class TTestServer {
 public:
     std::string submitReply = "Stats submitted!";
     std::string boardReply;
+    std::string status = "200 OK";
     bool silent = false;
 
     TTestServer()
@@ -95,7 +97,7 @@ private:
                 for (int i = 0; i < 40 && !m_Stop; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
             } else {
                 const std::string& body = target.find("submit") != std::string::npos ? submitReply : boardReply;
-                const std::string reply = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " +
+                const std::string reply = "HTTP/1.1 " + status + "\r\nContent-Type: text/plain\r\nContent-Length: " +
                                           std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
                 ::send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
             }
@@ -362,6 +364,67 @@ TEST_F(LeaderboardTest, AShortOrJunkReplyStopsCleanlyAndNoServiceGivesTheCouldNo
     server->boardReply = huge;
     EXPECT_EQ(RetrieveLeaderboard(), 0);
     EXPECT_EQ(Table()->CountItems(), 1);
+}
+
+TEST_F(LeaderboardTest, AStatusOfThreeHundredOrMoreIsAFailedRetrieve)
+{
+    server->boardReply = Record("A B", "Abe", "1", "1");
+    for (const char* status : {"302 Found", "404 Not Found", "500 Internal Server Error"}) {
+        server->status = status;
+        EXPECT_EQ(RetrieveLeaderboard(), 0) << status;
+        ASSERT_EQ(Table()->CountItems(), 1) << status;
+        EXPECT_EQ(Cell(0, 1), GetLocaleText("CMESSAGE_LEADERBOARDCOULDNOTRETRIEVE")) << status;
+        EXPECT_TRUE(Logged("HTTP status " + std::string(status).substr(0, 3))) << status;
+    }
+    server->status = "200 OK";
+    EXPECT_EQ(RetrieveLeaderboard(), 1);
+    EXPECT_EQ(Table()->CountItems(), 1);
+}
+
+TEST_F(LeaderboardTest, TheSubmitAndTheFetchOfAVisitShareOneTimeOut)
+{
+    server->silent = true;
+    cNetTimeOut = 2;
+    const auto start = std::chrono::steady_clock::now();
+    SetUpScreen_Leaderboard();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // Two requests of their own time-out each would take 4 s.
+    EXPECT_LT(seconds, 3.0);
+    EXPECT_EQ(NotSubmitted(), 1);
+    ASSERT_EQ(Table()->CountItems(), 1);
+    EXPECT_EQ(Cell(0, 1), GetLocaleText("CMESSAGE_LEADERBOARDCOULDNOTRETRIEVE"));
+    EXPECT_TRUE(Logged("no time left for the request"));
+}
+
+TEST_F(LeaderboardTest, AWholeMegabyteFillsTheRowsTheScreenPagesAndJunkRecordsAreDropped)
+{
+    // Just under the longest reply read: records, then commas alone.
+    std::string records;
+    while (records.size() + 200 < kLeaderboardMaxReply) records += Record("A B", "Abe", "1", "1");
+    server->boardReply = records;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(RetrieveLeaderboard(), 1);
+    std::cout << "A reply of " << records.size() << " bytes filled the table in "
+              << std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() << " s\n";
+    EXPECT_EQ(Table()->CountItems(), int(kLeaderboardMaxRows));
+    EXPECT_EQ(Cell(int(kLeaderboardMaxRows) - 1, 0), std::to_string(kLeaderboardMaxRows));
+    EXPECT_TRUE(Logged("more left out"));
+
+    server->boardReply = std::string((kLeaderboardMaxReply / 18 - 1) * 18, ',');
+    EXPECT_EQ(RetrieveLeaderboard(), 1);
+    EXPECT_EQ(Table()->CountItems(), 0);
+    EXPECT_TRUE(Logged("records that do not parse dropped"));
+
+    // Raw bytes and a record of blanks give no row; the records around them keep their places.
+    log.clear();
+    std::string junk = "\x01\x7f\xff\x02,";
+    for (int i = 0; i < 17; ++i) junk += std::string("\x03\x04") + ",";
+    server->boardReply = Record("A B", "Abe", "1", "1") + junk + Record("", " ", "x", "y") + Record("C D", "Cee", "2", "4");
+    EXPECT_EQ(RetrieveLeaderboard(), 1);
+    ASSERT_EQ(Table()->CountItems(), 2);
+    EXPECT_EQ(Cell(1, 0), "2");
+    EXPECT_EQ(Cell(1, 1), "Cee");
+    EXPECT_TRUE(Logged("2 records that do not parse dropped"));
 }
 
 TEST_F(LeaderboardTest, TheTableIsAskedThroughTheProxyOfTheSettings)

@@ -372,8 +372,9 @@ TEST_F(NewPlayerTest, TheFinishAsksBeforeOverwritingAndStartsTheCareerWithItsFir
 {
     ToStepSeven(2);
     ToStepFive();
+    // An older career under another spelling of the name is the same career.
     gh_savegamepanel_txt_savename->SetText("Hadley");
-    const std::string save = user / "Save/Hadley.db";
+    const std::string save = user / "Save/hadley.db";
     ASSERT_TRUE(WriteFileBytes(save, "an older career"));
     // No to the overwrite question: step 5 stays and the file is untouched.
     SetMessageBoxAnswer(0);
@@ -382,10 +383,12 @@ TEST_F(NewPlayerTest, TheFinishAsksBeforeOverwritingAndStartsTheCareerWithItsFir
     ASSERT_TRUE(ReadFileBytes(save, bytes));
     EXPECT_EQ(bytes, "an older career");
 
+    // Yes replaces that career in its own file: no second file whose name differs only in case.
     SetMessageBoxAnswer(1);
     ButtonNewPlayerForward();
-    EXPECT_EQ(gSaveName, "Hadley");
+    EXPECT_EQ(gSaveName, "hadley");
     EXPECT_GT(FileSize(save), 1000);
+    EXPECT_FALSE(ExactFileExists(user / "Save/Hadley.db"));
     ASSERT_TRUE(gMyPerson);
     EXPECT_EQ(gMyClubId, 1003);
     // The contract runs a year from the day the season set-up placed the career on; the first day is behind.

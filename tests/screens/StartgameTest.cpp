@@ -3,7 +3,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 #include "base/SettingsFiles.h"
+#include "base/TextHelpers.h"
 #include "base/UserIdentity.h"
 #include "data/SQLiter.h"
 #include "platform/Files.h"
@@ -96,4 +99,46 @@ TEST_F(StartgameTest, DeletingACareerAsksAndTakesItsSaveAndBackup)
     // Nothing selected: nothing asked, nothing deleted.
     ButtonDeleteGame();
     EXPECT_TRUE(FileExists(user / "Save/QuickMatch.db"));
+}
+
+TEST_F(StartgameTest, ACareerIsListedOnceByItsIdentityAndDeleteTakesOnlyItsFiles)
+{
+    // Career.db and Career.bak of the fixture; a second spelling of that career, a career that has only
+    // its backup left, and careers whose names come close.
+    WriteSave(user / "Save/career.db", "INSERT INTO gamedata VALUES(1, 2008, 7, 1);");
+    ASSERT_TRUE(WriteFileBytes(user / "Save/career.bak", "backup"));
+    WriteSave(user / "Save/Lost.bak", "INSERT INTO gamedata VALUES(1, 2010, 3, 4);");
+    WriteSave(user / "Save/Careers.db", "INSERT INTO gamedata VALUES(1, 2009, 1, 1);");
+    WriteSave(user / "Save/Career2.db", "INSERT INTO gamedata VALUES(1, 2009, 1, 1);");
+    ASSERT_TRUE(WriteFileBytes(user / "Save/Career2.bak", "backup"));
+
+    std::vector<std::string> names;
+    for (const auto& row : ListSavedCareers(user / "Save/")) {
+        names.push_back(row.name);
+        if (row.name == "Lost") {
+            EXPECT_EQ(row.date, "04 Mar 2010");
+        }
+    }
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        return ToLower(a) < ToLower(b);
+    });
+    ASSERT_EQ(names.size(), 4u);
+    EXPECT_EQ(ToLower(names[0]), "career");
+    EXPECT_EQ(names[1], "Career2");
+    EXPECT_EQ(names[2], "Careers");
+    EXPECT_EQ(names[3], "Lost");
+
+    SetUpScreen_StartGame();
+    ButtonLoadGamePanel();
+    const auto& table = gh_loadgamepanel_tbl_load;
+    ASSERT_EQ(table->CountItems(), 4);
+    for (int row = 0; row < table->CountItems(); ++row)
+        if (ToLower(table->GetText(row, 0)) == "career") table->SelectItem(row);
+    SetMessageBoxAnswer(1);
+    ButtonDeleteGame();
+    auto files = ReadDir(user / "Save");
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"Broken.db", "Career2.bak", "Career2.db", "Careers.db", "Lost.bak",
+                                               "NoCareer.db", "QuickMatch.db", "Shouting.DB", "notes.txt"}));
+    EXPECT_EQ(table->CountItems(), 3);
 }

@@ -2,6 +2,8 @@
 // embedded files, the log lines of each kind, null for missing or broken files, damaged models refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -67,7 +69,19 @@ struct TModelDamage {
     int m_BoneVertex = 2;      // the vertex the bone moves
     int m_KeyFrame = 1;        // the frame of the bone's key
     size_t m_CutTo = 0;        // the file cut to this many bytes when not 0
+    std::string m_After;       // bytes after the model's own chunk
 };
+
+// Chunks after the model's own: a TRIS chunk holding a TEXS chunk whose size runs past the end, and a chunk
+// of negative size that leads back into it.
+std::string ChunksAfterTheModel()
+{
+    TB3DWriter after;
+    after.Chunk("TRIS", [](TB3DWriter& t) { t.m_Bytes += "TEXS"; t.Int(1000).Text("x"); });
+    after.m_Bytes += "JUMP";
+    after.Int(-18);
+    return after.m_Bytes;
+}
 
 // One triangle of one brush in one node with a bone, and an animation of 10 frames.
 std::string MakeModel(const TModelDamage& damage = TModelDamage())
@@ -104,7 +118,7 @@ std::string MakeModel(const TModelDamage& damage = TModelDamage())
         });
     });
     if (damage.m_CutTo) file.m_Bytes.resize(damage.m_CutTo);
-    return file.m_Bytes;
+    return file.m_Bytes + damage.m_After;
 }
 
 std::string SourceFile(const std::string& path)
@@ -298,7 +312,7 @@ TEST_F(AssetLoadersTest, ADamagedModelIsRefusedWithAndWithoutAWindow)
         const char* m_Name;
         TModelDamage m_Damage;
     };
-    std::vector<TCase> cases(8);
+    std::vector<TCase> cases(9);
     cases[0] = {"triangle vertex beyond the vertices", {}};
     cases[0].m_Damage.m_TriangleVertex = 3;
     cases[1] = {"negative triangle vertex", {}};
@@ -315,6 +329,8 @@ TEST_F(AssetLoadersTest, ADamagedModelIsRefusedWithAndWithoutAWindow)
     cases[6].m_Damage.m_BoneVertex = 1000000;
     cases[7] = {"negative key frame", {}};
     cases[7].m_Damage.m_KeyFrame = -5;
+    cases[8] = {"chunks after the model's own", {}};
+    cases[8].m_Damage.m_After = ChunksAfterTheModel();
     const std::string path = InProgram("Media/Damaged.b3d");
     for (bool window : {false, true}) {
         if (window) OpenNullWindow();
@@ -325,6 +341,8 @@ TEST_F(AssetLoadersTest, ADamagedModelIsRefusedWithAndWithoutAWindow)
             EXPECT_EQ(LoadMyMesh("Media/Damaged.b3d"), nullptr);
             EXPECT_EQ(LoadMyAnimMesh("Media/Damaged.b3d"), nullptr);
             EXPECT_EQ(m_Log.back(), "ERROR! >>>>>>>>>>>>>> Anim mesh could not be loaded: " + path);
+            EXPECT_TRUE(std::any_of(m_Log.begin(), m_Log.end(),
+                                    [](const std::string& line) { return line.find("Model refused (") == 0; }));
         }
     }
 }
