@@ -313,6 +313,7 @@ int UpdateQuickClubCmb2()
 
 int UpdateQuickMatchTypeLabels()
 {
+    WriteLog("UpdateQuickMatchTypeLabels");
     for (const auto& side : Sides()) {
         const bool national = *side.national == 1;
         if (*side.kind) (*side.kind)->SetText(GetLocaleText(national ? "International" : "Club"));
