@@ -8,6 +8,7 @@
 #include <dlfcn.h>
 #include <filesystem>
 
+#include "ScreenLint.h"
 #include "TestSupport.h"
 #include "base/MessageBox.h"
 #include "base/ProgramValues.h"
@@ -70,6 +71,13 @@ void Click(const vex_TGadgetPtr& gadget)
     Passes(1);
     Post(TWindowEvent::MOUSEUP, MOUSE_LEFT, x, y);
     Passes(2);
+}
+
+// The screen shown, read by the screen lint.
+void Lint()
+{
+    const std::vector<std::string> findings = LintShownScreen();
+    EXPECT_TRUE(findings.empty()) << JoinFindings(findings);
 }
 
 void Type(const vex_TTextFieldPtr& field, const std::string& text)
@@ -142,6 +150,7 @@ TEST(CareerDisplay, ACareerIsCreatedPlayedQuitAndLoadedFromTheWindow)
     ASSERT_TRUE(StartTheProgram());
     Passes(3);
     ASSERT_EQ(CurrentScreenName(), "startscreen");
+    Lint();
 
     // Every box and tip from here on answers yes.
     SetMessageBoxAnswer(1);
@@ -157,10 +166,14 @@ TEST(CareerDisplay, ACareerIsCreatedPlayedQuitAndLoadedFromTheWindow)
     EXPECT_EQ(gh_newplayerpanel1_txt_fname->GetText(), "Owen");
     Choose(gh_newplayerpanel1_cmb_firstnat, "English");
     Choose(gh_newplayerpanel1_cmb_age, "17");
+    Lint();
     Click(gh_playbuttonpanel_btn_fwd);
     ASSERT_EQ(CurrentScreenName(), "newplayerscreen2");
+    Lint();
     Click(gh_playbuttonpanel_btn_fwd);
     ASSERT_EQ(CurrentScreenName(), "newplayerscreen3");
+    Lint();
+    Grab("CareerStep3.png");
     // The height slider dragged from its middle to the right.
     const auto& height = gh_newplayerpanel3_sld_height;
     ASSERT_TRUE(height);
@@ -190,11 +203,15 @@ TEST(CareerDisplay, ACareerIsCreatedPlayedQuitAndLoadedFromTheWindow)
     Choose(gh_newplayerpanel7_cmb_preset, "Midfielder");
     EXPECT_GE(gh_newplayerpanel7_sld_passing->GetValue(), 8);
     Grab("CareerStep7.png");
+    Lint();
     Click(gh_playbuttonpanel_btn_fwd);
     ASSERT_EQ(CurrentScreenName(), "newplayerscreen6");
+    Lint();
+    Grab("CareerStep6.png");
     Click(gh_playbuttonpanel_btn_fwd);
     ASSERT_EQ(CurrentScreenName(), "newplayerscreen4");
     Choose(gh_newplayerpanel4_cmb_clubteam, "Langgate");
+    Lint();
     Passes(20);
     Grab("CareerStep4.png");
     Click(gh_playbuttonpanel_btn_fwd);
@@ -205,6 +222,7 @@ TEST(CareerDisplay, ACareerIsCreatedPlayedQuitAndLoadedFromTheWindow)
     PostGuiEvent(EVENT_GADGETSELECT, gh_pan_selectleagues_tbl_reject);
     Passes(2);
     EXPECT_EQ(gh_pan_selectleagues_tbl_include->CountItems(), 2);
+    Lint();
     gh_savegamepanel_txt_savename->SetText("");
     Type(gh_savegamepanel_txt_savename, "Hadley");
     EXPECT_EQ(gh_savegamepanel_txt_savename->GetText(), "Hadley");
@@ -218,13 +236,16 @@ TEST(CareerDisplay, ACareerIsCreatedPlayedQuitAndLoadedFromTheWindow)
     EXPECT_TRUE(FileExists(gUserFolder + "Save/Hadley.db"));
     EXPECT_FALSE(gh_datepanel_date->GetText().empty());
     Grab("CareerHome.png");
+    Lint();
     // His club's screen and his own, then home again.
     Click(gh_navpanel_btn_club);
     EXPECT_EQ(CurrentScreenName(), "clubscreen");
     Grab("CareerClub.png");
+    Lint();
     Click(gh_navpanel_btn_person);
     EXPECT_EQ(CurrentScreenName(), "personscreen");
     Grab("CareerPerson.png");
+    Lint();
     GoToHomeScreen();
     Passes(2);
 
@@ -243,6 +264,7 @@ TEST(CareerDisplay, ACareerIsCreatedPlayedQuitAndLoadedFromTheWindow)
     ASSERT_GE(mine, 0);
     const std::string before = table->GetText(mine, 4);
     Grab("CareerFixtures.png");
+    Lint();
     // The switch shows his club's season, every row against one opponent, and then the day again.
     const int dayRows = table->CountItems();
     const std::string dayText = gh_fixturespanel_btnfixswitch->gLabel->GetText();
@@ -263,6 +285,7 @@ TEST(CareerDisplay, ACareerIsCreatedPlayedQuitAndLoadedFromTheWindow)
     // An incident after the match shows its screen: a choice, its outcome, then home.
     if (CurrentScreenName() == "incidentscreen") {
         Grab("CareerIncident.png");
+        Lint();
         Click(gh_pan_incident_btn_option1);
         if (CurrentScreenName() == "newspaperscreen") Click(gh_newspapernavpanel_btn_play);
         else Click(gh_navpanelincident_btn_incidentplay);
@@ -275,6 +298,7 @@ TEST(CareerDisplay, ACareerIsCreatedPlayedQuitAndLoadedFromTheWindow)
         EXPECT_EQ(CurrentScreenName(), "newspaperscreen");
         Passes(3);
         Grab("CareerNewspaper.png");
+        Lint();
         Click(gh_newspapernavpanel_btn_play);
         EXPECT_NE(CurrentScreenName(), "newspaperscreen");
     } else {
@@ -307,6 +331,7 @@ TEST(CareerDisplay, ACareerIsCreatedPlayedQuitAndLoadedFromTheWindow)
     ASSERT_TRUE(StartTheProgram());
     Passes(3);
     Click(gh_startpanel_btn_loadgame);
+    Lint();
     const auto& saves = gh_loadgamepanel_tbl_load;
     ASSERT_EQ(saves->CountItems(), 2);
     int other = -1, career = -1;
