@@ -113,7 +113,7 @@ int TMatchEngine::AddStat(int code, int side, const std::string& name, int minut
     if (key.empty()) return 0;
     std::string text = GetLocaleText(key);
     if (code == 20) text += " " + std::to_string(penscore1) + "-" + std::to_string(penscore2) + ".";
-    if (!name.empty()) text = ReplaceAll(text, "$player1", name);
+    text = ReplaceAll(text, "$player1", name);
     text = ReplaceAll(text, "$club1", Club1 ? Club1->m_Name : "");
     text = ReplaceAll(text, "$club2", Club2 ? Club2->m_Name : "");
     if (code == 17) {
