@@ -205,9 +205,11 @@ int UpdateTopGlobalRank()
 {
     WriteLog("UpdateTopGlobalRank");
     UpdateGlobalRankAll(1);
-    sqlite3_stmt* stmt = gDB.PrepareQuery(std::string("SELECT globalrankF FROM ") + SkillTable() +
-                                          " ORDER BY globalrankF DESC LIMIT 1");
-    if (gDB.StepQuery(stmt) == CSQL_ROW) gTopGlobalRank = gDB.PFloat(stmt, "globalrankF");
+    // max() compares as ORDER BY does, without a sorter; an empty table leaves the best rank as it was.
+    sqlite3_stmt* stmt = gDB.PrepareQuery(std::string("SELECT max(globalrankF) AS globalrankF, count(*) AS persons "
+                                                      "FROM ") + SkillTable());
+    if (gDB.StepQuery(stmt) == CSQL_ROW && gDB.PInt(stmt, "persons") > 0)
+        gTopGlobalRank = gDB.PFloat(stmt, "globalrankF");
     gDB.FinalizeQuery(stmt);
     return 0;
 }
