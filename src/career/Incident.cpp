@@ -593,7 +593,6 @@ int TIncident::CheckForIncident()
     if (GetDbInt("selected", "personstatsinternational", gMyPersonId) > 0) return 0;
     gCurrentIncident = CheckForSponsorshipIncident();
     if (gCurrentIncident) return 1;
-    WriteLog("gCurrentIncident is null");
     int last = 0;
     sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT lastoccurred FROM incidents ORDER BY lastoccurred DESC LIMIT 1");
     if (gDB.StepQuery(stmt) == CSQL_ROW) last = gDB.PInt(stmt, "lastoccurred");

@@ -136,8 +136,10 @@ int TNewsItem::ListNewsItems(int view)
         line.m_Date = TDateTime::Get_String(day, "DD MMM YY");
         line.m_Content = gDB.P(stmt, "content");
         gNewsIdList.push_back(std::to_string(line.m_Id));
-        if (homeTable) homeTable->AddItem({line.m_Date, line.m_Content}, 0);
-        if (view == 3 && abilityTable) abilityTable->AddItem({line.m_Date, line.m_Content}, 0);
+        // A line shows as much of its news as its column holds; the selected news reads in full beside it.
+        if (homeTable) homeTable->AddItem({line.m_Date, homeTable->FitToColumn(1, line.m_Content)}, 0);
+        if (view == 3 && abilityTable)
+            abilityTable->AddItem({line.m_Date, abilityTable->FitToColumn(1, line.m_Content)}, 0);
         gNewsLines.push_back(std::move(line));
     }
     if (stmt) gDB.ResetQuery(stmt);

@@ -58,6 +58,14 @@ const std::string gVersionTag = "4.14";
 
 namespace {
 
+// A read of the save that failed names SQLite's reason; a good one writes nothing.
+void LogReadError()
+{
+    const int code = gDB.db ? sqlite3_errcode(gDB.db) : SQLITE_OK;
+    if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE)
+        WriteLog("LoadGame: " + gDB.LastError(), LOG_ERROR);
+}
+
 const char* const kMasterDatabase = "Database/KRV4.db";
 
 // The file-side connections, one per kind of copy, reused.
@@ -540,7 +548,7 @@ int LoadGame()
         // An old save, or one whose person row was changed, gets its statistics check value made anew.
         if (std::strtof(version.c_str(), nullptr) < 4.094f) SetDbInt("gamedata", "spare1", GetStatCheckSum(1), 1);
     }
-    WriteLog(gDB.LastError());
+    LogReadError();
 
     int difficulty = 0;
     stmt = gDB.PrepareQuery("SELECT * FROM gameoptions WHERE id = 1");
@@ -564,7 +572,7 @@ int LoadGame()
         if (difficulty < 1 || difficulty > 3) SetDifficulty(2);
     }
     gDB.FinalizeQuery(stmt);
-    WriteLog(gDB.LastError());
+    LogReadError();
 
     // A career saved before the stable existed gets its horses and race day here.
     THorse::CheckHorseTables();

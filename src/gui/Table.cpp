@@ -142,6 +142,7 @@ int vex_TTableItem::SetText(int j, const std::string& text)
 int vex_TTableItem::SetAllText(const std::vector<std::string>& texts)
 {
     for (size_t j = 0; j < gText.size(); ++j) gText[j] = j < texts.size() ? texts[j] : std::string();
+    gGivenCells = int(texts.size());
     return 0;
 }
 
@@ -186,7 +187,9 @@ vex_TTable::~vex_TTable() = default;
 int vex_TTable::ColumnStart(int j) const
 {
     int start = 0;
-    for (int k = 0; k < j && k < int(gColumns.size()); ++k) start += gColumns[size_t(k)]->GetWidth() + 3;
+    // A column narrowed to nothing takes no gap either, as the table's width counts it.
+    for (int k = 0; k < j && k < int(gColumns.size()); ++k)
+        if (gColumns[size_t(k)]->gWidth > 0) start += gColumns[size_t(k)]->GetWidth() + 3;
     return start;
 }
 
@@ -524,6 +527,7 @@ int vex_TTable::AddItem(const std::vector<std::string>& texts, int data, const v
                         const std::vector<TImagePtr>& images)
 {
     vex_TTableItemPtr item = vex_TTableItem::Create(texts, data, extra, images);
+    item->gGivenCells = int(texts.size());
     item->gText.resize(gColumns.size());
     item->gImage.resize(gColumns.size());
     gItems.push_back(item);
@@ -620,6 +624,33 @@ int vex_TTable::SetText(int i, int j, const std::string& text)
 {
     if (vex_TTableItemPtr item = GetItem(i)) item->SetText(j, text);
     return 0;
+}
+
+std::string vex_TTable::FitToColumn(int j, const std::string& text)
+{
+    if (j < 0 || j >= int(gColumns.size())) return text;
+    // The cell's text starts 3 pixels in; the scroll bar may take a few more, so room is left for it.
+    const int room = gColumns[size_t(j)]->gWidth - 3 - 18 / std::max<int>(1, int(gColumns.size()));
+    vex_State::Push();
+    SetImageFont(gFont);
+    std::string fitted = text;
+    if (TextWidth(text) > room) {
+        static const std::string kEllipsis = "\xE2\x80\xA6";
+        size_t end = text.size();
+        fitted = kEllipsis;
+        while (end > 0) {
+            // Back to the start of the previous UTF-8 character.
+            do --end;
+            while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80);
+            const std::string candidate = text.substr(0, end) + kEllipsis;
+            if (TextWidth(candidate) <= room) {
+                fitted = candidate;
+                break;
+            }
+        }
+    }
+    vex_State::Pop();
+    return fitted;
 }
 
 int vex_TTable::SetAllText(int i, const std::vector<std::string>& texts)

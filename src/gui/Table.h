@@ -51,6 +51,7 @@ using vex_TTableColumnPtr = std::shared_ptr<vex_TTableColumn>;
 class vex_TTableItem {
 public:
     std::vector<std::string> gText;
+    int gGivenCells = 0;  // the texts the game gave the row, before they were fitted to the columns
     std::vector<TImagePtr> gImage;
     std::vector<int> gImageY;
     std::vector<int> gX;
@@ -156,6 +157,9 @@ public:
     virtual int SetData(int i, int d);
     virtual int SetExtra(int i, const vex_TObject& x);
     virtual int FindData(int d, int start);
+    // The text as column j shows it whole: cut at the last character that fits before an ellipsis when it is
+    // wider than the column (lists whose selected row is shown in full elsewhere).
+    std::string FitToColumn(int j, const std::string& text);
 
     // The scrolling the table reads and sets: the first visible pixel and whether the rows overflow.
     int ScrollValue() const;

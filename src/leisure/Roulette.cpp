@@ -338,7 +338,7 @@ void TRoulette::SetBet(int box)
     }
     chip = stake;
     if (GetCash() < GetBetTotal()) {
-        ShowMessage("CMESSAGE_NOFUNDS");
+        ShowMessage("CMESSAGE_NOFUNDS", "", "", GetBetTotal());
         chip = 0;
     }
 }

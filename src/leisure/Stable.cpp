@@ -230,7 +230,9 @@ int UpdateStables(int settle)
                                        std::to_string(horse->m_Place), Money(r)},
                                       horse->m_Id);
             else if (status == 4)
-                runnersTable->AddItem({horse->m_Name, horse->GetPriceString(), horse->GetBetString()}, horse->m_Id);
+                // The place and return columns stay empty until the race is run.
+                runnersTable->AddItem({horse->m_Name, horse->GetPriceString(), horse->GetBetString(), "", ""},
+                                      horse->m_Id);
         }
         if (horse->m_Owned == 1) {
             if (gh_stableownedpanel_btn_racehorse) gh_stableownedpanel_btn_racehorse->SetText("Withdraw");
@@ -255,7 +257,7 @@ int UpdateStables(int settle)
     const auto& label = gh_stableracepanel_lbl_nextrace;
     if (status == 4) {
         if (label) label->SetText(GetLocaleText("Next Race") + " " + std::to_string(gRaceNo) + "/6");
-        if (runnersTable) runnersTable->AddItem({GetLocaleText("Total"), "", Money(staked)}, 0);
+        if (runnersTable) runnersTable->AddItem({GetLocaleText("Total"), "", Money(staked), "", ""}, 0);
     } else if (status == 5) {
         if (label) label->SetText(GetLocaleText("Result") + " " + std::to_string(gRaceNo) + "/6");
         if (runnersTable)

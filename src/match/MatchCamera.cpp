@@ -34,6 +34,9 @@ const double kPi = 3.14159265358979323846;
 const float kYawAtBall = -999, kYawAtLocalPlayer = -1000;
 // Joypad axes of the right stick.
 const int kAxisR = 3, kAxisU = 4;
+// The options' camera distances (camheight 1 to 10: 1500 to 5100) count in units of 100 to the yard; this
+// pitch has pitchscale units to the yard, so the default stands 31 yards from the play, not 221.
+const float kOptionsUnitsPerYard = 100;
 // The newspaper's picture, pixels.
 const int kGrabWidth = 370, kGrabHeight = 236;
 
@@ -116,8 +119,9 @@ int TMatchEngine::UpdateCamera(int instant)
 
     if (view >= 0 && view <= 3) {
         if (challenge_type == 7 || challenge_type == 8) fov = 64;
-        const float d = float(camdist * std::cos(Radians(camrot)));
-        ty = float(camdist * std::sin(Radians(camrot)));
+        const float reach = camdist * pitchscale / kOptionsUnitsPerYard;
+        const float d = float(reach * std::cos(Radians(camrot)));
+        ty = float(reach * std::sin(Radians(camrot)));
         const float diagonal = float(std::cos(Radians(-45)));
         switch (view) {
         case 0: tx = fx, tz = fz - d, yaw = 0; break;

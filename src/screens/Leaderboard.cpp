@@ -285,9 +285,9 @@ int SubmitStats()
     if (!me) return 0;
     gMyPerson = me;
     const std::string base = ServiceBase();
+    // Without a service there is nothing to send to, and nothing to tell the player.
     if (base.empty() || cLeaderboardWord.empty()) {
         WriteLog("Stats not submitted: no leaderboard host or check word is set");
-        ShowMessage("CMESSAGE_LEADERBOARDNOTSUBMITTED");
         return 0;
     }
 
@@ -347,9 +347,10 @@ int RetrieveLeaderboard()
     const vex_TTablePtr& table = gh_leaderboardpanel_tbl_leaderboard;
     if (table) table->ClearItems();
     const std::string base = ServiceBase();
+    // Without a service the screen ranks the save's own players, as offline.
     if (base.empty() || cLeaderboardWord.empty()) {
         WriteLog("RetrieveLeaderboard: no leaderboard host or check word is set");
-        CouldNotRetrieve(table);
+        FillOfflineLeaderboard();
         return 0;
     }
     const std::string url = base + "/leaderboards/krv2010_leaderboard.php?sortby=" + key.column + "&ascdesc=" + key.order;

@@ -417,7 +417,9 @@ int StartNewCareer(const TNewPlayerForm& form, const std::string& saveName,
     SaveGame();
     ShowMessage("CMESSAGE_YOUTHCONTRACT", "", GetDbString("name", "club", gMyClubId));
     const int manager = GetClubManagerId(gMyClubId, 0);
-    if (manager > 0) TNewsItem::Create(1, "CNEWS_WELCOME", manager, 0, 0, 0, std::nullopt, 0, 0, 0, 3, 0.0f, "", 1);
+    // His club's name fills the text: a club of 0 would name the manager's nation.
+    if (manager > 0)
+        TNewsItem::Create(1, "CNEWS_WELCOME", manager, gMyClubId, 0, 0, std::nullopt, 0, 0, 0, 3, 0.0f, "", 1);
     return 0;
 }
 

@@ -180,6 +180,8 @@ int SetUpScreen_Options()
     if (const vex_TComboBoxPtr& side = gh_optionpanelgeneral_cmb_prefside) {
         side->ClearItems();
         side->Hide();
+        // The caption goes and comes with its chooser.
+        if (gh_optionpanelgeneral_lbl_prefside) gh_optionpanelgeneral_lbl_prefside->Hide();
         side->AddItem(GetLocaleText("Any"), 0, {}, nullptr);
         for (int code = 0; code < 3; ++code) side->AddItem(GetSidesText(code, 0), 0, {}, nullptr);
         if (me->m_Side >= 0 && me->m_Side <= 2) {
@@ -187,6 +189,7 @@ int SetUpScreen_Options()
         } else {
             side->SelectItem(GetDbInt("spare3", "gameoptions", 1));
             side->Show();
+            if (gh_optionpanelgeneral_lbl_prefside) gh_optionpanelgeneral_lbl_prefside->Show();
         }
     }
     SetFixtureListScopeLabel();

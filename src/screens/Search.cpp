@@ -120,11 +120,12 @@ struct TView {
 
 const TView& ViewColumns(int view)
 {
-    static const std::vector<int> kSkillWidths = {24, 140, 42, 32, 24, 24, 24, 24, 24, 24, 24, 24, 30};
+    // Two positions ("DM/AM") and the three-letter headings take a little more than the player's name gives up.
+    static const std::vector<int> kSkillWidths = {24, 138, 44, 32, 24, 24, 24, 24, 24, 24, 24, 24, 30};
     static const TView kViews[7] = {
         {{"tla_SquadNumber", "Player", "tla_Position", "short_Side", "tla_Appearances", "tla_Goals",
           "tla_ManOfTheMatch", "Form", "tla_Rating", "tla_Confidence", "tla_Energy"},
-         {24, 140, 42, 32, 24, 24, 24, 84, 28, 24, 24}},
+         {24, 134, 44, 32, 26, 24, 26, 84, 28, 24, 24}},
         {{"tla_SquadNumber", "Player", "tla_Position", "Side", "tla_Tackling", "tla_Shooting", "tla_Passing",
           "tla_Dribbling", "tla_Heading", "tla_Crossing", "tla_SetPiece", "tla_Control", "tla_Energy"},
          kSkillWidths},
@@ -136,7 +137,7 @@ const TView& ViewColumns(int view)
          kSkillWidths},
         {{"tla_SquadNumber", "Player", "tla_Position", "Side", "tla_FreeTime", "tla_Gambling", "tla_Alcohol",
           "tla_Drugs", "Injury", "tla_Length", "tla_Age", "tla_Energy"},
-         {24, 140, 42, 32, 24, 24, 24, 24, 48, 24, 24, 30}},
+         {24, 138, 44, 32, 24, 24, 24, 24, 48, 24, 24, 30}},
         {{"tla_SquadNumber", "Player", "tla_Position", "Side", "tla_Bravery", "tla_Handling", "tla_Distribution",
           "tla_Reflexes", "tla_Agility", "tla_Aerial", "tla_Organisation", "tla_Control", "tla_Energy"},
          kSkillWidths},

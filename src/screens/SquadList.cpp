@@ -60,7 +60,8 @@ TViewColumns ViewColumns(int view)
 {
     const bool national = gMyClub && gMyClub->m_NationalTeam;
     const std::vector<std::string> first = {"tla_Position", "Player", "tla_Position", "Side"};
-    const std::vector<int> skillWidths = {24, 140, 42, 32, 24, 24, 24, 24, 24, 24, 24, 24, 30};
+    // The first column holds a line-up place ("AMR"): 30 pixels hold it in the game's font.
+    const std::vector<int> skillWidths = {30, 134, 42, 32, 24, 24, 24, 24, 24, 24, 24, 24, 30};
     auto with = [&](std::vector<std::string> rest) {
         std::vector<std::string> all = first;
         all.insert(all.end(), rest.begin(), rest.end());
@@ -70,7 +71,7 @@ TViewColumns ViewColumns(int view)
     case 0:
         return {with({"tla_Appearances", "tla_Goals", "tla_ManOfTheMatch",
                       national ? "tla_InternationalForm" : "Form", "tla_Rating", "tla_Confidence", "tla_Energy"}),
-                {24, 130, 42, 32, 25, 25, 25, 84, 29, 25, 25, 0, 0}};
+                {30, 124, 42, 32, 25, 25, 25, 84, 29, 25, 25, 0, 0}};
     case 1:
         return {with({"tla_Tackling", "tla_Shooting", "tla_Passing", "tla_Dribbling", "tla_Heading", "tla_Crossing",
                       "tla_SetPiece", "tla_Control", "tla_Energy"}),
@@ -86,7 +87,7 @@ TViewColumns ViewColumns(int view)
     case 4:
         return {with({"tla_FreeTime", "tla_Gambling", "tla_Alcohol", "tla_Drugs", "Injury", "tla_Length", "tla_Age",
                       "tla_Energy"}),
-                {24, 140, 42, 32, 25, 25, 25, 24, 48, 24, 24, 30}};
+                {30, 134, 42, 32, 25, 25, 25, 24, 48, 24, 24, 30}};
     case 5:
         return {with({"tla_Bravery", "tla_Handling", "tla_Distribution", "tla_Reflexes", "tla_Agility", "tla_Aerial",
                       "tla_Organisation", "tla_Control", "tla_Energy"}),

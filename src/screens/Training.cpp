@@ -357,7 +357,7 @@ int ButtonBuyEnergyDrink()
     if (Dimmed(gh_personhealth2_btn_nrg_buy)) return 0;
     const int cash = GetCash();
     if (cash < kEnergyDrinkPrice) {
-        ShowMessage("CMESSAGE_NOFUNDS");
+        ShowMessage("CMESSAGE_NOFUNDS", "", "", kEnergyDrinkPrice);
         return 0;
     }
     if (cash < 1000 && ShowMessage("CMESSAGE_NRG_BUY", "", "", kEnergyDrinkPrice) != 1) return 0;

@@ -35,16 +35,18 @@ constexpr TAssetKind kBrush{"Brush", "brush", "Brush"};
 bool FindAsset(std::string& path, const TAssetKind& kind)
 {
     if (IsEmbeddedPath(path)) return true;
+    // The lines name the file as the caller gave it.
+    const std::string given = path;
     const std::string programFolder = CurrentDir();
     const bool inProgram = !programFolder.empty() && path.find(programFolder) != std::string::npos;
     const bool inUser = !gUserFolder.empty() && path.find(gUserFolder) != std::string::npos;
     const bool absolute = !path.empty() && (path[0] == '/' || path[0] == '\\');
     if (!inProgram && !inUser && !absolute) path = programFolder + "/" + path;
     if (!FileExists(path)) {
-        WriteLog("WARNING! >>>>>>>>>>>> Cannot see " + std::string(kind.m_Missing) + ": " + path);
+        WriteLog("WARNING! >>>>>>>>>>>> Cannot see " + std::string(kind.m_Missing) + ": " + given);
         return false;
     }
-    WriteLog("Loading " + std::string(kind.m_Loading) + ": " + path);
+    WriteLog("Loading " + std::string(kind.m_Loading) + ": " + given);
     return true;
 }
 
@@ -75,28 +77,28 @@ TTexturePtr LoadMyTexture(const std::string& path, int flags)
 {
     std::string file = path;
     if (!FindAsset(file, kTexture)) return nullptr;
-    return Loaded(LoadTexture(file, flags), file, kTexture);
+    return Loaded(LoadTexture(file, flags), path, kTexture);
 }
 
 TEntityPtr LoadMySprite(const std::string& path, int flags, const TEntityPtr& parent)
 {
     std::string file = path;
     if (!FindAsset(file, kSprite)) return nullptr;
-    return Loaded(LoadSprite(file, flags, parent), file, kSprite);
+    return Loaded(LoadSprite(file, flags, parent), path, kSprite);
 }
 
 TEntityPtr LoadMyMesh(const std::string& path, const TEntityPtr& parent)
 {
     std::string file = path;
     if (!FindAsset(file, kMesh)) return nullptr;
-    return Loaded(LoadMesh(file, parent), file, kMesh);
+    return Loaded(LoadMesh(file, parent), path, kMesh);
 }
 
 TEntityPtr LoadMyAnimMesh(const std::string& path, const TEntityPtr& parent)
 {
     std::string file = path;
     if (!FindAsset(file, kAnimMesh)) return nullptr;
-    return Loaded(LoadAnimMesh(file, parent), file, kAnimMesh);
+    return Loaded(LoadAnimMesh(file, parent), path, kAnimMesh);
 }
 
 TImagePtr LoadMyImage(const std::string& path, int flags)
@@ -110,7 +112,7 @@ TImagePtr LoadMyImage(const std::string& path, int flags)
     } else {
         image = LoadImage(file, flags);
     }
-    return Loaded(image, file, kImage);
+    return Loaded(image, path, kImage);
 }
 
 TImageFontPtr LoadMyFont(const std::string& path, int size, int style)
@@ -124,7 +126,7 @@ TImageFontPtr LoadMyFont(const std::string& path, int size, int style)
     } else {
         font = LoadImageFont(file, size, style);
     }
-    return Loaded(font, file, kFont);
+    return Loaded(font, path, kFont);
 }
 
 TPixmapPtr LoadMyPixmap(const std::string& path)
@@ -138,7 +140,7 @@ TPixmapPtr LoadMyPixmap(const std::string& path)
     } else {
         pixmap = LoadPixmap(file);
     }
-    return Loaded(pixmap, file, kPixmap);
+    return Loaded(pixmap, path, kPixmap);
 }
 
 std::shared_ptr<TSound> LoadMySound(const std::string& path, int flags)
@@ -152,7 +154,7 @@ std::shared_ptr<TSound> LoadMySound(const std::string& path, int flags)
     } else {
         sound = LoadSound(file, flags);
     }
-    return Loaded(sound, file, kSound);
+    return Loaded(sound, path, kSound);
 }
 
 TImagePtr LoadMyAnimImage(const std::string& path, int cellWidth, int cellHeight, int firstCell, int cellCount)
@@ -169,12 +171,12 @@ TImagePtr LoadMyAnimImage(const std::string& path, int cellWidth, int cellHeight
     } else {
         image = LoadAnimImage(file, cellWidth, cellHeight, firstCell, cellCount);
     }
-    return Loaded(image, file, kAnimImage);
+    return Loaded(image, path, kAnimImage);
 }
 
 TBrushPtr LoadMyBrush(const std::string& path, int flags)
 {
     std::string file = path;
     if (!FindAsset(file, kBrush)) return nullptr;
-    return Loaded(LoadBrush(file, flags, 1, 1), file, kBrush);
+    return Loaded(LoadBrush(file, flags, 1, 1), path, kBrush);
 }

@@ -27,7 +27,8 @@ int ChangeCash(int amount, int refuseOverdraft)
 {
     int64_t cash = static_cast<int64_t>(GetCash()) + amount;
     if (amount < 0 && refuseOverdraft == 1 && cash < 0) {
-        ShowMessage("CMESSAGE_NOFUNDS");
+        // The box names what was asked of him.
+        ShowMessage("CMESSAGE_NOFUNDS", "", "", -double(amount));
         return 0;
     }
     if (cash < 0) cash = 0;

@@ -203,6 +203,7 @@ std::shared_ptr<vex_TLabel> gh_optionpanelgeneral_lbl_currency;
 std::shared_ptr<vex_TComboBox> gh_optionpanelgeneral_cmb_currency;
 std::shared_ptr<vex_TComboBox> gh_optionpanelgeneral_cmb_prefpos;
 std::shared_ptr<vex_TComboBox> gh_optionpanelgeneral_cmb_prefside;
+std::shared_ptr<vex_TLabel> gh_optionpanelgeneral_lbl_prefside;
 std::shared_ptr<vex_TButton> gh_optionpanelgeneral_btn_results;
 std::shared_ptr<vex_TCheckBox> gh_optionpanelgeneral_chk_trainingaction;
 std::shared_ptr<vex_TCheckBox> gh_optionpanelgeneral_chk_buttontips;
@@ -866,6 +867,7 @@ const std::vector<TGadgetLookUp>& GadgetLookUps()
         {"Options", "optionpanelgeneral/cmb_currency", GADGET_COMBOBOX, &gh_optionpanelgeneral_cmb_currency},
         {"Options", "optionpanelgeneral/cmb_prefpos", GADGET_COMBOBOX, &gh_optionpanelgeneral_cmb_prefpos},
         {"Options", "optionpanelgeneral/cmb_prefside", GADGET_COMBOBOX, &gh_optionpanelgeneral_cmb_prefside},
+        {"Options", "optionpanelgeneral/lbl_prefside", GADGET_LABEL, &gh_optionpanelgeneral_lbl_prefside},
         {"Options", "optionpanelgeneral/btn_results", GADGET_BUTTON, &gh_optionpanelgeneral_btn_results},
         {"Options", "optionpanelgeneral/chk_trainingaction", GADGET_CHECKBOX,
          &gh_optionpanelgeneral_chk_trainingaction},

@@ -211,6 +211,7 @@ extern std::shared_ptr<vex_TLabel> gh_optionpanelgeneral_lbl_currency;
 extern std::shared_ptr<vex_TComboBox> gh_optionpanelgeneral_cmb_currency;
 extern std::shared_ptr<vex_TComboBox> gh_optionpanelgeneral_cmb_prefpos;
 extern std::shared_ptr<vex_TComboBox> gh_optionpanelgeneral_cmb_prefside;
+extern std::shared_ptr<vex_TLabel> gh_optionpanelgeneral_lbl_prefside;
 extern std::shared_ptr<vex_TButton> gh_optionpanelgeneral_btn_results;
 extern std::shared_ptr<vex_TCheckBox> gh_optionpanelgeneral_chk_trainingaction;
 extern std::shared_ptr<vex_TCheckBox> gh_optionpanelgeneral_chk_buttontips;

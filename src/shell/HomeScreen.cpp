@@ -88,7 +88,9 @@ void ShowNewsItem()
     const auto& table = gh_homenews_tbl_news;
     const int row = table ? table->SelectedItem() : -1;
     const std::string date = row >= 0 ? table->GetText(row, 0) : "";
-    const std::string text = row >= 0 ? table->GetText(row, 1) : "";
+    // The list may show a line cut to its column; the panel shows the whole news.
+    std::string text = row >= 0 ? table->GetText(row, 1) : "";
+    if (row >= 0 && size_t(row) < gNewsLines.size()) text = gNewsLines[size_t(row)].m_Content;
     if (gh_homenews2_lbl_name) gh_homenews2_lbl_name->SetText(GetLocaleText("News", "") + ": " + date);
     if (gh_homenews2_lbl_news) gh_homenews2_lbl_news->SetText(text);
 }

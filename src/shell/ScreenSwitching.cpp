@@ -412,8 +412,9 @@ int UpdateHeaderPanel(int mode)
         bar->SetText(GetLocaleText("Free Time", ""));
         const int freeTime = GetDbInt("freetime", "personhealth", gMyPersonId);
         bar->SetValue(freeTime);
-        if (freeTime >= cTimeSpend) bar->SetColour(0, 255, 0);
-        else bar->SetColour(255, 0, 0);
+        // The fill (colour 1) shows whether a spend of free time fits.
+        if (freeTime >= cTimeSpend) bar->SetColour(0, 255, 0, 1);
+        else bar->SetColour(255, 0, 0, 1);
     } else if (mode == 2) {
         bar->SetText(GetLocaleText("Energy", ""));
         bar->SetValue(GetDbInt("energy", "personhealth", gMyPersonId));

@@ -448,6 +448,8 @@ TEST_F(IncidentTest, IncidentsWaitTenDaysAfterAnyAndNinetyBeforeTheSameOneComesB
     for (const auto& [id, list] : days)
         for (size_t i = 1; i < list.size(); ++i) EXPECT_EQ(list[i] - list[i - 1], 91) << id;
     EXPECT_NE(m_Log.find("Date Julian  :" + std::to_string(start)), std::string::npos);
+    // A day without a sponsor's offer is an ordinary day, not a fault worth a line.
+    EXPECT_EQ(m_Log.find("gCurrentIncident is null"), std::string::npos);
 
     // No club, or a call-up to the national team, and no incident comes.
     SetDay(start + 400);

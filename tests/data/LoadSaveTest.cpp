@@ -284,7 +284,12 @@ TEST_F(LoadSaveTest, ALoadedCareerComesBackWithItsDateStateAndOptions)
     gMyPersonId = gMyClubId = 0;
     gDB.Open(":memory:", 1);
 
+    std::string log;
+    SetLogging(1, [&log](const std::string& line) { log += line + "\n"; });
     ASSERT_EQ(LoadGame(), 1);
+    SetLogging(0);
+    // A good load logs no database reason.
+    EXPECT_EQ(log.find("not an error"), std::string::npos) << log;
     EXPECT_EQ(TDateTime::Get_String(gGameDate, "DD-MM-YYYY"), "14-02-2009");
     EXPECT_EQ(gMyPersonId, person);
     EXPECT_EQ(gMyClubId, 2);

@@ -8,6 +8,7 @@
 #include <dlfcn.h>
 #include <filesystem>
 
+#include "ScreenLint.h"
 #include "TestSupport.h"
 #include "base/MessageBox.h"
 #include "base/ProgramValues.h"
@@ -68,6 +69,13 @@ void Click(const vex_TGadgetPtr& gadget)
     Passes(1);
     Post(TWindowEvent::MOUSEUP, MOUSE_LEFT, x, y);
     Passes(2);
+}
+
+// The screen shown, read by the screen lint.
+void Lint()
+{
+    const std::vector<std::string> findings = LintShownScreen();
+    EXPECT_TRUE(findings.empty()) << JoinFindings(findings);
 }
 
 void Type(const vex_TTextFieldPtr& field, const std::string& text)
@@ -140,6 +148,7 @@ TEST(CareerDisplay, ACareerIsCreatedPlayedQuitAndLoadedFromTheWindow)
     ASSERT_TRUE(StartTheProgram());
     Passes(3);
     ASSERT_EQ(CurrentScreenName(), "startscreen");
+    Lint();
 
     // Every box and tip from here on answers yes.
     SetMessageBoxAnswer(1);
@@ -155,10 +164,14 @@ TEST(CareerDisplay, ACareerIsCreatedPlayedQuitAndLoadedFromTheWindow)
     EXPECT_EQ(gh_newplayerpanel1_txt_fname->GetText(), "Owen");
     Choose(gh_newplayerpanel1_cmb_firstnat, "English");
     Choose(gh_newplayerpanel1_cmb_age, "17");
+    Lint();
     Click(gh_playbuttonpanel_btn_fwd);
     ASSERT_EQ(CurrentScreenName(), "newplayerscreen2");
+    Lint();
     Click(gh_playbuttonpanel_btn_fwd);
     ASSERT_EQ(CurrentScreenName(), "newplayerscreen3");
+    Lint();
+    Grab("CareerStep3.png");
     // The height slider dragged from its middle to the right.
     const auto& height = gh_newplayerpanel3_sld_height;
     ASSERT_TRUE(height);
@@ -181,11 +194,15 @@ TEST(CareerDisplay, ACareerIsCreatedPlayedQuitAndLoadedFromTheWindow)
     Choose(gh_newplayerpanel7_cmb_preset, "Midfielder");
     EXPECT_GE(gh_newplayerpanel7_sld_passing->GetValue(), 8);
     Grab("CareerStep7.png");
+    Lint();
     Click(gh_playbuttonpanel_btn_fwd);
     ASSERT_EQ(CurrentScreenName(), "newplayerscreen6");
+    Lint();
+    Grab("CareerStep6.png");
     Click(gh_playbuttonpanel_btn_fwd);
     ASSERT_EQ(CurrentScreenName(), "newplayerscreen4");
     Choose(gh_newplayerpanel4_cmb_clubteam, "Langgate");
+    Lint();
     Click(gh_playbuttonpanel_btn_fwd);
     ASSERT_EQ(CurrentScreenName(), "newplayerscreen5");
     // One more nation: the first of the rejected list.
@@ -194,6 +211,7 @@ TEST(CareerDisplay, ACareerIsCreatedPlayedQuitAndLoadedFromTheWindow)
     PostGuiEvent(EVENT_GADGETSELECT, gh_pan_selectleagues_tbl_reject);
     Passes(2);
     EXPECT_EQ(gh_pan_selectleagues_tbl_include->CountItems(), 2);
+    Lint();
     gh_savegamepanel_txt_savename->SetText("");
     Type(gh_savegamepanel_txt_savename, "Hadley");
     EXPECT_EQ(gh_savegamepanel_txt_savename->GetText(), "Hadley");
@@ -206,13 +224,16 @@ TEST(CareerDisplay, ACareerIsCreatedPlayedQuitAndLoadedFromTheWindow)
     EXPECT_TRUE(FileExists(gUserFolder + "Save/Hadley.db"));
     EXPECT_FALSE(gh_datepanel_date->GetText().empty());
     Grab("CareerHome.png");
+    Lint();
     // His club's screen and his own, then home again.
     Click(gh_navpanel_btn_club);
     EXPECT_EQ(CurrentScreenName(), "clubscreen");
     Grab("CareerClub.png");
+    Lint();
     Click(gh_navpanel_btn_person);
     EXPECT_EQ(CurrentScreenName(), "personscreen");
     Grab("CareerPerson.png");
+    Lint();
     GoToHomeScreen();
     Passes(2);
 
@@ -231,6 +252,7 @@ TEST(CareerDisplay, ACareerIsCreatedPlayedQuitAndLoadedFromTheWindow)
     ASSERT_GE(mine, 0);
     const std::string before = table->GetText(mine, 4);
     Grab("CareerFixtures.png");
+    Lint();
     Click(gh_navpanel_btn_play);
     ASSERT_EQ(CurrentScreenName(), "fixturescreen");
     EXPECT_NE(table->GetText(table->SelectedItem(), 4), before) << "the score shows";
@@ -238,6 +260,7 @@ TEST(CareerDisplay, ACareerIsCreatedPlayedQuitAndLoadedFromTheWindow)
     // An incident after the match shows its screen: a choice, its outcome, then home.
     if (CurrentScreenName() == "incidentscreen") {
         Grab("CareerIncident.png");
+        Lint();
         Click(gh_pan_incident_btn_option1);
         if (CurrentScreenName() == "newspaperscreen") Click(gh_newspapernavpanel_btn_play);
         else Click(gh_navpanelincident_btn_incidentplay);
@@ -250,6 +273,7 @@ TEST(CareerDisplay, ACareerIsCreatedPlayedQuitAndLoadedFromTheWindow)
         EXPECT_EQ(CurrentScreenName(), "newspaperscreen");
         Passes(3);
         Grab("CareerNewspaper.png");
+        Lint();
         Click(gh_newspapernavpanel_btn_play);
         EXPECT_NE(CurrentScreenName(), "newspaperscreen");
     } else {
@@ -282,6 +306,7 @@ TEST(CareerDisplay, ACareerIsCreatedPlayedQuitAndLoadedFromTheWindow)
     ASSERT_TRUE(StartTheProgram());
     Passes(3);
     Click(gh_startpanel_btn_loadgame);
+    Lint();
     const auto& saves = gh_loadgamepanel_tbl_load;
     ASSERT_EQ(saves->CountItems(), 2);
     int other = -1, career = -1;

@@ -142,7 +142,8 @@ TEST(ClubScreensDisplay, ClubLineUpTournamentAndPersonScreensAreDrivenByClicks)
         if (league->gRowColour[size_t(n)][0] == 255) coloured = n;
     ASSERT_GE(coloured, 0);
     const int ry = league->AbsoluteY() + league->gIH * (coloured + 1) + league->gIH / 2;
-    const auto row = Pixel(tournament, league->AbsoluteX() + 40, ry);
+    // Right of the club's name, in its cell's colour.
+    const auto row = Pixel(tournament, league->AbsoluteX() + 140, ry);
     EXPECT_GT(row[0], 180) << "a promotion row is yellow to orange";
     EXPECT_GT(row[1], 100);
     EXPECT_LT(row[2], 90);

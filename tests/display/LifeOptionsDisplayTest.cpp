@@ -185,13 +185,11 @@ TEST(LifeOptionsDisplay, AColourSchemeRecoloursTheOptionsScreenAndATypedNameFind
     Passes(3);
     Grab("SearchResultChosen.png");
 
-    // The leaderboard: with no service set the online table holds the could-not-retrieve row; the online
-    // button then ranks the save's best and the user offline.
+    // The leaderboard: with no service set it ranks the save's best and the user, online as offline.
     Click(gh_navpanel_btn_leaderboard);
     ASSERT_EQ(CurrentScreenName(), "leaderboardscreen");
     const auto& board = gh_leaderboardpanel_tbl_leaderboard;
-    ASSERT_EQ(board->CountItems(), 1);
-    EXPECT_EQ(board->GetText(0, 1), GetLocaleText("CMESSAGE_LEADERBOARDCOULDNOTRETRIEVE"));
+    ASSERT_GT(board->CountItems(), 10);
     Click(gh_leaderboardpanel_btn_online);
     EXPECT_EQ(gLeaderboardOnline, 0);
     ASSERT_GT(board->CountItems(), 10);

@@ -69,7 +69,9 @@ protected:
 
 TEST_F(MatchCameraTest, EachFixedViewStandsOffTheBallAndLooksStraightAtIt)
 {
-    const float d = float(2700 * std::cos(30 * kPi / 180)), h = float(2700 * std::sin(30 * kPi / 180));
+    // The options' 2700 count 100 to the yard; the camera stands that many of this pitch's yards away.
+    const float reach = 2700 * m_Engine->pitchscale / 100;
+    const float d = float(reach * std::cos(30 * kPi / 180)), h = float(reach * std::sin(30 * kPi / 180));
     const float diagonal = float(d * std::cos(45 * kPi / 180));
     struct TCase {
         int view;

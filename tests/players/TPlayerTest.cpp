@@ -50,6 +50,8 @@ TEST_F(PlayerMatchTest, EveryStarterGetsAPlayerWithPersonJointsSequencesAndAComp
         EXPECT_LT(player->m_Person->m_SelectionNo, 11);
         EXPECT_EQ(player->obType, 2);
         EXPECT_TRUE(player->joydevice);
+        // His shadow's picture is there wherever his marker ring's is.
+        EXPECT_EQ(bool(player->shadow), bool(player->cursor));
         for (const TEntityPtr& joint : {player->m_Head, player->m_Hips, player->m_Neck, player->m_Spine, player->m_RightHand,
                                         player->m_LeftHand, player->m_RightLeg, player->m_LeftLeg, player->m_RightFoot,
                                         player->m_LeftFoot})

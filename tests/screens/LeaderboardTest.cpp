@@ -263,11 +263,14 @@ TEST_F(LeaderboardTest, OnlyTheConfirmationCountsAndNothingIsSentOfflineOrWithou
     SetUpScreen_Leaderboard();
     gLeaderboardOnline = 1;
     cLeaderboardWord.clear();
+    messages.clear();
     SetUpScreen_Leaderboard();
     EXPECT_EQ(server->Count("/leaderboards/krv2010_submit.php"), sent);
     EXPECT_EQ(server->Count("/leaderboards/krv2010_leaderboard.php"), 1);
-    ASSERT_EQ(Table()->CountItems(), 1);
-    EXPECT_EQ(Cell(0, 1), GetLocaleText("CMESSAGE_LEADERBOARDCOULDNOTRETRIEVE"));
+    // Without a service the screen asks nothing and ranks the save's own players.
+    EXPECT_EQ(NotSubmitted(), 0);
+    ASSERT_GT(Table()->CountItems(), 1);
+    EXPECT_EQ(Cell(0, 0), "1");
 
     // A word that is not six lower-case letters is no word.
     TTempFolder folder;

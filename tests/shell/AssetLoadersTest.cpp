@@ -224,7 +224,8 @@ TEST_F(AssetLoadersTest, EveryKindLoadsAFileOfTheProgramFolderWithItsTwoLines)
             const std::string relative = std::string("Media/") + loader.m_File;
             EXPECT_TRUE(loader.m_Load(relative));
             ASSERT_EQ(m_Log.size(), 2u);
-            EXPECT_EQ(m_Log[0], loader.m_Loading + InProgram(relative));
+            // The file as the caller named it, not the resolved path.
+            EXPECT_EQ(m_Log[0], loader.m_Loading + relative);
             EXPECT_EQ(m_Log[1], loader.m_Loaded);
         }
     }
@@ -238,7 +239,7 @@ TEST_F(AssetLoadersTest, AMissingFileOfAnyKindGivesNullAndOneCannotSeeLine)
         EXPECT_FALSE(loader.m_Load("Skin/Sounds/Click.ogg"));
         ASSERT_EQ(m_Log.size(), 1u);
         EXPECT_EQ(m_Log[0], std::string("WARNING! >>>>>>>>>>>> Cannot see ") + loader.m_Missing + ": " +
-                                InProgram("Skin/Sounds/Click.ogg"));
+                                "Skin/Sounds/Click.ogg");
     }
 }
 
@@ -294,15 +295,14 @@ TEST_F(AssetLoadersTest, APathInTheUserFolderOrTheProgramFolderIsUsedUnchanged)
 TEST_F(AssetLoadersTest, ACorruptPictureIsLoggedAsNotLoaded)
 {
     OpenNullWindow();
-    const std::string path = InProgram("Media/Broken.png");
     for (const TLoaderCase& loader : LoaderCases()) {
         if (std::string(loader.m_File) != "Ball.png") continue;
         SCOPED_TRACE(loader.m_Name);
         m_Log.clear();
         EXPECT_FALSE(loader.m_Load("Media/Broken.png"));
         ASSERT_GE(m_Log.size(), 2u);
-        EXPECT_EQ(m_Log.front(), loader.m_Loading + path);
-        EXPECT_EQ(m_Log.back(), std::string("ERROR! >>>>>>>>>>>>>> ") + loader.m_Failed + path);
+        EXPECT_EQ(m_Log.front(), loader.m_Loading + std::string("Media/Broken.png"));
+        EXPECT_EQ(m_Log.back(), std::string("ERROR! >>>>>>>>>>>>>> ") + loader.m_Failed + "Media/Broken.png");
     }
 }
 
@@ -340,7 +340,7 @@ TEST_F(AssetLoadersTest, ADamagedModelIsRefusedWithAndWithoutAWindow)
             m_Log.clear();
             EXPECT_EQ(LoadMyMesh("Media/Damaged.b3d"), nullptr);
             EXPECT_EQ(LoadMyAnimMesh("Media/Damaged.b3d"), nullptr);
-            EXPECT_EQ(m_Log.back(), "ERROR! >>>>>>>>>>>>>> Anim mesh could not be loaded: " + path);
+            EXPECT_EQ(m_Log.back(), std::string("ERROR! >>>>>>>>>>>>>> Anim mesh could not be loaded: Media/Damaged.b3d"));
             EXPECT_TRUE(std::any_of(m_Log.begin(), m_Log.end(),
                                     [](const std::string& line) { return line.find("Model refused (") == 0; }));
         }

@@ -62,7 +62,8 @@ TEST_F(CashTest, PaymentsAndIncomeChangeOnlyHisCash)
         EXPECT_EQ(ChangeCash(c.amount, c.refuseOverdraft), c.result) << c.amount;
         EXPECT_EQ(GetCash(), c.cashAfter) << c.amount;
     }
-    EXPECT_NE(m_Log.find("CMESSAGE_NOFUNDS"), std::string::npos);
+    // The refusal names the price asked, not nothing.
+    EXPECT_NE(m_Log.find("ShowMessage:CMESSAGE_NOFUNDS file: item: amount:600"), std::string::npos) << m_Log;
     EXPECT_EQ(GetDbInt("cash", "finances", 8), 900);
 }
 

@@ -204,4 +204,7 @@ TEST(Localisation, TheGamesLanguageFileHasEnglishForEveryKeyInUse)
     }
     EXPECT_EQ(GetLocaleText("tla_January"), "Jan");
     EXPECT_EQ(GetLocaleText("Saturday"), "Saturday");
+    // The wizard's last notice comes once every field is filled: it says the career is being set up.
+    EXPECT_EQ(GetLocaleText("CMESSAGE_NEWPLAYER_SETUP").find("fill in"), std::string::npos);
+    EXPECT_NE(GetLocaleText("CMESSAGE_NEWPLAYER_SETUP").find("set up"), std::string::npos);
 }

@@ -136,10 +136,13 @@ TEST_F(ScreenSwitchingTest, TheHeaderBarShowsCashOrFreeTimeColouredByWhatASpendN
     Show("relationscreen");
     UpdateMenuBar();
     EXPECT_EQ(gh_titlepanel_prg_title->GetValue(), 30);
-    EXPECT_EQ(gh_titlepanel_prg_title->gColour[0], (vex_TColour{255, 0, 0}));
+    // The bar's fill takes the colour; its frame keeps the scheme's.
+    const vex_TColour frame = gh_titlepanel_prg_title->gColour[0];
+    EXPECT_EQ(gh_titlepanel_prg_title->gColour[1], (vex_TColour{255, 0, 0}));
     cTimeSpend = 30;
     UpdateMenuBar();
-    EXPECT_EQ(gh_titlepanel_prg_title->gColour[0], (vex_TColour{0, 255, 0}));
+    EXPECT_EQ(gh_titlepanel_prg_title->gColour[1], (vex_TColour{0, 255, 0}));
+    EXPECT_EQ(gh_titlepanel_prg_title->gColour[0], frame);
     cTimeSpend = spend;
 
     // Cash changes refresh the bar.

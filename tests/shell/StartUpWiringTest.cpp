@@ -89,14 +89,15 @@ std::string StartUpWiringTest::s_OldDir;
 
 TEST_F(StartUpWiringTest, EveryLookedUpPathFindsAGadgetOfItsKind)
 {
-    ASSERT_EQ(GadgetLookUps().size(), 579u);
+    // 579 gadgets the screens fill, and the options' side caption that hides with its chooser.
+    ASSERT_EQ(GadgetLookUps().size(), 580u);
     int found = 0;
     for (const TGadgetLookUp& lookUp : GadgetLookUps()) {
         EXPECT_NE(lookUp.Handle(), nullptr)
             << lookUp.stage << ": " << lookUp.path << " (" << GadgetKindName(lookUp.kind) << ")";
         found += lookUp.Handle() != nullptr;
     }
-    EXPECT_EQ(found, 579);
+    EXPECT_EQ(found, 580);
     // Names ignore letter case: the layout spells these in lower case.
     EXPECT_EQ(gh_relations_sponsors_cmb_action, std::dynamic_pointer_cast<vex_TComboBox>(
                                                     GetGadgetByPath("relations_sponsors/cmb_action")));
@@ -376,7 +377,7 @@ TEST_F(StartUpWiringClearTest, ClearingEmptiesEveryHandleLookedUpOrMade)
     int filled = 0;
     for (const TGadgetLookUp& lookUp : GadgetLookUps()) filled += lookUp.Handle() != nullptr;
     for (const TMadeGadget& made : MadeGadgets()) filled += made.Handle() != nullptr;
-    EXPECT_EQ(filled, 579 + 82);
+    EXPECT_EQ(filled, 580 + 82);
     ClearGadgetHandles();
     for (const TGadgetLookUp& lookUp : GadgetLookUps()) EXPECT_EQ(lookUp.Handle(), nullptr) << lookUp.path;
     for (const TMadeGadget& made : MadeGadgets())

@@ -232,13 +232,15 @@ bool Overlays(const std::string& media)
     speech.Rect(8, 4, 48, 20, kWhite);
     speech.Line(24, 22, 16, 31, 5, kWhite);
     ok = speech.SavePNG(media + "Player/Speech.png") && ok;
-    // Ball markers and the ball pictures.
+    // The soft round shadow under a player and under the ball; the match tints and fades each.
     TPicture shadow(64, 64, {0, 0, 0, 0});
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) {
             float d = std::hypot(x - 31.5f, y - 31.5f) / 30;
             shadow.Set(x, y, {0, 0, 0, uint8_t(std::clamp((1 - d) * 1.6f, 0.0f, 1.0f) * 150)});
         }
+    ok = shadow.SavePNG(media + "Player/Shadow.png") && ok;
+    // Ball markers and the ball pictures.
     ok = shadow.SavePNG(media + "Ball/Shadow.png") && ok;
     TPicture bounce(64, 64, {255, 255, 255, 0});
     bounce.Ring(32, 32, 24, 4, {255, 230, 0, 255});

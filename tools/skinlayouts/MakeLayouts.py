@@ -89,11 +89,13 @@ P.append(panel('navpanel', *NAV))
 P.append(panel('titlepanel', *TOP,
                lbl('lbl_title', 116, 3, 300, 20, font='Heading'),
                prg('prg_title', 420, 6, 185, 14),
-               *[cmb(n, 116 + i * 98, 26, 94, 20, mh=240) for i, n in
+               # The player and the action chooser share the fourth place: a screen shows one of them.
+               *[cmb(n, 116 + min(i, 3) * 122, 26, 118, 20, mh=240, mw=200) for i, n in
                  enumerate(['cmb_nation', 'cmb_division', 'cmb_club', 'cmb_player', 'cmb_action'])]))
 P.append(panel('datepanel', 690, 548, 100, 47,
                lbl('day', 5, 4, 90, 18, xalign=1), lbl('date', 5, 24, 90, 18, xalign=1)))
-P.append(panel('loadingpanel', 200, 500, 400, 40, prg('prg_progress', 10, 10, 380, 20)))
+# The bar holds the longest caption the work gives it: a competition's name after "Creating fixtures: ".
+P.append(panel('loadingpanel', 50, 500, 700, 40, prg('prg_progress', 10, 10, 680, 20)))
 P.append(panel('globestadium', 272, 130, 255, 280,
                lbl('lbl_stadiumname', 9, 6, 196, 18, font='Heading'),
                lbl('lbl_capacity', 9, 28, 196, 18), lbl('lbl_clubname', 9, 50, 196, 18),
@@ -113,7 +115,8 @@ P.append(panel('clubprofile', 275, BODY_Y, 515, 230,
                # Division, the next fixture's caption and its line above the stadium and fixture buttons.
                lbl('lbl_divname', 80, 26, 165, 18, font='Small'), lbl('lbl_lastopp', 80, 44, 165, 18),
                lbl('lbl_nextopp', 80, 62, 165, 18),
-               tbl('table_league', 9, 118, 76, [('Pos', 40), ('Club', 150), ('Pts', 45)], ih=16),
+               tbl('table_league', 9, 118, 76, [('Pos', 30), ('Club', 110), ('P', 26), ('GD', 30), ('Pts', 30)],
+                   ih=16),
                lbl('lbl_managername', 345, 4, 165, 20, font='Heading'),
                lbl('lbl_class', 345, 30, 165, 18), lbl('lbl_age', 345, 48, 165, 18),
                lbl('lbl_detail0', 345, 66, 165, 18), lbl('lbl_detail1', 345, 84, 165, 18),
@@ -133,9 +136,9 @@ P.append(panel('homenews2', 535, 310, 255, 215,
 
 # Club screen.
 P.append(panel('clubsquad', 275, 270, 515, 270,
-               cmb('cmb_filterpos', 35, 6, 110), cmb('cmb_filterside', 150, 6, 90), cmb('cmb_view', 245, 6, 110),
+               cmb('cmb_filterpos', 35, 6, 110), cmb('cmb_filterside', 150, 6, 90), cmb('cmb_view', 245, 6, 110, mw=160),
                btn('btn_pickteam', 360, 5, 115, 22, 'Pick Team'),
-               tbl('tbl_squad', 5, 32, 180, [('tla_Position', 24), ('Player', 130), ('tla_Position', 42), ('Side', 32),
+               tbl('tbl_squad', 5, 32, 180, [('tla_Position', 30), ('Player', 124), ('tla_Position', 42), ('Side', 32),
                                               ('tla_Appearances', 25), ('tla_Goals', 25), ('tla_ManOfTheMatch', 25),
                                               ('Form', 84), ('tla_Rating', 29), ('tla_Confidence', 25),
                                               ('tla_Energy', 25), ('', 0), ('', 0)]),
@@ -174,16 +177,19 @@ P.append(panel('personabilities', 10, 310, 515, 220,
                    hide='true')))
 P.append(panel('persondetails', 535, 70, 255, 230, title('Details', 255),
                tbl('tbl_playerdetails', 5, 28, 140, [('Detail', 110), ('Value', 135)], ih=16),
-               cap('Boots', 8, 176, 60), cmb('cmb_boots1', 70, 176, 85), cmb('cmb_boots2', 160, 176, 85),
+               cap('Boots', 8, 176, 60), cmb('cmb_boots1', 70, 176, 85, mw=120), cmb('cmb_boots2', 160, 176, 85, mw=120),
                cap('Hair', 8, 202, 60), cmb('cmb_hair', 70, 202, 175)))
 P.append(panel('personstats', 535, 310, 255, 110, title('Statistics', 255),
-               tbl('tbl_playerstats', 5, 28, 60, [('Stats', 52), ('tla_Appearances', 26), ('tla_Substitutions', 0),
+               # The columns of width 0 take no room: the screen shows the ones a view needs.
+               # In the small font: five rows of figures under their headings in the panel's width.
+               tbl('tbl_playerstats', 5, 28, 60, [('Stats', 72), ('tla_Appearances', 26), ('tla_Substitutions', 0),
                                                   ('tla_Goals', 26), ('tla_Hattricks', 0), ('tla_Tackles', 0),
                                                   ('tla_Passes', 0), ('tla_Shots', 0), ('tla_Assists', 26),
                                                   ('tla_ManOfTheMatch', 0), ('tla_YellowCards', 0),
-                                                  ('tla_RedCards', 0), ('Form', 46), ('tla_Rating', 30)], ih=16)))
+                                                  ('tla_RedCards', 0), ('Form', 52), ('tla_Rating', 28)], ih=16,
+                   font='Small')))
 P.append(panel('personcontract', 535, 420, 255, 110, title('Contract', 255),
-               tbl('tbl_contact', 5, 28, 60, [('Term', 100), ('Value', 145)], ih=16)))
+               tbl('tbl_contact', 5, 28, 60, [('Term', 122), ('Value', 123)], ih=16)))
 HEALTH = [('prg_energy', 'Energy'), ('prg_freetime', 'Free Time'), ('prg_confidence', 'Confidence'),
           ('prg_gambling', 'Gambling'), ('prg_alcohol', 'Alcohol'), ('prg_drugs', 'Drugs'), ('prg_injury', 'Injury')]
 P.append(panel('personhealth', 275, BODY_Y, 255, 200, title('Health', 255), *bars(HEALTH, 9, 30, 237, 23)))
@@ -210,19 +216,19 @@ P.append(panel('tournamentselect', 10, BODY_Y, 780, 40,
                btn('btn_level', 8, 9, 90, 22, 'Club'), btn('btn_comptype', 104, 9, 90, 22, 'League'),
                lbl('lbl_location', 204, 10, 120, 20, xalign=2), cmb('combo_location', 330, 10, 200, mh=300),
                cmb('combo_competitions', 540, 10, 232, mh=300)))
-P.append(panel('tournamentsleague', 10, 110, 450, 430,
-               lbl('title', 8, 4, 300, 20, font='Heading'), lbl('lblgroupno', 330, 4, 60, 20, xalign=1),
-               btn('btnleagueleft', 395, 4, 24, 20), btn('btnleagueright', 421, 4, 24, 20),
-               tbl('table_league', 5, 30, 370, [('Pos', 35), ('Club', 140), ('P', 30), ('W', 30), ('D', 30),
-                                                  ('L', 30), ('GD', 40), ('Pts', 70)]),
-               lbl('promplace', 8, 405, 434, 20)))
-P.append(panel('tournamentsfixtures', 470, 110, 320, 430,
-               btn('btn_fixswitch', 8, 4, 80, 20, 'Switch'), lbl('lbl_view', 95, 4, 215, 20),
-               tbl('table_fixtures', 5, 30, 366, [('Home', 125), ('Score', 55), ('Away', 120)]),
+P.append(panel('tournamentsleague', 10, 110, 395, 430,
+               lbl('title', 8, 4, 270, 20, font='Heading'), lbl('lblgroupno', 280, 4, 60, 20, xalign=1),
+               btn('btnleagueleft', 342, 4, 24, 20), btn('btnleagueright', 366, 4, 24, 20),
+               tbl('table_league', 5, 30, 370, [('Pos', 28), ('Club', 104), ('P', 24), ('W', 24), ('D', 24),
+                                                  ('L', 24), ('GF', 26), ('GA', 26), ('GD', 30), ('Pts', 28)]),
+               lbl('promplace', 8, 405, 379, 20)))
+P.append(panel('tournamentsfixtures', 410, 110, 380, 430,
+               btn('btn_fixswitch', 8, 4, 80, 20, 'Switch'), lbl('lbl_view', 95, 4, 275, 20),
+               tbl('table_fixtures', 5, 30, 366, [('Home', 118), ('Score', 65), ('Away', 118), ('', 54)]),
                *[btn(n, 80 + i * 34, 402, 30, 22) for i, n in
                  enumerate(['btnfixstart', 'btnfixleft', 'btnfixcurrent', 'btnfixright', 'btnfixend'])]))
 P.append(panel('fixturespanel', 10, BODY_Y, 780, 480,
-               btn('btnfixswitch', 8, 6, 90, 22, 'Switch'), cmb('cmb_comp', 105, 7, 250, mh=300),
+               btn('btnfixswitch', 8, 6, 120, 22, 'Switch'), cmb('cmb_comp', 135, 7, 225, mh=300),
                lbl('date', 365, 6, 230, 22, xalign=1, font='Heading'),
                *[btn(n, 605 + i * 34, 6, 30, 22) for i, n in
                  enumerate(['btnfixstart', 'btnfixleft', 'btnfixcurrent', 'btnfixright', 'btnfixend'])],
@@ -262,7 +268,7 @@ P.append(panel('optionpanelinterface', 10, BODY_Y, 385, 250, title('Interface', 
 P.append(panel('optionpanelgeneral', 405, 180, 385, 250, title('General', 385),
                *form([(('lbl_currency', 'Currency'), lambda x, y, w: cmb('cmb_currency', x, y, w, mh=180)),
                       ('Preferred Position', lambda x, y, w: cmb('cmb_prefpos', x, y, w)),
-                      ('Preferred Side', lambda x, y, w: cmb('cmb_prefside', x, y, w)),
+                      (('lbl_prefside', 'Preferred Side'), lambda x, y, w: cmb('cmb_prefside', x, y, w)),
                       ('Difficulty', lambda x, y, w: cmb('cmb_difficulty', x, y, w))], 8, 32, 150, 200, 26),
                btn('btn_results', 8, 140, 200, 22, 'Results'),
                chk('chk_trainingaction', 8, 176, 'Training in 3D', checked='true'),
@@ -343,7 +349,7 @@ P.append(panel('navpanelcontract', *NAV,
 
 # Awards, leaderboard, newspaper.
 P.append(panel('pan_achievements', 10, BODY_Y, 385, 480, title('Achievements', 385),
-               tbl('tbl_achievements', 5, 28, 380, [('', 30), ('Achievement', 345)], ih=20, imagewidth=20),
+               tbl('tbl_achievements', 5, 28, 380, [('Achievement', 375)], ih=24, imagewidth=32),
                lbl('lbl_desc', 8, 414, 369, 60, yalign=0)))
 P.append(panel('pan_awardsclub', 405, BODY_Y, 385, 150, title('Club Honours', 385),
                tbl('tbl_awardsclub', 5, 28, 116, [('Season', 80), ('Honour', 295)], ih=16)))
@@ -355,12 +361,12 @@ P.append(panel('pan_awardsshirts', 405, 380, 385, 160, title('Shirts', 385),
 P.append(panel('leaderboardpanel', 10, BODY_Y, 780, 480, title('Leaderboard', 400),
                cap('Sort By', 430, 4, 80, xalign=2), cmb('cmb_sortby', 515, 4, 150, mh=300),
                btn('btn_online', 672, 3, 100, 22, 'Offline'),
-               tbl('tbl_leaderboard', 5, 32, 440, [('Pos', 30), ('Name', 110), ('Club', 80), ('tla_Age', 26),
+               tbl('tbl_leaderboard', 5, 32, 440, [('Pos', 30), ('Name', 118), ('Club', 74), ('tla_Age', 26),
                                                      ('tla_Appearances', 28), ('tla_Goals', 28),
                                                      ('tla_Hattricks', 26), ('tla_Tackles', 30), ('tla_Passes', 30),
                                                      ('tla_Assists', 28), ('tla_ManOfTheMatch', 28),
                                                      ('tla_RedCards', 26), ('tla_YellowCards', 26),
-                                                     ('tla_Rating', 32), ('Value', 72), ('Assets', 72),
+                                                     ('tla_Rating', 32), ('Value', 78), ('Assets', 78),
                                                      ('tla_WorldStatus', 34)])))
 # The page's two story columns take lines of up to 371 pixels: the sheet is as wide as the screen allows.
 P.append(panel('pan_NewsPaper', 10, BODY_Y, 780, 480))
@@ -382,7 +388,7 @@ P.append(panel('slotmachinenudgespanel', 250, 430, 300, 50,
 P.append(panel('slotmachinenudgecountpanel', 560, 430, 120, 50, lbl('lbl_nudges', 5, 5, 110, 40, xalign=1)))
 
 # Stable.
-HORSE_COLUMNS = [('Horse', 105), ('Energy', 46), ('Health', 46), ('Form', 62), ('Prize', 48), ('Value', 53)]
+HORSE_COLUMNS = [('Horse', 118), ('Energy', 44), ('Health', 44), ('Form', 60), ('Prize', 46), ('Value', 48)]
 P.append(panel('stabletitlepanel', 10, BODY_Y, 780, 40, cap('Racing Stable', 10, 8, 760, 24, font='Medium')))
 P.append(panel('stableownedpanel', 10, 110, 385, 430, lbl('lbl_yourstable', 8, 4, 369, 20, 'Your Stable', font='Heading'),
                tbl('tbl_yourstable', 5, 28, 360, HORSE_COLUMNS, ih=16),
@@ -492,9 +498,9 @@ P.append(panel('newplayerpanel1', *WIZ, title('Your Player', 420),
 P.append(panel('newplayerpanel2', *WIZ, title('Playing Style', 420),
                *form([(('lbl_foot', 'Stronger Foot'), lambda x, y, w: cmb('cmb_foot', x, y, w)),
                       (('lbl_position', 'Position'), lambda x, y, w: cmb('cmb_position', x, y, w)),
-                      ('Second Position', lambda x, y, w: cmb('cmb_position2', x, y, w)),
                       (('lbl_side', 'Side'), lambda x, y, w: cmb('cmb_side', x, y, w)),
-                      ('Squad Number', lambda x, y, w: cmb('cmb_squadno', x, y, w))], 10, 36, 140, 260, 30)))
+                      ('Squad Number', lambda x, y, w: cmb('cmb_squadno', x, y, w)),
+                      (None, lambda x, y, w: cmb('cmb_position2', x, y, w, hide='true'))], 10, 36, 140, 260, 30)))
 P.append(panel('newplayerpanel3', *WIZ, title('Appearance', 420),
                *form([(('lbl_haircol', 'Hair Colour'), lambda x, y, w: cmb('cmb_haircol', x, y, w)),
                       (('lbl_hairstyle', 'Hair Style'), lambda x, y, w: cmb('cmb_hairstyle', x, y, w)),
@@ -517,10 +523,9 @@ P.append(panel('pan_selectleagues', 10, BODY_Y, 780, 330, title('Leagues', 780),
                tbl('tbl_reject', 395, 54, 250, [('League', 380)], ih=16),
                chk('chk_quickdb', 10, 306, 'Quick Start')))
 P.append(panel('newplayerpanel6', *WIZ, title('Personality', 420),
-               *form([(('lbl_ego', 'Ego'), lambda x, y, w: cmb('cmb_ego', x, y, w)),
-                      (('lbl_intelligence', 'Intelligence'), lambda x, y, w: cmb('cmb_intelligence', x, y, w)),
-                      (('lbl_flamboyance', 'Flamboyance'), lambda x, y, w: cmb('cmb_flamboyance', x, y, w))],
-                     10, 36, 140, 260, 30)))
+               *[g for i, k in enumerate(['ego', 'intelligence', 'flamboyance']) for g in
+                 (lbl(f'lbl_{k}', 10, 36 + i * 90, 400, 40, yalign=0),
+                  cmb(f'cmb_{k}', 10, 80 + i * 90, 400, mh=90))]))
 SKILLS7 = [[('pace', 'Pace'), ('accel', 'Acceleration'), ('strength', 'Strength'), ('stamina', 'Stamina')],
            [('positioning', 'Positioning'), ('vision', 'Vision'), ('flair', 'Flair'), ('weakfoot', 'Weak Foot')],
            [('passing', 'Passing'), ('shooting', 'Shooting'), ('dribbling', 'Dribbling'), ('crossing', 'Crossing'),
@@ -638,12 +643,12 @@ MADE = {
 for _p in ('boss', 'team', 'fans', 'sponsors', 'family', 'friends', 'girlfriend', 'media'):
     MADE['relations_' + _p] = [(10, 13, 62, 82)]
 # Siblings that share a place on purpose: one of each pair is hidden or shown in turn.
-SHARED = {('tacticspanel', 'txt_savename'), ('matchinfo', 'tbl_playerstats')}
+SHARED = {('tacticspanel', 'txt_savename'), ('matchinfo', 'tbl_playerstats'), ('titlepanel', 'cmb_action')}
 
 
 def extent(g):
     if g.kind == 'table':
-        ws = [g.w] + [c.w for c in g.children]
+        ws = [w for w in [g.w] + [c.w for c in g.children] if w > 0]
         return g.x, g.y, sum(ws) + 3 * (len(ws) - 1), g.h
     if g.kind == 'slider':
         return g.x, g.y, g.extra['length'], 15
