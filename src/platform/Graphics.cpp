@@ -35,6 +35,7 @@ int gMaximisedRise = 0;
 int gSwapInterval = -1;
 long long gFlips = 0;
 bool gFrameWait = true;
+bool gFullScreenRefused = false;
 std::chrono::steady_clock::time_point gLastFlip;
 int gWindowW = 0, gWindowH = 0;
 
@@ -172,6 +173,10 @@ void AppTitle(const std::string& title)
 bool Graphics(int width, int height, bool fullScreen)
 {
     if (width <= 0 || height <= 0) return false;
+    if (fullScreen && gFullScreenRefused) {
+        WriteLog("The display refused full screen", LOG_ERROR);
+        return false;
+    }
     bool openGL = GraphicsDriver() == GRAPHICS_OPENGL;
     if (gDevice && gWidth == width && gHeight == height && gOpenGL == openGL) {
         if (gFullScreen != fullScreen) {
@@ -353,6 +358,8 @@ void Flip(int sync)
 long long FlipCount() { return gFlips; }
 
 void SetFrameWait(bool on) { gFrameWait = on; }
+
+void SetFullScreenRefused(bool refused) { gFullScreenRefused = refused; }
 
 irr::IrrlichtDevice* GraphicsDevice() { return gDevice; }
 int GraphicsGeneration() { return gGeneration; }

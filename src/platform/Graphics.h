@@ -58,6 +58,8 @@ void MoveMouse(int x, int y);
 void Flip(int sync = -1);
 // On at start; benchmarks of drawing speed switch the 1/60 s wait of Flip(1) off.
 void SetFrameWait(bool on);
+// Tests: a display that refuses full screen, as an X server that cannot switch modes does. Off by default.
+void SetFullScreenRefused(bool refused);
 // Frames flipped since the window opened.
 long long FlipCount();
 

@@ -315,7 +315,14 @@ void SetGraphicsMode(int mode)
     if (mode != 0 && mode != 1) return;
     WriteLog("SetGraphicsMode: " + std::to_string(gScreenWidth) + " x " + std::to_string(gScreenHeight) +
              (mode == 1 ? " full screen" : " window"));
-    if (!Graphics(gScreenWidth, gScreenHeight, mode == 1))
+    bool opened = Graphics(gScreenWidth, gScreenHeight, mode == 1);
+    // The setting stays: the next start asks for full screen again.
+    if (!opened && mode == 1) {
+        WriteLog("Full screen could not be had; the game goes on in a window of " + std::to_string(gScreenWidth) +
+                 " x " + std::to_string(gScreenHeight));
+        opened = Graphics(gScreenWidth, gScreenHeight, false);
+    }
+    if (!opened)
         RuntimeError("Could not open the game window (" + std::to_string(gScreenWidth) + " x " +
                      std::to_string(gScreenHeight) + ")");
 }

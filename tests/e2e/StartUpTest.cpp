@@ -219,6 +219,24 @@ TEST_F(StartUpTest, EscapeOnAnotherScreenDoesNotEndTheProgram)
     EXPECT_TRUE(MainLoopPass());
 }
 
+TEST_F(StartUpTest, ADisplayThatRefusesFullScreenGetsAWindowOfTheSameSizeAndTheSettingStays)
+{
+    WriteSettings("screenw=800\r\nscreenh=600\r\nfullscreen=1\r\nlanguage=en\r\ndetail=1\r\ndebug=1\r\n");
+    SetFullScreenRefused(true);
+    const bool started = StartUp();
+    SetFullScreenRefused(false);
+    ASSERT_TRUE(started);
+    EXPECT_TRUE(GraphicsOpen());
+    EXPECT_FALSE(GraphicsFullScreen());
+    EXPECT_EQ(GraphicsWidth(), 800);
+    EXPECT_EQ(GraphicsHeight(), 600);
+    EXPECT_EQ(gFullScreen, 1);
+    EXPECT_NE(ReadText(UserFolder() + "Settings/Settings.ini").find("fullscreen=1"), std::string::npos);
+    const std::string log = ReadText(m_Home / "korvane.log");
+    EXPECT_NE(log.find("Full screen could not be had; the game goes on in a window of 800 x 600"), std::string::npos);
+    EXPECT_EQ(CurrentScreenName(), "startscreen");
+}
+
 TEST_F(StartUpTest, WithoutItsStartScreenTheStartLogsOneErrorAndEscapeStillEnds)
 {
     // The game folder with a skin that has every panel and no screen.
