@@ -255,6 +255,21 @@ void BM_FullWorldDailyPersonUpkeepByCycleDay(benchmark::State& state)
 BENCHMARK(BM_FullWorldDailyPersonUpkeepByCycleDay)->Arg(0)->Arg(1)->Arg(8)->Arg(18)->Unit(benchmark::kMillisecond)
     ->Iterations(BenchIterations(10));
 
+// The yardstick of the daily upkeep: one UPDATE of every row of the master's wide person table, held whole.
+void BM_FullWorldWidePersonTableUpdate(benchmark::State& state)
+{
+    if (!FileExists(kFullWorld)) {
+        state.SkipWithError(("full world missing: " + kFullWorld).c_str());
+        return;
+    }
+    gWorld = TWorld::None;
+    CopyWorldIntoMemory(kFullWorld, false);
+    SetFastPragmas(gDB);
+    for (auto _ : state) gDB.Query("UPDATE person SET tacklingF = tacklingF + 0.001");
+    gDB.Close();
+}
+BENCHMARK(BM_FullWorldWidePersonTableUpdate)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(5));
+
 // The day's routines one by one on the full world.
 void BM_FullWorldPersonRoutine(benchmark::State& state)
 {

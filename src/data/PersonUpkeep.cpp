@@ -170,6 +170,66 @@ void GrowSkill(const std::string& stem)
     for (const sqlite3_int64 id : gGrowthDay.left) Run(sql + " AND id = ?2", {gMyPersonId, static_cast<double>(id)});
 }
 
+// A player's rank from his skills computed in C, the terms added in the statement's order in doubles as
+// SQLite adds them; a row it cannot vouch for (a skill not a finite real, a determination not a finite
+// number) keeps its value and goes through the SQL rank afterwards.
+constexpr const char* kRankFunction = "personrankskills";
+constexpr int kRankTerms = 18;
+// The columns of the rank in the statement's order and what each counts for.
+constexpr const char* kRankColumns[kRankTerms] = {
+    "tacklingF", "shootingF", "passingF",   "headingF",   "crossingF",     "dribblingF", "setpieceF", "weakfootF",
+    "flairF",    "controlF",  "paceF",      "accelerationF", "strengthF",  "staminaF",   "positioningF",
+    "visionF",   "potentialF", "determination"};
+std::vector<sqlite3_int64> gRankLeft;
+
+// personrankskills(id, the eighteen columns): the sum of the rank before the bonus and the keepers' discount.
+void RankFunction(sqlite3_context* context, int, sqlite3_value** argv)
+{
+    static constexpr double kWeights[kRankTerms - 1] = {2, 2, 2, 1, 1, 2, 1, 1, 1, 1, 1.5, 1, 1, 1, 1, 1, 2.5};
+    double value[kRankTerms];
+    bool vouched = true;
+    for (int i = 0; i < kRankTerms - 1 && vouched; ++i) {
+        vouched = sqlite3_value_type(argv[i + 1]) == SQLITE_FLOAT;
+        value[i] = sqlite3_value_double(argv[i + 1]);
+        vouched = vouched && std::isfinite(value[i]);
+    }
+    vouched = vouched && FiniteNumber(argv[kRankTerms], value[kRankTerms - 1]);
+    double sum = 0;
+    if (vouched) {
+        // A weight of 1 is a plain term; the others multiply as the statement's (column*weight).
+        sum = value[0] * kWeights[0];
+        for (int i = 1; i < kRankTerms - 1; ++i) {
+            const double term = kWeights[i] == 1 ? value[i] : value[i] * kWeights[i];
+            sum = sum + term;
+        }
+        sum = sum + value[kRankTerms - 1];
+        vouched = std::isfinite(sum);
+    }
+    if (!vouched) {
+        gRankLeft.push_back(sqlite3_value_int64(argv[0]));
+        sqlite3_result_null(context);
+        return;
+    }
+    sqlite3_result_double(context, sum);
+}
+
+bool HasFunction(const char* name)
+{
+    sqlite3_stmt* stmt = personsql::Statements().Prepared(std::string("SELECT 1 FROM pragma_function_list WHERE name = '") +
+                                                          name + "'");
+    const bool found = stmt && sqlite3_step(stmt) == SQLITE_ROW;
+    if (stmt) sqlite3_reset(stmt);
+    return found;
+}
+
+bool PrepareRankFunction()
+{
+    gRankLeft.clear();
+    return HasFunction(kRankFunction) ||
+           sqlite3_create_function(gDB.db, kRankFunction, kRankTerms + 1, SQLITE_UTF8 | SQLITE_DIRECTONLY, nullptr,
+                                   RankFunction, nullptr, nullptr) == SQLITE_OK;
+}
+
 } // namespace
 
 // ---- Ranks -----------------------------------------------------------------------------------------
@@ -193,10 +253,22 @@ int UpdateGlobalRankAll(int inOwnBatch)
     const std::string rank = "((tacklingF*2) + (shootingF*2) + (passingF*2) + headingF + crossingF + (dribblingF*2) + "
                              "setpieceF + weakfootF + flairF + controlF + (paceF*1.5) + accelerationF + strengthF + "
                              "staminaF + positioningF + visionF + (potentialF*2.5) + determination)";
-    Run(std::string("UPDATE ") + SkillTable() + " SET globalrankF = CASE WHEN classification < 2 THEN (" + rank +
-            " + CASE WHEN id = ?1 THEN ?2 ELSE 0 END) * CASE WHEN position = 1 THEN 0.9 ELSE 1 END "
-            "ELSE globalrankF + ?2 END WHERE classification < 2 OR id = ?1",
-        {gMyPersonId, bonus});
+    const auto statement = [&](const std::string& sum, const std::string& only = "") {
+        return std::string("UPDATE ") + SkillTable() + " SET globalrankF = CASE WHEN classification < 2 THEN (" + sum +
+               " + CASE WHEN id = ?1 THEN ?2 ELSE 0 END) * CASE WHEN position = 1 THEN 0.9 ELSE 1 END "
+               "ELSE globalrankF + ?2 END WHERE (classification < 2 OR id = ?1)" + only;
+    };
+    if (!PrepareRankFunction()) {
+        Run(statement(rank), {gMyPersonId, bonus});
+    } else {
+        std::string call = std::string(kRankFunction) + "(id";
+        for (const char* column : kRankColumns) call += std::string(", ") + column;
+        Run(statement(call + ")"), {gMyPersonId, bonus});
+        // A person id fits a double exactly, and the id column compares it as the whole number.
+        const std::vector<sqlite3_int64> left = gRankLeft;
+        for (const sqlite3_int64 id : left)
+            Run(statement(rank, " AND id = ?3"), {gMyPersonId, bonus, static_cast<double>(id)});
+    }
     if (inOwnBatch) gDB.Query("COMMIT;");
     return 0;
 }
@@ -205,9 +277,11 @@ int UpdateTopGlobalRank()
 {
     WriteLog("UpdateTopGlobalRank");
     UpdateGlobalRankAll(1);
-    sqlite3_stmt* stmt = gDB.PrepareQuery(std::string("SELECT globalrankF FROM ") + SkillTable() +
-                                          " ORDER BY globalrankF DESC LIMIT 1");
-    if (gDB.StepQuery(stmt) == CSQL_ROW) gTopGlobalRank = gDB.PFloat(stmt, "globalrankF");
+    // max() compares as ORDER BY does, without a sorter; an empty table leaves the best rank as it was.
+    sqlite3_stmt* stmt = gDB.PrepareQuery(std::string("SELECT max(globalrankF) AS globalrankF, count(*) AS persons "
+                                                      "FROM ") + SkillTable());
+    if (gDB.StepQuery(stmt) == CSQL_ROW && gDB.PInt(stmt, "persons") > 0)
+        gTopGlobalRank = gDB.PFloat(stmt, "globalrankF");
     gDB.FinalizeQuery(stmt);
     return 0;
 }

@@ -52,6 +52,28 @@ TEST_P(PersonUpkeepTest, RanksWeighTheSkillsAndDiscountGoalkeepers)
     EXPECT_FLOAT_EQ(gTopGlobalRank, 2400.0f);
 }
 
+// The rank is written to the last bit as the plain SQL sum gives it, also for values that are not plain
+// reals: a text skill, a missing one, an infinite one, a fractional determination.
+TEST_P(PersonUpkeepTest, RanksAreTheSqlSumForEveryKindOfValue)
+{
+    InsertPerson(1, With(Even("50"), {{"tacklingF", "0.1"}, {"visionF", "33.3333333"}, {"potentialF", "71.7"}}));
+    InsertPerson(2, With(Even("50"), {{"shootingF", "'12.5'"}}));
+    InsertPerson(3, With(Even("50"), {{"passingF", "NULL"}, {"position", "1"}}));
+    InsertPerson(4, With(Even("50"), {{"determination", "40.25"}}));
+    InsertPerson(5, With(Even("50"), {{"paceF", "9e999"}}));
+    InsertPerson(6, With(Even("50"), {{"headingF", "'abc'"}}));
+    const std::string sum = "((tacklingF*2) + (shootingF*2) + (passingF*2) + headingF + crossingF + (dribblingF*2) + "
+                            "setpieceF + weakfootF + flairF + controlF + (paceF*1.5) + accelerationF + strengthF + "
+                            "staminaF + positioningF + visionF + (potentialF*2.5) + determination)";
+    gDB.Query("CREATE TEMPORARY TABLE expectedrank AS SELECT id, CAST(" + sum +
+              " * CASE WHEN position = 1 THEN 0.9 ELSE 1 END AS FLOAT) AS v FROM person");
+    UpdateTopGlobalRank();
+    EXPECT_EQ(Number("SELECT count(*) AS v FROM person AS p JOIN expectedrank AS e ON e.id = p.id "
+                     "WHERE p.globalrankF IS e.v"),
+              6);
+    gDB.Query("DROP TABLE expectedrank");
+}
+
 TEST_P(PersonUpkeepTest, TheUsersCareerAddsABonusPerSeason)
 {
     InsertPerson(1, With(Even("50"), {{"position", "1"}}));
