@@ -6,6 +6,12 @@
 
 namespace {
 
+int Pending(const char* name)
+{
+    WriteLog(std::string(name) + ": not available yet");
+    return 0;
+}
+
 int NotYet(const char* name, bool& logged)
 {
     if (!logged) WriteLog(std::string(name) + ": not built yet");
@@ -14,6 +20,11 @@ int NotYet(const char* name, bool& logged)
 }
 
 } // namespace
+
+int ToggleFixturesLocalGlobal()
+{
+    return Pending("ToggleFixturesLocalGlobal");
+}
 
 
 #define KORVANE_PENDING_HOOK(name)      \

@@ -11,7 +11,6 @@ TEntityPtr gConeMesh;
 std::vector<TTexturePtr> gConeTextures;
 TEntityPtr gPlayerCursorSprite;
 TEntityPtr gPlayerMesh;
-TEntityPtr gPlayerPreviewMesh;
 
 void SetUpStartUpWiring3D()
 {
