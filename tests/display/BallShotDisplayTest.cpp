@@ -30,6 +30,7 @@
 #include "players/TPlayer.h"
 #include "screens/NewPlayer.h"
 #include "shell/MessageBox.h"
+#include "shell/ScreenSwitching.h"
 #include "shell/WindowHome.h"
 
 namespace {
@@ -52,12 +53,9 @@ struct TShot {
 
 void Leave(TShot& shot)
 {
+    // Escape pauses a match with a referee: the user quits it as from its screen.
     shot.left = true;
-    TWindowEvent escape;
-    escape.m_Code = KEY_ESCAPE;
-    PostWindowEvent(escape);
-    escape.m_Kind = TWindowEvent::KEYUP;
-    PostWindowEvent(escape);
+    QuitMatchButton();
 }
 
 // Side 2's keeper guards goal 1 in the first half; side 1's centre forward shoots at it.

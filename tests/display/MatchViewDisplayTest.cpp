@@ -29,6 +29,7 @@
 #include "screens/NewPlayer.h"
 #include "shell/GadgetHandles.h"
 #include "shell/MessageBox.h"
+#include "shell/ScreenSwitching.h"
 #include "shell/WindowHome.h"
 
 namespace {
@@ -107,9 +108,9 @@ TEST(MatchViewDisplay, TheOpeningViewOfACareerMatchShowsPlayersTallEnoughToTellA
                 if (pixmap) SavePixmapPNG(*pixmap, BinaryPath("MatchDefaultView.png"), 5);
             });
         } else if (grabbed) {
+            // Escape pauses a match with a referee: the user skips the rest as from its screen.
             left = true;
-            Post(TWindowEvent::KEYDOWN, KEY_ESCAPE);
-            Post(TWindowEvent::KEYUP, KEY_ESCAPE);
+            QuitMatchButton();
         }
     });
     Click(gh_navpanel_btn_play);
