@@ -297,6 +297,8 @@ public:
 
     // Drills and skill challenges.
     int SetUpChallenge();
+    // Seconds the challenge lasts: fewer the better the user's ability in its skill.
+    int ChallengeSeconds(int challenge) const;
     int DoChallengeScore();
     int CheckIndoorBoundaries(const std::shared_ptr<TBall>& ball);
 };

@@ -2,6 +2,7 @@
 #include "match/MatchGadgets.h"
 
 #include "gui/Gadget.h"
+#include "gui/Label.h"
 #include "gui/Table.h"
 #include "shell/GadgetHandles.h"
 
@@ -28,3 +29,9 @@ void JoinLastMatchInfoRow(const std::string& text)
 }
 
 int CountMatchInfoRows() { return gh_matchinfo_tbl_matchinfo ? gh_matchinfo_tbl_matchinfo->CountItems() : 0; }
+
+void ShowChallengeResult(const std::string& tip, const std::string& points)
+{
+    if (gh_trainingchallenge_lbl_tip) gh_trainingchallenge_lbl_tip->SetText(tip);
+    if (gh_trainingchallenge_lbl_challenge) gh_trainingchallenge_lbl_challenge->SetText(points);
+}

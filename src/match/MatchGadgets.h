@@ -13,3 +13,5 @@ void AddMatchInfoRow(const std::string& time, const std::string& text);
 void JoinLastMatchInfoRow(const std::string& text);
 // The rows of the event log, for the tests and the report; 0 without the gadget.
 int CountMatchInfoRows();
+// The end of a skill challenge on "trainingchallenge": the skill gained as the tip, the points as its text.
+void ShowChallengeResult(const std::string& tip, const std::string& points);

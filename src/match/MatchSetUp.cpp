@@ -139,6 +139,7 @@ int TMatchEngine::SetUpEngine(TFixture* matchFixture, int matchTeamMode, int mat
     replayfile = replay;
     challenge_type = challengeType;
     gMatchMillisecs = 0;
+    gLastCountedKickTime = 0;
     if (!fixture) return 0;
     strHiScore += std::to_string(GetDbInt("highscore", "challengescores", challenge_type));
     if (gDifficulty == 1) cMinTopSpeed += 0.5f;
@@ -500,6 +501,7 @@ int TMatchEngine::LoadSquads()
             TPlayer::SetTunnelPositions(1);
         } else {
             SetUpChallenge();
+            challenge_time = ChallengeSeconds(challenge_type);
         }
         SetUpLocalPlayer();
     }

@@ -1223,9 +1223,6 @@ int TBall::CheckSetPiece()
     return 1;
 }
 
-int TBall::NewBallPlease() { return MatchLeastBody("TBall::NewBallPlease"); }
-int TBall::CheckTargetBounce() { return MatchLeastBody("TBall::CheckTargetBounce"); }
-
 // ---- the ball snapshot over substitutions ----
 
 std::shared_ptr<TTempBall> gTempBall;
