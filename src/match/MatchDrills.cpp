@@ -37,7 +37,7 @@ TPlayer* FirstOfOtherSide(int side)
 {
     TPlayer* found = nullptr;
     ForEachPlayer([&](TPlayer& player) {
-        if (player.m_team == side) return false;
+        if (player.m_team != (side == 1 ? 2 : 1)) return false;
         found = &player;
         return true;
     });

@@ -251,3 +251,164 @@ TEST_F(MatchDrillsTest, EachChallengeIsSetUpTimedAndScoredByItsOwnRule)
         EXPECT_FALSE(gMatchEngine);
     }
 }
+
+TEST_F(MatchDrillsTest, TheHighScoreIsReplacedOnlyWhenBeatenAndTheGainIsCappedAtThree)
+{
+    struct Case {
+        int points, highScore;
+        const char* shown;
+        const char* tip;
+        int stored;
+        float gain;
+    };
+    const Case cases[] = {
+        {350, 100, "Points: 350   New High Score!", "Passing +3.0", 350, 3.0f},
+        {40, 40, "Points: 40", "Passing +0.4", 40, 0.4f},
+        {0, 0, "Points: 0", "Passing +0.0", 0, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        SetDbInt("challengescores", "highscore", c.highScore, 9);
+        TFixture fixture = Fixture();
+        fixture.m_MatchType = 8;
+        float before = -1, after = -1;
+        std::string shown, tip;
+        Run(fixture, 9, 16, [&](TMatchEngine& e) {
+            const TPlayerPtr user = User();
+            if (!user || !user->m_Person) return true;
+            if (before < 0) {
+                before = user->m_Person->m_AbPassingF;
+                e.challenge_points = c.points;
+                e.challenge_time = 0;
+                return false;
+            }
+            if (e.half != 0) return false;
+            after = user->m_Person->m_AbPassingF;
+            shown = gh_trainingchallenge_lbl_challenge->GetText();
+            tip = gh_trainingchallenge_lbl_tip->GetText();
+            return true;
+        });
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(tip, c.tip);
+        EXPECT_EQ(GetDbInt("highscore", "challengescores", 9), c.stored);
+        EXPECT_NEAR(after - before, c.gain, 1e-4);
+    }
+}
+
+TEST_F(MatchDrillsTest, TrainingMatchesGiveSetPiecesForEitherSideKeepTheirOwnRestartsAndStopWithoutAResult)
+{
+    for (const int matchType : {6, 7}) {
+        SCOPED_TRACE(matchType == 6 ? "indoors" : "outdoors");
+        TFixture fixture = Fixture();
+        fixture.m_MatchType = matchType;
+        struct Seen {
+            int status = 0, attacking = 0;
+        };
+        std::vector<Seen> drills;
+        int stoppedCount = -1, outStatus = 0, fastGoal = 0, slowStatus = 0, slowBallZ = 0, half = -1;
+        float boxFreeKickZ = 0, outX = 0;
+        int stage = 0, wait = 0;
+        Run(fixture, 0, 16, [&](TMatchEngine& e) {
+            const TBallPtr ball = TBall::SelectActiveBall();
+            if (!ball) return true;
+            const auto live = [&](float x, float z) {
+                Kicked(*ball, x, ball->radius, z, x, z);
+                e.PlayStatus = 1;
+            };
+            switch (stage++) {
+            case 0:
+                // Every drill for either side, from open play each time.
+                for (int side = 1; side <= 2; ++side) {
+                    live(0, 0);
+                    e.TrainingFreeKick(side);
+                    drills.push_back({e.PlayStatus, e.m_iAttackingTeam});
+                    live(0, 0);
+                    e.TrainingCorner(side);
+                    drills.push_back({e.PlayStatus, e.m_iAttackingTeam});
+                    live(0, 0);
+                    e.TrainingPenalty(side);
+                    drills.push_back({e.PlayStatus, e.m_iAttackingTeam});
+                }
+                // Play stopped: the buttons do nothing.
+                e.TrainingFreeKick(1);
+                e.TrainingCorner(1);
+                e.TrainingPenalty(1);
+                stoppedCount = e.trainingFreeKicks + e.trainingCorners + e.trainingPenalties;
+                // A free kick asked for inside a box is taken outside it.
+                live(0, float(e.GoalLine1) - ScaleByPitch(5));
+                e.TrainingFreeKick(1);
+                boxFreeKickZ = ball->GetZ();
+                // Over the touchline.
+                live(float(e.SideLineR) + ScaleByPitch(1), 0);
+                wait = 0;
+                return false;
+            case 1:
+                if (e.PlayStatus == 1 && ball->GetX() > float(e.SideLineR) && ++wait < 20) {
+                    --stage;
+                    return false;
+                }
+                outStatus = e.PlayStatus;
+                outX = ball->GetX();
+                // A shot into goal 1 a yard a step.
+                live(0, float(e.GoalLine1) - ScaleByPitch(2));
+                ball->vecVelocity.SetXYZ(0, 0, -ScaleByPitch(1));
+                wait = 0;
+                return false;
+            case 2:
+                if (e.PlayStatus == 1 && ++wait < 30) {
+                    --stage;
+                    return false;
+                }
+                fastGoal = e.PlayStatus == 8 ? 1 : 0;
+                // A ball rolling slowly over the goal line.
+                live(0, float(e.GoalLine1) - ScaleByPitch(1));
+                ball->vecVelocity.SetXYZ(0, 0, -1);
+                wait = 0;
+                return false;
+            case 3:
+                if (++wait < 40) {
+                    --stage;
+                    return false;
+                }
+                slowStatus = e.PlayStatus;
+                slowBallZ = int(ball->GetZ());
+                // To the end of the match, away from the goals.
+                live(0, 0);
+                e.half = 2;
+                e.matchmin = matchType == 6 ? 40 : 60;
+                wait = 0;
+                return false;
+            default:
+                if (e.half != 0 && ++wait < 400) return false;
+                half = e.half;
+                return true;
+            }
+        });
+        ASSERT_EQ(drills.size(), 6u);
+        for (int side = 1; side <= 2; ++side) {
+            SCOPED_TRACE("side " + std::to_string(side));
+            const Seen* d = &drills[size_t(3 * (side - 1))];
+            EXPECT_EQ(d[0].status, 5) << "free kick";
+            EXPECT_EQ(d[1].status, 4) << "corner";
+            // The hall has no penalty: the kick is a free kick from the spot.
+            EXPECT_EQ(d[2].status, matchType == 6 ? 5 : 6) << "penalty";
+            for (int n = 0; n < 3; ++n) EXPECT_EQ(d[n].attacking, side);
+        }
+        EXPECT_EQ(stoppedCount, 6);
+        EXPECT_LT(boxFreeKickZ, 748) << "outside the box";
+        if (matchType == 7) {
+            EXPECT_EQ(outStatus, 2) << "a throw-in";
+        } else {
+            EXPECT_EQ(outStatus, 1) << "the hall's wall";
+            EXPECT_LE(outX, 600);
+        }
+        EXPECT_EQ(fastGoal, 1) << "a shot scores";
+        if (matchType == 6) {
+            EXPECT_EQ(slowStatus, 1) << "a slow ball is held at the hall's goal line";
+            EXPECT_LT(slowBallZ, 850);
+        }
+        EXPECT_EQ(half, 0);
+        EXPECT_EQ(fixture.m_Result, 0);
+        EXPECT_EQ(fixture.m_Score1 + fixture.m_Score2, 0);
+    }
+}
