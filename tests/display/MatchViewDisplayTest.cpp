@@ -98,9 +98,10 @@ TEST(MatchViewDisplay, TheOpeningViewOfACareerMatchShowsPlayersTallEnoughToTellA
     SetMatchClock([shown] { return *shown += 100; });
     cMatchIn3D = 1;
     std::vector<float> heights;
-    bool grabbed = false, left = false;
+    bool grabbed = false;
+    int skips = 0;
     SetModalPassHook([&] {
-        if (!gMatchEngine || gMatchEngine->matchstatus != 2 || left) return;
+        if (!gMatchEngine || gMatchEngine->matchstatus != 2 || skips >= 3) return;
         if (!grabbed && gMatchEngine->replayframecount >= 300) {
             grabbed = true;
             heights = PlayerHeights();
@@ -108,8 +109,9 @@ TEST(MatchViewDisplay, TheOpeningViewOfACareerMatchShowsPlayersTallEnoughToTellA
                 if (pixmap) SavePixmapPNG(*pixmap, BinaryPath("MatchDefaultView.png"), 5);
             });
         } else if (grabbed) {
-            // Escape pauses a match with a referee: the user skips the rest as from its screen.
-            left = true;
+            // Escape pauses a match with a referee: the user skips the rest as from its screen. A user on the
+            // bench who is brought on in the skipped part plays on from his minute, and skips again.
+            ++skips;
             QuitMatchButton();
         }
     });
