@@ -15,6 +15,7 @@
 #include "gui/Panel.h"
 #include "match/Match.h"
 #include "match/MatchGadgets.h"
+#include "match/MatchOptions.h"
 #include "match/TBall.h"
 #include "match/TWeather.h"
 #include "platform/Audio.h"
@@ -324,7 +325,15 @@ int TMatchEngine::LoadMatchOptions()
     cDribblingAdvanced = GetDbInt("dribblingadvanced", "matchoptions", 1);
     gMusicVolume = GetDbInt("opvolumemusic", "gameoptions", 1);
     gEffectsVolume = GetDbInt("opvolumefx", "gameoptions", 1);
-    // The options screen's controls follow when that screen is built.
+    UpdateCameraButton();
+    UpdateRadarButton();
+    UpdatePlayerNameButton();
+    SetAutoSelectCheck();
+    SetAutoPassCheck();
+    SetManualMovementCheck();
+    SetDribblingAdvancedCheck();
+    SetManualKicksCheck();
+    CheckCamControls();
     return 0;
 }
 
