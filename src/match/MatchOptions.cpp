@@ -386,6 +386,7 @@ int UpdatePlayerNameButton()
 
 int SaveCursorOptions()
 {
+    WriteLog("SaveCursorOptions");
     const int ball = SliderValue(gh_matchoptionscursorspanel_sld_ballcursor, StoredOption("opmatchballcursor"));
     const int mates = SliderValue(gh_matchoptionscursorspanel_sld_teammatecursor, StoredOption("opmatchteammatecursor"));
     StoreOption("opmatchballcursor", ball);

@@ -325,6 +325,8 @@ int TMatchEngine::LoadMatchOptions()
     cDribblingAdvanced = GetDbInt("dribblingadvanced", "matchoptions", 1);
     gMusicVolume = GetDbInt("opvolumemusic", "gameoptions", 1);
     gEffectsVolume = GetDbInt("opvolumefx", "gameoptions", 1);
+    // The option controls show the match in play, not an engine made aside.
+    if (gMatchEngine.get() != this) return 0;
     UpdateCameraButton();
     UpdateRadarButton();
     UpdatePlayerNameButton();
