@@ -99,7 +99,7 @@ public:
         });
         Do([=] { Post(TWindowEvent::MOUSEDOWN, MOUSE_LEFT, point->first, point->second); });
         Do([=] { Post(TWindowEvent::MOUSEUP, MOUSE_LEFT, point->first, point->second); });
-        Idle(3);
+        Idle(1);
     }
     void Idle(int passes)
     {
