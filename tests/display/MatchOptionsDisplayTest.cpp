@@ -4,6 +4,7 @@
 // after the career is saved and loaded.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <functional>
@@ -132,6 +133,19 @@ TScript::TStep PressUntil(std::function<void()> press, std::function<void()> rel
     };
 }
 
+// Between two readings the match clock counts for 100 ms at most, so a slow frame on a busy machine leaves
+// no ever longer catch-up of steps behind it.
+void BoundedMatchClock()
+{
+    auto last = std::make_shared<std::pair<int64_t, int64_t>>(MilliSecs(), MilliSecs());  // program, shown
+    SetMatchClock([last] {
+        const int64_t now = MilliSecs();
+        last->second += std::min<int64_t>(now - last->first, 100);
+        last->first = now;
+        return last->second;
+    });
+}
+
 std::string Text(const std::shared_ptr<vex_TLabel>& label) { return label ? label->GetText() : "<none>"; }
 std::string Text(const std::shared_ptr<vex_TButton>& button) { return button ? Text(button->gLabel) : "<none>"; }
 
@@ -237,8 +251,10 @@ TEST(MatchOptionsDisplay, EveryChoiceIsStoredAtOnceComesBackAfterALoadAndF2Cycle
         if (++passes > 20000 && gMatchEngine) gMatchEngine->matchstatus = 0;
         script.Pass();
     });
+    BoundedMatchClock();
     StartMatchScreen(fixture, 1, 1, 0);
     SetModalPassHook(nullptr);
+    SetMatchClock(nullptr);
 
     ASSERT_TRUE(opened);
     ASSERT_EQ(script.Left(), 0u) << "every step ran";
