@@ -371,6 +371,13 @@ int TClub::Compare(const TClub& other) const
     }
 }
 
+int LowestFreeSubSelectionNo(const std::set<int>& held)
+{
+    int number = 16;
+    while (held.count(number)) ++number;
+    return number;
+}
+
 void SortClubList(TClubList& list, bool ascending)
 {
     SortList(list, [](const std::shared_ptr<TClub>& a, const std::shared_ptr<TClub>& b) { return a->Compare(*b); },

@@ -5,6 +5,7 @@
 #include <array>
 #include <iosfwd>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -118,3 +119,6 @@ extern int gQuickMatchFormation;
 
 // Sorts a club list by gClubSortMode, ascending unless told otherwise.
 void SortClubList(TClubList& list, bool ascending = true);
+// Where a substitute's match-time selection number (above 100) goes back to: the lowest number from 16 up
+// that none of the squad's other numbers is.
+int LowestFreeSubSelectionNo(const std::set<int>& held);

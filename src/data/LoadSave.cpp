@@ -26,6 +26,7 @@
 #include "career/Incident.h"
 #include "career/MainGameFunctions.h"
 #include "career/Sponsor.h"
+#include "data/Club.h"
 #include "data/Competition.h"
 #include "data/DateTime.h"
 #include "data/Encrypt.h"
@@ -290,6 +291,32 @@ void SetFastPragmas(TSQLiter& connection)
     connection.Query("PRAGMA temp_store = MEMORY;");
 }
 
+namespace {
+
+// A career saved while a match was halted (the match options save it) may hold the match-time selection
+// numbers of substitutes; each goes back to a squad number as the match's end gives it.
+void RenumberMatchTimeSelectionNumbers()
+{
+    std::vector<std::pair<int, int>> substitutes;  // person, club
+    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT id, club FROM person WHERE selectionno > 100 ORDER BY club, selectionno");
+    while (gDB.StepQuery(stmt) == CSQL_ROW) substitutes.emplace_back(gDB.PInt(stmt, "id"), gDB.PInt(stmt, "club"));
+    gDB.FinalizeQuery(stmt);
+    for (const auto& [person, club] : substitutes) {
+        std::set<int> held;
+        stmt = gDB.PrepareQuery("SELECT selectionno FROM person WHERE club = " + std::to_string(club) +
+                                " AND id <> " + std::to_string(person));
+        while (gDB.StepQuery(stmt) == CSQL_ROW) held.insert(gDB.PInt(stmt, "selectionno"));
+        gDB.FinalizeQuery(stmt);
+        const int number = LowestFreeSubSelectionNo(held);
+        gDB.Query(std::string("UPDATE ") + persontables::TableOf("selectionno") + " SET selectionno = " +
+                  std::to_string(number) + " WHERE id = " + std::to_string(person));
+        WriteLog("Match-time selection number of person " + std::to_string(person) + " renumbered to " +
+                 std::to_string(number));
+    }
+}
+
+} // namespace
+
 void LoadWorldLists()
 {
     TContinent::SelectContinentsAll();
@@ -528,6 +555,7 @@ int LoadGame()
     WriteLog("Save creationdate:" + TDateTime::Get_String(creation, "DD-MMM-YYYY"));
 
     CreateTempTables();
+    RenumberMatchTimeSelectionNumbers();
     LoadWorldLists();
 
     std::string storedVersion;

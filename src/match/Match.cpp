@@ -99,6 +99,7 @@ void FillMatchInfo(const TMatchEngine& engine)
 void PressPlayWithoutScreens(TFixture& fixture)
 {
     const int status = gMatchEngine ? gMatchEngine->matchstatus : 0;
+    if (CurrentScreenName() == "matchoptionsscreen") return;
     if (status == 9 || status == 1 || status == 3) ButtonPlayDuringMatch(&fixture);
 }
 

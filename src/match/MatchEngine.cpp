@@ -209,13 +209,11 @@ int TMatchEngine::ResetSubSelectionNumbers()
         SortPersonList(squad, true);
         for (const TPersonPtr& person : squad) {
             if (!person || person->m_SelectionNo <= 100) continue;
-            // The lowest number from 16 up that nobody else in the squad holds, so two substitutes never share one.
+            // Nobody else's number, so two substitutes never share one.
             std::set<int> held;
             for (const TPersonPtr& other : squad)
                 if (other && other != person) held.insert(other->m_SelectionNo);
-            int number = 16;
-            while (held.count(number)) ++number;
-            person->m_SelectionNo = number;
+            person->m_SelectionNo = LowestFreeSubSelectionNo(held);
             person->UpdateDatabase(1);
         }
     }

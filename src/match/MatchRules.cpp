@@ -15,6 +15,7 @@
 #include "gui/Panel.h"
 #include "match/Match.h"
 #include "match/MatchGadgets.h"
+#include "match/MatchOptions.h"
 #include "match/TBall.h"
 #include "match/TWeather.h"
 #include "platform/Audio.h"
@@ -324,7 +325,17 @@ int TMatchEngine::LoadMatchOptions()
     cDribblingAdvanced = GetDbInt("dribblingadvanced", "matchoptions", 1);
     gMusicVolume = GetDbInt("opvolumemusic", "gameoptions", 1);
     gEffectsVolume = GetDbInt("opvolumefx", "gameoptions", 1);
-    // The options screen's controls follow when that screen is built.
+    // The option controls show the match in play, not an engine made aside.
+    if (gMatchEngine.get() != this) return 0;
+    UpdateCameraButton();
+    UpdateRadarButton();
+    UpdatePlayerNameButton();
+    SetAutoSelectCheck();
+    SetAutoPassCheck();
+    SetManualMovementCheck();
+    SetDribblingAdvancedCheck();
+    SetManualKicksCheck();
+    CheckCamControls();
     return 0;
 }
 

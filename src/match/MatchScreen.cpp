@@ -14,9 +14,11 @@
 #include "data/DateTime.h"
 #include "data/FixtureData.h"
 #include "data/Person.h"
+#include "gui/GuiManager.h"
 #include "match/KitSelect.h"
 #include "match/Match.h"
 #include "match/MatchEngine.h"
+#include "match/MatchOptions.h"
 #include "match/TGameObject.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -60,7 +62,9 @@ int ButtonPlayDuringMatch(TFixture* fixture)
         ShowKickOffScreen(fixture);
         break;
     case 3:
-        if (engine.half != 0)
+        if (CurrentScreenName() == "matchoptionsscreen")
+            CloseMatchOptions();
+        else if (engine.half != 0)
             UnPauseMatch();
         else
             engine.matchstatus = 0;

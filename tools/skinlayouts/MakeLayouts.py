@@ -439,10 +439,12 @@ P.append(panel('matchoptionscampanel', 10, BODY_Y, 385, 150, title('Camera', 385
                lbl('lbl_camheight', 8, 60, 160, 20, 'Camera Height'), sld('sld_camheight', 175, 63, 202, 1, 10),
                lbl('lbl_camangle', 8, 90, 160, 20, 'Camera Angle'), sld('sld_camangle', 175, 93, 202, 1, 9),
                chk('chk_camplayer', 8, 122, 'Follow My Player')))
+# The names and radar buttons show the value chosen, so each has its caption beside it.
 P.append(panel('matchoptionscursorspanel', 10, 220, 385, 90, title('Cursors', 385),
-               cap('Ball', 8, 30, 90), sld('sld_ballcursor', 100, 33, 277),
-               cap('Team-mates', 8, 56, 90), sld('sld_teammatecursor', 100, 59, 120),
-               btn('btn_playernames', 228, 54, 72, 22, 'Names'), btn('btn_radar', 305, 54, 72, 22, 'Radar')))
+               cap('Ball', 8, 30, 80), sld('sld_ballcursor', 90, 33, 120),
+               cap('Team-mates', 8, 56, 80), sld('sld_teammatecursor', 90, 59, 120),
+               cap('Names', 220, 30, 70), btn('btn_playernames', 295, 29, 82, 22, 'Off'),
+               cap('Radar', 220, 56, 70), btn('btn_radar', 295, 55, 82, 22, 'Off')))
 P.append(panel('matchreplaycampanel', 10, 430, 780, 110, title('Replay', 780),
                cap('Direction', 8, 30, 80), sld('sld_replaycamdirection', 90, 33, 200, 1, 360),
                cap('Height', 8, 56, 80), sld('sld_replaycamheight', 90, 59, 200, 1, 10),
