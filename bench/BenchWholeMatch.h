@@ -53,8 +53,10 @@ inline void MixStep(uint64_t& hash, const TMatchEngine& e)
 
 } // namespace bench_whole_match
 
-// Plays the fixture (both sides the computer's) from the seed; the engine is freed at the end.
-inline TWholeMatchFigures PlayWholeMatch(TFixture& fixture, uint64_t seed, bool timeSteps, bool digest)
+// Plays the fixture (both sides the computer's) from the seed, at most maxSteps steps; the engine is freed at
+// the end.
+inline TWholeMatchFigures PlayWholeMatch(TFixture& fixture, uint64_t seed, bool timeSteps, bool digest,
+                                         int maxSteps = 1 << 30)
 {
     using Clock = std::chrono::steady_clock;
     TWholeMatchFigures figures;
@@ -63,7 +65,8 @@ inline TWholeMatchFigures PlayWholeMatch(TFixture& fixture, uint64_t seed, bool 
     gMatchEngine->matchstatus = 9;
     gMatchEngine->SetUpEngine(&fixture, 0, 1, nullptr, 0);
     // Far more steps than 90 minutes, extra time and a shoot-out take at the shipped clock.
-    for (int pass = 0; pass < 400000 && gMatchEngine; ++pass) {
+    int waiting = 0;  // steps since play stopped
+    for (int pass = 0; pass < 400000 && gMatchEngine && figures.steps < maxSteps; ++pass) {
         TMatchEngine& e = *gMatchEngine;
         if (e.half == 0) {
             figures.finished = true;
@@ -82,6 +85,9 @@ inline TWholeMatchFigures PlayWholeMatch(TFixture& fixture, uint64_t seed, bool 
             e.UpdateMatch();
         }
         ++figures.steps;
+        // A restart not taken within 100 seconds of play is one that never will be.
+        waiting = e.PlayStatus == 1 ? 0 : waiting + 1;
+        if (waiting > 6000) break;
         if (digest) bench_whole_match::MixStep(figures.digest, e);
         // At half time the tunnel is skipped as the match screen's Play resumes it.
         if (e.PlayStatus == 9 && e.half != 0 && e.matchstatus == 2) e.PauseGame();
@@ -92,6 +98,8 @@ inline TWholeMatchFigures PlayWholeMatch(TFixture& fixture, uint64_t seed, bool 
         if (!figures.finished)
             std::fprintf(stderr, "Match of seed %llu stopped at minute %d, play status %d, after %d steps\n",
                          static_cast<unsigned long long>(seed), e.matchmin, e.PlayStatus, figures.steps);
+        figures.goals[0] = e.matchscore1, figures.goals[1] = e.matchscore2;
+        figures.shots[0] = e.shots1, figures.shots[1] = e.shots2;
         // On target: the goals and the saves of the keeper facing them.
         figures.onTarget[0] = e.matchscore1 + e.saves2, figures.onTarget[1] = e.matchscore2 + e.saves1;
         figures.possession[0] = e.possession1, figures.possession[1] = e.possession2;

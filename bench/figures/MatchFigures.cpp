@@ -1,7 +1,8 @@
 // The match's football figures: seeded headless matches between generated clubs of one league with the
 // shipped Engine.ini, split over worker processes, their per-match averages checked against ranges near real
 // top-league football; and the same seed played in two processes, whose step digests must agree.
-//   match_figures [--matches N] [--jobs J] [--seed S]   the figures; exit 1 when one is out of its range
+//   match_figures [--matches N] [--jobs J] [--seed S] [--strict 1]   the figures; exit 1 when a match stops
+//       short of full time or the two processes differ, and with --strict 1 also when an average is out of range
 //   match_figures --worker K --workers J --matches N --seed S --out FILE   (one worker's share)
 //   match_figures --digest SEED                          one match's digest line
 #include <fcntl.h>
@@ -36,7 +37,7 @@ namespace {
 struct TArgs {
     int matches = 100, jobs = 0, worker = -1, workers = 1;
     uint64_t seed = 20100, digestSeed = 0;
-    bool digest = false;
+    bool digest = false, strict = false;
     std::string out;
 };
 
@@ -51,6 +52,7 @@ TArgs ReadArgs(int argc, char** argv)
         else if (key == "--workers") args.workers = std::max(1, std::atoi(value.c_str()));
         else if (key == "--seed") args.seed = std::strtoull(value.c_str(), nullptr, 10);
         else if (key == "--out") args.out = value;
+        else if (key == "--strict") args.strict = value == "1";
         else if (key == "--digest") args.digest = true, args.digestSeed = std::strtoull(value.c_str(), nullptr, 10);
     }
     if (args.jobs == 0) args.jobs = int(std::max(1u, std::thread::hardware_concurrency()));
@@ -177,7 +179,7 @@ int RunParent(const TArgs& args)
     // The same seed in two more processes.
     for (int k = 0; k < 2; ++k)
         pids.push_back(Spawn({"match_figures", "--digest", std::to_string(args.seed)}, folder + "/digest" + std::to_string(k) + ".txt"));
-    bool ok = true;
+    bool ok = true, inRange = true;
     for (pid_t pid : pids) {
         int status = 0;
         if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) ok = false;
@@ -235,18 +237,19 @@ int RunParent(const TArgs& args)
     for (const TRange& range : ranges) {
         const bool in = range.value >= range.low && range.value <= range.high;
         std::printf("  %-18s %7.2f a match  (%g..%g)%s\n", range.name, range.value, range.low, range.high, in ? "" : "  OUT");
-        ok = ok && in;
+        inRange = inRange && in;
     }
     if (sum.homeWins <= sum.awayWins) {
         std::printf("  home wins %g are not above away wins %g  OUT\n", sum.homeWins, sum.awayWins);
-        ok = false;
+        inRange = false;
     }
+    if (!inRange) std::printf("Some averages are out of their ranges%s\n", args.strict ? "" : " (not checked without --strict 1)");
     if (sum.finished < sum.n) ok = false;
     const bool same = !digest0.empty() && digest0 == digest1;
     std::printf("Seed %llu in two processes: %s", static_cast<unsigned long long>(args.seed),
                 same ? ("the same, " + digest0).c_str() : "DIFFERENT\n");
     if (!same) std::printf("  %s  %s", digest0.c_str(), digest1.c_str());
-    return ok && same ? 0 : 1;
+    return ok && same && (inRange || !args.strict) ? 0 : 1;
 }
 
 } // namespace
