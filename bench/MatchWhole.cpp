@@ -25,7 +25,14 @@ void WholeMatch(benchmark::State& state)
     const int maxSteps = smoke && std::string(smoke) == "1" ? 3000 : 1 << 30;
     TWholeMatchFigures figures;
     uint64_t seed = 2010;
-    for (auto _ : state) figures = PlayWholeMatch(gBench->m_Fixture, seed++, true, false, maxSteps);
+    // Two clubs of the career's league, neither the career's own.
+    TFixture fixture = gBench->m_Fixture;
+    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT id FROM club WHERE division = " + std::to_string(fixture.m_CompetitionId) +
+                                          " AND id <> " + std::to_string(fixture.m_HomeTeam) + " ORDER BY id LIMIT 2");
+    if (gDB.StepQuery(stmt) == CSQL_ROW) fixture.m_HomeTeam = sqlite3_column_int(stmt, 0);
+    if (gDB.StepQuery(stmt) == CSQL_ROW) fixture.m_AwayTeam = sqlite3_column_int(stmt, 0);
+    gDB.FinalizeQuery(stmt);
+    for (auto _ : state) figures = PlayWholeMatch(fixture, seed++, true, false, maxSteps);
     std::vector<float> steps = figures.stepMicros;
     std::sort(steps.begin(), steps.end());
     double total = 0;

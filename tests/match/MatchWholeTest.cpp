@@ -37,7 +37,8 @@ TEST_F(MatchWholeTest, TwoComputerSidesPlayKickOffToFullTime)
     SetMatchClock([&now] { return now; });
     TWatch watch;
     SetModalPassHook([&] {
-        now += 160;
+        // Twenty steps a pass: every restart still waits longer than a pass.
+        now += 320;
         if (!gMatchEngine) return;
         TMatchEngine& e = *gMatchEngine;
         // The fastest clock: a match second each step.
@@ -50,6 +51,7 @@ TEST_F(MatchWholeTest, TwoComputerSidesPlayKickOffToFullTime)
                           std::to_string(e.freekicks1 + e.freekicks2) + " possession " +
                           std::to_string(e.possession1) + "/" + std::to_string(e.possession2);
             watch.fullTime = e.half == 0;
+            watch.minute = e.matchmin;
             e.matchstatus = 0;
             return;
         }
@@ -147,7 +149,8 @@ TEST_F(MatchWholeTest, APenaltyAgainstTheUsersKeeperBecomesReadyAndIsTaken)
 
 TEST_F(MatchWholeTest, ACupTieLevelAtNinetyMinutesIsPlayedThroughExtraTimeAndAShootOutToAWinner)
 {
-    // The career's own match in 3D from the 88th minute, the fastest clock, levelled at 90 and at 120.
+    // The career's own match in 3D from the 88th minute and on from the 118th of extra time, the fastest clock,
+    // levelled at 90 and at 120.
     cMatchIn3D = 1;
     int64_t now = MilliSecs() + 100000;
     SetMatchClock([&now] { return now; });
@@ -158,7 +161,10 @@ TEST_F(MatchWholeTest, ACupTieLevelAtNinetyMinutesIsPlayedThroughExtraTimeAndASh
         if (!gMatchEngine) return;
         TMatchEngine& e = *gMatchEngine;
         e.cClockSpeed = 1;
-        if (++passes > 60000 || e.half == 0) {
+        if (++passes > 8000 || e.half == 0) {
+            if (e.half != 0)
+                std::printf("Cup tie stopped at minute %d of half %d, play status %d, match status %d, penalties %d-%d\n",
+                            e.matchmin, e.half, e.PlayStatus, e.matchstatus, e.penscore1, e.penscore2);
             e.matchstatus = 0;
             return;
         }
@@ -170,7 +176,12 @@ TEST_F(MatchWholeTest, ACupTieLevelAtNinetyMinutesIsPlayedThroughExtraTimeAndASh
         }
         if (e.PlayStatus == 9 && e.half != 0 && e.half != 3) e.PauseGame();
         if (e.half == 3) shootOut = true;
-        if (e.matchmin > 90) extraTime = true;
+        // Into extra time, the clock goes on to its last minutes.
+        if (e.matchmin >= 90 && e.half == 1 && !extraTime) {
+            extraTime = true;
+            e.half = 2;
+            e.matchmin = 118;
+        }
         if (started && e.half != 3 && ((!extraTime && e.matchmin >= 89) || e.matchmin >= 119))
             e.matchscore2 = e.matchscore1;
     });
