@@ -40,13 +40,14 @@ cmake --build build/test -j "$jobs"
 
 # While the tests run, at a lower priority and in a process group of their own: the fuzz targets, a few
 # thousand executions each on its seed corpus under ASan and UBSan; then the benchmarks, which measure the
-# optimised build, each run once briefly.
+# optimised build, each run once briefly; then the match figures, seeded whole matches in the optimised build.
 setsid -w nice -n 10 bash -c '
   KORVANE_FUZZ_JOBS=$1 ./scripts/run-fuzzers.sh 2000 >"$2/fuzz.log" 2>&1 || { echo fuzz >"$2/failed"; exit 1; }
   echo "== Fuzz build and runs took $SECONDS s" >>"$2/fuzz.log"
   start=$SECONDS
   ./scripts/bench-smoke.sh "$1" >"$2/bench.log" 2>&1 || { echo bench >"$2/failed"; exit 1; }
   echo "== Benchmark build and smoke runs took $((SECONDS - start)) s" >>"$2/bench.log"
+  ./scripts/match-figures.sh "$1" >"$2/figures.log" 2>&1 || { echo "match figures" >"$2/failed"; exit 1; }
 ' _ "$jobs" "$logs" &
 background_pid=$!
 trap 'kill -- -"$background_pid" 2>/dev/null || true' EXIT
@@ -62,13 +63,14 @@ tests_ok=1
 # fails again.
 ctest --test-dir build/test --output-on-failure -j "$jobs" --timeout 900 --repeat until-pass:2 || tests_ok=0
 
-phase "Rest of the fuzz targets (build/fuzz) and benchmark smoke runs (build/bench)"
+phase "Rest of the fuzz targets (build/fuzz), benchmark smoke runs and match figures (build/bench)"
 background_ok=1
 wait "$background_pid" || background_ok=0
 trap - EXIT
 phase ""
 [ -f "$logs/fuzz.log" ] && cat "$logs/fuzz.log"
 [ -f "$logs/bench.log" ] && cat "$logs/bench.log"
+[ -f "$logs/figures.log" ] && cat "$logs/figures.log"
 if [ "$tests_ok" -eq 0 ]; then
   echo "FAILED: the tests (see above)." >&2
   exit 1

@@ -262,10 +262,14 @@ int TMatchEngine::GetSetPieceTaker(int kind, int index)
         const int box = b.CheckSetPieceInsideBox();
         if ((box == 1 && direction == -1) || (box == 2 && direction == 1)) {
             for (const TPersonPtr& person : squad)
-                if (person && person->m_SelectionNo == 0) {
+                if (person && person->m_SelectionNo == 0 && EligibleTaker(*person)) {
                     b.m_iSetPieceTaker = person->m_Id;
                     break;
                 }
+            // A keeper sent off or injured leaves it to the nearest of his side.
+            if (b.m_iSetPieceTaker == 0)
+                GetDistanceToNearestPlayer(float(b.m_iSetPieceX), float(b.m_iSetPieceZ), 0, b.m_iSetPieceTaker,
+                                           m_iAttackingTeam, 0, 0);
             return 0;
         }
         if ((direction == -1 && b.m_iSetPieceZ > 0) || (direction == 1 && b.m_iSetPieceZ < 0)) {

@@ -1163,10 +1163,13 @@ int TBall::CheckSetPiece()
     }
     const double speed = GetSpeed();
     if (!(speed < 1 || (speed < 4 && GetY() < 10))) return 0;
-    if (status != 8 && status != 9 &&
+    // A throw-in's ball already in the taker's hands goes where he stands (he is put on the spot below); any
+    // other ball off its spot is put back.
+    const bool inThrowersHands = status == 2 && m_iControlledBy != 0 && m_iControlledBy == m_iSetPieceTaker;
+    if (status != 8 && status != 9 && !inThrowersHands &&
         (std::fabs(GetX() - float(m_iSetPieceX)) > 1 || std::fabs(GetZ() - float(m_iSetPieceZ)) > 1)) {
         vecVelocity.SetXYZ(0, 0, 0);
-        if (!(status == 2 && m_iControlledBy)) QuickSetPositions();
+        QuickSetPositions();
         return 0;
     }
     m_fCurlAmount = 0;

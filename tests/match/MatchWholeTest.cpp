@@ -37,7 +37,8 @@ TEST_F(MatchWholeTest, TwoComputerSidesPlayKickOffToFullTime)
     SetMatchClock([&now] { return now; });
     TWatch watch;
     SetModalPassHook([&] {
-        now += 160;
+        // Twenty steps a pass: every restart still waits longer than a pass.
+        now += 320;
         if (!gMatchEngine) return;
         TMatchEngine& e = *gMatchEngine;
         // The fastest clock: a match second each step.
@@ -50,6 +51,7 @@ TEST_F(MatchWholeTest, TwoComputerSidesPlayKickOffToFullTime)
                           std::to_string(e.freekicks1 + e.freekicks2) + " possession " +
                           std::to_string(e.possession1) + "/" + std::to_string(e.possession2);
             watch.fullTime = e.half == 0;
+            watch.minute = e.matchmin;
             e.matchstatus = 0;
             return;
         }
@@ -85,8 +87,13 @@ TEST_F(MatchWholeTest, TwoComputerSidesPlayKickOffToFullTime)
                 fixture.m_Result, fixture.m_ResultType);
     RecordProperty("minute", watch.minute);
     RecordProperty("restarts", restarts);
+    EXPECT_TRUE(watch.fullTime) << "stopped at minute " << watch.minute << " of half " << watch.half;
     EXPECT_GT(watch.taken[7], 0) << "the kick-off is taken";
-    EXPECT_GT(watch.minute, 0) << "the clock runs";
+    EXPECT_GE(watch.minute, 90) << "the clock runs to full time";
+    // Throw-ins, goal kicks, corners, free kicks, penalties and kick-offs: each one set up is taken, but for one
+    // the final whistle may leave.
+    for (int status = 2; status <= 7; ++status)
+        EXPECT_GE(watch.taken[status] + 1, watch.setUp[status]) << "restarts of status " << status << " not taken";
 }
 
 TEST_F(MatchWholeTest, APenaltyAgainstTheUsersKeeperBecomesReadyAndIsTaken)
@@ -138,4 +145,58 @@ TEST_F(MatchWholeTest, APenaltyAgainstTheUsersKeeperBecomesReadyAndIsTaken)
     ASSERT_NE(phase, 3) << "the foul in the box gave status " << statusAfter << ", not a penalty";
     EXPECT_EQ(phase, 2) << "the penalty was never taken";
     EXPECT_EQ(statusAfter, 1) << "the penalty kick puts the ball in play";
+}
+
+TEST_F(MatchWholeTest, ACupTieLevelAtNinetyMinutesIsPlayedThroughExtraTimeAndAShootOutToAWinner)
+{
+    // The career's own match in 3D from the 88th minute and on from the 118th of extra time, the fastest clock,
+    // levelled at 90 and at 120.
+    cMatchIn3D = 1;
+    int64_t now = MilliSecs() + 100000;
+    SetMatchClock([&now] { return now; });
+    bool started = false, extraTime = false, shootOut = false;
+    int passes = 0;
+    SetModalPassHook([&] {
+        now += 160;
+        if (!gMatchEngine) return;
+        TMatchEngine& e = *gMatchEngine;
+        e.cClockSpeed = 1;
+        if (++passes > 8000 || e.half == 0) {
+            if (e.half != 0)
+                std::printf("Cup tie stopped at minute %d of half %d, play status %d, match status %d, penalties %d-%d\n",
+                            e.matchmin, e.half, e.PlayStatus, e.matchstatus, e.penscore1, e.penscore2);
+            e.matchstatus = 0;
+            return;
+        }
+        if (e.matchstatus != 2) return;
+        if (!started && e.PlayStatus == 1) {
+            started = true;
+            e.half = 2;
+            e.matchmin = 88;
+        }
+        if (e.PlayStatus == 9 && e.half != 0 && e.half != 3) e.PauseGame();
+        if (e.half == 3) shootOut = true;
+        // Into extra time, the clock goes on to its last minutes.
+        if (e.matchmin >= 90 && e.half == 1 && !extraTime) {
+            extraTime = true;
+            e.half = 2;
+            e.matchmin = 118;
+        }
+        if (started && e.half != 3 && ((!extraTime && e.matchmin >= 89) || e.matchmin >= 119))
+            e.matchscore2 = e.matchscore1;
+    });
+    TFixture fixture = Fixture();
+    fixture.m_MatchType = 3;
+    StartMatchScreen(fixture, 0, 0, 0);
+    SetModalPassHook(nullptr);
+    SetMatchClock(nullptr);
+    std::printf("Cup tie: %d-%d, penalties %d-%d, result %d type %d after %d passes\n", fixture.m_Score1,
+                fixture.m_Score2, fixture.m_Pens1, fixture.m_Pens2, fixture.m_Result, fixture.m_ResultType, passes);
+    EXPECT_TRUE(extraTime);
+    EXPECT_TRUE(shootOut);
+    EXPECT_EQ(fixture.m_Result, 1);
+    EXPECT_EQ(fixture.m_ResultType, 3) << "won on penalties";
+    EXPECT_EQ(fixture.m_Score1, fixture.m_Score2);
+    EXPECT_NE(fixture.m_Pens1, fixture.m_Pens2);
+    EXPECT_FALSE(gMatchEngine);
 }
