@@ -263,7 +263,8 @@ int TMatchEngine::CheckStadiumObscure()
     if (!ball || !ball->mesh || !gCamera) return 0;
     if (PlayStatus != 1 && !SpotOnPitch(ball->GetX(), ball->GetZ(), int(ScaleByPitch(3)))) return 0;
     const float cx = EntityX(gCamera, 1), cy = EntityY(gCamera, 1), cz = EntityZ(gCamera, 1);
-    TEntityPtr hit = LinePick(cx, cy, cz, ball->GetX() - cx, ball->GetY() - cy, ball->GetZ() - cz);
+    // Only the stadium can stand between the camera and the ball.
+    TEntityPtr hit = LinePickEntity(stadium, cx, cy, cz, ball->GetX() - cx, ball->GetY() - cy, ball->GetZ() - cz);
     const float step = float(0.25 * GetTimeFactor());
     gStadiumFade += hit == stadium ? -step : step;
     gStadiumFade = std::clamp(gStadiumFade, 0.05f, 1.0f);
