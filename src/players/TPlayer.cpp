@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <list>
 #include <malloc.h>
 #include <string_view>
@@ -56,20 +57,51 @@ struct TKeptPicture {
     int m_Serial = 0;
 };
 
-// Kept for the session, the most recently used first out of the lists last, so that a kit written again with
-// the same pixels, a skin, a hair or a digit is decoded once.
+// Kept for the session, the least recently used first out, so that a kit written again with the same
+// pixels, a skin, a hair or a digit is decoded once.
 const size_t kKeptPictures = 48;
 const size_t kKeptKitTextures = 96;
 
-struct TKeptBytes {
-    std::string m_Bytes;
-    TKeptPicture m_Picture;
+// Numbers for byte strings: the same bytes, the same number, while they are kept.
+class TSerials {
+public:
+    explicit TSerials(size_t kept) : m_Kept(kept) {}
+    // The number of the bytes and the picture kept with them (null when new).
+    int Find(const std::string& bytes, TPixmapPtr& pixmap)
+    {
+        const size_t hash = std::hash<std::string>()(bytes);
+        for (auto it = m_Entries.begin(); it != m_Entries.end(); ++it) {
+            if (it->m_Hash != hash || it->m_Bytes != bytes) continue;
+            m_Entries.splice(m_Entries.begin(), m_Entries, it);
+            pixmap = it->m_Pixmap;
+            return it->m_Serial;
+        }
+        m_Entries.push_front({hash, bytes, nullptr, ++m_Next});
+        if (m_Entries.size() > m_Kept) m_Entries.pop_back();
+        pixmap = nullptr;
+        return m_Next;
+    }
+    void Keep(int serial, const TPixmapPtr& pixmap)
+    {
+        for (TEntry& entry : m_Entries)
+            if (entry.m_Serial == serial) entry.m_Pixmap = pixmap;
+    }
+
+private:
+    struct TEntry {
+        size_t m_Hash;
+        std::string m_Bytes;
+        TPixmapPtr m_Pixmap;
+        int m_Serial;
+    };
+    std::list<TEntry> m_Entries;
+    size_t m_Kept;
+    int m_Next = 0;
 };
 
 TKeptPicture KeptPicture(const std::string& path)
 {
-    static std::list<TKeptBytes> kept;
-    static int serials = 0;
+    static TSerials files(kKeptPictures);
     std::string bytes;
     std::string_view embedded;
     bool read = false;
@@ -79,24 +111,41 @@ TKeptPicture KeptPicture(const std::string& path)
     } else {
         read = FileExists(path) && ReadFileBytes(path, bytes);
     }
+    TKeptPicture picture;
     if (read) {
-        for (auto it = kept.begin(); it != kept.end(); ++it) {
-            if (it->m_Bytes != bytes) continue;
-            kept.splice(kept.begin(), kept, it);
-            return kept.front().m_Picture;
+        picture.m_Serial = files.Find(bytes, picture.m_Pixmap);
+        if (picture.m_Pixmap) return picture;
+    }
+    picture.m_Pixmap = LoadMyPixmap(path);
+    if (!picture.m_Pixmap) picture.m_Serial = 0;
+    else if (!read) picture.m_Serial = -1;
+    else files.Keep(picture.m_Serial, picture.m_Pixmap);
+    return picture;
+}
+
+// The number of the kit's pixels that show on the player: over a skin, the right part is the skin's, so kits
+// painted over different skins may wear alike.
+int ShownKitSerial(const TPixmap& kit, const TPixmap* skin)
+{
+    static TSerials shown(kKeptPictures);
+    const int width = skin ? std::min(kit.Width(), skin->Width()) : 0;
+    const int height = skin ? std::min(kit.Height(), skin->Height()) : 0;
+    std::string bytes;
+    bytes.reserve(size_t(kit.Width()) * size_t(kit.Height()) * 4 + 8);
+    bytes.append(std::to_string(kit.Width()) + "x" + std::to_string(kit.Height()) + ":");
+    const auto append = [&](int y, int from, int to) {
+        if (to > from) bytes.append(reinterpret_cast<const char*>(kit.PixelPtr(from, y)), size_t(to - from) * 4);
+    };
+    for (int y = 0; y < kit.Height(); ++y) {
+        if (y < height && width > kKitWidthSplit) {
+            append(y, 0, kKitWidthSplit);
+            append(y, width, kit.Width());
+        } else {
+            append(y, 0, kit.Width());
         }
     }
-    TKeptPicture picture;
-    picture.m_Pixmap = LoadMyPixmap(path);
-    if (!picture.m_Pixmap) return picture;
-    if (!read) {
-        picture.m_Serial = -1;
-        return picture;
-    }
-    picture.m_Serial = ++serials;
-    kept.push_front({std::move(bytes), picture});
-    if (kept.size() > kKeptPictures) kept.pop_back();
-    return picture;
+    TPixmapPtr ignored;
+    return shown.Find(bytes, ignored);
 }
 
 std::list<std::pair<std::string, TTexturePtr>>& KeptKitTextures()
@@ -372,6 +421,8 @@ int TPlayer::CreatePlayerColours(int team, int selectionNo, const std::string& k
         keyed = keyed && picture->m_Serial >= 0;
         key += std::to_string(picture->m_Serial) + ",";
     }
+    if (keyed && kitPicture.m_Pixmap)
+        key = std::to_string(ShownKitSerial(*kitPicture.m_Pixmap, skin.get())) + "," + key.substr(key.find(',') + 1);
     for (const TKeptPicture& digit : digitPictures) {
         keyed = keyed && digit.m_Serial >= 0;
         key += std::to_string(digit.m_Serial) + ",";
