@@ -106,8 +106,9 @@ int TMatchEngine::UpdateCamera(int instant)
             std::shared_ptr<TPlayer> own;
             if (gGameObjects) {
                 for (const TGameObjectPtr& object : *gGameObjects) {
-                    auto player = std::dynamic_pointer_cast<TPlayer>(object);
-                    if (player && PersonId(player) == gMyPersonId) own = player;
+                    TPlayer* player = object ? object->AsPlayer() : nullptr;
+                    if (player && (player->m_Person ? player->m_Person->m_Id : 0) == gMyPersonId)
+                        own = std::shared_ptr<TPlayer>(object, player);
                 }
             }
             if (own) {
@@ -211,9 +212,9 @@ int TMatchEngine::UpdateCamera(int instant)
             if (ball) pointAt(TPlayer::SelectPlayerById(ball->m_iLastKickedBy));
         } else if (gGameObjects) {
             for (const TGameObjectPtr& object : *gGameObjects) {
-                auto player = std::dynamic_pointer_cast<TPlayer>(object);
+                TPlayer* player = object ? object->AsPlayer() : nullptr;
                 if (player && player->m_state == 15 && player->GetX() > float(SideLineL)) {
-                    pointAt(player);
+                    pointAt(std::shared_ptr<TPlayer>(object, player));
                     break;
                 }
             }
