@@ -1,17 +1,78 @@
 // Frames per second of the running match at 800 by 600 under the window's OpenGL: each frame one pass of
 // the match loop (the steps its time holds, the objects placed, the 3D view, the weather and the overlay).
+// With the game's 1/60 s frame wait on: Play to the first running frame of the session's first match and of
+// its second, and the running match's cost a frame (the game thread's time and the cores kept busy).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 #include "BenchMatch.h"
+#include "BenchSize.h"
 #include "platform/Graphics.h"
 #include "platform/Scene3D.h"
 
 namespace {
 
 TBenchMatch* gBench = nullptr;
+
+double ClockSeconds(clockid_t clock)
+{
+    timespec t{};
+    clock_gettime(clock, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+double WallSeconds() { return ClockSeconds(CLOCK_MONOTONIC); }
+
+// The first two matches of the process: the set-up and the Play presses, then the first running frame.
+void PlayToFirstFrame(benchmark::State& state)
+{
+    SetFrameWait(true);
+    double seconds[2] = {0, 0}, frames[2] = {0, 0};
+    for (auto _ : state) {
+        for (int match = 0; match < 2; ++match) {
+            const long long flips = FlipCount();
+            const double start = WallSeconds();
+            gBench->StartMatch();
+            MatchLoopPass(gBench->m_Fixture);
+            seconds[match] = WallSeconds() - start;
+            frames[match] = double(FlipCount() - flips);
+            gBench->EndMatch();
+        }
+    }
+    SetFrameWait(false);
+    state.counters["first_s"] = seconds[0];
+    state.counters["first_frames"] = frames[0];
+    state.counters["second_s"] = seconds[1];
+    state.counters["second_frames"] = frames[1];
+}
+
+// Three seconds of the running match at the frame cap: the game thread's time a frame and the cores busy
+// (the process's time over the wall time, the renderer's threads with it).
+void RunningFrameCapped(benchmark::State& state)
+{
+    SetFrameWait(true);
+    gBench->StartMatch();
+    for (int frame = 0; frame < 30; ++frame) MatchLoopPass(gBench->m_Fixture);
+    const int frames = BenchSmokeRun() ? 10 : 180;
+    double threadMs = 0, cores = 0, fps = 0;
+    for (auto _ : state) {
+        const double thread = ClockSeconds(CLOCK_THREAD_CPUTIME_ID), process = ClockSeconds(CLOCK_PROCESS_CPUTIME_ID);
+        const double wall = WallSeconds();
+        for (int frame = 0; frame < frames; ++frame) MatchLoopPass(gBench->m_Fixture);
+        const double elapsed = WallSeconds() - wall;
+        threadMs = (ClockSeconds(CLOCK_THREAD_CPUTIME_ID) - thread) / frames * 1000;
+        cores = (ClockSeconds(CLOCK_PROCESS_CPUTIME_ID) - process) / elapsed;
+        fps = frames / elapsed;
+    }
+    state.counters["thread_ms"] = threadMs;
+    state.counters["cores"] = cores;
+    state.counters["fps"] = fps;
+    gBench->EndMatch();
+    SetFrameWait(false);
+}
 
 void Frame(benchmark::State& state)
 {
@@ -46,6 +107,15 @@ int main(int argc, char** argv)
         return 0;
     }
     gBench = &bench;
+    // First, so that its first match is the session's first.
+    benchmark::RegisterBenchmark("MatchPlayToFirstFrame", PlayToFirstFrame)
+        ->Iterations(1)
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("MatchRunningFrameCapped60", RunningFrameCapped)
+        ->Iterations(1)
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("MatchFrame800x600", Frame)->UseRealTime()->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -3,12 +3,15 @@
 #include "data/Kit.h"
 
 #include <cstdint>
+#include <list>
 #include <string>
+#include <utility>
 
 #include "base/KitColours.h"
 #include "base/SettingsFiles.h"
 #include "data/SQLFunctions.h"
 #include "platform/Clock.h"
+#include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Pixmap.h"
 #include "platform/Random.h"
@@ -48,6 +51,10 @@ void DebugStep(const std::string& text)
     WriteLog(text);
     Delay(100);
 }
+
+// The files of the kits painted this session by what painted them, the latest first.
+const size_t kKeptKits = 16;
+std::list<std::pair<std::string, std::string>> gKeptKits;
 
 // A random colour for the skin's two marked areas: never one of the five colours that would clash with the
 // body, and the caller keeps the two apart.
@@ -112,10 +119,8 @@ int TKit::CreateKit(int side, int kitNumber) const
     const TRGB shorts = PaletteColour(m_ShortsCol);
     const TRGB socks = PaletteColour(m_SocksCol);
 
-    const std::string skinPath = "Media/Player/Skin" + std::to_string(Rand(0, 4) + 1) + ".png";
-    TPixmapPtr kit = LoadPixmap("Media/Player/MyKit" + std::to_string(m_Style) + ".png");
-    TPixmapPtr skin = LoadPixmap(skinPath);
-
+    const int skinNumber = Rand(0, 4) + 1;
+    const std::string skinPath = "Media/Player/Skin" + std::to_string(skinNumber) + ".png";
     int first = RandomAccessoryColour();
     int second = RandomAccessoryColour();
     if (second == first) second = 9;
@@ -123,6 +128,23 @@ int TKit::CreateKit(int side, int kitNumber) const
     const TRGB accessory1 = PaletteColour(first);
     const TRGB accessory2 = PaletteColour(second);
 
+    const std::string path = gUserFolder + "Images/Temp/tempkit" + std::to_string(side) + "_" +
+                             std::to_string(kitNumber) + ".png";
+    // The same style, colours, skin and accessories paint the same picture: its file is written again from
+    // the bytes kept, drawing the same numbers as a painting does.
+    std::string key;
+    for (const int value : {m_Style, m_ShirtCol1, m_ShirtCol2, m_ShortsCol, m_SocksCol, skinNumber, first, second})
+        key += std::to_string(value) + ",";
+    for (auto it = gKeptKits.begin(); it != gKeptKits.end(); ++it) {
+        if (it->first != key) continue;
+        gKeptKits.splice(gKeptKits.begin(), gKeptKits, it);
+        WriteLog("Saving kit: " + path);
+        if (!WriteFileBytes(path, gKeptKits.front().second)) WriteLog("Could not save kit: " + path, LOG_ERROR);
+        return 0;
+    }
+
+    TPixmapPtr kit = LoadPixmap("Media/Player/MyKit" + std::to_string(m_Style) + ".png");
+    TPixmapPtr skin = LoadPixmap(skinPath);
     if (!kit || !skin) {
         WriteLog("Kit not painted: a template of style " + std::to_string(m_Style) + " or " + skinPath +
                      " is missing",
@@ -154,10 +176,14 @@ int TKit::CreateKit(int side, int kitNumber) const
         }
     }
 
-    const std::string path = gUserFolder + "Images/Temp/tempkit" + std::to_string(side) + "_" +
-                             std::to_string(kitNumber) + ".png";
     WriteLog("Saving kit: " + path);
-    if (!SavePixmapPNG(*kit, path, 5)) WriteLog("Could not save kit: " + path, LOG_ERROR);
+    std::string bytes;
+    if (!SavePixmapPNG(*kit, path, 5)) {
+        WriteLog("Could not save kit: " + path, LOG_ERROR);
+    } else if (ReadFileBytes(path, bytes)) {
+        gKeptKits.emplace_front(key, std::move(bytes));
+        if (gKeptKits.size() > kKeptKits) gKeptKits.pop_back();
+    }
     DebugStep("Kit Created");
     return 0;
 }

@@ -106,8 +106,9 @@ int TMatchEngine::UpdateCamera(int instant)
             std::shared_ptr<TPlayer> own;
             if (gGameObjects) {
                 for (const TGameObjectPtr& object : *gGameObjects) {
-                    auto player = std::dynamic_pointer_cast<TPlayer>(object);
-                    if (player && PersonId(player) == gMyPersonId) own = player;
+                    TPlayer* player = object ? object->AsPlayer() : nullptr;
+                    if (player && (player->m_Person ? player->m_Person->m_Id : 0) == gMyPersonId)
+                        own = std::shared_ptr<TPlayer>(object, player);
                 }
             }
             if (own) {
@@ -211,9 +212,9 @@ int TMatchEngine::UpdateCamera(int instant)
             if (ball) pointAt(TPlayer::SelectPlayerById(ball->m_iLastKickedBy));
         } else if (gGameObjects) {
             for (const TGameObjectPtr& object : *gGameObjects) {
-                auto player = std::dynamic_pointer_cast<TPlayer>(object);
+                TPlayer* player = object ? object->AsPlayer() : nullptr;
                 if (player && player->m_state == 15 && player->GetX() > float(SideLineL)) {
-                    pointAt(player);
+                    pointAt(std::shared_ptr<TPlayer>(object, player));
                     break;
                 }
             }
@@ -263,7 +264,8 @@ int TMatchEngine::CheckStadiumObscure()
     if (!ball || !ball->mesh || !gCamera) return 0;
     if (PlayStatus != 1 && !SpotOnPitch(ball->GetX(), ball->GetZ(), int(ScaleByPitch(3)))) return 0;
     const float cx = EntityX(gCamera, 1), cy = EntityY(gCamera, 1), cz = EntityZ(gCamera, 1);
-    TEntityPtr hit = LinePick(cx, cy, cz, ball->GetX() - cx, ball->GetY() - cy, ball->GetZ() - cz);
+    // Only the stadium can stand between the camera and the ball.
+    TEntityPtr hit = LinePickEntity(stadium, cx, cy, cz, ball->GetX() - cx, ball->GetY() - cy, ball->GetZ() - cz);
     const float step = float(0.25 * GetTimeFactor());
     gStadiumFade += hit == stadium ? -step : step;
     gStadiumFade = std::clamp(gStadiumFade, 0.05f, 1.0f);

@@ -181,7 +181,7 @@ int TMatchEngine::GetDistanceToNearestPlayer(float x, float z, int mode, int& id
     int best = 999999999;
     if (gGameObjects) {
         for (const TGameObjectPtr& object : *gGameObjects) {
-            const auto* player = dynamic_cast<const TPlayer*>(object.get());
+            const TPlayer* player = object ? object->AsPlayer() : nullptr;
             if (!player || !player->m_Person || player->m_team != team) continue;
             const TPerson& person = *player->m_Person;
             if (person.m_SelectionNo >= 11 || person.m_Id == excludeId) continue;

@@ -157,8 +157,8 @@ TBallPtr TBall::SelectActiveBall()
     if (!gGameObjects) return nullptr;
     for (const TGameObjectPtr& object : *gGameObjects) {
         if (object->obType != 1) continue;
-        auto ball = std::dynamic_pointer_cast<TBall>(object);
-        if (ball && ball->m_bActiveBall == 1) return ball;
+        TBall* ball = object->AsBall();
+        if (ball && ball->m_bActiveBall == 1) return TBallPtr(object, ball);
     }
     return nullptr;
 }

@@ -11,6 +11,8 @@ using TBallPtr = std::shared_ptr<TBall>;
 
 class TBall : public TGameObject {
 public:
+    TBall* AsBall() override { return this; }
+    const TBall* AsBall() const override { return this; }
     int m_Id = 0;               // ball number, from 1 in creation order
     int m_iControlledBy = 0;    // person id of the player with the ball at his feet or in his hands
     int m_iLastTouchedBy = 0;

@@ -129,7 +129,7 @@ void TGameObject::GetIntercept(const TGameObject& target, float& outX, float& ou
         return;
     }
     if (target.obType == 1 && target.GetY() > ScaleByPitch(4)) {
-        if (const auto* ball = dynamic_cast<const TBall*>(&target)) {
+        if (const TBall* ball = target.AsBall()) {
             outX = ball->m_iJumpSpotX;
             outZ = ball->m_iJumpSpotZ;
             return;

@@ -10,6 +10,8 @@
 #include "platform/Scene3D.h"
 
 class TGameObject;
+class TBall;
+class TPlayer;
 using TGameObjectPtr = std::shared_ptr<TGameObject>;
 
 class TGameObject : public std::enable_shared_from_this<TGameObject> {
@@ -52,6 +54,11 @@ public:
     virtual void FreeObject();
     virtual void FreeObjectSpecifics() = 0;
     virtual void GetIntercept(const TGameObject& target, float& outX, float& outZ) const;
+    // The object as a match player or ball, null for any other kind (cheaper than a cast in every step).
+    virtual TPlayer* AsPlayer() { return nullptr; }
+    virtual const TPlayer* AsPlayer() const { return nullptr; }
+    virtual TBall* AsBall() { return nullptr; }
+    virtual const TBall* AsBall() const { return nullptr; }
 
     // Joins the list; every kind's Create calls it once the object is made.
     static void Register(const TGameObjectPtr& object);

@@ -596,24 +596,23 @@ TMat4 ParentMatrix(const TEntity& entity)
     return parent ? WorldMatrix(*parent) : TMat4();
 }
 
-const std::vector<TMat4>& OwnerPose(TEntity& owner)
-{
-    if (owner.m_PoseCacheFrame != owner.m_PoseFrame || owner.m_PoseCacheVersion != owner.m_Mesh->m_Version) {
-        owner.m_Mesh->Pose(owner.m_PoseFrame, owner.m_PoseCache);
-        owner.m_PoseCacheFrame = owner.m_PoseFrame;
-        owner.m_PoseCacheVersion = owner.m_Mesh->m_Version;
-    }
-    return owner.m_PoseCache;
-}
-
 // The joint's matrix against its owner.
 TMat4 JointMatrix(const TEntity& joint)
 {
     TEntityPtr owner = joint.m_Owner.lock();
     if (!owner || !owner->m_Mesh) return TMat4();
-    const std::vector<TMat4>& pose = OwnerPose(*owner);
-    return joint.m_JointIndex >= 0 && joint.m_JointIndex < int(pose.size()) ? pose[size_t(joint.m_JointIndex)]
-                                                                          : TMat4();
+    TEntity& o = *owner;
+    const TMeshData& mesh = *o.m_Mesh;
+    if (o.m_PoseCacheFrame != o.m_PoseFrame || o.m_PoseCacheVersion != mesh.m_Version) {
+        o.m_PoseCache.resize(mesh.m_Joints.size());
+        o.m_PoseMade.assign(mesh.m_Joints.size(), 0);
+        o.m_PoseCacheFrame = o.m_PoseFrame;
+        o.m_PoseCacheVersion = mesh.m_Version;
+    }
+    const int index = joint.m_JointIndex;
+    if (index < 0 || index >= int(o.m_PoseCache.size())) return TMat4();
+    if (!o.m_PoseMade[size_t(index)]) mesh.PoseJoint(o.m_PoseFrame, index, o.m_PoseCache, o.m_PoseMade);
+    return o.m_PoseCache[size_t(index)];
 }
 
 TMat4 Unscaled(const TMat4& matrix)
@@ -803,6 +802,40 @@ struct TEntity::TCollisionCache {
     // Calls visit with each triangle that may touch the box.
     template <class F> void Near(const TVec3& lo, const TVec3& hi, F visit) const
     {
+        NearCells(lo, hi, [](int, int) { return true; }, visit);
+    }
+
+    // Calls visit with each triangle that may touch the line from a to b, in the order Near would.
+    template <class F> void NearLine(const TVec3& a, const TVec3& b, F visit) const
+    {
+        const TVec3 lo(std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z));
+        const TVec3 hi(std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z));
+        // A cell the line does not cross in x and z holds no triangle it meets there (the edge cells reach
+        // out without end, as CellRange clamps).
+        const auto crosses = [&](int x, int z) {
+            const float sx = std::max(m_Hi.x - m_Lo.x, 1e-6f) / float(m_Cells);
+            const float sz = std::max(m_Hi.z - m_Lo.z, 1e-6f) / float(m_Cells);
+            const float slackX = sx * 0.01f, slackZ = sz * 0.01f;
+            const float x0 = x == 0 ? -1e30f : m_Lo.x + sx * float(x) - slackX;
+            const float x1 = x == m_Cells - 1 ? 1e30f : m_Lo.x + sx * float(x + 1) + slackX;
+            const float z0 = z == 0 ? -1e30f : m_Lo.z + sz * float(z) - slackZ;
+            const float z1 = z == m_Cells - 1 ? 1e30f : m_Lo.z + sz * float(z + 1) + slackZ;
+            float t0 = 0, t1 = 1;
+            const auto clip = [&](float from, float delta, float low, float high) {
+                if (std::fabs(delta) < 1e-12f) return from >= low && from <= high;
+                float u0 = (low - from) / delta, u1 = (high - from) / delta;
+                if (u0 > u1) std::swap(u0, u1);
+                t0 = std::max(t0, u0);
+                t1 = std::min(t1, u1);
+                return t0 <= t1;
+            };
+            return clip(a.x, b.x - a.x, x0, x1) && clip(a.z, b.z - a.z, z0, z1);
+        };
+        NearCells(lo, hi, crosses, visit);
+    }
+
+    template <class C, class F> void NearCells(const TVec3& lo, const TVec3& hi, C cellWanted, F visit) const
+    {
         if (hi.x < m_Lo.x || hi.y < m_Lo.y || hi.z < m_Lo.z || lo.x > m_Hi.x || lo.y > m_Hi.y || lo.z > m_Hi.z)
             return;
         auto test = [&](const TTriangle& t) {
@@ -816,19 +849,26 @@ struct TEntity::TCollisionCache {
         }
         int x0, z0, x1, z1;
         CellRange(lo, hi, x0, z0, x1, z1);
-        std::vector<int> seen;
+        // A triangle over several cells is visited once: marked with this visit's number.
+        if (m_Seen.size() != m_Triangles.size()) m_Seen.assign(m_Triangles.size(), 0);
+        if (++m_SeenMark == 0) {
+            std::fill(m_Seen.begin(), m_Seen.end(), 0u);
+            m_SeenMark = 1;
+        }
         for (int z = z0; z <= z1; ++z) {
             for (int x = x0; x <= x1; ++x) {
+                if (!cellWanted(x, z)) continue;
                 for (int i : m_Grid[size_t(z * m_Cells + x)]) {
-                    if (x1 > x0 || z1 > z0) {
-                        if (std::find(seen.begin(), seen.end(), i) != seen.end()) continue;
-                        seen.push_back(i);
-                    }
+                    if (m_Seen[size_t(i)] == m_SeenMark) continue;
+                    m_Seen[size_t(i)] = m_SeenMark;
                     test(m_Triangles[size_t(i)]);
                 }
             }
         }
     }
+
+    mutable std::vector<unsigned> m_Seen;
+    mutable unsigned m_SeenMark = 0;
 };
 
 namespace {
@@ -1232,30 +1272,58 @@ void FindKeys(const TJoint& joint, int kind, float frame, const TJoint::TKey*& b
 
 } // namespace
 
+namespace {
+
+// The joint's matrix against its parent joint at the frame.
+TMat4 JointLocal(const TJoint& joint, float frame)
+{
+    TVec3 position = joint.m_Position, scale = joint.m_Scale;
+    TQuat rotation = joint.m_Rotation;
+    for (int kind = 0; kind < 3; ++kind) {
+        const TJoint::TKey* before = nullptr;
+        const TJoint::TKey* after = nullptr;
+        FindKeys(joint, kind, frame, before, after);
+        if (!before) before = after;
+        if (!after) after = before;
+        if (!before) continue;
+        float t = after->m_Frame > before->m_Frame
+                      ? (frame - float(before->m_Frame)) / float(after->m_Frame - before->m_Frame)
+                      : 0.0f;
+        if (kind == 0) position = before->m_Position + (after->m_Position - before->m_Position) * t;
+        if (kind == 1) scale = before->m_Scale + (after->m_Scale - before->m_Scale) * t;
+        if (kind == 2) rotation = Slerp(before->m_Rotation, after->m_Rotation, t);
+    }
+    return Compose(position, QuatMatrix(rotation), scale);
+}
+
+} // namespace
+
 void TMeshData::Pose(float frame, std::vector<TMat4>& out) const
 {
     out.resize(m_Joints.size());
     for (size_t i = 0; i < m_Joints.size(); ++i) {
         const TJoint& joint = m_Joints[i];
-        TVec3 position = joint.m_Position, scale = joint.m_Scale;
-        TQuat rotation = joint.m_Rotation;
-        for (int kind = 0; kind < 3; ++kind) {
-            const TJoint::TKey* before = nullptr;
-            const TJoint::TKey* after = nullptr;
-            FindKeys(joint, kind, frame, before, after);
-            if (!before) before = after;
-            if (!after) after = before;
-            if (!before) continue;
-            float t = after->m_Frame > before->m_Frame
-                          ? (frame - float(before->m_Frame)) / float(after->m_Frame - before->m_Frame)
-                          : 0.0f;
-            if (kind == 0) position = before->m_Position + (after->m_Position - before->m_Position) * t;
-            if (kind == 1) scale = before->m_Scale + (after->m_Scale - before->m_Scale) * t;
-            if (kind == 2) rotation = Slerp(before->m_Rotation, after->m_Rotation, t);
-        }
-        TMat4 local = Compose(position, QuatMatrix(rotation), scale);
+        TMat4 local = JointLocal(joint, frame);
         out[i] = joint.m_Parent >= 0 ? out[size_t(joint.m_Parent)] * local : local;
     }
+}
+
+void TMeshData::PoseJoint(float frame, int joint, std::vector<TMat4>& out, std::vector<char>& made) const
+{
+    const TJoint& j = m_Joints[size_t(joint)];
+    // Pose reads a parent listed after its child before making it: such a mesh is posed whole.
+    if (j.m_Parent >= joint) {
+        Pose(frame, out);
+        made.assign(m_Joints.size(), 1);
+        return;
+    }
+    if (j.m_Parent >= 0 && !made[size_t(j.m_Parent)]) {
+        PoseJoint(frame, j.m_Parent, out, made);
+        if (made[size_t(joint)]) return;
+    }
+    TMat4 local = JointLocal(j, frame);
+    out[size_t(joint)] = j.m_Parent >= 0 ? out[size_t(j.m_Parent)] * local : local;
+    made[size_t(joint)] = 1;
 }
 
 void TMeshData::Skin(float frame, std::vector<std::vector<TVertex>>& out) const
@@ -1289,14 +1357,55 @@ void TMeshData::Skin(float frame, std::vector<std::vector<TVertex>>& out) const
 
 const std::vector<TEntity*>& SceneEntities() { return Registry(); }
 
-TMat4 WorldMatrix(const TEntity& entity)
+namespace {
+
+uint64_t gWorldStamps = 0;
+
+// The entity's world matrix, made again only when what it is made of has changed since the last reading.
+const TMat4& CachedWorld(const TEntity& entity)
 {
-    if (entity.m_Kind == TEntity::JOINT) {
-        TEntityPtr owner = entity.m_Owner.lock();
-        return owner ? WorldMatrix(*owner) * JointMatrix(entity) : TMat4();
+    TEntity::TWorldCache& cache = entity.m_WorldCache;
+    const bool joint = entity.m_Kind == TEntity::JOINT;
+    const TEntityPtr up = joint ? entity.m_Owner.lock() : entity.m_Parent.lock();
+    const TMat4* upWorld = up ? &CachedWorld(*up) : nullptr;
+    const uint64_t upStamp = up ? up->m_WorldCache.m_Stamp : 0;
+    float key[9] = {};
+    const TMeshData* mesh = nullptr;
+    int version = 0;
+    if (joint) {
+        if (up) {
+            key[0] = up->m_PoseFrame;
+            mesh = up->m_Mesh.get();
+            version = mesh ? mesh->m_Version : 0;
+        }
+    } else {
+        const float local[9] = {entity.m_Position.x, entity.m_Position.y, entity.m_Position.z,
+                                entity.m_Pitch,      entity.m_Yaw,        entity.m_Roll,
+                                entity.m_Scale.x,    entity.m_Scale.y,    entity.m_Scale.z};
+        std::memcpy(key, local, sizeof key);
     }
-    return ParentMatrix(entity) * LocalMatrix(entity);
+    // Compared bit for bit: -0 and 0 may not turn out the same.
+    if (cache.m_Stamp != 0 && cache.m_Up == up.get() && cache.m_UpStamp == upStamp &&
+        std::memcmp(cache.m_Key, key, sizeof key) == 0 && cache.m_Mesh == mesh && cache.m_Version == version &&
+        cache.m_Index == entity.m_JointIndex)
+        return cache.m_World;
+    if (joint)
+        cache.m_World = up ? *upWorld * JointMatrix(entity) : TMat4();
+    else
+        cache.m_World = (up ? *upWorld : TMat4()) * LocalMatrix(entity);
+    cache.m_Stamp = ++gWorldStamps;
+    cache.m_Up = up.get();
+    cache.m_UpStamp = upStamp;
+    std::memcpy(cache.m_Key, key, sizeof key);
+    cache.m_Mesh = mesh;
+    cache.m_Version = version;
+    cache.m_Index = entity.m_JointIndex;
+    return cache.m_World;
 }
+
+} // namespace
+
+TMat4 WorldMatrix(const TEntity& entity) { return CachedWorld(entity); }
 
 bool ShownInWorld(const TEntity& entity)
 {
@@ -2253,6 +2362,58 @@ void EntityPickMode(const TEntityPtr& entity, int mode, int obscurer)
     if (entity) entity->m_PickMode = mode, entity->m_Obscurer = obscurer != 0;
 }
 
+namespace {
+
+// A line's nearest meeting with the entities tried.
+struct TLinePick {
+    TVec3 origin, d, direction;
+    float best;
+    TEntity* hit = nullptr;
+    TVec3 hitNormal;
+
+    void Try(TEntity& entity)
+    {
+        if (entity.m_PickMode == 0 || !ShownInWorld(entity)) return;
+        if (entity.m_PickMode == 2 && entity.m_Mesh) {
+            const auto& cache = Triangles(entity);
+            cache.NearLine(origin, origin + d, [&](const TTriangle& t) {
+                float distance = RayTriangle(origin, direction, t);
+                if (distance >= 0 && distance < best) {
+                    best = distance;
+                    hit = &entity;
+                    hitNormal = t.n.Dot(direction) > 0 ? t.n * -1 : t.n;
+                }
+            });
+        } else if (entity.m_PickMode == 1 || entity.m_PickMode == 3) {
+            TVec3 centre = WorldPosition(entity);
+            float radius = WorldRadius(entity);
+            TVec3 oc = origin - centre;
+            float b = oc.Dot(direction), c = oc.Dot(oc) - radius * radius;
+            float disc = b * b - c;
+            if (disc < 0) return;
+            float distance = -b - std::sqrt(disc);
+            if (distance < 0) distance = c <= 0 ? 0 : -1;
+            if (distance >= 0 && distance < best) {
+                best = distance;
+                hit = &entity;
+                hitNormal = (origin + direction * distance - centre).Normalised();
+            }
+        }
+    }
+
+    TEntityPtr Answer() const
+    {
+        if (!hit) return nullptr;
+        TEntityPtr picked = hit->shared_from_this();
+        gPick.m_Entity = picked;
+        gPick.m_Point = origin + direction * best;
+        gPick.m_Normal = hitNormal;
+        return picked;
+    }
+};
+
+} // namespace
+
 TEntityPtr LinePick(float x, float y, float z, float dx, float dy, float dz, float /*radius*/)
 {
     gPick = TPick();
@@ -2260,46 +2421,20 @@ TEntityPtr LinePick(float x, float y, float z, float dx, float dy, float dz, flo
     float length = d.Length();
     if (length <= 0) return nullptr;
     TVec3 direction = d * (1 / length);
-    float best = length;
-    TEntity* hit = nullptr;
-    TVec3 hitNormal;
-    for (TEntity* entity : SceneEntities()) {
-        if (entity->m_PickMode == 0 || !ShownInWorld(*entity)) continue;
-        if (entity->m_PickMode == 2 && entity->m_Mesh) {
-            const auto& cache = Triangles(*entity);
-            TVec3 end = origin + d;
-            TVec3 lo(std::min(x, end.x), std::min(y, end.y), std::min(z, end.z));
-            TVec3 hi(std::max(x, end.x), std::max(y, end.y), std::max(z, end.z));
-            cache.Near(lo, hi, [&](const TTriangle& t) {
-                float distance = RayTriangle(origin, direction, t);
-                if (distance >= 0 && distance < best) {
-                    best = distance;
-                    hit = entity;
-                    hitNormal = t.n.Dot(direction) > 0 ? t.n * -1 : t.n;
-                }
-            });
-        } else if (entity->m_PickMode == 1 || entity->m_PickMode == 3) {
-            TVec3 centre = WorldPosition(*entity);
-            float radius = WorldRadius(*entity);
-            TVec3 oc = origin - centre;
-            float b = oc.Dot(direction), c = oc.Dot(oc) - radius * radius;
-            float disc = b * b - c;
-            if (disc < 0) continue;
-            float distance = -b - std::sqrt(disc);
-            if (distance < 0) distance = c <= 0 ? 0 : -1;
-            if (distance >= 0 && distance < best) {
-                best = distance;
-                hit = entity;
-                hitNormal = (origin + direction * distance - centre).Normalised();
-            }
-        }
-    }
-    if (!hit) return nullptr;
-    TEntityPtr picked = hit->shared_from_this();
-    gPick.m_Entity = picked;
-    gPick.m_Point = origin + direction * best;
-    gPick.m_Normal = hitNormal;
-    return picked;
+    TLinePick pick{origin, d, direction, length};
+    for (TEntity* entity : SceneEntities()) pick.Try(*entity);
+    return pick.Answer();
+}
+
+TEntityPtr LinePickEntity(const TEntityPtr& entity, float x, float y, float z, float dx, float dy, float dz)
+{
+    gPick = TPick();
+    TVec3 origin(x, y, z), d(dx, dy, dz);
+    float length = d.Length();
+    if (!entity || length <= 0) return nullptr;
+    TLinePick pick{origin, d, d * (1 / length), length};
+    pick.Try(*entity);
+    return pick.Answer();
 }
 
 TEntityPtr CameraPick(const TEntityPtr& camera, float x, float y)

@@ -6,6 +6,7 @@
 // picking); the null back-end records every pass instead of drawing it.
 #pragma once
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -130,6 +131,9 @@ public:
     TVec3 Max() const;
     // The global matrices of the joints at a frame of the timeline (relative to the mesh).
     void Pose(float frame, std::vector<TMat4>& out) const;
+    // The global matrix of one joint at the frame, into out[joint], with those above it not yet made
+    // (made marks them); the same numbers as Pose.
+    void PoseJoint(float frame, int joint, std::vector<TMat4>& out, std::vector<char>& made) const;
     // The surfaces' vertices skinned at the frame into out (the surfaces themselves when nothing is skinned).
     void Skin(float frame, std::vector<std::vector<TVertex>>& out) const;
     void PrepareBind();
@@ -220,10 +224,25 @@ public:
     // World-space triangles kept for collisions, made again when the entity or its mesh changes.
     struct TCollisionCache;
     std::shared_ptr<TCollisionCache> m_CollisionCache;
-    // Caches of the pose and skinned vertices at m_PoseFrame.
+    // Caches of the pose and skinned vertices at m_PoseFrame; a joint's pose is made when first read
+    // (m_PoseMade), with the joints above it.
     std::vector<TMat4> m_PoseCache;
+    std::vector<char> m_PoseMade;
     float m_PoseCacheFrame = -1e9f;
     int m_PoseCacheVersion = -1;
+    // The world matrix from its last reading and what it was made of: the local place, turn and scale (a
+    // joint: its owner's pose frame, mesh and version), the parent or owner and the stamp of that one's world
+    // matrix then. The stamp is new each time the matrix is made again, so every child sees the change.
+    struct TWorldCache {
+        TMat4 m_World;
+        uint64_t m_Stamp = 0;  // 0 before the first reading
+        const TEntity* m_Up = nullptr;
+        uint64_t m_UpStamp = 0;
+        float m_Key[9] = {};
+        const TMeshData* m_Mesh = nullptr;
+        int m_Version = 0, m_Index = 0;
+    };
+    mutable TWorldCache m_WorldCache;
     std::vector<std::vector<TVertex>> m_Skinned;
     float m_SkinnedFrame = -1e9f;
     int m_SkinnedVersion = -1;
@@ -420,6 +439,8 @@ void AmbientLight(float red, float green, float blue);
 void EntityPickMode(const TEntityPtr& entity, int mode, int obscurer = 1);
 // The nearest shown pickable entity the line from (x, y, z) along (dx, dy, dz) meets, or null.
 TEntityPtr LinePick(float x, float y, float z, float dx, float dy, float dz, float radius = 0);
+// The same line tried against the one entity alone: the entity when shown, pickable and met, else null.
+TEntityPtr LinePickEntity(const TEntityPtr& entity, float x, float y, float z, float dx, float dy, float dz);
 // The nearest pickable entity under a frame pixel of the camera.
 TEntityPtr CameraPick(const TEntityPtr& camera, float x, float y);
 TEntityPtr PickedEntity();

@@ -59,7 +59,7 @@ void TPlayer::CheckCollisions()
     players.clear();
     for (const TGameObjectPtr& object : *gGameObjects)
         if (object && object->obType == 2)
-            if (auto* player = dynamic_cast<TPlayer*>(object.get())) players.push_back(player);
+            if (TPlayer* player = object->AsPlayer()) players.push_back(player);
     for (TPlayer* p : players) {
         if (MatchTypeNow() == 6 && e.PlayStatus != 9) {
             float x = p->GetX(), z = p->GetZ();

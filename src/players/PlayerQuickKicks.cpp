@@ -297,8 +297,9 @@ int TPlayer::CheckJumpOrSlide()
 
     const bool human = HumanControlled(*this);
     const TJoyDevice& jd = *joydevice;
-    const float hd = m_Head ? Yards(EntityDistance(m_Head, ball->mesh)) : 1e9f;
-    const float headY = m_Head ? EntityY(m_Head, 1) : GetY() + m_height;
+    // The head's distance and height need its joint's pose: read only when a header can follow.
+    const auto hd = [&] { return m_Head ? Yards(EntityDistance(m_Head, ball->mesh)) : 1e9f; };
+    const auto headY = [&] { return m_Head ? EntityY(m_Head, 1) : GetY() + m_height; };
     const bool jumpSpot = ball->m_iJumpSpotX != 0 || ball->m_iJumpSpotZ != 0;
     const float dj = Yards(GetDistance2D(GetX(), GetZ(), float(ball->m_iJumpSpotX), float(ball->m_iJumpSpotZ)));
     const bool kickHeld = m_kicktype >= 1 && m_kicktype <= 3;
@@ -329,7 +330,8 @@ int TPlayer::CheckJumpOrSlide()
     }
 
     const bool falling = ball->vecVelocity.Y < 0;
-    if (jumpSpot && falling && (!human || kickHeld) && ball->GetY() - headY > ScaleByPitch(0.5f) && dj < 1 && hd < 5) {
+    if (jumpSpot && falling && (!human || kickHeld) && dj < 1 && ball->GetY() - headY() > ScaleByPitch(0.5f) &&
+        hd() < 5) {
         JumpHeader();
         return 0;
     }
@@ -339,9 +341,10 @@ int TPlayer::CheckJumpOrSlide()
     if (speed > 5 && std::fabs(ball->vecVelocity.Y) < 8 && diveSpot && falling && (speed > 0.8f * ball->TopSpeed || human)) {
         const float towardSpot = float(HeadingTo(GetX(), GetZ(), float(ball->m_iDiveSpotX), float(ball->m_iDiveSpotZ)));
         if (GetAngleBetween(float(m_facing), towardSpot, 1) < 45 &&
-            GetAngleBetween(float(m_facing), ball->GetMyDirection(), 1) > 20 && hd > 0.75f && hd < 1.75f &&
-            std::fabs(ball->GetY() - headY) < ScaleByPitch(0.5f) && (!human || kickHeld))
-            DiveHeader();
+            GetAngleBetween(float(m_facing), ball->GetMyDirection(), 1) > 20 && (!human || kickHeld)) {
+            const float d = hd();
+            if (d > 0.75f && d < 1.75f && std::fabs(ball->GetY() - headY()) < ScaleByPitch(0.5f)) DiveHeader();
+        }
     }
     return 0;
 }

@@ -175,7 +175,7 @@ int TPlayer::UpdatePlayerFundamentals()
     sides[0].clear();
     sides[1].clear();
     for (const TGameObjectPtr& object : *gGameObjects) {
-        const TPlayerPtr player = std::dynamic_pointer_cast<TPlayer>(object);
+        TPlayer* const player = object ? object->AsPlayer() : nullptr;
         if (!player) continue;
         player->m_DistanceToBall = player->GetDistanceToBall(0);
         if (e.PlayStatus == 1 && player->m_Person && ball->m_iControlledBy == player->m_Person->m_Id &&
@@ -205,7 +205,7 @@ int TPlayer::UpdatePlayerFundamentals()
             const int alcohol = std::max(1, int(player->m_Person->m_Alcohol));
             if (Rand(1, alcohol) > Rand(20, 200)) player->FallOver(1);
         }
-        if (player->m_team == 1 || player->m_team == 2) sides[player->m_team - 1].push_back(player);
+        if (player->m_team == 1 || player->m_team == 2) sides[player->m_team - 1].push_back(TPlayerPtr(object, player));
     }
     gLastEnergySecond = e.matchsec;
     CheckEitherKeeperHasBall();

@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <list>
 #include <malloc.h>
+#include <string_view>
+#include <vector>
 
 #include "base/KitColours.h"
 #include "base/ProgramValues.h"
@@ -16,6 +20,7 @@
 #include "data/SQLFunctions.h"
 #include "match/MatchEngine.h"
 #include "platform/Clock.h"
+#include "platform/Embedded.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Log.h"
@@ -45,6 +50,142 @@ float AxisScale(float size, float extent, const char* axis)
 
 uint32_t Rgb(int red, int green, int blue) { return PixelARGB(red, green, blue); }
 
+// A decoded picture and the number of its file's bytes: the same bytes, the same number (0 no picture, -1 a
+// picture whose bytes could not be read, so not to be matched).
+struct TKeptPicture {
+    TPixmapPtr m_Pixmap;
+    int m_Serial = 0;
+};
+
+// Kept for the session, the least recently used first out, so that a kit written again with the same
+// pixels, a skin, a hair or a digit is decoded once.
+const size_t kKeptPictures = 48;
+const size_t kKeptKitTextures = 96;
+
+// Numbers for byte strings: the same bytes, the same number, while they are kept.
+class TSerials {
+public:
+    explicit TSerials(size_t kept) : m_Kept(kept) {}
+    // The number of the bytes and the picture kept with them (null when new).
+    int Find(const std::string& bytes, TPixmapPtr& pixmap)
+    {
+        const size_t hash = std::hash<std::string>()(bytes);
+        for (auto it = m_Entries.begin(); it != m_Entries.end(); ++it) {
+            if (it->m_Hash != hash || it->m_Bytes != bytes) continue;
+            m_Entries.splice(m_Entries.begin(), m_Entries, it);
+            pixmap = it->m_Pixmap;
+            return it->m_Serial;
+        }
+        m_Entries.push_front({hash, bytes, nullptr, ++m_Next});
+        if (m_Entries.size() > m_Kept) m_Entries.pop_back();
+        pixmap = nullptr;
+        return m_Next;
+    }
+    void Keep(int serial, const TPixmapPtr& pixmap)
+    {
+        for (TEntry& entry : m_Entries)
+            if (entry.m_Serial == serial) entry.m_Pixmap = pixmap;
+    }
+
+private:
+    struct TEntry {
+        size_t m_Hash;
+        std::string m_Bytes;
+        TPixmapPtr m_Pixmap;
+        int m_Serial;
+    };
+    std::list<TEntry> m_Entries;
+    size_t m_Kept;
+    int m_Next = 0;
+};
+
+TKeptPicture KeptPicture(const std::string& path)
+{
+    static TSerials files(kKeptPictures);
+    std::string bytes;
+    std::string_view embedded;
+    bool read = false;
+    if (IsEmbeddedPath(path)) {
+        read = FindEmbeddedFile(path, embedded);
+        if (read) bytes.assign(embedded.data(), embedded.size());
+    } else {
+        read = FileExists(path) && ReadFileBytes(path, bytes);
+    }
+    TKeptPicture picture;
+    if (read) {
+        picture.m_Serial = files.Find(bytes, picture.m_Pixmap);
+        if (picture.m_Pixmap) return picture;
+    }
+    picture.m_Pixmap = LoadMyPixmap(path);
+    if (!picture.m_Pixmap) picture.m_Serial = 0;
+    else if (!read) picture.m_Serial = -1;
+    else files.Keep(picture.m_Serial, picture.m_Pixmap);
+    return picture;
+}
+
+// The number of the kit's pixels that show on the player: over a skin, the right part is the skin's, so kits
+// painted over different skins may wear alike.
+int ShownKitSerial(const TPixmap& kit, const TPixmap* skin)
+{
+    static TSerials shown(kKeptPictures);
+    const int width = skin ? std::min(kit.Width(), skin->Width()) : 0;
+    const int height = skin ? std::min(kit.Height(), skin->Height()) : 0;
+    std::string bytes;
+    bytes.reserve(size_t(kit.Width()) * size_t(kit.Height()) * 4 + 8);
+    bytes.append(std::to_string(kit.Width()) + "x" + std::to_string(kit.Height()) + ":");
+    const auto append = [&](int y, int from, int to) {
+        if (to > from) bytes.append(reinterpret_cast<const char*>(kit.PixelPtr(from, y)), size_t(to - from) * 4);
+    };
+    for (int y = 0; y < kit.Height(); ++y) {
+        if (y < height && width > kKitWidthSplit) {
+            append(y, 0, kKitWidthSplit);
+            append(y, width, kit.Width());
+        } else {
+            append(y, 0, kit.Width());
+        }
+    }
+    TPixmapPtr ignored;
+    return shown.Find(bytes, ignored);
+}
+
+std::list<std::pair<std::string, TTexturePtr>>& KeptKitTextures()
+{
+    static std::list<std::pair<std::string, TTexturePtr>> kept;
+    return kept;
+}
+
+TTexturePtr KeptKitTexture(const std::string& key)
+{
+    auto& kept = KeptKitTextures();
+    for (auto it = kept.begin(); it != kept.end(); ++it) {
+        if (it->first != key) continue;
+        kept.splice(kept.begin(), kept, it);
+        return kept.front().second;
+    }
+    return nullptr;
+}
+
+void KeepKitTexture(const std::string& key, const TTexturePtr& texture)
+{
+    auto& kept = KeptKitTextures();
+    kept.emplace_front(key, texture);
+    if (kept.size() > kKeptKitTextures) kept.pop_back();
+}
+
+// The kit's shine, one texture for every player.
+TTexturePtr KeptCubeTexture()
+{
+    static TTexturePtr cube;
+    if (!cube) {
+        cube = LoadMyTexture("Media/Player/MyCube.png", TEXTURE_CUBEMAP);
+        if (cube) {
+            TextureBlend(cube, 5);
+            TextureCubeMode(cube, 2);
+        }
+    }
+    return cube;
+}
+
 } // namespace
 
 std::vector<TPlayerPtr> AllPlayers()
@@ -52,7 +193,7 @@ std::vector<TPlayerPtr> AllPlayers()
     std::vector<TPlayerPtr> players;
     if (!gGameObjects) return players;
     for (const TGameObjectPtr& object : *gGameObjects)
-        if (auto player = std::dynamic_pointer_cast<TPlayer>(object)) players.push_back(player);
+        if (TPlayer* player = object ? object->AsPlayer() : nullptr) players.push_back(TPlayerPtr(object, player));
     return players;
 }
 
@@ -231,22 +372,17 @@ int TPlayer::CreatePlayerColours(int team, int selectionNo, const std::string& k
     std::string line = "CreatePlayerColours Team:" + std::to_string(team) + "   SelNo:" + std::to_string(selectionNo);
     if (m_Person) line += "   Name:" + m_Person->m_LastName;
     WriteLog(line);
-    TPixmapPtr kit = LoadMyPixmap(kitPath);
-    TPixmapPtr skin = skinPath.empty() ? nullptr : LoadMyPixmap(skinPath);
-    TPixmapPtr hair = LoadMyPixmap(hairPath);
-    if (!kit) WriteLog("CreatePlayerColours: no kit picture " + kitPath + "; the kit layer is left out");
+    const TKeptPicture kitPicture = KeptPicture(kitPath);
+    const TKeptPicture skinPicture = skinPath.empty() ? TKeptPicture() : KeptPicture(skinPath);
+    const TKeptPicture hairPicture = KeptPicture(hairPath);
+    const TPixmapPtr& skin = skinPicture.m_Pixmap;
+    const TPixmapPtr& hair = hairPicture.m_Pixmap;
+    if (!kitPicture.m_Pixmap) WriteLog("CreatePlayerColours: no kit picture " + kitPath + "; the kit layer is left out");
     if (!skin) WriteLog("CreatePlayerColours: no skin picture '" + skinPath + "'; the skin layer is left out");
     if (!hair) WriteLog("CreatePlayerColours: no hair picture " + hairPath + "; the hair layer is left out");
-    if (!kit) {
-        // The other layers still go on a plain white picture of their size.
-        const TPixmapPtr& shape = skin ? skin : hair;
-        if (!shape) {
-            WriteLog("CreatePlayerColours: no picture to compose; the player keeps the model's own colours");
-            return 0;
-        }
-        kit = CreatePixmap(shape->Width(), shape->Height());
-        for (int y = 0; y < kit->Height(); ++y)
-            for (int x = 0; x < kit->Width(); ++x) kit->WritePixel(x, y, 0xFFFFFFFF);
+    if (!kitPicture.m_Pixmap && !skin && !hair) {
+        WriteLog("CreatePlayerColours: no picture to compose; the player keeps the model's own colours");
+        return 0;
     }
 
     int boot1 = 0, boot2 = 0;
@@ -269,17 +405,46 @@ int TPlayer::CreatePlayerColours(int team, int selectionNo, const std::string& k
     const uint32_t eyeColour = Rgb(eyeRed, eyeGreen, eyeBlue);
     const uint32_t numberColour = Rgb(numRed, numGreen, numBlue);
 
-    if (number > 0) {
-        const std::string digits = std::to_string(number);
+    const std::string digits = number > 0 ? std::to_string(number) : std::string();
+    std::vector<TKeptPicture> digitPictures;
+    for (size_t i = 0; i < digits.size() && i < 2; ++i) {
+        const char digitChar = i == 0 ? digits.front() : digits.back();
+        const std::string path = std::string("Media/Player/Num") + digitChar + ".png";
+        digitPictures.push_back(KeptPicture(path));
+        if (!digitPictures.back().m_Pixmap) WriteLog("CreatePlayerColours: no digit picture " + path + "; that digit is left out");
+    }
+
+    // The same pictures and colours make the same texture: one made before is worn again.
+    std::string key;
+    bool keyed = true;
+    for (const TKeptPicture* picture : {&kitPicture, &skinPicture, &hairPicture}) {
+        keyed = keyed && picture->m_Serial >= 0;
+        key += std::to_string(picture->m_Serial) + ",";
+    }
+    if (keyed && kitPicture.m_Pixmap)
+        key = std::to_string(ShownKitSerial(*kitPicture.m_Pixmap, skin.get())) + "," + key.substr(key.find(',') + 1);
+    for (const TKeptPicture& digit : digitPictures) {
+        keyed = keyed && digit.m_Serial >= 0;
+        key += std::to_string(digit.m_Serial) + ",";
+    }
+    for (const uint32_t value : {uint32_t(number), uint32_t(hairStyle), bootColour1, bootColour2, eyeColour, numberColour})
+        key += std::to_string(value) + ",";
+    m_KitTex = keyed ? KeptKitTexture(key) : nullptr;
+
+    if (!m_KitTex) {
+        TPixmapPtr kit = kitPicture.m_Pixmap ? kitPicture.m_Pixmap->Copy() : nullptr;
+        if (!kit) {
+            // The other layers still go on a plain white picture of their size.
+            const TPixmapPtr& shape = skin ? skin : hair;
+            kit = CreatePixmap(shape->Width(), shape->Height());
+            for (int y = 0; y < kit->Height(); ++y)
+                for (int x = 0; x < kit->Width(); ++x) kit->WritePixel(x, y, 0xFFFFFFFF);
+        }
+
         const int x0 = digits.size() > 1 ? kDigitX2 : kDigitX1;
-        for (size_t i = 0; i < digits.size() && i < 2; ++i) {
-            const char digitChar = i == 0 ? digits.front() : digits.back();
-            const std::string path = std::string("Media/Player/Num") + digitChar + ".png";
-            TPixmapPtr digit = LoadMyPixmap(path);
-            if (!digit) {
-                WriteLog("CreatePlayerColours: no digit picture " + path + "; that digit is left out");
-                continue;
-            }
+        for (size_t i = 0; i < digitPictures.size(); ++i) {
+            const TPixmapPtr& digit = digitPictures[i].m_Pixmap;
+            if (!digit) continue;
             const int left = x0 + int(i) * kDigitStep;
             const int width = std::min(digit->Width(), kit->Width() - left);
             const int height = std::min(digit->Height(), kit->Height() - kDigitY);
@@ -287,58 +452,54 @@ int TPlayer::CreatePlayerColours(int team, int selectionNo, const std::string& k
                 for (int x = 0; x < width; ++x)
                     if ((digit->ReadPixel(x, y) & 0xFFFFFF) == 0xFFFFFF) kit->WritePixel(left + x, kDigitY + y, numberColour);
         }
-    }
-
-    if (skin) {
-        const int width = std::min(kit->Width(), skin->Width());
-        const int height = std::min(kit->Height(), skin->Height());
-        for (int y = 0; y < height; ++y) {
-            for (int x = kKitWidthSplit; x < width; ++x) {
-                const uint32_t skinPixel = skin->ReadPixel(x, y) | 0xFF000000;
-                uint32_t out = skinPixel;
-                bool haired = false;
-                if (hairStyle != 1 && hair && x < hair->Width() && y < hair->Height()) {
-                    const uint32_t h = hair->ReadPixel(x, y);
-                    if (((h >> 16) & 255) != 255 && ((h >> 8) & 255) != 255 && (h & 255) != 255) {
-                        out = h | 0xFF000000;
-                        haired = true;
+        if (skin) {
+            const int width = std::min(kit->Width(), skin->Width());
+            const int height = std::min(kit->Height(), skin->Height());
+            for (int y = 0; y < height; ++y) {
+                for (int x = kKitWidthSplit; x < width; ++x) {
+                    const uint32_t skinPixel = skin->ReadPixel(x, y) | 0xFF000000;
+                    uint32_t out = skinPixel;
+                    bool haired = false;
+                    if (hairStyle != 1 && hair && x < hair->Width() && y < hair->Height()) {
+                        const uint32_t h = hair->ReadPixel(x, y);
+                        if (((h >> 16) & 255) != 255 && ((h >> 8) & 255) != 255 && (h & 255) != 255) {
+                            out = h | 0xFF000000;
+                            haired = true;
+                        }
                     }
+                    if (!haired) {
+                        const uint32_t marker = skinPixel & 0xFFFFFF;
+                        if (marker == 0x000080) out = eyeColour;
+                        else if (marker == 0xFF00FF) out = bootColour1;
+                        else if (marker == 0x00FFFF) out = bootColour2;
+                    }
+                    kit->WritePixel(x, y, out);
                 }
-                if (!haired) {
-                    const uint32_t marker = skinPixel & 0xFFFFFF;
-                    if (marker == 0x000080) out = eyeColour;
-                    else if (marker == 0xFF00FF) out = bootColour1;
-                    else if (marker == 0x00FFFF) out = bootColour2;
+            }
+        } else if (hair && hairStyle != 1) {
+            const int width = std::min(kit->Width(), hair->Width());
+            const int height = std::min(kit->Height(), hair->Height());
+            for (int y = 0; y < height; ++y) {
+                for (int x = kKitWidthSplit; x < width; ++x) {
+                    const uint32_t h = hair->ReadPixel(x, y);
+                    if (((h >> 16) & 255) != 255 && ((h >> 8) & 255) != 255 && (h & 255) != 255) kit->WritePixel(x, y, h | 0xFF000000);
                 }
-                kit->WritePixel(x, y, out);
             }
         }
-    } else if (hair && hairStyle != 1) {
-        const int width = std::min(kit->Width(), hair->Width());
-        const int height = std::min(kit->Height(), hair->Height());
-        for (int y = 0; y < height; ++y) {
-            for (int x = kKitWidthSplit; x < width; ++x) {
-                const uint32_t h = hair->ReadPixel(x, y);
-                if (((h >> 16) & 255) != 255 && ((h >> 8) & 255) != 255 && (h & 255) != 255) kit->WritePixel(x, y, h | 0xFF000000);
-            }
-        }
-    }
 
-    const std::string temp = gUserFolder + "Images/Temp/tempkitP" + std::to_string(team) + "_" + std::to_string(selectionNo) + ".jpg";
-    if (SavePixmapJPeg(*kit, temp, 75)) {
-        m_KitTex = LoadMyTexture(temp, kKitTextureFlags);
-        DeleteFile(temp);
+        const std::string temp = gUserFolder + "Images/Temp/tempkitP" + std::to_string(team) + "_" + std::to_string(selectionNo) + ".jpg";
+        if (SavePixmapJPeg(*kit, temp, 75)) {
+            m_KitTex = LoadMyTexture(temp, kKitTextureFlags);
+            DeleteFile(temp);
+        }
+        // A folder that cannot be written still gets the picture, straight from memory.
+        if (!m_KitTex) m_KitTex = CreateTextureFromPixmap(*kit, kKitTextureFlags);
+        if (m_KitTex && keyed) KeepKitTexture(key, m_KitTex);
     }
-    // A folder that cannot be written still gets the picture, straight from memory.
-    if (!m_KitTex) m_KitTex = CreateTextureFromPixmap(*kit, kKitTextureFlags);
     if (m_KitTex) EntityTexture(mesh, m_KitTex, 0, 0);
     if (gDetail) {
-        m_KitTex2 = LoadMyTexture("Media/Player/MyCube.png", TEXTURE_CUBEMAP);
-        if (m_KitTex2) {
-            TextureBlend(m_KitTex2, 5);
-            TextureCubeMode(m_KitTex2, 2);
-            EntityTexture(mesh, m_KitTex2, 0, 1);
-        }
+        m_KitTex2 = KeptCubeTexture();
+        if (m_KitTex2) EntityTexture(mesh, m_KitTex2, 0, 1);
     }
     return 0;
 }

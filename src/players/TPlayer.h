@@ -49,6 +49,8 @@ extern int gPlayerSortMode;
 
 class TPlayer : public TGameObject {
 public:
+    TPlayer* AsPlayer() override { return this; }
+    const TPlayer* AsPlayer() const override { return this; }
     std::shared_ptr<TJoyDevice> joydevice;
     std::shared_ptr<TPerson> m_Person;  // the person's m_Player links back; ClearSquadList cuts both
     int m_teammaterelationship = 100;   // the user's relationship with his team-mates, 0 to 100
@@ -342,6 +344,6 @@ template <class TFn> void ForEachPlayer(TFn fn)
 {
     if (!gGameObjects) return;
     for (const TGameObjectPtr& object : *gGameObjects)
-        if (auto* player = dynamic_cast<TPlayer*>(object.get()))
+        if (TPlayer* player = object ? object->AsPlayer() : nullptr)
             if (fn(*player)) return;
 }

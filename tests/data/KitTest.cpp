@@ -207,6 +207,31 @@ TEST_F(KitTest, AKitTexturePaintsShirtShortsAndSocksOverASkin)
     EXPECT_NE(boot, stripe);
 }
 
+TEST_F(KitTest, AKitPaintedAgainFromTheSameDrawsWritesTheSameFileAndDrawsTheSameNumbers)
+{
+    const TKit kit = MakeKit(1, 5, 9, 11, 24);
+    const std::string path = gUserFolder + "Images/Temp/tempkit1_0.png";
+    std::string first, again, other;
+    SeedRnd(41);
+    ASSERT_EQ(kit.CreateKit(1, 0), 0);
+    const int after = Rand(1, 1000000);
+    ASSERT_TRUE(ReadFileBytes(path, first));
+    ASSERT_TRUE(DeleteFile(path));
+    SeedRnd(41);
+    ASSERT_EQ(kit.CreateKit(1, 0), 0);
+    EXPECT_EQ(Rand(1, 1000000), after) << "the second painting draws as many numbers as the first";
+    ASSERT_TRUE(ReadFileBytes(path, again));
+    EXPECT_EQ(again, first);
+    // Other colours paint another picture into the same file.
+    SeedRnd(41);
+    ASSERT_EQ(MakeKit(1, 6, 9, 11, 24).CreateKit(1, 0), 0);
+    ASSERT_TRUE(ReadFileBytes(path, other));
+    EXPECT_NE(other, first);
+    TPixmapPtr picture = LoadPixmap(path);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(RGBAt(*picture, 5, 50), Palette(6));
+}
+
 TEST_F(KitTest, TheBootColoursNeverMatchEachOther)
 {
     struct Case { int drawnFirst, drawnSecond; int boot, stripe; };

@@ -74,11 +74,11 @@ void ShootAndGrab(TShot& shot)
         return false;
     });
     if (!ball || !striker || !keeper) return Leave(shot);
-    // The end-on view, close behind the ball.
+    // The end-on view, far enough behind the ball and low enough that the diving keeper shows whole.
     e.camdirection = 0;
     e.TrackPlayer = 0;
-    e.camdist = 700;
-    e.camrot = 20;
+    e.camdist = 1200;
+    e.camrot = 10;
     if (shot.shotAt < 0) {
         e.PlayStatus = 1;
         const float bx = ScaleByPitch(4), bz = float(e.GoalLine1) - ScaleByPitch(18);

@@ -109,6 +109,51 @@ TEST_F(Scene3DTest, PlacesAndTurnsComposeThroughParents)
     EXPECT_NEAR(EntityYaw(walker), -90, 1e-3);
 }
 
+TEST_F(Scene3DTest, AWorldPlaceReadOnceFollowsEveryLaterChangeAboveIt)
+{
+    // Each change comes after the child's world place was read, so a kept matrix must see it.
+    struct TCase {
+        const char* m_Name;
+        void (*m_Change)(const TEntityPtr& top, const TEntityPtr& middle, const TEntityPtr& child);
+        TVec3 m_World;
+    };
+    const TCase cases[] = {
+        {"the child moves", [](const TEntityPtr&, const TEntityPtr&, const TEntityPtr& c) { PositionEntity(c, 2, 0, 0); },
+         {12, 0, 0}},
+        {"the grandparent moves", [](const TEntityPtr& t, const TEntityPtr&, const TEntityPtr&) { PositionEntity(t, 0, 5, 0); },
+         {11, 5, 0}},
+        {"the grandparent turns", [](const TEntityPtr& t, const TEntityPtr&, const TEntityPtr&) { TurnEntity(t, 0, 90, 0); },
+         {0, 0, 11}},
+        {"the parent scales", [](const TEntityPtr&, const TEntityPtr& m, const TEntityPtr&) { ScaleEntity(m, 3, 3, 3); },
+         {13, 0, 0}},
+        {"the child leaves its parent", [](const TEntityPtr&, const TEntityPtr&, const TEntityPtr& c) { EntityParent(c, nullptr, 0); },
+         {1, 0, 0}},
+        {"the child takes another parent",
+         [](const TEntityPtr& t, const TEntityPtr&, const TEntityPtr& c) { EntityParent(c, t, 0); }, {1, 0, 0}},
+    };
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.m_Name);
+        TEntityPtr top = CreatePivot();
+        TEntityPtr middle = CreatePivot(top);
+        PositionEntity(middle, 10, 0, 0);
+        TEntityPtr child = CreatePivot(middle);
+        PositionEntity(child, 1, 0, 0);
+        ASSERT_NEAR(EntityX(child, 1), 11, 1e-4);
+        test.m_Change(top, middle, child);
+        EXPECT_NEAR(EntityX(child, 1), test.m_World.x, 1e-4);
+        EXPECT_NEAR(EntityY(child, 1), test.m_World.y, 1e-4);
+        EXPECT_NEAR(EntityZ(child, 1), test.m_World.z, 1e-4);
+    }
+    // A joint read at one pose follows the next pose and its owner's move.
+    TEntityPtr arm = MakeArm();
+    SetAnimTime(arm, 0);
+    EXPECT_NEAR(ArmTip(arm).z, 0, 1e-4);
+    SetAnimTime(arm, 10);
+    EXPECT_NEAR(ArmTip(arm).z, 1, 1e-3);
+    PositionEntity(arm, 0, 0, 4);
+    EXPECT_NEAR(ArmTip(arm).z, 5, 1e-3);
+}
+
 TEST_F(Scene3DTest, ASphereDrivenIntoAWallIsSlidOutAndListsItsContacts)
 {
     TEntityPtr wall = CreateCube();
@@ -170,6 +215,42 @@ TEST_F(Scene3DTest, ALinePickAnswersTheNearerPickableShownEntity)
     // Too short a line meets nothing.
     EXPECT_EQ(LinePick(0, 0, 0, 0, 0, 3), nullptr);
     EXPECT_EQ(PickedEntity(), nullptr);
+    // Asked of one entity, the line passes whatever stands nearer.
+    ShowEntity(wall);
+    PositionEntity(ball, 0, 0, 5);
+    EXPECT_EQ(LinePickEntity(wall, 0, 0, 0, 0, 0, 100), wall);
+    EXPECT_NEAR(PickedZ(), 9, 1e-3);
+    EXPECT_EQ(LinePickEntity(wall, 0, 0, 0, 0, 0, 8), nullptr);
+    EXPECT_EQ(LinePickEntity(wall, 5, 0, 0, 0, 0, 100), nullptr) << "a line beside the wall";
+    HideEntity(wall);
+    EXPECT_EQ(LinePickEntity(wall, 0, 0, 0, 0, 0, 100), nullptr);
+}
+
+TEST_F(Scene3DTest, ALinePickAcrossALargeMeshFindsTheSameTriangleAsEveryCellWould)
+{
+    // A floor of 40 by 40 squares, enough for the grid, and lines across it at a slant from above.
+    TEntityPtr floor = CreateMesh();
+    const int surface = CreateSurface(floor);
+    for (int z = 0; z <= 40; ++z)
+        for (int x = 0; x <= 40; ++x) AddVertex(floor, surface, float(x), float((x * 7 + z * 3) % 5) * 0.1f, float(z));
+    for (int z = 0; z < 40; ++z)
+        for (int x = 0; x < 40; ++x) {
+            const int v = z * 41 + x;
+            AddTriangle(floor, surface, v, v + 41, v + 1);
+            AddTriangle(floor, surface, v + 1, v + 41, v + 42);
+        }
+    EntityPickMode(floor, 2);
+    for (int n = 0; n < 40; ++n) {
+        SCOPED_TRACE(n);
+        const float x = 1.5f + float(n) * 0.9f, z = 38.0f - float(n) * 0.7f;
+        const float tx = 39.0f - float(n) * 0.8f, tz = 2.0f + float(n) * 0.85f;
+        ASSERT_EQ(LinePick(x, 30, z, tx - x, -31, tz - z), floor);
+        // The point lies on the line where it comes down to the floor's height there.
+        const float t = (30 - PickedY()) / 31;
+        EXPECT_NEAR(PickedX(), x + (tx - x) * t, 1e-3);
+        EXPECT_NEAR(PickedZ(), z + (tz - z) * t, 1e-3);
+        EXPECT_GT(t, 0.9f);
+    }
 }
 
 TEST_F(Scene3DTest, CopiesPlayTheirSequencesOnTheWorldsStepsOnly)

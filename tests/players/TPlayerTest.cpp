@@ -135,6 +135,43 @@ TEST_F(PlayerMatchTest, TheHeadTakesSkinHairAndEyesAndAMissingLayerIsLeftOut)
     EXPECT_FALSE(player->m_KitTex);
 }
 
+TEST_F(PlayerMatchTest, TheSamePicturesAndColoursWearTheSameTextureAndARewrittenKitANewOne)
+{
+    CreatePlayers();
+    const TPlayerPtr player = Player(103);
+    ASSERT_TRUE(player);
+    const std::string kitPath = gUserFolder + "Images/Temp/cachedkit.png";
+    const auto writeKit = [&](uint32_t shirt) {
+        TPixmapPtr kit = CreatePixmap(512, 256);
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 512; ++x) kit->WritePixel(x, y, shirt);
+        ASSERT_TRUE(SavePixmapPNG(*kit, kitPath, 5));
+    };
+    const auto wear = [&](int number) {
+        player->m_KitTex.reset();
+        player->CreatePlayerColours(1, 3, kitPath, "Media/Player/Skin2.png", "Media/Player/Hair1.png", 255, 255, 255,
+                                    number, 0, 0, 0, 0);
+        return player->m_KitTex;
+    };
+    writeKit(0xFFFF0000);
+    const TTexturePtr first = wear(7);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(wear(7), first);
+    EXPECT_NE(wear(8), first) << "another number";
+    // Pixels the skin covers do not tell kits apart; pixels that show do.
+    TPixmapPtr covered = CreatePixmap(512, 256);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 512; ++x) covered->WritePixel(x, y, x < 256 ? 0xFFFF0000 : 0xFF00FF00);
+    ASSERT_TRUE(SavePixmapPNG(*covered, kitPath, 5));
+    EXPECT_EQ(wear(7), first);
+    writeKit(0xFF0000FF);
+    const TTexturePtr blue = wear(7);
+    ASSERT_TRUE(blue);
+    EXPECT_NE(blue, first);
+    EXPECT_GT(Channel(blue->m_Pixmap->ReadPixel(60, 100), 0), 200);
+    EXPECT_LT(Channel(blue->m_Pixmap->ReadPixel(60, 100), 16), 60);
+}
+
 TEST_F(PlayerMatchTest, BodySizesAreClampedIntoTheRangesAndWrittenBack)
 {
     auto person = gMatchEngine->Club1->l_Squad->at(2);
