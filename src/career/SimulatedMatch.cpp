@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "base/MessageBox.h"
 #include "base/MoneyHelpers.h"
 #include "base/ProgramValues.h"
 #include "base/SettingsFiles.h"
@@ -26,6 +27,9 @@
 #include "match/MatchEngine.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "players/TPlayer.h"
+#include "shell/MoneyHelpers.h"
+#include "shell/WindowHome.h"
 
 int cChancelow = 1250;
 int cChancemed = 625;
@@ -59,6 +63,16 @@ int IsAvailableSub(const TPerson& person)
 {
     return person.m_MatchAppearance == 0 && person.m_SelectionNo >= 11 && person.m_SelectionNo <= 15 ? 1 : 0;
 }
+
+namespace {
+
+// A statistic of the running match at the minute of the simulated event; nothing outside the live form.
+void LiveStat(int live, int code, int side, const std::string& name, int minute)
+{
+    if (live && gMatchEngine) gMatchEngine->AddStat(code, side, name, minute);
+}
+
+} // namespace
 
 int GetAssister(int scorerId, TClub& club)
 {
@@ -103,10 +117,12 @@ int DoChance(TPerson& attacker, TPerson* keeper, TFixture& fixture, float rate, 
     if (!keeper) {
         if (!Chance(p10, static_cast<int>(20.0f * rate))) return 0;
         ++attacker.m_MatchShots;
+        LiveStat(live, 2, side, "", minute);
         scored = Chance(p10, 150) != 0;
     } else {
         if (!Chance(p10, static_cast<int>(10.0f * rate))) return 0;
         ++attacker.m_MatchShots;
+        LiveStat(live, 2, side, "", minute);
         if (!Chance(p10, 120)) return 0;
         if (Rand(1, p10) > Rand(1, 15 * keeper->m_MatchRating)) {
             scored = true;
@@ -116,6 +132,7 @@ int DoChance(TPerson& attacker, TPerson* keeper, TFixture& fixture, float rate, 
         } else {
             ++keeper->m_MatchSaves;
             if (Chance(static_cast<int>(keeper->m_AbTacklingF), 150)) ++keeper->m_MatchTackles;
+            LiveStat(live, 3, side == 1 ? 2 : 1, keeper->GetKnownName(), minute);
             if (live && gMatchReport) {
                 const int passes = Rand(1, 6), kick = Rand(1, 3), power = Rand(30, 100), distance = Rand(10, 35);
                 gMatchReport->AddEvent(CEVENT_SAVE, minute, fixture.m_Score1, fixture.m_Score2, keeper->m_Id,
@@ -126,6 +143,8 @@ int DoChance(TPerson& attacker, TPerson* keeper, TFixture& fixture, float rate, 
     if (scored) {
         ++goals;
         ++attacker.m_MatchGoals;
+        LiveStat(live, side == 1 ? 15 : 22, side, "", minute);
+        LiveStat(live, 16, side, attacker.GetKnownName(), minute);
         if (live && gMatchReport) {
             const int mate = GetRandomTeamMateId(attacker.m_Id, club);
             const int passes = Rand(1, 6), kick = Rand(1, 3), power = Rand(30, 100), distance = Rand(5, 25);
@@ -208,8 +227,14 @@ void Injure(TPerson& p)
     p.m_MatchInjured = 1;
 }
 
+// A person sent off in the live form leaves the 3D pitch too.
+void SendOff(TPerson& p, bool live)
+{
+    if (live && p.m_Player) p.m_Player->m_state = CSTATE_SENTOFF;
+}
+
 // Cards; in the live form each reaches the running match's report with an opponent of the other club.
-void Book(TPerson& p, TClub& opponents, const TFixture& fixture, int minute, bool live)
+void Book(TPerson& p, TClub& opponents, const TFixture& fixture, int minute, bool live, int side)
 {
     const int odds = static_cast<int>(static_cast<float>((111 - p.m_AbAggression) / 2) * cYellowCardFreq);
     int kind = 0;
@@ -219,10 +244,14 @@ void Book(TPerson& p, TClub& opponents, const TFixture& fixture, int minute, boo
         if (p.m_MatchYellows == 2) {
             ++p.m_MatchReds;
             kind = CEVENT_SECONDYELLOW;
+            SendOff(p, live);
+            LiveStat(live, 21, side, p.GetKnownName(), minute);
         }
     } else if (Rand(1, 2 * odds) == 1) {
         ++p.m_MatchReds;
         kind = CEVENT_RED;
+        SendOff(p, live);
+        LiveStat(live, 11, side, p.GetKnownName(), minute);
     }
     if (kind != 0 && live && gMatchReport)
         gMatchReport->AddEvent(kind, minute, fixture.m_Score1, fixture.m_Score2, p.m_Id,
@@ -256,14 +285,62 @@ public:
             const float homeDraw = RndF(0, m_Average[0]);
             const float awayDraw = RndF(0, m_Average[1]);
             const int attacking = awayDraw > homeDraw ? 1 : 0;
-            for (int side = 0; side < 2; ++side) PlaySide(side, attacking == side);
+            if (m_Live) LiveRestarts(attacking + 1);
+            for (int side = 0; side < 2 && !m_UserComesOn; ++side) PlaySide(side, attacking == side);
+            if (m_UserComesOn) return UserComesOn();
             if (m_Minute == 90) DecideAtNinety();
         }
         EndOfPlay();
+        if (m_Live && gMatchEngine) {
+            gMatchEngine->matchscore1 = m_Fixture.m_Score1;
+            gMatchEngine->matchscore2 = m_Fixture.m_Score2;
+            gMatchEngine->penscore1 = m_Fixture.m_Pens1;
+            gMatchEngine->penscore2 = m_Fixture.m_Pens2;
+        }
         return m_Minute;
     }
 
 private:
+    // The minute's possession of the attacking side and its stoppages, in the running match's statistics.
+    void LiveRestarts(int attacking)
+    {
+        const int other = attacking == 1 ? 2 : 1;
+        LiveStat(1, 1, attacking, "", m_Minute);
+        if (Rand(1, 6) == 1) LiveStat(1, 4, attacking, "", m_Minute);
+        if (Rand(1, 6) == 1) LiveStat(1, 6, attacking, "", m_Minute);
+        if (Rand(1, 6) == 1) LiveStat(1, 7, other, "", m_Minute);
+        if (Rand(1, 6) == 1) LiveStat(1, 8, other, "", m_Minute);
+    }
+
+    // The user's player has been brought on: his message, the ratings so far, and the minute he comes on.
+    int UserComesOn()
+    {
+        const char* key = nullptr;
+        for (int side = 0; side < 2; ++side) {
+            const TPersonPtr me = m_Clubs[side]->SelectPersonFromSquadById(gMyPersonId);
+            if (!me) continue;
+            switch (FormationOf(*m_Clubs[side]).GetPosFromSelectionNo(me->m_SelectionNo)) {
+            case CFORMPOS_GOALKEEPER: key = "CMESSAGE_YOUREON_KEEPER"; break;
+            case CFORMPOS_DEFENCE: key = "CMESSAGE_YOUREON_DEFENCE"; break;
+            case CFORMPOS_DEFENSIVEMIDFIELD:
+            case CFORMPOS_MIDFIELD:
+            case CFORMPOS_ATTACKINGMIDFIELD: key = "CMESSAGE_YOUREON_MIDFIELD"; break;
+            case CFORMPOS_ATTACK: key = "CMESSAGE_YOUREON_FORWARD"; break;
+            default: break;
+            }
+        }
+        if (key) ShowMessage(key);
+        m_Clubs[0]->UpdateMatchRatingAll(m_Minute, m_Fixture.m_Score1, m_Fixture.m_Score2, 1);
+        m_Clubs[1]->UpdateMatchRatingAll(m_Minute, m_Fixture.m_Score1, m_Fixture.m_Score2, 2);
+        return m_Minute;
+    }
+
+    void Substitute(TPerson& leaving, TClub& club, int side)
+    {
+        const int on = DoSub(leaving, club, m_Minute, m_Live ? 1 : 0, side + 1);
+        if (m_Live && on != 0 && on == gMyPersonId) m_UserComesOn = true;
+    }
+
     void RatePlayers()
     {
         for (int side = 0; side < 2; ++side) {
@@ -312,7 +389,11 @@ private:
 
             const TLineRates rates = LineRates(formation.GetPosFromSelectionNo(p.m_SelectionNo));
             if (rates.tackleOdds > 0 && Chance(5 * rating, rates.tackleOdds)) ++p.m_MatchTackles;
-            if (Chance(10 * rating, rates.passOdds)) ++p.m_MatchPasses;
+            if (Chance(10 * rating, rates.passOdds)) {
+                ++p.m_MatchPasses;
+                LiveStat(m_Live, 14, side + 1, p.GetKnownName(), m_Minute);
+            }
+            if (m_Live && attacking) LiveOffside(formation.GetPosFromSelectionNo(p.m_SelectionNo), side + 1);
             if (attacking && rates.attackRate > 0)
                 DoChance(p, opposingKeeper, m_Fixture, static_cast<float>(rates.attackRate), side + 1, club,
                          m_Live ? 1 : 0, m_Minute);
@@ -320,19 +401,30 @@ private:
             if (p.m_SelectionNo > 0) {
                 if (Rand(1, 5000) == 1) {
                     Injure(p);
-                    DoSub(p, club, m_Minute, 0, side + 1);
+                    LiveStat(m_Live, 13, side + 1, p.GetKnownName(), m_Minute);
+                    Substitute(p, club, side);
+                    if (m_UserComesOn) return;
                 } else {
-                    Book(p, *m_Clubs[1 - side], m_Fixture, m_Minute, m_Live);
+                    Book(p, *m_Clubs[1 - side], m_Fixture, m_Minute, m_Live, side + 1);
                 }
             }
 
             // Only a player still on the pitch can be taken off: not one just injured or sent off.
             if (m_Minute > 60 && p.m_SelectionNo > 0 && p.m_MatchSubbedOn == -1 && IsOnPitch(p)) {
                 if ((rating < 6 && Rand(1, 50) == 1) ||
-                    (club.m_Id == gMyClubId && p.m_Position == m_BenchPosition && Rand(1, 25) == 1))
-                    DoSub(p, club, m_Minute, 0, side + 1);
+                    (club.m_Id == gMyClubId && p.m_Position == m_BenchPosition && Rand(1, 25) == 1)) {
+                    Substitute(p, club, side);
+                    if (m_UserComesOn) return;
+                }
             }
         }
+    }
+
+    // The forwards' offsides in the live form: 1 in 150 from the attacking midfield, 1 in 100 up front.
+    void LiveOffside(int positionCode, int side)
+    {
+        if (positionCode == CFORMPOS_ATTACKINGMIDFIELD && Rand(1, 150) == 1) LiveStat(1, 5, side, "", m_Minute);
+        if (positionCode == CFORMPOS_ATTACK && Rand(1, 100) == 1) LiveStat(1, 5, side, "", m_Minute);
     }
 
     // The first leg's score in its own orientation: first1 for this fixture's away team.
@@ -406,6 +498,7 @@ private:
     int m_LastMinute = 90;
     int m_BenchPosition = 99;
     bool m_FirstLegRead = false;
+    bool m_UserComesOn = false;
     int m_FirstLeg1 = 0, m_FirstLeg2 = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "data/Club.h"
 #include "data/Formation.h"
 #include "data/Person.h"
+#include "match/MatchEngine.h"
 #include "platform/Log.h"
 
 namespace {
@@ -43,7 +44,7 @@ int FitsSideCode(const TPerson& person, int sideCode)
     }
 }
 
-int DoSub(TPerson& leaving, TClub& club, int minute, int /*live*/, int /*side*/)
+int DoSub(TPerson& leaving, TClub& club, int minute, int live, int side)
 {
     // Refused before anything changes, so the player keeps his place number.
     if (club.m_SubsUsed >= kMaxSubstitutions) return 0;
@@ -58,6 +59,7 @@ int DoSub(TPerson& leaving, TClub& club, int minute, int /*live*/, int /*side*/)
     const int place = leaving.m_SelectionNo;
     leaving.m_SelectionNo = 100 + club.m_SubsUsed;
     leaving.m_MatchSubbedOff = minute;
+    if (live && gMatchEngine) gMatchEngine->AddStat(19, side, leaving.GetKnownName(), minute);
 
     if (!club.l_Squad) return 0;
     const auto firstAvailable = [&](auto&& qualifies) -> TPerson* {
@@ -80,5 +82,6 @@ int DoSub(TPerson& leaving, TClub& club, int minute, int /*live*/, int /*side*/)
     on->m_MatchAppearance = 1;
     on->m_SelectionNo = place;
     on->m_MatchRating = 6;
+    if (live && gMatchEngine) gMatchEngine->AddStat(12, side, on->GetKnownName(), minute);
     return on->m_Id;
 }

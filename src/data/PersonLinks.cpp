@@ -62,3 +62,12 @@ int PersonMatchGivesNoGrowth()
 int PersonQuickPassing(const TPerson& person) { return person.m_Player ? person.m_Player->m_iQuickPassing : 0; }
 int PersonFormationPlaceType(const TPerson&) { return 0; }
 int PersonMatchTeam(const TPerson& person) { return person.m_Player ? person.m_Player->m_team : 0; }
+
+void PersonMatchRatingWeights(TRatingWeights& w)
+{
+    if (!gMatchEngine) return;
+    const TMatchEngine& e = *gMatchEngine;
+    w.minute = e.cRatingMinute, w.passes = e.cRatingPasses, w.goals = e.cRatingGoals, w.saves = e.cRatingSaves;
+    w.headers = e.cRatingDefensiveHeaders, w.shots = e.cRatingShots, w.assists = e.cRatingAssists;
+    w.tackles = e.cRatingTackles, w.yellows = e.cRatingYellows, w.reds = e.cRatingReds;
+}

@@ -31,3 +31,11 @@ int PersonQuickPassing(const TPerson& person);
 int PersonFormationPlaceType(const TPerson& person);
 // The match player's team, 1 home or 2 away; 0 without one.
 int PersonMatchTeam(const TPerson& person);
+
+// The weights of a match rating: points per minute played and per event.
+struct TRatingWeights {
+    float minute = -0.25f, passes = 3, goals = 17, saves = 5, headers = 3, shots = 1, assists = 12, tackles = 5,
+          yellows = -8, reds = -22;
+};
+// The running match engine's rating weights into w; w keeps the simulated match's without an engine.
+void PersonMatchRatingWeights(TRatingWeights& w);

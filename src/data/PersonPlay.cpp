@@ -176,9 +176,11 @@ int TPerson::UpdateMatchRating(int minute, int score1, int score2, int)
     if (m_MatchSubbedOn < 0) played = m_MatchSubbedOff >= 0 ? (m_MatchSubbedOff == 0 ? 1 : m_MatchSubbedOff) : minute;
     else played = m_MatchSubbedOff >= 0 ? m_MatchSubbedOff - m_MatchSubbedOn : minute - m_MatchSubbedOn;
 
-    // The weights of a simulated match; the running 3D match reads its own from its settings.
-    float wMinute = -0.25f, wPasses = 3, wGoals = 17, wSaves = 5, wHeaders = 3, wShots = 1, wAssists = 12;
-    float wTackles = 5, wYellows = -8, wReds = -22;
+    // The weights of a simulated match; while a match engine exists, its own from its settings.
+    TRatingWeights w;
+    PersonMatchRatingWeights(w);
+    const float wMinute = w.minute, wPasses = w.passes, wGoals = w.goals, wSaves = w.saves, wHeaders = w.headers;
+    const float wShots = w.shots, wAssists = w.assists, wTackles = w.tackles, wYellows = w.yellows, wReds = w.reds;
     float r = base + static_cast<float>(played) * wMinute;
     if (m_SelectionNo < 1) r += static_cast<float>(m_MatchSaves) * wSaves;
     else r += static_cast<float>(m_MatchPasses) * wPasses + static_cast<float>(m_MatchGoals) * wGoals;

@@ -204,7 +204,7 @@ void TCone::FreeObjectSpecifics()
     twin = nullptr;
 }
 
-void TCone::AddReplayFrame(int) { MatchLeastBody("TCone::AddReplayFrame"); }
+void TCone::AddReplayFrame(int frameCount) { AddObjectReplayFrame(frameCount); }
 
 TDomePtr TDome::Create()
 {
@@ -253,4 +253,4 @@ void TDome::Update()
     }
 }
 
-void TDome::AddReplayFrame(int) { MatchLeastBody("TDome::AddReplayFrame"); }
+void TDome::AddReplayFrame(int frameCount) { AddObjectReplayFrame(frameCount); }

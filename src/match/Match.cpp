@@ -277,14 +277,10 @@ int Start3DMatch(TFixture& fixture, int teamMode, int quickMatch, int challengeT
 int StartMatchScreen(TFixture& fixture, int teamMode, int quickMatch, int challengeType)
 {
     const bool careerMatch = teamMode == 0 && quickMatch == 0 && challengeType == 0;
-    if (!careerMatch) return Start3DMatch(fixture, teamMode, quickMatch, challengeType);
-    if (cMatchIn3D == 1) {
-        Start3DMatch(fixture, teamMode, quickMatch, challengeType);
-        // Until full time exists a career match is left without a result: the simulated match finishes it.
-        if (gRunning == 0 || fixture.m_Result == 1) return 0;
-    }
-    PlaySimulatedCareerMatch(fixture);
-    return 0;
+    // Without the 3D match a career match is the skip at kick-off: the simulated match plays it from minute 0
+    // and full time writes it.
+    if (careerMatch && cMatchIn3D != 1) return PlaySimulatedCareerMatch(fixture);
+    return Start3DMatch(fixture, teamMode, quickMatch, challengeType);
 }
 
 int TacPlayer::Update()

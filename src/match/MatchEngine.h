@@ -278,6 +278,23 @@ public:
     int SpotOnPitch(float x, float z, int margin) const;
     int PauseGame();
 
+    // The referee's own steps: the developer keys, open play's checks, a challenge's countdown, the ends
+    // of the periods, a goal in a skill challenge, and the career match skipped before kick-off.
+    void DebugKeys();
+    void RefereeOpenPlay(TBall& ball);
+    int UpdateChallengeTime();
+    void EndOfHalf(int minute, const char* key);
+    void EndOfNormalTime(int matchType, int fullTime);
+    void EndOfExtraTime(int matchType);
+    int ChallengeGoal(TBall& ball, int goal);
+    int SkipMatchAtKickOff();
+    int SkipRestOfMatch();
+    void EndMatch(int resultType);
+    int ManOfTheMatch();
+    void CareerEffects(int motm);
+    void CheckMatchAchievements();
+    std::vector<int> MatchStatistics() const;
+
     // Drills and skill challenges.
     int SetUpChallenge();
     int DoChallengeScore();
@@ -285,6 +302,12 @@ public:
 };
 // The running match; null outside it.
 extern std::shared_ptr<TMatchEngine> gMatchEngine;
+
+// The referee's clocks: the game time of the last clock tick, the side that took the last shoot-out kick (2
+// at the start, so side 1 kicks first) and the time of the skill-challenge kick that last scored.
+extern int gLastClockTickMs;
+extern int gShootOutTeam;
+extern int gLastCountedKickTime;
 
 // The one 3D camera of the match and the race, made hidden at start-up.
 extern TEntityPtr gCamera;

@@ -7,7 +7,8 @@ class TFixture;
 // challengeType 0) leaves the final score, penalties, result type and m_Result 1 in the fixture. Returns 0.
 int StartMatchScreen(TFixture& fixture, int teamMode, int quickMatch, int challengeType);
 
-// The user's career match played by the simulated match, from the kick-off or finishing it. Returns 0.
+// The career match skipped at kick-off: the sides loaded without the 3D set-up, the simulated match played
+// live from minute 0 and full time writing the result, the report and every person's figures. Returns 0.
 int PlaySimulatedCareerMatch(TFixture& fixture);
 
 // The Play button by matchstatus: 9 on to team selection, 1 the squads loaded and the match screen, 3 play
@@ -17,6 +18,8 @@ int ButtonPlayDuringMatch(TFixture* fixture);
 int UnPauseMatch();
 // Not built yet: each logs once and returns 0.
 int UpdateMatchStateLabel();
+int UpdateScreen_Match(TFixture* fixture);
+int UpdateSubMeOffButton();
 int ShowMatchMenuBar(int hide);
 int RememberInjury(int flag);
 int ButtonCancelMatchChanges(TFixture* fixture);

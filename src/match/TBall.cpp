@@ -519,8 +519,6 @@ void TBall::DoText()
     DrawText(m_sReplayText, GetScreenX() + 15, GetScreenY());
 }
 
-void TBall::AddReplayFrame(int) { MatchLeastBody("TBall::AddReplayFrame"); }
-
 void TBall::FreeObjectSpecifics()
 {
     for (TEntityPtr* sprite : {&bounceMarker, &tenyardzone}) {

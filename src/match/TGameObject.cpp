@@ -85,7 +85,7 @@ void TGameObject::ReplayFrame()
 {
     if (!m_HasReplayLink) return;
     const TReplayFrame& frame = *currReplayLink;
-    RotateEntity(mesh, float(frame.xrot), float(frame.yrot), float(frame.zrot));
+    RotateEntity(mesh, frame.xrot, frame.yrot, frame.zrot);
     PositionEntity(mesh, frame.x, frame.y, frame.z);
     ResetEntity(mesh);
     m_sReplayText = frame.obText;
@@ -159,6 +159,8 @@ void TGameObject::Register(const TGameObjectPtr& object)
 {
     if (!gGameObjects) gGameObjects = std::make_shared<std::list<TGameObjectPtr>>();
     gGameObjects->push_back(object);
+    if (const int kept = ReplayFramesKept(); kept > 0 && object->listReplayFrames)
+        object->listReplayFrames->Reserve(size_t(kept));
 }
 
 void TGameObject::UpdateAll()

@@ -23,8 +23,8 @@ public:
     float radius = 0, mass = 0;
     TEntityPtr mesh, shadow, cursor, meta_entity;
     std::string m_sReplayText;
-    std::shared_ptr<std::list<TReplayFrame>> listReplayFrames = std::make_shared<std::list<TReplayFrame>>();
-    std::list<TReplayFrame>::iterator currReplayLink;
+    std::shared_ptr<TReplayFrameRing> listReplayFrames = std::make_shared<TReplayFrameRing>();
+    TReplayFrameRing::iterator currReplayLink;
     bool m_HasReplayLink = false;
 
     virtual ~TGameObject() = default;
@@ -65,6 +65,18 @@ public:
     static void AppLogObjects();
     static void FreeObjectsAll();
     static void UpdateCursorAlphas(float ballPercent, float playerPercent);
+
+    // ---- replay frames ----
+    // Frames an object keeps while a match runs: cReplayLength over the step, plus the current one; 0 with
+    // no match engine.
+    static int ReplayFramesKept();
+    // The ring's slot of the next frame, with the ring sized first when it is not; the caller fills every
+    // field. Older frames than the replay length are dropped once it is filled (TrimReplayFrames).
+    TReplayFrame& NextReplayFrame();
+    void TrimReplayFrames(int frameCount);
+    // A frame of the mesh's place and turn and of the velocity, with no person or animation: the ball's and
+    // the training objects' frame.
+    void AddObjectReplayFrame(int frameCount);
 };
 
 // Every live game object in creation order; null until the first is made.

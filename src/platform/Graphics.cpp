@@ -36,6 +36,7 @@ int gSwapInterval = -1;
 long long gFlips = 0;
 bool gFrameWait = true;
 bool gFullScreenRefused = false;
+bool gWindowWasActive = false;  // the game window has had the focus since it opened
 std::chrono::steady_clock::time_point gLastFlip;
 int gWindowW = 0, gWindowH = 0;
 
@@ -202,6 +203,7 @@ bool Graphics(int width, int height, bool fullScreen)
     gMaximisedRise = 0;
     gFlips = 0;
     gSwapInterval = -1;
+    gWindowWasActive = false;
     ++gGeneration;
     if (gOpenGL) {
         glewExperimental = GL_TRUE;
@@ -299,7 +301,13 @@ void PostCloseRequest() { gTerminate = 1; }
 int AppSuspended()
 {
     if (!gDevice || !gOpenGL) return 0;
-    return gDevice->isWindowActive() ? 0 : 1;
+    // A window suspends when it loses the focus it had: one that never had it (a display without a window
+    // manager gives none) is not suspended.
+    if (gDevice->isWindowActive()) {
+        gWindowWasActive = true;
+        return 0;
+    }
+    return gWindowWasActive ? 1 : 0;
 }
 
 int AppMaximised()

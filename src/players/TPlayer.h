@@ -149,6 +149,17 @@ public:
     static void CheckCollisions();
     static void CheckEncroachmentAll();
     int CheckEncroachment();
+    // Keep the player's destination at least his radius plus yards from the restart spot, or (the human taker)
+    // within it.
+    int MoveYardsClear(float yards);
+    int TrapYardsClear(float yards);
+    // The receiver is the possible fouler of the victim he touched; 0.
+    int CheckFoulOnOpponent(TPlayer& victim);
+    // Card 1 yellow, 2 red: 2 when it sends him off, 1 for a yellow that does not and when no card is given
+    // (training matches, a side with 3 reds already), 0 for another card.
+    int AddCard(int card);
+    // The injury a fall may bring, at odds of 1 in cInjuryFreq; 0.
+    int DoPossibleInjury();
 
     // ---- roles and human control ----
     static int UpdatePlayerFundamentals();
@@ -267,7 +278,9 @@ public:
     float GetDistanceOfNearestOpponentAhead();
 
     // ---- offside, restart positions and falls ----
-    int CheckAllPlayersInPosition();
+    static int CheckAllPlayersInPosition();
+    // The n-th outfield player of the side from the highest selection number down; the list is sorted so.
+    static TPlayerPtr SelectPenaltyTaker(int side, int n);
     static int SetTunnelPositions(int half);
     int GetTunnelPosition(float& px, float& pz, int half);
     int GetHuddlePosition(float& px, float& pz);
@@ -280,9 +293,12 @@ public:
     int CheckCentrePositions(int attacking);
 
     // ---- statistics, energy and calling ----
-    int CheckShotStat();
     int UpdateEnergy();
     int DoCall();
+    // Counts the kick about to be made as a shot when it is aimed at the goal from near enough; 0.
+    int CheckShotStat();
+    // Clears every player's assisted-pass id (after substitutions); 0.
+    static int ResetQuickIdPassAll();
 
     // ---- saves, dives, repulsion and the dribbling grid ----
     // Save types of KeeperDive: 0 low, 1 high, 2 jump.
@@ -317,10 +333,6 @@ int CheckPersonGameObject(const std::shared_ptr<TPerson>& person, int team);
 // 1 when p lies nearer than radius to the segment a-b.
 int IsPointNearSegment(float ax, float az, float bx, float bz, float px, float pz, float radius);
 float GetPointDistance(float ax, float az, float bx, float bz);
-
-// The answer CheckAllPlayersInPosition gives until the restart positions are checked (0 at start): the
-// headless matches set 1 so that a kick-off is taken.
-void SetAllPlayersInPositionAnswer(int answer);
 
 // Every TPlayer of the game-object list, in list order.
 std::vector<TPlayerPtr> AllPlayers();

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "base/FrameClock.h"
+#include "base/ScreenMessageCall.h"
 #include "base/ProgramValues.h"
 #include "platform/Draw2D.h"
 #include "platform/Log.h"
@@ -114,4 +115,10 @@ void TScreenMessage::Clear()
         entry->message.clear();
     }
     gScreenMessages.clear();
+}
+
+int ShowScreenMessage(const std::string& text, int seconds, int size, int x, int y, int xalign, int shadow,
+                      int direction)
+{
+    return TScreenMessage::Create(text, seconds, size, x, y, xalign, shadow, direction);
 }

@@ -55,11 +55,8 @@ void FilmEachView(TViewShots& shots)
     if (const TBallPtr ball = TBall::SelectActiveBall()) ball->m_iSetPieceTaker = ball->m_iSetPieceBuddy = 0;
     if (shots.view > 4) {
         shots.left = true;
-        TWindowEvent escape;
-        escape.m_Code = KEY_ESCAPE;
-        PostWindowEvent(escape);
-        escape.m_Kind = TWindowEvent::KEYUP;
-        PostWindowEvent(escape);
+        // Escape pauses the match: the test leaves it as the quit button of a quick match does.
+        e.matchstatus = 0;
         return;
     }
     if (shots.viewStart < 0) {

@@ -1,6 +1,6 @@
 // The 3D match in the real window: a career match day played in 3D, grabbed while it runs (pitch, goals,
-// ground and sky by the weather, both squads, the ball on the centre spot), left with Escape and finished
-// by the simulated match; and a quick match started from the test entry. Frames go to PNGs under the build
+// ground and sky by the weather, both squads, the ball on the centre spot), skipped to its
+// simulated end; and a quick match started from the test entry. Frames go to PNGs under the build
 // folder.
 #include <gtest/gtest.h>
 
@@ -118,7 +118,7 @@ void FastMatchClock()
     });
 }
 
-// Grabs the running match's frame once it has run some steps, then leaves with Escape.
+// Grabs the running match's frame once it has run some steps, then leaves.
 void ShootAndLeave(TMatchShot& shot, int steps)
 {
     if (!gMatchEngine || gMatchEngine->matchstatus != 2 || shot.left) return;
@@ -139,8 +139,10 @@ void ShootAndLeave(TMatchShot& shot, int steps)
         });
     } else if (shot.grabbed && e.replayframecount > shot.grabbedAtStep + 4) {
         shot.left = true;
-        Post(TWindowEvent::KEYDOWN, KEY_ESCAPE);
-        Post(TWindowEvent::KEYUP, KEY_ESCAPE);
+        // Escape pauses the match: a career match is skipped to its simulated end, then left as a finished
+        // match is; a quick match is left as its quit button does.
+        if (e.quickmatch == 0) e.FullTime(0);
+        e.matchstatus = 0;
     }
 }
 

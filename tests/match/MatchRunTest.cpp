@@ -1,6 +1,6 @@
 // Whole matches on the null back-end from a small-world career: the set-up of pitch, goals, nets, weather and
-// both squads, the fixed-step loop under a settable clock and the real one, leaving, freeing, a second match,
-// and a career match played in 3D that the simulated match finishes.
+// both squads, the fixed-step loop under a settable clock and the real one, leaving, freeing and a second
+// match.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -9,7 +9,7 @@
 #include <memory>
 #include <set>
 
-#include "../e2e/CareerFixture.h"
+#include "MatchCareerFixture.h"
 #include "TestSupport.h"
 #include "base/FrameClock.h"
 #include "base/KitColours.h"
@@ -44,7 +44,6 @@
 
 namespace {
 
-constexpr int kMyClub = 1003;
 
 // What a pass of the running match showed.
 struct TSeen {
@@ -66,138 +65,8 @@ struct TSeen {
     int homeColour = -1;
 };
 
-class MatchRunTest : public ::testing::Test {
+class MatchRunTest : public TMatchCareerTest {
 protected:
-    static inline std::unique_ptr<TTempFolder> program, user;
-    static inline std::string previousDir, previousUserFolder;
-    static inline sqlite3* snapshot = nullptr;
-    static inline int opponent = 0, league = 0;
-
-    static void SetUpTestSuite()
-    {
-        program = std::make_unique<TTempFolder>();
-        user = std::make_unique<TTempFolder>();
-        previousDir = CurrentDir();
-        previousUserFolder = gUserFolder;
-        const TTempFolder& p = *program;
-        namespace fs = std::filesystem;
-        ASSERT_TRUE(CreateDir(p / "Database"));
-        ASSERT_TRUE(CreateDir(p / "Settings"));
-        for (const char* folder : {"Save", "Tactics", "Images/Temp", "Images/Clubs/Kits", "Images/Nations/Kits"})
-            ASSERT_TRUE(CreateDir(*user / folder));
-        ASSERT_TRUE(CopyFile(KORVANE_SMALL_WORLD, p / "Database/KRV4.db"));
-        for (const char* file : {"Engine.ini", "IntComps.ini"})
-            ASSERT_TRUE(CopyFile(SourcePath(std::string("game/Settings/") + file), p / (std::string("Settings/") + file)));
-        for (const char* folder : {"Media", "Languages", "Skin"})
-            fs::create_directory_symlink(SourcePath(std::string("game/") + folder), p / folder);
-        ASSERT_TRUE(ChangeDir(p.Path()));
-        gUserFolder = user->Path() + "/";
-        LoadLocaleFile(SourcePath("game/Languages/KRV2010.blf"));
-        SetLocaleDefault("en");
-        SetLocale("en");
-        TCurrency::SetUpCurrencies();
-        gCurrencyCode = "GBP";
-        ResetCareerState();
-        CloseGraphics();
-        SetMessageBoxAnswer(0);
-        SeedRnd(2021);
-        ASSERT_EQ(CreateNewSaveDatabase(0), 1);
-        ASSERT_EQ(StartNewCareer(YoungEnglishMidfielder(kMyClub), "MatchRun", {"1"}), 0);
-        RefreshCurrentPersonAndClub();
-        league = GetDbInt("division", "club", kMyClub);
-        sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT id FROM club WHERE division = " + std::to_string(league) +
-                                              " AND id <> " + std::to_string(kMyClub) + " ORDER BY id LIMIT 1");
-        if (gDB.StepQuery(stmt) == CSQL_ROW) opponent = sqlite3_column_int(stmt, 0);
-        gDB.FinalizeQuery(stmt);
-        ASSERT_GT(opponent, 0);
-        ASSERT_EQ(sqlite3_open(":memory:", &snapshot), SQLITE_OK);
-        Copy(gDB.db, snapshot);
-    }
-
-    static void TearDownTestSuite()
-    {
-        sqlite3_close(snapshot);
-        snapshot = nullptr;
-        ResetCareerState();
-        ChangeDir(previousDir);
-        gUserFolder = previousUserFolder;
-        program.reset();
-        user.reset();
-    }
-
-    static void Copy(sqlite3* from, sqlite3* to) { ASSERT_TRUE(CopyDatabase(from, to)); }
-
-    void SetUp() override
-    {
-        Copy(snapshot, gDB.db);
-        gMyClubId = kMyClub;
-        RefreshCurrentPersonAndClub();
-        gClubMatchView = TClubMatchView();
-        SetMessageBoxAnswer(1);
-        SetGraphicsDriver(GRAPHICS_NULL);
-        ASSERT_TRUE(Graphics(800, 600, false));
-        ResetInput();
-        ResetGuiKit();
-        ResetGuiLayouts();
-        InitGuiLayoutModule();
-        SetGuiRes(800, 600, 0);
-        gScreenWidth = 800;
-        gScreenHeight = 600;
-        gDetail = 1;
-        gRunning = 1;
-        gUpdateStepMs = 16;
-        cGameSpeed = 60;
-        // What the start-up makes for every match: the camera, the player cursor and the body template.
-        gCamera = CreateCamera();
-        HideEntity(gCamera);
-        gPlayerCursorSprite = LoadMySprite("Media/Player/Cursor2.png", 2);
-        HideEntity(gPlayerCursorSprite);
-        gPlayerMesh = LoadMyAnimMesh("Media/Player/Player.b3d");
-        HideEntity(gPlayerMesh);
-        SeedRnd(77);
-    }
-
-    void TearDown() override
-    {
-        SetModalPassHook(nullptr);
-        SetMatchClock(nullptr);
-        cMatchIn3D = 0;
-        gMatchEngine.reset();
-        gGameObjects.reset();
-        for (TEntityPtr* entity : {&gCamera, &gPlayerCursorSprite, &gPlayerMesh}) {
-            if (*entity) FreeEntity(*entity);
-            *entity = nullptr;
-        }
-        ClearWorld();
-        // A close request stays with the window: the next test opens its own.
-        CloseGraphics();
-        ResetGuiKit();
-        ResetGuiLayouts();
-        ResetInput();
-        gClubMatchView = TClubMatchView();
-    }
-
-    TFixture Fixture() const
-    {
-        TFixture fixture;
-        fixture.m_HomeTeam = kMyClub;
-        fixture.m_AwayTeam = opponent;
-        fixture.m_CompetitionId = league;
-        fixture.m_MatchType = 1;
-        fixture.m_FixtureDate = gGameDate;
-        return fixture;
-    }
-
-    static void Press(int key)
-    {
-        TWindowEvent event;
-        event.m_Kind = TWindowEvent::KEYDOWN;
-        event.m_Code = key;
-        PostWindowEvent(event);
-        event.m_Kind = TWindowEvent::KEYUP;
-        PostWindowEvent(event);
-    }
-
     // Notes what the running match holds once it has run some steps, then leaves with Escape.
     static void Observe(TSeen& seen, int stepsBeforeLeaving)
     {
@@ -245,7 +114,8 @@ protected:
                     seen.wholeStarters += whole ? 1 : 0;
                 }
             }
-            Press(KEY_ESCAPE);
+            // Escape pauses the match: the test leaves it as the quit button of a quick match does.
+            gMatchEngine->matchstatus = 0;
         }
     }
 };
@@ -451,17 +321,4 @@ TEST_F(MatchRunTest, ClosingTheWindowMidMatchFreesTheEngineAndEndsTheProgram)
     EXPECT_FALSE(gMatchEngine);
     EXPECT_EQ(gRunning, 0);
     EXPECT_TRUE(!gGameObjects || gGameObjects->empty());
-}
-
-TEST_F(MatchRunTest, ACareerMatchPlayedIn3DIsFinishedByTheSimulatedMatch)
-{
-    cMatchIn3D = 1;
-    TSeen seen;
-    SetModalPassHook([&seen] { Observe(seen, 10); });
-    TFixture fixture = Fixture();
-    StartMatchScreen(fixture, 0, 0, 0);
-    EXPECT_TRUE(seen.sawRunning) << "the career match ran in 3D";
-    EXPECT_FALSE(gMatchEngine);
-    EXPECT_EQ(fixture.m_Result, 1) << "the simulated match gave the fixture its result";
-    EXPECT_GE(fixture.m_ResultType, 1);
 }

@@ -130,14 +130,12 @@ protected:
         gPlayerMesh = LoadMyAnimMesh("Media/Player/Player.b3d");
         HideEntity(gPlayerMesh);
         gMyClubId = 0;
-        SetAllPlayersInPositionAnswer(1);
         // The null back-end need not wait out a frame: the test's clock says how long a pass is.
         SetFrameWait(false);
     }
 
     void TearDown() override
     {
-        SetAllPlayersInPositionAnswer(0);
         SetFrameWait(true);
         SetMatchClock(nullptr);
         if (gMatchEngine) gMatchEngine->FreeEngine();

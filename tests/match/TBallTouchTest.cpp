@@ -39,7 +39,6 @@ protected:
     {
         SetLogging(0);
         SetLogFilePath("");
-        SetAllPlayersInPositionAnswer(0);
         PlayerMatchTest::TearDown();
     }
     int Count(const std::string& start) const
@@ -138,6 +137,8 @@ TEST_F(BallTouchTest, AKickerWhoWasOffsideWhenTheBallWasPlayedLeavesTheRestartAs
         fixture.m_MatchType = c.matchType;
         gMatchEngine->fixture = &fixture;
         gMatchEngine->PlayStatus = 5;
+        // Each case is a restart of its own: the free kick the first gives is not the second's to take twice.
+        m_Ball->m_iSetPieceKickedBy = 0;
         Rest(0, 0);
         Place(kicker, 0, -0.5f);
         kicker->m_OffSideWhenKicked = 1;

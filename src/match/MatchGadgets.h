@@ -1,0 +1,15 @@
+// The match screen's gadgets as the rules fill them: each call skips a gadget that no layout holds, so a
+// match runs headless.
+#pragma once
+#include <memory>
+#include <string>
+
+class vex_TGadget;
+
+void ShowMatchGadget(const std::shared_ptr<vex_TGadget>& gadget, bool show);
+// A row [time, text] at the end of the match's event log "matchinfo/tbl_matchinfo".
+void AddMatchInfoRow(const std::string& time, const std::string& text);
+// Adds " " + text to the last row's event text; a log without rows is left as it is.
+void JoinLastMatchInfoRow(const std::string& text);
+// The rows of the event log, for the tests and the report; 0 without the gadget.
+int CountMatchInfoRows();

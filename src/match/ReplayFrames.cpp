@@ -1,0 +1,138 @@
+// The replay frames every game object records in each step of a match: the ring that keeps the last replay
+// length of them, a frame's record in a replay file, and the frames of the ball and the training objects.
+#include <cstdint>
+#include <cstring>
+
+#include "base/FrameClock.h"
+#include "match/MatchEngine.h"
+#include "match/TBall.h"
+#include "match/TGameObject.h"
+#include "match/TReplayFrame.h"
+
+namespace {
+
+void PutInt(std::string& out, int32_t value)
+{
+    const uint32_t bits = uint32_t(value);
+    for (int shift = 0; shift < 32; shift += 8) out.push_back(char((bits >> shift) & 0xFF));
+}
+
+void PutFloat(std::string& out, float value)
+{
+    uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    PutInt(out, int32_t(bits));
+}
+
+} // namespace
+
+void TReplayFrame::Save(std::string& out) const
+{
+    for (const char c : obText) out.push_back(c);
+    out += "\r\n";
+    for (const int value : {obType, obId, ftime, clubid, nationid, selectionno, skincol, haircol, eyecol, height, weight})
+        PutInt(out, value);
+    for (const float value : {x, y, z, xrot, yrot, zrot}) PutFloat(out, value);
+    PutFloat(out, float(vecVelocity.X));
+    PutFloat(out, float(vecVelocity.Y));
+    PutFloat(out, float(vecVelocity.Z));
+    PutInt(out, animsequence);
+    PutFloat(out, animframe);
+}
+
+void TReplayFrameRing::Reserve(size_t capacity, size_t labelLength)
+{
+    std::vector<TReplayFrame> slots(capacity);
+    for (TReplayFrame& slot : slots) slot.obText.reserve(labelLength);
+    const size_t keep = m_Count < capacity ? m_Count : capacity;
+    for (size_t n = 0; n < keep; ++n) slots[n] = (*this)[m_Count - keep + n];
+    m_Slots = std::move(slots);
+    m_Head = 0;
+    m_Count = keep;
+    m_Bounded = capacity > 0;
+}
+
+void TReplayFrameRing::push_back(const TReplayFrame& frame)
+{
+    if (m_Count < m_Slots.size()) {
+        (*this)[m_Count] = frame;
+        ++m_Count;
+        return;
+    }
+    if (m_Bounded) {
+        m_Slots[m_Head] = frame;
+        m_Head = (m_Head + 1) % m_Slots.size();
+        return;
+    }
+    // Unsized: lay the frames out oldest first and grow.
+    if (m_Head != 0) {
+        std::vector<TReplayFrame> slots;
+        slots.reserve(m_Slots.size() * 2);
+        for (size_t n = 0; n < m_Count; ++n) slots.push_back(std::move((*this)[n]));
+        m_Slots = std::move(slots);
+        m_Head = 0;
+    }
+    m_Slots.push_back(frame);
+    ++m_Count;
+}
+
+TReplayFrame& TReplayFrameRing::Emplace()
+{
+    if (!m_Bounded) {
+        push_back(TReplayFrame());
+        return back();
+    }
+    if (m_Count < m_Slots.size()) ++m_Count;
+    else m_Head = (m_Head + 1) % m_Slots.size();
+    return back();
+}
+
+void TReplayFrameRing::pop_front()
+{
+    if (m_Count == 0) return;
+    m_Head = (m_Head + 1) % m_Slots.size();
+    --m_Count;
+}
+
+int TGameObject::ReplayFramesKept()
+{
+    if (!gMatchEngine || gUpdateStepMs <= 0 || gMatchEngine->cReplayLength <= 0) return 0;
+    return gMatchEngine->cReplayLength / gUpdateStepMs + 1;
+}
+
+TReplayFrame& TGameObject::NextReplayFrame()
+{
+    if (!listReplayFrames) listReplayFrames = std::make_shared<TReplayFrameRing>();
+    TReplayFrameRing& ring = *listReplayFrames;
+    if (const int kept = ReplayFramesKept(); kept > 0 && ring.Capacity() != size_t(kept)) ring.Reserve(size_t(kept));
+    return ring.Emplace();
+}
+
+void TGameObject::TrimReplayFrames(int frameCount)
+{
+    if (!gMatchEngine || !listReplayFrames || gUpdateStepMs <= 0) return;
+    const int oldest = frameCount - gMatchEngine->cReplayLength / gUpdateStepMs;
+    while (!listReplayFrames->empty() && listReplayFrames->front().ftime < oldest) listReplayFrames->pop_front();
+}
+
+void TGameObject::AddObjectReplayFrame(int frameCount)
+{
+    TReplayFrame& frame = NextReplayFrame();
+    frame.obText.clear();
+    frame.obType = obType;
+    frame.obId = frame.clubid = frame.nationid = frame.selectionno = 0;
+    frame.skincol = frame.haircol = frame.eyecol = frame.height = frame.weight = 0;
+    frame.ftime = frameCount;
+    frame.x = GetX();
+    frame.y = GetY();
+    frame.z = GetZ();
+    frame.xrot = GetPitch();
+    frame.yrot = GetYaw();
+    frame.zrot = GetRoll();
+    frame.vecVelocity.SetXYZ(vecVelocity.X, vecVelocity.Y, vecVelocity.Z);
+    frame.animsequence = 0;
+    frame.animframe = 0;
+    TrimReplayFrames(frameCount);
+}
+
+void TBall::AddReplayFrame(int frameCount) { AddObjectReplayFrame(frameCount); }

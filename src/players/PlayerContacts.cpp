@@ -1,0 +1,206 @@
+// Bodies on the pitch as discs: overlapping players pushed apart, the sliding tackle judged (no foul, a free
+// kick, a yellow or a red card), the cards themselves and the injury a fall may bring.
+#include <cmath>
+#include <vector>
+
+#include "base/Localisation.h"
+#include "base/ProgramValues.h"
+#include "base/ScreenMessageCall.h"
+#include "base/UserIdentity.h"
+#include "career/MatchReport.h"
+#include "data/FixtureData.h"
+#include "data/Person.h"
+#include "match/Match.h"
+#include "platform/Audio.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "players/PlayerMatch.h"
+#include "players/TPlayer.h"
+
+namespace {
+
+int MatchTypeNow() { return gMatchEngine && gMatchEngine->fixture ? gMatchEngine->fixture->m_MatchType : 0; }
+
+int PersonId(const TPlayer& player) { return player.m_Person ? player.m_Person->m_Id : 0; }
+
+// Whether the player takes part in contacts this step.
+bool InContact(TPlayer& player, const TBall* ball)
+{
+    if (player.m_state == CSTATE_FALLEN || player.m_state == CSTATE_SENTOFF) return false;
+    if (ball && PersonId(player) != 0 && PersonId(player) == ball->m_iSetPieceTaker) return false;
+    return !player.CheckKeeperHoldingBall();
+}
+
+void Shift(TPlayer& player, float dx, float dz)
+{
+    if (player.PlayerCelebrating()) return;
+    PositionEntity(player.mesh, player.GetX() + dx, player.GetY(), player.GetZ() + dz);
+}
+
+void ReportFoul(int kind, const TPlayer& fouler, const TPlayer& victim)
+{
+    const TMatchEngine& e = *gMatchEngine;
+    if (e.matchreport)
+        e.matchreport->AddEvent(kind, e.matchmin, e.matchscore1, e.matchscore2, PersonId(fouler), PersonId(victim), 0,
+                                0, 0, 0);
+}
+
+} // namespace
+
+void TPlayer::CheckCollisions()
+{
+    if (!gMatchEngine || !gGameObjects) return;
+    TMatchEngine& e = *gMatchEngine;
+    if (e.half == 3 && e.PlayStatus != 8) return;
+    if (e.PlayStatus == 9 || e.PlayStatus == 7) return;
+    const TBall* ball = ActiveBall();
+    // Kept from step to step, so that a step allocates nothing once the squads are on.
+    static std::vector<TPlayer*> players;
+    players.clear();
+    for (const TGameObjectPtr& object : *gGameObjects)
+        if (object && object->obType == 2)
+            if (auto* player = dynamic_cast<TPlayer*>(object.get())) players.push_back(player);
+    for (TPlayer* p : players) {
+        if (MatchTypeNow() == 6 && e.PlayStatus != 9) {
+            float x = p->GetX(), z = p->GetZ();
+            const float r = p->radius;
+            if (x - r < e.SideLineL) x = e.SideLineL + r, p->vecVelocity.X = -p->vecVelocity.X;
+            if (x + r > e.SideLineR) x = e.SideLineR - r, p->vecVelocity.X = -p->vecVelocity.X;
+            if (z + r > e.GoalLine1) z = e.GoalLine1 - r, p->vecVelocity.Z = -p->vecVelocity.Z;
+            if (z - r < e.GoalLine2) z = e.GoalLine2 + r, p->vecVelocity.Z = -p->vecVelocity.Z;
+            PositionEntity(p->mesh, x, p->GetY(), z);
+        }
+        if (!InContact(*p, ball)) continue;
+        for (TPlayer* q : players) {
+            if (q == p || (p->m_Person && p->m_Person == q->m_Person) || !InContact(*q, ball)) continue;
+            const float m = p->radius * (p->m_state == CSTATE_SLIDING ? 2.0f : 1.0f) +
+                            q->radius * (q->m_state == CSTATE_SLIDING ? 2.0f : 1.0f);
+            const float dx = q->GetX() - p->GetX(), dz = q->GetZ() - p->GetZ();
+            const float d = std::sqrt(dx * dx + dz * dz);
+            if (d >= m) continue;
+            const float a = std::atan2(dz, dx);
+            const float o = m - d;
+            Shift(*p, -std::cos(a) * o, -std::sin(a) * o);
+            Shift(*q, std::cos(a) * o, std::sin(a) * o);
+            if (p->m_team == q->m_team) continue;
+            if (p->mass > q->mass) {
+                q->vecVelocity.X += p->vecVelocity.X;
+                q->vecVelocity.Z += p->vecVelocity.Z;
+            } else if (p->mass < q->mass) {
+                p->vecVelocity.X += q->vecVelocity.X;
+                p->vecVelocity.Z += q->vecVelocity.Z;
+            }
+            q->CheckFoulOnOpponent(*p);
+            p->CheckFoulOnOpponent(*q);
+        }
+    }
+}
+
+int TPlayer::CheckFoulOnOpponent(TPlayer& victim)
+{
+    if (!gMatchEngine || !m_Person) return 0;
+    TMatchEngine& e = *gMatchEngine;
+    if (e.PlayStatus != 1 || e.challenge_type > 0 || gMatchMillisecs > m_fallcount + 500) return 0;
+    if (m_state != CSTATE_SLIDING) {
+        WriteLog("NoFoul:Not Sliding");
+        return 0;
+    }
+    victim.FallOver(1);
+    TBall* ball = ActiveBall();
+    if (ball && ball->m_iLastSlider == m_Person->m_Id && gMatchMillisecs < ball->m_iLastSlideTime + 1000) {
+        WriteLog("NoFoul:I got the ball!");
+        m_Person->AddAbility(19, 0.5f);
+        return 0;
+    }
+    const float a = GetAngleBetween(float(m_facing), float(victim.m_facing), 1);
+    const float b = GetBearing(GetX(), GetZ(), victim.GetX(), victim.GetZ());
+    if (a > 110 && ball && ball->m_iControlledBy != 0 && ball->m_iControlledBy == PersonId(victim)) {
+        WriteLog("NoFoul:face on");
+        ball->Dribble(*this, 1);
+        return 0;
+    }
+    m_Person->m_MatchFouls += 1;
+    auto freeKick = [&](int card) { e.SetUpFreeKick(int(GetX()), int(GetZ()), 1, m_team, card); };
+    auto yellow = [&] {
+        m_Person->AddAbility(19, 1.0f);
+        const int card = AddCard(1);
+        freeKick(card);
+        ReportFoul(m_Person->m_MatchYellows == 2 ? 10 : 9, *this, victim);
+    };
+    const bool fromBehind = m_DistanceToBall > 7.5f && a < 45 && GetAngleBetween(b, direction, 1) < 45;
+    if (victim.CleanThrough() || (fromBehind && Rand(1, 2) == 1)) {
+        m_Person->AddAbility(19, 2.0f);
+        const int card = AddCard(2);
+        freeKick(card);
+        ReportFoul(8, *this, victim);
+    } else if (m_DistanceToBall > 7.5f || (m_DistanceToBall > 1.0f && a < 45)) {
+        yellow();
+    } else if (m_Person->m_MatchYellows == 0 && m_Person->m_MatchFouls > 3) {
+        yellow();
+    } else {
+        m_Person->AddAbility(19, 1.0f);
+        freeKick(1);
+    }
+    return 0;
+}
+
+int TPlayer::AddCard(int card)
+{
+    if (!gMatchEngine || !m_Person) return 1;
+    TMatchEngine& e = *gMatchEngine;
+    if (MatchTypeNow() >= 6) return 1;
+    if ((m_team == 1 ? e.redcards1 : e.redcards2) >= 3) return 1;
+    if (!ChannelPlaying(e.channelCrowd4)) e.channelCrowd4 = PlaySound(e.soundBoo, e.channelCrowd4);
+    const std::string name = m_Person->GetKnownName();
+    auto message = [](const char* key) {
+        ShowScreenMessage(GetLocaleText(key), 5, 3, gScreenWidth / 2, gScreenHeight - 150, 0, 0, 1);
+    };
+    if (card == 1) {
+        message("Yellow Card");
+        m_Person->m_MatchYellows += 1;
+        m_kickpower = 0;
+        m_kicktype = 0;
+        if (m_Person->m_MatchYellows == 2) {
+            m_Person->m_MatchReds += 1;
+            e.AddStat(21, m_team, name, -1);
+            return 2;
+        }
+        e.AddStat(10, m_team, name, -1);
+        return 1;
+    }
+    if (card == 2) {
+        m_Person->m_MatchReds += 1;
+        message("Red Card");
+        e.AddStat(11, m_team, name, -1);
+        m_kickpower = 0;
+        m_kicktype = 0;
+        return 2;
+    }
+    return 0;
+}
+
+int TPlayer::DoPossibleInjury()
+{
+    if (!gMatchEngine || !m_Person) return 0;
+    TMatchEngine& e = *gMatchEngine;
+    if ((m_team == 1 ? e.injuries1 : e.injuries2) > 2 || MatchTypeNow() >= 6) return 0;
+    int n = int(e.cInjuryFreq);
+    if (m_Person->m_Drugs > 0) n = int(e.cInjuryFreq / 3);
+    if (m_Person->m_EnergyF < 30) n = int(e.cInjuryFreq / 2);
+    if (Rand(n, 1) != 1) return 0;
+    const int g = Rand(1, 100);
+    int type = 1, length = Rand(1, 14);
+    if (g == 100) type = 4, length = Rand(181, 365);
+    else if (g > 90) type = 3, length = Rand(61, 180);
+    else if (g > 50) type = 2, length = Rand(15, 60);
+    if (m_Person->m_Id == gMyPersonId && gMyPersonId != 0 && type > 2) type = 2, length = Rand(15, 60);
+    m_Person->m_InjuryType = type;
+    m_Person->m_InjuryLength = length;
+    m_Person->m_MatchInjured = 1;
+    m_kickpower = 0;
+    m_kicktype = 0;
+    m_Person->m_EnergyF = 1.0f;
+    m_SprintTank = 0;
+    e.AddStat(13, m_team, m_Person->GetKnownName(), -1);
+    return 0;
+}

@@ -1,0 +1,161 @@
+// Encroachment at restarts: the players held back from the ball or its box, their destinations moved clear
+// of the spot, the human taker kept near it, and everybody still on his spot before a penalty against the
+// human keeper.
+#include <cmath>
+
+#include "base/ProgramValues.h"
+#include "base/UserIdentity.h"
+#include "data/Person.h"
+#include "match/MatchEngine.h"
+#include "match/MatchGeometry.h"
+#include "match/TBall.h"
+#include "players/TPlayer.h"
+
+namespace {
+
+constexpr float kOnSpotYards = 0.1f;
+constexpr float kStillSpeed = 0.1f;
+
+bool IsTakerOrBuddy(const TPlayer& player, const TBall& ball)
+{
+    if (!player.m_Person) return false;
+    const int id = player.m_Person->m_Id;
+    return id == ball.m_iSetPieceTaker || id == ball.m_iSetPieceBuddy;
+}
+
+bool IsTaker(const TPlayer& player, const TBall& ball)
+{
+    return player.m_Person && player.m_Person->m_Id == ball.m_iSetPieceTaker;
+}
+
+// On his spot: within a tenth of a yard of his destination and all but still.
+bool OnHisSpot(const TPlayer& player)
+{
+    return GetDistance2D(player.GetX(), player.GetZ(), player.m_desX, player.m_desZ) <= ScaleByPitch(kOnSpotYards) &&
+           player.GetSpeed() < kStillSpeed;
+}
+
+} // namespace
+
+void TPlayer::CheckEncroachmentAll()
+{
+    ForEachPlayer([](TPlayer& player) {
+        player.CheckEncroachment();
+        return false;
+    });
+}
+
+int TPlayer::CheckEncroachment()
+{
+    m_Encroaching = 0;
+    const TBallPtr active = TBall::SelectActiveBall();
+    if (!gMatchEngine || !active) return 0;
+    const TMatchEngine& e = *gMatchEngine;
+    const TBall& ball = *active;
+    const bool ready = ball.m_bSetPieceReady != 0;
+    const bool taker = IsTaker(*this, ball);
+    const auto runUp = [&] {
+        if (!taker || !ready || m_kickpower != 0) return;
+        if (m_DistanceToBall < 2.5f) MoveYardsClear(2.5f);
+        if (m_DistanceToBall > 6.0f) TrapYardsClear(6.0f);
+    };
+    switch (e.PlayStatus) {
+    case 1:
+        if (ball.m_iControlledBy > 0 && (!m_Person || ball.m_iControlledBy != m_Person->m_Id) && !IsKeeper()) {
+            const TPlayerPtr holder = SelectPlayerById(ball.m_iControlledBy);
+            if (holder && holder->CheckKeeperHoldingBall()) {
+                m_Encroaching = 1;
+                ResetQuickKick();
+            }
+        }
+        break;
+    case 2:
+    case 8: break;
+    case 3:
+        if (!taker || !ready) m_Encroaching = 1;
+        runUp();
+        break;
+    case 4:
+        if (!taker) MoveYardsClear(10.0f);
+        runUp();
+        break;
+    case 5:
+        if (!IsTakerOrBuddy(*this, ball)) MoveYardsClear(10.0f);
+        runUp();
+        break;
+    case 7:
+        if (!IsTakerOrBuddy(*this, ball)) MoveYardsClear(10.0f);
+        m_Encroaching = 1;
+        break;
+    case 9: m_Encroaching = 1; break;
+    default: {
+        // A penalty, in a match or a shoot-out: everybody but the taker and the keepers out of the box.
+        if (!taker && !IsKeeper()) {
+            MoveYardsClear(11.0f);
+            const float z = float(int(GetZ()));
+            const float yard = ScaleByPitch(1);
+            if (ball.m_iSetPieceZ < 0) {
+                const float edge = float(e.PenBoxD2) + yard;
+                if (z < edge || m_desZ < edge) {
+                    m_desZ = edge;
+                    m_Encroaching = 1;
+                }
+            } else {
+                const float edge = float(e.PenBoxD1) - yard;
+                if (z > edge || m_desZ > edge) {
+                    m_desZ = edge;
+                    m_Encroaching = 1;
+                }
+            }
+        }
+        runUp();
+        break;
+    }
+    }
+    if (!ready && IsTakerOrBuddy(*this, ball) && !(IsKeeper() && m_controller == 0)) m_Encroaching = 1;
+    // Before a penalty against the human keeper everybody must stand still on his spot.
+    if (e.localPlayer && e.localPlayer->IsKeeper() && (e.PlayStatus == 6 || e.PlayStatus == 10) && !ready &&
+        !OnHisSpot(*this))
+        m_Encroaching = 1;
+    return 0;
+}
+
+int TPlayer::MoveYardsClear(float yards)
+{
+    const TBallPtr active = TBall::SelectActiveBall();
+    if (!gMatchEngine || !active) return 0;
+    const TMatchEngine& e = *gMatchEngine;
+    const TBall& ball = *active;
+    const bool human = m_controller == 0;
+    const float x = float(int(human ? GetX() : m_desX)), z = float(int(human ? GetZ() : m_desZ));
+    const float need = radius + ScaleByPitch(yards);
+    const float spotX = float(ball.m_iSetPieceX), spotZ = float(ball.m_iSetPieceZ);
+    const float d = GetDistance2D(x, z, spotX, spotZ);
+    if (d >= need) return 0;
+    const float a = std::atan2(spotZ - z, spotX - x) * 180.0f / float(M_PI) + 180.0f;
+    const float push = (need - d) * 2;
+    m_desX = x + std::cos(a * float(M_PI) / 180.0f) * push;
+    m_desZ = z + std::sin(a * float(M_PI) / 180.0f) * push;
+    if (!human) return 0;
+    const bool penaltyWaiting = (e.PlayStatus == 6 || e.PlayStatus == 10) && ball.m_bSetPieceReady == 0;
+    if (penaltyWaiting || active->GetSpeed() > 1.0f || m_state == CSTATE_SENTOFF) return 0;
+    if (PlayerOnFeet() && e.PlayStatus != 7) SmoothGroove(m_desX, m_desZ, 0.05f);
+    return 0;
+}
+
+int TPlayer::TrapYardsClear(float yards)
+{
+    const TBallPtr active = TBall::SelectActiveBall();
+    if (m_controller != 0 || !active) return 0;
+    const float x = float(int(GetX())), z = float(int(GetZ()));
+    const float need = radius + ScaleByPitch(yards);
+    const float spotX = float(active->m_iSetPieceX), spotZ = float(active->m_iSetPieceZ);
+    const float d = GetDistance2D(x, z, spotX, spotZ);
+    if (d <= need) return 0;
+    const float a = std::atan2(spotZ - z, spotX - x) * 180.0f / float(M_PI) + 180.0f;
+    const float push = (need - d) * 2;
+    m_desX = x + std::cos(a * float(M_PI) / 180.0f) * push;
+    m_desZ = z + std::sin(a * float(M_PI) / 180.0f) * push;
+    if (PlayerOnFeet()) SmoothGroove(m_desX, m_desZ, 0.1f);
+    return 0;
+}
