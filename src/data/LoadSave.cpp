@@ -401,14 +401,24 @@ int SaveDatabaseFile(const std::string& path)
         // never written): the working database is never held twice in memory. The file is new and written
         // whole in one step, so a journal beside it would keep nothing; the caller syncs the finished file once
         // before it takes the place of the save.
+        // Emptied first: whatever the path held is no database to copy into.
+        bool created = false;
+        WriteExactFile(path, "", 0, created);
         TSQLiter file;
-        const int opened = sqlite3_open_v2(path.c_str(), &file.db,
-                                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+        const int opened = created ? sqlite3_open_v2(path.c_str(), &file.db,
+                                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                                                     nullptr)
+                                   : SQLITE_CANTOPEN;
         file.file = path;
         if (opened == SQLITE_OK) {
-            sqlite3_exec(file.db, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; PRAGMA cache_size = 16;", nullptr, nullptr, nullptr);
+            // A small page cache: the pages go straight on to the file.
+            sqlite3_exec(file.db, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; PRAGMA cache_size = 16;",
+                         nullptr, nullptr, nullptr);
             written = CopyWholeDatabase(gDB, file, gDB);
             file.Close();
+        } else if (!created) {
+            gLastCopyResult = SQLITE_CANTOPEN;
+            gLastCopyErrno = errno;
         } else {
             gLastCopyResult = opened;
             gLastCopyErrno = file.db ? sqlite3_system_errno(file.db) : errno;
