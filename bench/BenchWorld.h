@@ -12,7 +12,7 @@
 #include "platform/Log.h"
 
 // Copies the world into gDB opened in memory, with logging off, its person table split unless split is false
-// (or KORVANE_BENCH_WHOLE_PERSON=1). False when the file is missing or unreadable.
+// (or KORVANE_BENCH_WHOLE_PERSON=1), whole then. False when the file is missing or unreadable.
 inline bool CopyWorldIntoMemory(const std::string& world, bool split = true)
 {
     if (!FileExists(world)) return false;
@@ -29,10 +29,11 @@ inline bool CopyWorldIntoMemory(const std::string& world, bool split = true)
         sqlite3_backup_finish(backup);
     }
     sqlite3_close(source);
-    // Split as a career's working database holds it; KORVANE_BENCH_WHOLE_PERSON=1 keeps the wide table.
+    // Split as a career's working database holds it; KORVANE_BENCH_WHOLE_PERSON=1 gives the wide table of an
+    // older save, compacted as a file of that form is.
     const char* whole = std::getenv("KORVANE_BENCH_WHOLE_PERSON");
-    if (split && !(whole && std::string(whole) == "1")) persontables::SplitPersonTable(gDB);
-    return true;
+    if (split && !(whole && std::string(whole) == "1")) return persontables::SplitPersonTable(gDB);
+    return persontables::JoinPersonTables(gDB) && gDB.Query("VACUUM;") == 0;
 }
 
 // The first English club of the world in gDB; 0 without one.

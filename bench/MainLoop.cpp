@@ -1,5 +1,6 @@
 // Frames per second of the idle main loop: the real start-up, then passes of the loop on the start screen and
-// on the home screen (the menu bar and four panels of the skin) in an 800 by 600 window.
+// on the home screen (the menu bar and four panels of the skin) in an 800 by 600 window, and the cores each
+// keeps busy with the frame wait on.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -28,12 +29,13 @@ void IdleMainLoop(benchmark::State& state)
     SetFrameWait(true);
 }
 
-// The cores the idle start screen keeps busy as a player sees it (every thread of the process, the frame
-// wait on), over KORVANE_IDLE_SECONDS seconds (0.5 unless set).
-void IdleStartScreenCpu(benchmark::State& state)
+// The cores an idle screen keeps busy as a player sees it (every thread of the process, the frame wait on),
+// over KORVANE_IDLE_SECONDS seconds (0.5 unless set).
+void IdleScreenCpu(benchmark::State& state, const char* screen)
 {
     const char* seconds = std::getenv("KORVANE_IDLE_SECONDS");
     const double length = seconds && *seconds ? std::atof(seconds) : 0.5;
+    SetGuiScreen(screen, 0);
     double cores = 0, fps = 0;
     for (auto _ : state) {
         const double cpuBefore = BenchCpuSeconds();
@@ -47,9 +49,13 @@ void IdleStartScreenCpu(benchmark::State& state)
         cores = (BenchCpuSeconds() - cpuBefore) / wall;
         fps = double(passes) / wall;
     }
+    SetGuiScreen("startscreen", 0);
     state.counters["cores"] = cores;
     state.counters["fps"] = fps;
 }
+
+void IdleStartScreenCpu(benchmark::State& state) { IdleScreenCpu(state, "startscreen"); }
+void IdleHomeScreenCpu(benchmark::State& state) { IdleScreenCpu(state, "homescreen"); }
 
 void IdleHomeScreen(benchmark::State& state)
 {
@@ -85,6 +91,10 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("IdleMainLoop800x600", IdleMainLoop)->UseRealTime()->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("IdleHomeScreen800x600", IdleHomeScreen)->UseRealTime()->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("IdleStartScreenCpu800x600", IdleStartScreenCpu)
+        ->Iterations(1)
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("IdleHomeScreenCpu800x600", IdleHomeScreenCpu)
         ->Iterations(1)
         ->UseRealTime()
         ->Unit(benchmark::kMillisecond);

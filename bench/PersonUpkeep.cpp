@@ -165,7 +165,7 @@ bool BuildFullWorld(TWorld world = TWorld::Full)
     if (!FileExists(kFullWorld)) return false;
     gWorld = world;
     SeedRnd(2008);
-    // Split as a career's working database holds it; KORVANE_BENCH_WHOLE_PERSON=1 keeps the wide table.
+    // Split as a career's working database holds it; KORVANE_BENCH_WHOLE_PERSON=1 gives the wide table.
     CopyWorldIntoMemory(kFullWorld);
     gGameDate.Set_DateSerial(gStartYear, gStartMonth, gStartDay);
     SetDifficulty(3);
@@ -255,7 +255,7 @@ void BM_FullWorldDailyPersonUpkeepByCycleDay(benchmark::State& state)
 BENCHMARK(BM_FullWorldDailyPersonUpkeepByCycleDay)->Arg(0)->Arg(1)->Arg(8)->Arg(18)->Unit(benchmark::kMillisecond)
     ->Iterations(BenchIterations(10));
 
-// The yardstick of the daily upkeep: one UPDATE of every row of the master's wide person table, held whole.
+// The yardstick of the daily upkeep: one UPDATE of every row of the world's person table, held whole.
 void BM_FullWorldWidePersonTableUpdate(benchmark::State& state)
 {
     if (!FileExists(kFullWorld)) {
@@ -314,7 +314,7 @@ void BM_FullWorldGenerateWholeSquad(benchmark::State& state)
 }
 BENCHMARK(BM_FullWorldGenerateWholeSquad)->Unit(benchmark::kMillisecond);
 
-// The split of the master's whole person table, as a new career or the load of an older save makes it.
+// The split of a whole person table, as the load of an older save or the world generator makes it.
 void BM_FullWorldPersonTableSplit(benchmark::State& state)
 {
     if (!FileExists(kFullWorld)) {

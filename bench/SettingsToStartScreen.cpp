@@ -1,6 +1,7 @@
 // The settings window's OK to the first frame of the start screen: the rest of the start-up with the whole
 // skin loaded (fonts, images, sounds, the wiring of every screen), then one pass of the main loop. In a real
-// window when there is a display, else on the null back-end.
+// window when there is a display, else on the null back-end; and, in a real window, the cores the settings
+// window keeps busy while it waits.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchClock.h"
 #include "BenchUser.h"
 #include "base/MessageBox.h"
 #include "gui/GuiManager.h"
@@ -52,6 +54,50 @@ void OkToStartScreen(benchmark::State& state)
     }
 }
 
+// The cores the settings window keeps busy while the player looks at it (every thread of the process), over
+// KORVANE_IDLE_SECONDS seconds (0.5 unless set), then OK.
+void SettingsWindowCpu(benchmark::State& state)
+{
+    const char* seconds = std::getenv("KORVANE_IDLE_SECONDS");
+    const double length = seconds && *seconds ? std::atof(seconds) : 0.5;
+    for (auto _ : state) {
+        ResetInput();
+        ResetGuiKit();
+        ResetGuiLayouts();
+        ClearGadgetHandles();
+        // The clock starts at the window's second frame, once its skin is loaded.
+        int pass = 0;
+        long long frames = 0;
+        double cpuStart = 0, cores = 0, fps = 0;
+        TClock::time_point start;
+        SetModalPassHook([&] {
+            if (++pass < 2) return;
+            if (pass == 2) {
+                cpuStart = BenchCpuSeconds();
+                start = TClock::now();
+                return;
+            }
+            ++frames;
+            const double wall = std::chrono::duration<double>(TClock::now() - start).count();
+            if (wall < length || cores > 0) return;
+            cores = (BenchCpuSeconds() - cpuStart) / wall;
+            fps = double(frames) / wall;
+            TWindowEvent enter;
+            enter.m_Code = KEY_ENTER;
+            PostWindowEvent(enter);
+        });
+        const bool started = StartUp();
+        SetModalPassHook(nullptr);
+        if (!started) {
+            state.SkipWithError("the start-up ended early");
+            break;
+        }
+        ShutDown();
+        state.counters["cores"] = cores;
+        state.counters["fps"] = fps;
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -64,6 +110,11 @@ int main(int argc, char** argv)
                                  OkToStartScreen)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
+    if (display && *display)
+        benchmark::RegisterBenchmark("SettingsWindowCpu/OpenGL", SettingsWindowCpu)
+            ->Iterations(1)
+            ->UseRealTime()
+            ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -196,28 +196,6 @@ const char* FailureKeyFor(int sqliteResult, int error)
     return "CMESSAGE_SAVEFAILED";
 }
 
-void Put4Bytes(unsigned char* at, unsigned value)
-{
-    at[0] = static_cast<unsigned char>(value >> 24);
-    at[1] = static_cast<unsigned char>(value >> 16);
-    at[2] = static_cast<unsigned char>(value >> 8);
-    at[3] = static_cast<unsigned char>(value);
-}
-
-// The header a page copy into a new file gives it: change counter 1 and valid for it, schema cookie 1, the
-// page count, the library's version number.
-void StampNewFileHeader(unsigned char* image, sqlite3_int64 size)
-{
-    const unsigned stored = unsigned(image[16] << 8 | image[17]);
-    const unsigned pageSize = stored == 1 ? 65536u : stored;
-    if (pageSize == 0) return;
-    Put4Bytes(image + 24, 1);
-    Put4Bytes(image + 28, static_cast<unsigned>(size / pageSize));
-    Put4Bytes(image + 40, 1);
-    Put4Bytes(image + 92, 1);
-    Put4Bytes(image + 96, static_cast<unsigned>(sqlite3_libversion_number()));
-}
-
 // Copies the whole main database of source into destination. True when every page was copied. A failed
 // copy prints the error text of the working (in-memory) side on standard output.
 bool CopyWholeDatabase(TSQLiter& source, TSQLiter& destination, const TSQLiter& working)
@@ -446,23 +424,32 @@ int SaveDatabaseFile(const std::string& path)
         // The copy cannot start while a batch is open.
         gLastCopyResult = SQLITE_BUSY;
     } else {
-        // The whole database image in one buffer, written with one call.
-        sqlite3_int64 size = 0;
-        unsigned char* image = sqlite3_serialize(gDB.db, "main", &size, 0);
-        if (!image || size < 100) {
-            gLastCopyResult = SQLITE_NOMEM;
+        // Page by page into the new file, opened on the path exactly as given (the file of another spelling is
+        // never written): the working database is never held twice in memory. The file is new and written
+        // whole in one step, so a journal beside it would keep nothing; the caller syncs the finished file once
+        // before it takes the place of the save.
+        // Emptied first: whatever the path held is no database to copy into.
+        bool created = false;
+        WriteExactFile(path, "", 0, created);
+        TSQLiter file;
+        const int opened = created ? sqlite3_open_v2(path.c_str(), &file.db,
+                                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                                                     nullptr)
+                                   : SQLITE_CANTOPEN;
+        file.file = path;
+        if (opened == SQLITE_OK) {
+            // A small page cache: the pages go straight on to the file.
+            sqlite3_exec(file.db, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; PRAGMA cache_size = 16;",
+                         nullptr, nullptr, nullptr);
+            written = CopyWholeDatabase(gDB, file, gDB);
+            file.Close();
+        } else if (!created) {
+            gLastCopyResult = SQLITE_CANTOPEN;
+            gLastCopyErrno = errno;
         } else {
-            StampNewFileHeader(image, size);
-            bool created = false;
-            written = WriteExactFile(path, image, static_cast<size_t>(size), created);
-            if (!written) {
-                gLastCopyErrno = errno;
-                gLastCopyResult = !created                   ? SQLITE_CANTOPEN
-                                  : gLastCopyErrno == ENOSPC ? SQLITE_FULL
-                                                             : SQLITE_IOERR;
-            }
+            gLastCopyResult = opened;
+            gLastCopyErrno = file.db ? sqlite3_system_errno(file.db) : errno;
         }
-        sqlite3_free(image);
     }
     if (!written) std::cout << gDB.LastError() << std::endl;
     return written ? 1 : 0;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "data/PersonTableForms.h"
+
 class TSQLiter;
 
 namespace persontables {
@@ -12,6 +14,9 @@ namespace persontables {
 // Turns a wide person table of the connection into the two tables, the view and its triggers; a database
 // already split, or without a person table, is left as it is. True when the database ends in the split form.
 bool SplitPersonTable(TSQLiter& connection);
+// The split form back into one whole table, as an older save holds it; a whole table is left as it is.
+// True when the database ends in the whole form.
+bool JoinPersonTables(TSQLiter& connection);
 
 // True when the working database holds the split form.
 bool IsSplit();
@@ -26,8 +31,5 @@ const char* CoreTable();
 std::vector<std::string> DeleteStatements(const std::string& where);
 // An UPDATE of columns of the narrow table only, for the persons the condition finds.
 std::string UpdateSkill(const std::string& set, const std::string& where);
-
-// True when the column is one of the narrow table's.
-bool IsSkillColumn(const std::string& column);
 
 } // namespace persontables

@@ -233,6 +233,11 @@ TEST_F(LoadSaveTest, ASaveIsThePageCopyOfTheWorkingDatabaseByteForByte)
     const std::string saved = Bytes(Save("Exact.db"));
     ASSERT_GT(saved.size(), 100u);
     EXPECT_TRUE(saved == Bytes(copyPath));
+    // Written over a file that holds something else, the same bytes.
+    const std::string junkPath = user / "Junk.db";
+    ASSERT_TRUE(WriteFileBytes(junkPath, std::string(saved.size() + 5000, 'j')));
+    ASSERT_EQ(SaveDatabaseFile(junkPath), 1);
+    EXPECT_TRUE(saved == Bytes(junkPath));
 
     const std::string persons = Value("SELECT count(*) || ':' || total(id) || ':' || total(club) FROM person");
     gGameDate.Set_DateSerial(2012, 1, 1);

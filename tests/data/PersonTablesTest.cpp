@@ -80,6 +80,24 @@ TEST_F(PersonTablesTest, AWholeTableSplitsKeepingEveryRowValueAndIndex)
     EXPECT_EQ(Dump(), whole);
 }
 
+TEST_F(PersonTablesTest, ASplitTableJoinsIntoTheWholeOneAgain)
+{
+    const std::string whole = Dump();
+    ASSERT_TRUE(persontables::JoinPersonTables(gDB));  // whole already: nothing changes
+    EXPECT_EQ(Schema("person"), "table person");
+    ASSERT_TRUE(persontables::SplitPersonTable(gDB));
+    ASSERT_TRUE(persontables::JoinPersonTables(gDB));
+    EXPECT_FALSE(persontables::IsSplit());
+    EXPECT_EQ(Schema("person"), "table person");
+    EXPECT_EQ(Schema("personcore"), "");
+    EXPECT_EQ(Dump(), whole);
+    EXPECT_EQ(Schema("person_club"), "index person");
+    EXPECT_EQ(Schema("person_flamboyance"), "index person");
+    // And split again as at first.
+    ASSERT_TRUE(persontables::SplitPersonTable(gDB));
+    EXPECT_EQ(Dump(), whole);
+}
+
 TEST_F(PersonTablesTest, WritesThroughTheViewReachBothTables)
 {
     ASSERT_TRUE(persontables::SplitPersonTable(gDB));

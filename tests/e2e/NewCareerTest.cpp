@@ -265,9 +265,11 @@ TEST_F(NewCareerTest, ANewCareerIsCreatedSavedTwiceAndLoadedBack)
 TEST_F(NewCareerTest, ASaveWithTheWholePersonTableLoadsSplitAndPlaysOn)
 {
     ASSERT_EQ(CreateNewSaveDatabase(0), 1);
-    // The working database holds the person table split; the master keeps it whole.
+    // The master holds the person table split as the working database does, with no free pages.
     EXPECT_EQ(Value("SELECT type FROM sqlite_master WHERE name = 'person'"), "view");
-    EXPECT_EQ(FileValue(program / "Database/KRV4.db", "SELECT type FROM sqlite_master WHERE name = 'person'"), "table");
+    EXPECT_EQ(FileValue(program / "Database/KRV4.db", "SELECT type FROM sqlite_master WHERE name = 'person'"), "view");
+    EXPECT_EQ(FileValue(program / "Database/KRV4.db", "PRAGMA freelist_count"), "0");
+    EXPECT_EQ(Value("PRAGMA freelist_count"), "0");
     ASSERT_EQ(CreateNewPlayerInDatabase(ScottishForward()), 0);
     CreatePersonTables();
     CreatePersonDataAll();
@@ -278,18 +280,11 @@ TEST_F(NewCareerTest, ASaveWithTheWholePersonTableLoadsSplitAndPlaysOn)
                              "total(id * club) || ' ' || total(length(lastname) * id) FROM person";
     const std::string saved = Value(rows);
 
-    // The save as an older game wrote it: the person table whole, in the master's layout.
+    // The save as an older game wrote it: the person table whole.
     {
         TSQLiter file;
         ASSERT_EQ(file.Open(Save("Tarrant.db"), 0), 0);
-        const std::string layout = FileValue(program / "Database/KRV4.db",
-                                             "SELECT sql FROM sqlite_master WHERE name = 'person'");
-        for (const std::string& sql : {std::string("CREATE TABLE persontmp AS SELECT * FROM person ORDER BY id"),
-                                       std::string("DROP VIEW person"), std::string("DROP TABLE personcore"),
-                                       std::string("DROP TABLE personskill"), layout,
-                                       std::string("INSERT INTO person SELECT * FROM persontmp"),
-                                       std::string("DROP TABLE persontmp")})
-            ASSERT_EQ(file.Query(sql), 0) << sql;
+        ASSERT_TRUE(persontables::JoinPersonTables(file));
         file.Close();
     }
     EXPECT_EQ(FileValue(Save("Tarrant.db"), "SELECT type FROM sqlite_master WHERE name = 'person'"), "table");

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <functional>
 
+#include "data/PersonTableForms.h"
+
 namespace {
 
 struct TColumn {
@@ -270,8 +272,15 @@ bool WriteWorldDatabase(const TWorld& world, const std::string& path, std::strin
         sqlite3_close(db);
         return false;
     }
-    const bool ok = Exec(db, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF;", error) &&
-                    Exec(db, "BEGIN;", error) && WriteTables(db, world, error) && Exec(db, "COMMIT;", error);
+    bool ok = Exec(db, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF;", error) &&
+              Exec(db, "BEGIN;", error) && WriteTables(db, world, error) && Exec(db, "COMMIT;", error);
+    // The person table in the form a career's working database holds, so that a new career only copies the
+    // master; compacted, so that the whole table's pages leave no free list.
+    if (ok) {
+        const persontables::TFormChange split = persontables::SplitPersonTable(db);
+        if (!split.ok) error = "the person table could not be split: " + split.problem;
+        ok = split.ok && Exec(db, "VACUUM;", error);
+    }
     sqlite3_close(db);
     if (!ok) std::remove(path.c_str());
     return ok;
