@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -32,16 +33,19 @@ void WholeMatch(benchmark::State& state)
     if (gDB.StepQuery(stmt) == CSQL_ROW) fixture.m_HomeTeam = sqlite3_column_int(stmt, 0);
     if (gDB.StepQuery(stmt) == CSQL_ROW) fixture.m_AwayTeam = sqlite3_column_int(stmt, 0);
     gDB.FinalizeQuery(stmt);
-    for (auto _ : state) figures = PlayWholeMatch(fixture, seed++, true, false, maxSteps);
+    double cpuSeconds = 0;
+    for (auto _ : state) {
+        const std::clock_t start = std::clock();
+        figures = PlayWholeMatch(fixture, seed++, true, false, maxSteps);
+        cpuSeconds = double(std::clock() - start) / CLOCKS_PER_SEC;
+    }
     std::vector<float> steps = figures.stepMicros;
     std::sort(steps.begin(), steps.end());
-    double total = 0;
-    for (float us : steps) total += us;
     state.counters["steps"] = double(steps.size());
     state.counters["median_step_us"] = steps.empty() ? 0 : steps[steps.size() / 2];
     state.counters["slowest_step_us"] = steps.empty() ? 0 : steps.back();
     // Match time: the game time the steps cover.
-    state.counters["match_s_per_cpu_s"] = total > 0 ? double(steps.size()) * gUpdateStepMs * 1000 / total : 0;
+    state.counters["match_s_per_cpu_s"] = cpuSeconds > 0 ? double(steps.size()) * gUpdateStepMs / 1000 / cpuSeconds : 0;
     state.counters["full_time"] = figures.finished ? 1 : 0;
 }
 

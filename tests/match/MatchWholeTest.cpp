@@ -165,12 +165,29 @@ TEST_F(MatchWholeTest, ACupTieLevelAtNinetyMinutesIsPlayedThroughExtraTimeAndASh
             if (e.half != 0)
                 std::printf("Cup tie stopped at minute %d of half %d, play status %d, match status %d, penalties %d-%d\n",
                             e.matchmin, e.half, e.PlayStatus, e.matchstatus, e.penscore1, e.penscore2);
+            if (const TBallPtr ball = TBall::SelectActiveBall()) {
+                const TPlayerPtr taker = TPlayer::SelectPlayerById(ball->m_iSetPieceTaker);
+                std::printf("ball %.0f %.0f spot %d %d speed %.2f delay %.0f taker %d controller %d state %d kick %d/%.0f\n",
+                            ball->GetX(), ball->GetZ(), ball->m_iSetPieceX, ball->m_iSetPieceZ, ball->GetSpeed(),
+                            float(ball->m_iSetPieceDelay), ball->m_iSetPieceTaker, taker ? taker->m_controller : -1,
+                            taker ? taker->m_state : -1, taker ? taker->m_kicktype : -1, taker ? taker->m_kickpower : -1.0f);
+                ForEachPlayer([](TPlayer& p) {
+                    if (p.IsKeeper() || p.m_controller != 2)
+                        std::printf("player %d team %d keeper %d controller %d state %d at %.0f %.0f to %.0f %.0f\n",
+                                    p.m_Person ? p.m_Person->m_Id : 0, p.m_team, int(p.IsKeeper()), p.m_controller,
+                                    p.m_state, p.GetX(), p.GetZ(), p.m_desX, p.m_desZ);
+                    return false;
+                });
+            }
             e.matchstatus = 0;
             return;
         }
         if (e.matchstatus != 2) return;
         if (!started && e.PlayStatus == 1) {
             started = true;
+            // The computer kicks for the user too, his penalty in the shoot-out among them.
+            e.manualkicks = 0;
+            e.manualmovement = 0;
             e.half = 2;
             e.matchmin = 88;
         }
