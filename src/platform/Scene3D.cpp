@@ -585,6 +585,8 @@ TEntityPtr NewMeshEntity(TEntity::TKind kind, const TMeshDataPtr& mesh, const TE
     return entity;
 }
 
+const TMat4& CachedWorld(const TEntity& entity);
+
 TMat4 LocalMatrix(const TEntity& entity)
 {
     return Compose(entity.m_Position, Rotation(entity.m_Pitch, entity.m_Yaw, entity.m_Roll), entity.m_Scale);
@@ -625,7 +627,7 @@ TMat4 Unscaled(const TMat4& matrix)
     return r;
 }
 
-TVec3 WorldPosition(const TEntity& entity) { return WorldMatrix(entity).Translation(); }
+TVec3 WorldPosition(const TEntity& entity) { return CachedWorld(entity).Translation(); }
 
 // Sets the entity's local place so that it lands at the world point.
 void PlaceAtWorld(TEntity& entity, const TVec3& world)
