@@ -2423,7 +2423,7 @@ TEntityPtr LinePick(float x, float y, float z, float dx, float dy, float dz, flo
     float length = d.Length();
     if (length <= 0) return nullptr;
     TVec3 direction = d * (1 / length);
-    TLinePick pick{origin, d, direction, length};
+    TLinePick pick{origin, d, direction, length, nullptr, TVec3()};
     for (TEntity* entity : SceneEntities()) pick.Try(*entity);
     return pick.Answer();
 }
@@ -2434,7 +2434,7 @@ TEntityPtr LinePickEntity(const TEntityPtr& entity, float x, float y, float z, f
     TVec3 origin(x, y, z), d(dx, dy, dz);
     float length = d.Length();
     if (!entity || length <= 0) return nullptr;
-    TLinePick pick{origin, d, d * (1 / length), length};
+    TLinePick pick{origin, d, d * (1 / length), length, nullptr, TVec3()};
     pick.Try(*entity);
     return pick.Answer();
 }

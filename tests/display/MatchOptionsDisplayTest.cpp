@@ -300,8 +300,11 @@ TEST(MatchOptionsDisplay, EveryChoiceIsStoredAtOnceComesBackAfterALoadAndF2Cycle
 
     // Play saved the career: what the screen chose comes back from the file.
     std::map<std::string, int> expected = StoredRow();
-    for (const char* column : kColumns)
-        if (std::string(column) != "camposition") EXPECT_EQ(expected[column], shown[column]) << column;
+    for (const char* column : kColumns) {
+        if (std::string(column) != "camposition") {
+            EXPECT_EQ(expected[column], shown[column]) << column;
+        }
+    }
     // A career saved mid-match holds substitutes' match-time numbers; the load gives them squad numbers.
     const auto squadNumbers = [] {
         std::multiset<int> numbers;

@@ -239,10 +239,18 @@ TEST_F(MatchDrillsTest, EachChallengeIsSetUpTimedAndScoredByItsOwnRule)
         EXPECT_EQ(domes, c.domes);
         EXPECT_EQ(targetShown, c.target);
         EXPECT_EQ(fedToUser, c.fed);
-        if (c.fed) EXPECT_EQ(ballsAtStart, 2) << "the feeder's ball replaces the first";
-        if (c.challenge == 1) EXPECT_EQ(playStatus, 5);
-        if (c.challenge == 2) EXPECT_TRUE(playStatus == 4 || playStatus == 5);
-        if (c.challenge >= 7 && c.challenge <= 10) EXPECT_FLOAT_EQ(ballX, -70 * 14.0f) << "the ball aside, 70 yards out";
+        if (c.fed) {
+            EXPECT_EQ(ballsAtStart, 2) << "the feeder's ball replaces the first";
+        }
+        if (c.challenge == 1) {
+            EXPECT_EQ(playStatus, 5);
+        }
+        if (c.challenge == 2) {
+            EXPECT_TRUE(playStatus == 4 || playStatus == 5);
+        }
+        if (c.challenge >= 7 && c.challenge <= 10) {
+            EXPECT_FLOAT_EQ(ballX, -70 * 14.0f) << "the ball aside, 70 yards out";
+        }
         EXPECT_EQ(scored, c.points);
         EXPECT_EQ(shown, "Points: " + std::to_string(c.points) + "   New High Score!");
         EXPECT_EQ(GetDbInt("highscore", "challengescores", c.challenge), c.points);
