@@ -13,3 +13,13 @@ void AddMatchInfoRow(const std::string& time, const std::string& text);
 void JoinLastMatchInfoRow(const std::string& text);
 // The rows of the event log, for the tests and the report; 0 without the gadget.
 int CountMatchInfoRows();
+
+// The replay screen's camera sliders: the whole parts of the direction, of (distance - 1100) / 400 and of the
+// elevation / 10.
+void SetReplayCameraSliders(float direction, float distance, float elevation);
+// The replay screen's save button: enabled at alpha 1, spent at alpha 0.5.
+void EnableReplaySave(bool enabled);
+bool ReplaySaveEnabled();
+// The replay screen's four help lines.
+void SetReplayHelpLabels(const std::string& line1, const std::string& line2, const std::string& line3,
+                         const std::string& line4);
