@@ -42,9 +42,11 @@ const bool gDriverPinned = [] {
 constexpr int kMyClub = 1003;
 constexpr int kSettleSteps = 30;   // steps the players and camera take to settle before the shot
 constexpr int kGiveUpSteps = 200;  // steps after the shot without a dive
+constexpr int kShots = 5;          // the kick's error may put a shot wide: it is taken again, this many times at most
 
 struct TShot {
     int shotAt = -1, grabbedAt = -1;
+    int shots = 0, settleFrom = 0;
     bool left = false;
     float ballHeight = 0, ballZ = 0;
     int keeperState = 0;
@@ -86,7 +88,7 @@ void ShootAndGrab(TShot& shot)
         PositionEntity(striker->mesh, bx, 0, bz - ScaleByPitch(0.5f));
         // The keeper a yard off his line, facing out.
         PositionEntity(keeper->mesh, 0, 0, float(e.GoalLine1) - ScaleByPitch(1));
-        if (e.replayframecount < kSettleSteps) return;
+        if (e.replayframecount < shot.settleFrom + kSettleSteps) return;
         // Three yards inside the far post, as the kick error and the curl may carry it on: a heading is minus the
         // bearing.
         const float targetX = float(e.GoalPostL) + ScaleByPitch(3);
@@ -95,6 +97,7 @@ void ShootAndGrab(TShot& shot)
         striker->m_kickpower = 55;
         ball->Kick(*striker, 1, 0);
         shot.shotAt = e.replayframecount;
+        ++shot.shots;
         return;
     }
     const bool flying = ball->GetY() > ball->radius + 2 && ball->GetZ() < float(e.GoalLine1);
@@ -110,9 +113,13 @@ void ShootAndGrab(TShot& shot)
         GrabPixmapAtFlip(0, 0, 800, 600, [path](const TPixmapPtr& pixmap) {
             if (pixmap) SavePixmapPNG(*pixmap, path, 5);
         });
-    } else if ((shot.grabbedAt >= 0 && e.replayframecount > shot.grabbedAt + 5) ||
-               e.replayframecount > shot.shotAt + kGiveUpSteps) {
+    } else if (shot.grabbedAt >= 0 && e.replayframecount > shot.grabbedAt + 5) {
         Leave(shot);
+    } else if (shot.grabbedAt < 0 && (e.PlayStatus != 1 || e.replayframecount > shot.shotAt + kGiveUpSteps)) {
+        // Wide, or held without a dive: the ball goes back to the edge of the box for another shot.
+        if (shot.shots >= kShots) return Leave(shot);
+        shot.shotAt = -1;
+        shot.settleFrom = e.replayframecount;
     }
 }
 
