@@ -38,10 +38,10 @@ std::string Digest(const TMatchEngine& e)
     return out;
 }
 
-// Plays the seeded match to the step, drawing a frame every drawEvery steps; the digest there.
+// Plays the seeded match (a seed and sides whose play goes on, restarts taken, past the step) to the step, drawing a frame every drawEvery steps; the digest there.
 std::string PlayTo(TFixture fixture, int drawEvery, bool extraDrawing)
 {
-    SeedRnd(4242);
+    SeedRnd(2);
     int64_t now = MilliSecs() + 100000;
     SetMatchClock([&now] { return now; });
     std::string digest;
@@ -85,8 +85,8 @@ std::string PlayTo(TFixture fixture, int drawEvery, bool extraDrawing)
 TEST_F(MatchDrawingTest, ASeededMatchDrawnEveryStepReachesTheSameStateAsOneBarelyDrawn)
 {
     TFixture fixture = Fixture();
-    fixture.m_HomeTeam = 1001;
-    fixture.m_AwayTeam = 1005;
+    fixture.m_HomeTeam = 1002;
+    fixture.m_AwayTeam = 1004;
     const std::string drawn = PlayTo(fixture, 1, true);
     Copy(snapshot, gDB.db);
     const std::string barely = PlayTo(fixture, 1000, false);
