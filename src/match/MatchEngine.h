@@ -314,8 +314,6 @@ extern int gLastCountedKickTime;
 // per enabling of the save button, with an on-screen message naming it; 1 when a file was written.
 int StartReplayViewer();
 int SaveInstantReplay();
-// The blinking "Replay" caption shows now (one second on, one second off).
-bool ReplayCaptionShown();
 
 // The one 3D camera of the match and the race, made hidden at start-up.
 extern TEntityPtr gCamera;

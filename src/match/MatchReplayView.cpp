@@ -127,8 +127,6 @@ int SaveInstantReplay()
     return 1;
 }
 
-bool ReplayCaptionShown() { return gCaptionShown; }
-
 int TMatchEngine::DoReplay()
 {
     TLine::ClearAll();

@@ -77,7 +77,8 @@ struct TDot {
     std::array<int, 3> colour{}, other{};
 };
 
-// The portrait radar's dots of every player on it but the user's own (drawn as a star), as the overlay maps them.
+// The portrait radar's dots of the players on it that stand clear of every other marker (the user's star,
+// another player's dot, the ball's) and of the radar's lines, as the overlay maps them.
 std::vector<TDot> ExpectedDots(const TMatchEngine& e)
 {
     const bool large = e.radarsize == 2;
@@ -88,16 +89,38 @@ std::vector<TDot> ExpectedDots(const TMatchEngine& e)
     GetKitColourRGB(0, colours[0][0], colours[0][1], colours[0][2]);
     GetKitColourRGB(e.m_Colour1, colours[1][0], colours[1][1], colours[1][2]);
     GetKitColourRGB(e.m_Colour2, colours[2][0], colours[2][1], colours[2][2]);
-    std::vector<TDot> dots;
+    struct TMarker {
+        int x = 0, y = 0, team = 0;
+        bool star = false;
+    };
+    std::vector<TMarker> markers;
     for (const TGameObjectPtr& object : *gGameObjects) {
         const auto player = std::dynamic_pointer_cast<TPlayer>(object);
-        if (!player || player->m_controller == 0 || player->m_team < 1 || player->m_team > 2) continue;
-        if (player->GetX() < float(e.SideLineL) - ScaleByPitch(10)) continue;
+        if (player && player->GetX() < float(e.SideLineL) - ScaleByPitch(10)) continue;
+        if (!player && !std::dynamic_pointer_cast<TBall>(object)) continue;
+        TMarker marker;
+        marker.x = centreX + int(object->GetX() / sx);
+        marker.y = centreY + int(-object->GetZ() / sz);
+        marker.team = player ? player->m_team : 0;
+        marker.star = player && player->m_controller == 0;
+        markers.push_back(marker);
+    }
+    std::vector<TDot> dots;
+    for (const TMarker& marker : markers) {
+        if (marker.star || marker.team < 1 || marker.team > 2) continue;
+        bool clear = std::abs(marker.y - centreY) > 3 && marker.x > 14 && marker.x < 10 + w - 4 &&
+                     marker.y > top + 4 && marker.y < top + h - 4;
+        for (const TMarker& other : markers) {
+            if (&other == &marker) continue;
+            const int reach = other.star ? 12 : 6;
+            if (std::abs(other.x - marker.x) < reach && std::abs(other.y - marker.y) < reach) clear = false;
+        }
+        if (!clear) continue;
         TDot dot;
-        dot.x = centreX + int(player->GetX() / sx) - 1;
-        dot.y = centreY + int(-player->GetZ() / sz) - 1;
-        dot.colour = colours[player->m_team];
-        dot.other = colours[3 - player->m_team];
+        dot.x = marker.x - 1;
+        dot.y = marker.y - 1;
+        dot.colour = colours[marker.team];
+        dot.other = colours[3 - marker.team];
         dots.push_back(dot);
     }
     return dots;
@@ -267,13 +290,13 @@ TEST(MatchOverlayDisplay, TheOverlayShowsTheCardRadarAndPowerBarAndTheReplayPlay
         for (int c = 0; c < 3; ++c)
             EXPECT_NEAR(after[size_t(c)], (before[size_t(c)] - 10) / 0.95 * 0.5 + 100, 12) << x << "," << y;
     }
-    // The radars: every dot of a team in its team's colour, small and large.
+    // The radars: every dot clear of the others in its team's colour, small and large.
     ASSERT_NE(w.colour1, w.colour2);
-    ASSERT_GE(w.smallDots.size(), 18u);
-    ASSERT_TRUE(w.small->pixmap);
-    EXPECT_GE(DotsInTeamColour(w.small->pixmap, w.smallDots) * 10, int(w.smallDots.size()) * 7);
-    ASSERT_TRUE(w.large->pixmap);
-    EXPECT_GE(DotsInTeamColour(w.large->pixmap, w.largeDots) * 10, int(w.largeDots.size()) * 8);
+    ASSERT_TRUE(w.small->pixmap && w.large->pixmap);
+    ASSERT_GE(w.smallDots.size(), 4u);
+    ASSERT_GE(w.largeDots.size(), 8u);
+    EXPECT_GE(DotsInTeamColour(w.small->pixmap, w.smallDots) * 10, int(w.smallDots.size()) * 9);
+    EXPECT_GE(DotsInTeamColour(w.large->pixmap, w.largeDots) * 10, int(w.largeDots.size()) * 9);
     // The large radar's green tint: inside it the green rises over the same scene without it.
     const std::array<int, 3> radar = Pixel(w.large->pixmap, 100, 440), bare = Pixel(w.small->pixmap, 100, 440);
     EXPECT_GT(radar[1], bare[1]);
