@@ -2,6 +2,8 @@
 // the match loop (the steps its time holds, the objects placed, the 3D view, the weather and the overlay).
 // With the game's 1/60 s frame wait on: Play to the first running frame of the session's first match and of
 // its second, and the running match's cost a frame (the game thread's time and the cores kept busy).
+// The full overlay (large radar, scoreboard, the names of the players nearest the ball) beside the least one
+// (no radar, no names: the scoreboard and clock, which are always drawn).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -10,6 +12,7 @@
 
 #include "BenchMatch.h"
 #include "BenchSize.h"
+#include "match/MatchEngine.h"
 #include "platform/Graphics.h"
 #include "platform/Scene3D.h"
 
@@ -74,9 +77,13 @@ void RunningFrameCapped(benchmark::State& state)
     SetFrameWait(false);
 }
 
+// range(0): 1 the full overlay, 0 the least.
 void Frame(benchmark::State& state)
 {
     gBench->StartMatch();
+    const bool overlay = state.range(0) == 1;
+    gMatchEngine->radarsize = overlay ? 2 : 0;
+    gMatchEngine->playernames = overlay ? 3 : 0;
     for (auto _ : state) MatchLoopPass(gBench->m_Fixture);
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["players"] = gBench->Players();
@@ -116,7 +123,12 @@ int main(int argc, char** argv)
         ->Iterations(1)
         ->UseRealTime()
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("MatchFrame800x600", Frame)->UseRealTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("MatchFrame800x600", Frame)
+        ->ArgName("overlay")
+        ->Arg(0)
+        ->Arg(1)
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

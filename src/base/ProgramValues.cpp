@@ -26,6 +26,7 @@ TImagePtr gColourPickImage;
 TPixmapPtr gColourPickPixmap;
 std::array<TImagePtr, 5> gTableIcons;
 TImagePtr gCompShineImage;
+TImagePtr gTacStarImage;
 
 std::vector<std::string> gFormationLabels;
 std::string gOnlineHelpUrl;

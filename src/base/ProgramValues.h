@@ -58,6 +58,8 @@ extern TPixmapPtr gColourPickPixmap;
 enum { TABLEICON_INJURED, TABLEICON_RED, TABLEICON_YELLOW, TABLEICON_INTERNATIONAL, TABLEICON_STAR };
 extern std::array<TImagePtr, 5> gTableIcons;
 extern TImagePtr gCompShineImage;
+// The marker of the user's player on the match radar.
+extern TImagePtr gTacStarImage;
 
 // Localised line labels of the formations: "F", "AM", "M", "DM", "D", "sla_Left", "sla_Center",
 // "sla_Right", in this order; and the online help's address ("URL_OnlineHelp").

@@ -311,6 +311,12 @@ extern int gLastClockTickMs;
 extern int gShootOutTeam;
 extern int gLastCountedKickTime;
 
+// The instant replay's screen. StartReplayViewer shows "matchreplayscreen" with its help lines, starts a fresh
+// replay camera and enters the replay (matchstatus 7); returns 0. SaveInstantReplay writes the replay file once
+// per enabling of the save button, with an on-screen message naming it; 1 when a file was written.
+int StartReplayViewer();
+int SaveInstantReplay();
+
 // The one 3D camera of the match and the race, made hidden at start-up.
 extern TEntityPtr gCamera;
 

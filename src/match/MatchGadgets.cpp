@@ -1,8 +1,10 @@
 // The match screen's gadgets as the rules fill them, each skipped when no layout holds it.
 #include "match/MatchGadgets.h"
 
+#include "gui/Button.h"
 #include "gui/Gadget.h"
 #include "gui/Label.h"
+#include "gui/Slider.h"
 #include "gui/Table.h"
 #include "shell/GadgetHandles.h"
 
@@ -34,4 +36,34 @@ void ShowChallengeResult(const std::string& tip, const std::string& points)
 {
     if (gh_trainingchallenge_lbl_tip) gh_trainingchallenge_lbl_tip->SetText(tip);
     if (gh_trainingchallenge_lbl_challenge) gh_trainingchallenge_lbl_challenge->SetText(points);
+}
+
+void SetReplayCameraSliders(float direction, float distance, float elevation)
+{
+    if (gh_matchreplaycampanel_sld_replaycamdirection)
+        gh_matchreplaycampanel_sld_replaycamdirection->SetValue(int(direction));
+    if (gh_matchreplaycampanel_sld_replaycamheight)
+        gh_matchreplaycampanel_sld_replaycamheight->SetValue(int((distance - 1100) / 400));
+    if (gh_matchreplaycampanel_sld_replaycamangle)
+        gh_matchreplaycampanel_sld_replaycamangle->SetValue(int(elevation / 10));
+}
+
+void EnableReplaySave(bool enabled)
+{
+    if (gh_matchreplaycampanel_btn_savereplay) gh_matchreplaycampanel_btn_savereplay->SetAlpha(enabled ? 1.0f : 0.5f);
+}
+
+// Without the button (no layout) a replay can always be saved.
+bool ReplaySaveEnabled()
+{
+    return !gh_matchreplaycampanel_btn_savereplay || gh_matchreplaycampanel_btn_savereplay->gAlpha >= 1.0f;
+}
+
+void SetReplayHelpLabels(const std::string& line1, const std::string& line2, const std::string& line3,
+                         const std::string& line4)
+{
+    if (gh_matchreplaycampanel_lbl_controls1) gh_matchreplaycampanel_lbl_controls1->SetText(line1);
+    if (gh_matchreplaycampanel_lbl_controls2) gh_matchreplaycampanel_lbl_controls2->SetText(line2);
+    if (gh_matchreplaycampanel_lbl_controls3) gh_matchreplaycampanel_lbl_controls3->SetText(line3);
+    if (gh_matchreplaycampanel_lbl_controls4) gh_matchreplaycampanel_lbl_controls4->SetText(line4);
 }

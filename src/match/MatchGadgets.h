@@ -15,3 +15,13 @@ void JoinLastMatchInfoRow(const std::string& text);
 int CountMatchInfoRows();
 // The end of a skill challenge on "trainingchallenge": the skill gained as the tip, the points as its text.
 void ShowChallengeResult(const std::string& tip, const std::string& points);
+
+// The replay screen's camera sliders: the whole parts of the direction, of (distance - 1100) / 400 and of the
+// elevation / 10.
+void SetReplayCameraSliders(float direction, float distance, float elevation);
+// The replay screen's save button: enabled at alpha 1, spent at alpha 0.5.
+void EnableReplaySave(bool enabled);
+bool ReplaySaveEnabled();
+// The replay screen's four help lines.
+void SetReplayHelpLabels(const std::string& line1, const std::string& line2, const std::string& line3,
+                         const std::string& line4);

@@ -70,9 +70,7 @@ int ButtonPlayDuringMatch(TFixture* fixture)
             engine.matchstatus = 0;
         break;
     case 7:
-        // No replay screen yet: the replay is left at once.
-        LeastBody("SetUpScreen_Replay");
-        engine.matchstatus = 3;
+        StartReplayViewer();
         break;
     default:
         break;
@@ -134,12 +132,12 @@ int ButtonReplayMatch()
 
 int ButtonExitReplay()
 {
-    return LeastBody("ButtonExitReplay");
+    return gMatchEngine ? gMatchEngine->ExitReplay() : 0;
 }
 
 int ButtonMatchSaveReplay()
 {
-    return LeastBody("ButtonMatchSaveReplay");
+    return SaveInstantReplay();
 }
 
 int ButtonSubMeOff()

@@ -194,9 +194,9 @@ int TWeather::CreateSnow(int count, const TEntityPtr& camera)
         TSnowFlake flake;
         flake.flake_entity = gFlakeTemplate ? CopyEntity(gFlakeTemplate, camera) : nullptr;
         if (flake.flake_entity) ShowEntity(flake.flake_entity);
-        flake.x = RndF(-weather_x, weather_x);
-        flake.y = RndF(-weather_y, weather_y);
-        flake.z = RndF(0, weather_z);
+        flake.x = float(DrawRandom().Rnd(-weather_x, weather_x));
+        flake.y = float(DrawRandom().Rnd(-weather_y, weather_y));
+        flake.z = float(DrawRandom().Rnd(0, weather_z));
         if (flake.flake_entity) PositionEntity(flake.flake_entity, flake.x, flake.y, flake.z);
         l_Flakes->push_back(flake);
     }
@@ -213,8 +213,8 @@ int TWeather::DoSnow(const TEntityPtr& camera)
     const float dZ = (gSnowCameraZ - cameraZ) * 0.1f;
     if (l_Flakes) {
         for (TSnowFlake& flake : *l_Flakes) {
-            flake.vx = std::clamp(flake.vx + RndF(-0.01f, 0.01f), -0.051f, 0.051f);
-            flake.vz = std::clamp(flake.vz + RndF(-0.01f, 0.01f), -0.051f, 0.051f);
+            flake.vx = std::clamp(flake.vx + float(DrawRandom().Rnd(-0.01, 0.01)), -0.051f, 0.051f);
+            flake.vz = std::clamp(flake.vz + float(DrawRandom().Rnd(-0.01, 0.01)), -0.051f, 0.051f);
             const TEntityPtr& e = flake.flake_entity;
             if (!e) continue;
             if (EntityX(e) < -weather_x)

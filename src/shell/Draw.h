@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "base/DrawState.h"
 #include "platform/Draw2D.h"
 
 // The colour scheme: panels, pop-ups, text and the globe's tint, six hex digits RRGGBB each.
@@ -21,10 +22,6 @@ void RenderFrame(int flip);
 void DrawBackground(int blend);
 // Draws the 3D world (or the globe's backdrop) by the running match's or race's status.
 void DrawMatchState();
-// Scale 1 by 1, then colour, alpha, blend mode and game font (1 to 3).
-void SetDrawState(int red, int green, int blue, float alpha, int blend, int font);
-// Game font 1, 2 or 3 (9, 16 and 24 points); any other index leaves the font as it is.
-void SetFontByIndex(int index);
 // Recolours the interface; a text colour equal to the panel or pop-up colour turns black (white on black).
 void ApplyGuiColours(std::string panel, std::string popup, std::string text, float alpha,
                      const std::string& highlight);
@@ -49,8 +46,6 @@ std::string ColourUnderPicker(int x, int y);
 void SetButtonTips();
 // 1 when two kit colours (palette indexes) are too alike to tell apart.
 int KitColoursClash(int a, int b);
-// A rectangle's outline in the colour and alpha given; (x + width, y + height) is the far corner.
-void DrawRectOutline(int x, int y, int width, int height, int red, int green, int blue, float alpha);
 
 // "MEMORY: " and the bytes the program has in use, "," every three digits from the right (up to four).
 std::string GetMemoryText();

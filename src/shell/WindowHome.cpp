@@ -102,6 +102,7 @@ void LoadStartUpAssets(TStartUpAssets stage)
         for (size_t icon = 0; icon < 5; ++icon)
             gTableIcons[icon] = loadImage(std::string("Skin/Graphics/Buttons/") + icons[icon]);
         gCompShineImage = loadImage("Media/Club/CompShine.png");
+        gTacStarImage = loadImage("Media/Tactics/TacStar.png");
         return;
     }
 
