@@ -72,11 +72,18 @@ TRandom& HorseRandom()
     return generator;
 }
 
+TRandom& DrawRandom()
+{
+    static TRandom generator(0x4452415752414E44ull);
+    return generator;
+}
+
 void SeedRnd(uint64_t seed)
 {
     GameRandom().Seed(seed);
     SqlRandom().Seed(seed ^ 0x53514C52414E4430ull);
     HorseRandom().Seed(seed ^ 0x484F525345533130ull);
+    DrawRandom().Seed(seed ^ 0x4452415752414E44ull);
 }
 int Rand(int a, int b) { return GameRandom().Rand(a, b); }
 double Rnd(double a, double b) { return GameRandom().Rnd(a, b); }

@@ -25,7 +25,10 @@ TRandom& SqlRandom();
 // The generator of the horses' upkeep between races (the table's making, the sale list, the daily
 // upkeep), seeded with the game's so that a seeded career repeats it without its own sequence moving.
 TRandom& HorseRandom();
-// Seeds the game's generator, the database's and the horses'.
+// The generator of drawing and of the screens (a replay camera's start, weather particles): a frame drawn or
+// a screen opened never moves the game's sequence, so a seeded match runs the same headless and in a window.
+TRandom& DrawRandom();
+// Seeds the game's generator, the database's, the horses' and the drawing's.
 void SeedRnd(uint64_t seed);
 int Rand(int a, int b);
 // Rand(1, b) with an implicit lower bound of 1.

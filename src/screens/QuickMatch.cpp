@@ -347,8 +347,9 @@ int SetUpQuickMatchPanel()
         }
     }
     const int count = int(sides[0].nationIds.size());
+    // The opening pick is the screen's own: it never moves a seeded match's sequence.
     for (auto& side : sides)
-        if (count > 0) SelectComboItem(*side.nation, Rand(1, count) - 1);
+        if (count > 0) SelectComboItem(*side.nation, DrawRandom().Rand(1, count) - 1);
     for (auto& side : sides) UpdateQuickDivisionCmb(side);
     ReadQuickTeamsFile();
     UpdateQuickMatchTypeLabels();
