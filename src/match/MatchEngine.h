@@ -200,6 +200,10 @@ public:
     int SetUpStadium();
     int SetUpFans();
     int LoadSquads();
+    // A stored replay's players and ball from its frames, each player on the side his ids name.
+    int LoadReplaySquads();
+    // The stadium, crowd, colours and report once the squads stand.
+    void FinishSquads(int matchType);
     int SetUpClub(int team, int id, int level);
     int SetTeamRadarColours();
     int SetUpLocalPlayer();

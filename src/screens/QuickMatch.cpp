@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "base/Localisation.h"
 #include "base/LoadingBar.h"
+#include "base/Localisation.h"
 #include "base/MessageBox.h"
+#include "base/ProgramValues.h"
 #include "base/SettingsFiles.h"
 #include "base/UserIdentity.h"
 #include "data/Club.h"
@@ -33,17 +34,28 @@
 #include "gui/GuiEvent.h"
 #include "gui/GuiManager.h"
 #include "gui/Table.h"
+#include "match/Match.h"
+#include "match/MatchEngine.h"
 #include "match/MatchScreen.h"
+#include "match/ReplayFile.h"
+#include "match/TGameObject.h"
 #include "platform/Files.h"
+#include "platform/Graphics.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/Notify.h"
 #include "platform/Random.h"
 #include "platform/Stream.h"
 #include "players/TJoyDevice.h"
 #include "screens/Startgame.h"
+#include "shell/Draw.h"
 #include "shell/EventDispatch.h"
 #include "shell/GadgetHandles.h"
 #include "shell/HomeScreen.h"
+#include "shell/KRVGlobe.h"
 #include "shell/ScreenMessage.h"
+#include "shell/ScreenSwitching.h"
+#include "shell/WindowHome.h"
 
 namespace {
 
@@ -481,9 +493,100 @@ int ButtonDeleteReplay()
     return 0;
 }
 
-// Playing a stored replay waits for the replay reader; the button only logs.
+namespace {
+
+// One pass of the replay viewer: the frames step on at the recorded pace, the camera orbits the ball and
+// Escape leaves. False when the window was closed.
+bool ReplayViewerPass(TFixture& fixture)
+{
+    gFrameElapsedMs = int(MatchClockMs() - gStartMillis) - gLastFrameMs;
+    UpdateGameTime();
+    ProcessGUIEvents(&fixture);
+    TMatchEngine* engine = gMatchEngine.get();
+    if (engine && engine->matchstatus == 7 && KeyHit(KEY_ESCAPE)) {
+        FlushKeys();
+        engine->ExitReplay();
+        engine->matchstatus = 0;
+    }
+    if (engine && engine->matchstatus == 7 && TGameObject::ReplayStepAll(1.0f) == 1) {
+        engine->UpdateReplayCamera();
+        TGameObject::DrawAll();
+        RenderFrame(0);
+        engine->RenderReplay();
+        TGameObject::DoTextAll();
+        Flip(1);
+    }
+    PollSystem();
+    RunModalPassHook();
+    CheckWindowMaximised();
+    return !AppTerminate();
+}
+
+void SetSaveReplayAlpha(float alpha)
+{
+    if (gh_matchreplaycampanel_btn_savereplay) gh_matchreplaycampanel_btn_savereplay->SetAlpha(alpha);
+}
+
+void BackToStartScreen()
+{
+    gMyPerson.reset();
+    gMyClub.reset();
+    SetGuiScreen("startscreen", 1);
+    SetUpScreen_StartGame();
+    SetSaveReplayAlpha(1.0f);
+}
+
+} // namespace
+
 int ButtonLoadReplay()
 {
-    WriteLog("ButtonLoadReplay: not available yet");
+    WriteLog("ButtonLoadReplay");
+    TScreenMessage::Clear();
+    const auto& table = gh_replayspanel_tbl_replays;
+    const int row = table ? table->SelectedItem() : -1;
+    if (row < 0 || row >= int(ListedReplays().size())) return 0;
+    const std::string file = ListedReplays()[size_t(row)];
+    if (!OpenQuickMatchDatabase(false)) return 0;
+    TContinent::SelectContinentsAll();
+    TNation::SelectNationsAll();
+    SetSaveReplayAlpha(0.5f);
+    UpdateLoadingScreen(100, "Please Wait");
+
+    // A file that cannot be opened has had its message from the reader; one its checks refuse gets it here.
+    const bool present = FileType(ReplayFolder() + file) == FILETYPE_FILE;
+    const std::shared_ptr<TReplay> replay = TReplay::LoadReplayFile(file);
+    if (!replay) {
+        if (present) Notify("Could not load:" + file);
+        BackToStartScreen();
+        gDB.Close();
+        return 0;
+    }
+    TFixture fixture;
+    gMatchEngine = std::make_shared<TMatchEngine>();
+    if (gGlobe) gGlobe->ShowGlobeEntities(0);
+    gMatchEngine->SetUpEngine(&fixture, 1, 0, replay, 0);
+    SetGuiScreen("matchreplayscreen");
+    // The opening view is the screen's own draw: it never moves the game's sequence.
+    gMatchEngine->replaycamdist = float(DrawRandom().Rand(1500, 3000));
+    gMatchEngine->replaycamrot = 20;
+    gMatchEngine->replaycamdirection = float(DrawRandom().Rand(1, 360));
+    UpdateGameTime();
+    // A key hit before the viewer opened does not leave it.
+    FlushKeys();
+
+    bool running = true;
+    while (running && gMatchEngine && gMatchEngine->matchstatus != 0) running = ReplayViewerPass(fixture);
+
+    gDB.Close();
+    if (gMatchEngine) gMatchEngine->FreeEngine();
+    gMatchEngine = nullptr;
+    gMyPerson.reset();
+    gMyClub.reset();
+    if (!running) {
+        WriteLog("ButtonLoadReplay: the window was closed");
+        gRunning = 0;
+        return 0;
+    }
+    BackToStartScreen();
     return 0;
 }
