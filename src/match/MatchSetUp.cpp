@@ -32,6 +32,7 @@
 #include "platform/Audio.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/Notify.h"
 #include "platform/Pixmap.h"
 #include "platform/Random.h"
 #include "players/AStar.h"
@@ -535,6 +536,15 @@ int TMatchEngine::LoadSquads()
     }
     FinishSquads(matchType);
     return 0;
+}
+
+std::shared_ptr<TReplay> TMatchEngine::LoadStoredReplay(const std::string& fileName)
+{
+    // A file that cannot be opened has had its message from the reader; one its checks refuse gets it here.
+    const bool present = FileType(gUserFolder + "Replays/" + fileName) == FILETYPE_FILE;
+    std::shared_ptr<TReplay> replay = TReplay::LoadReplayFile(fileName);
+    if (!replay && present) Notify("Could not load:" + fileName);
+    return replay;
 }
 
 int TMatchEngine::LoadReplaySquads()

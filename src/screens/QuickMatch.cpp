@@ -37,13 +37,11 @@
 #include "match/Match.h"
 #include "match/MatchEngine.h"
 #include "match/MatchScreen.h"
-#include "match/ReplayFile.h"
 #include "match/TGameObject.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
-#include "platform/Notify.h"
 #include "platform/Random.h"
 #include "platform/Stream.h"
 #include "players/TJoyDevice.h"
@@ -552,11 +550,8 @@ int ButtonLoadReplay()
     SetSaveReplayAlpha(0.5f);
     UpdateLoadingScreen(100, "Please Wait");
 
-    // A file that cannot be opened has had its message from the reader; one its checks refuse gets it here.
-    const bool present = FileType(ReplayFolder() + file) == FILETYPE_FILE;
-    const std::shared_ptr<TReplay> replay = TReplay::LoadReplayFile(file);
+    const std::shared_ptr<TReplay> replay = TMatchEngine::LoadStoredReplay(file);
     if (!replay) {
-        if (present) Notify("Could not load:" + file);
         BackToStartScreen();
         gDB.Close();
         return 0;
