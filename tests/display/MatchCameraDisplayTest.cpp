@@ -9,14 +9,17 @@
 #include "../e2e/CareerFixture.h"
 #include "DisplayProgram.h"
 #include "TestSupport.h"
+#include "base/FrameClock.h"
 #include "base/MessageBox.h"
 #include "base/ProgramValues.h"
 #include "data/FixtureData.h"
 #include "data/LoadSave.h"
 #include "data/SQLFunctions.h"
+#include "match/Match.h"
 #include "match/MatchEngine.h"
 #include "match/MatchScreen.h"
 #include "match/TBall.h"
+#include "platform/Clock.h"
 #include "platform/Draw2D.h"
 #include "platform/Input.h"
 #include "platform/Pixmap.h"
@@ -124,9 +127,16 @@ TEST(MatchCameraDisplay, AQuickMatchIsFilmedFromEachOfTheFiveViews)
     fixture.m_CompetitionId = GetDbInt("division", "club", kMyClub);
     fixture.m_MatchType = 1;
     TViewShots shots;
-    SetModalPassHook([&shots] { FilmEachView(shots); });
+    // One fixed step a pass: on a loaded machine the steps never fall behind the slow frames.
+    int64_t now = MilliSecs();
+    SetMatchClock([&now] { return now; });
+    SetModalPassHook([&shots, &now] {
+        now += gUpdateStepMs;
+        FilmEachView(shots);
+    });
     StartMatchScreen(fixture, 1, 1, 0);
     SetModalPassHook(nullptr);
+    SetMatchClock(nullptr);
     ASSERT_TRUE(shots.left) << "every view was filmed";
 
     std::set<std::vector<long>> fingerprints;
