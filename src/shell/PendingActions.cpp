@@ -6,12 +6,6 @@
 
 namespace {
 
-int Pending(const char* name)
-{
-    WriteLog(std::string(name) + ": not available yet");
-    return 0;
-}
-
 int NotYet(const char* name, bool& logged)
 {
     if (!logged) WriteLog(std::string(name) + ": not built yet");
@@ -20,11 +14,6 @@ int NotYet(const char* name, bool& logged)
 }
 
 } // namespace
-
-int ToggleFixturesLocalGlobal()
-{
-    return Pending("ToggleFixturesLocalGlobal");
-}
 
 
 #define KORVANE_PENDING_HOOK(name)      \

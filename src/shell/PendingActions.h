@@ -25,9 +25,6 @@ class TClub;
 class TPerson;
 class vex_TProgressBar;
 
-// Fixture screen.
-int ToggleFixturesLocalGlobal();
-
 // Canvas draw hooks: pictures of the career screens.
 int DrawTacticsDisplay();
 
