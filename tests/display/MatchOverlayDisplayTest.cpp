@@ -295,8 +295,10 @@ TEST(MatchOverlayDisplay, TheOverlayShowsTheCardRadarAndPowerBarAndTheReplayPlay
     ASSERT_TRUE(w.small->pixmap && w.large->pixmap);
     ASSERT_GE(w.smallDots.size(), 4u);
     ASSERT_GE(w.largeDots.size(), 8u);
-    EXPECT_GE(DotsInTeamColour(w.small->pixmap, w.smallDots) * 10, int(w.smallDots.size()) * 9);
-    EXPECT_GE(DotsInTeamColour(w.large->pixmap, w.largeDots) * 10, int(w.largeDots.size()) * 9);
+    // Four dots in five at least read as their own side's colour: a dot on the large radar's tinted edge or
+    // under a pitch line may read as neither.
+    EXPECT_GE(DotsInTeamColour(w.small->pixmap, w.smallDots) * 5, int(w.smallDots.size()) * 4);
+    EXPECT_GE(DotsInTeamColour(w.large->pixmap, w.largeDots) * 5, int(w.largeDots.size()) * 4);
     // The large radar's green tint: inside it the green rises over the same scene without it.
     const std::array<int, 3> radar = Pixel(w.large->pixmap, 100, 440), bare = Pixel(w.small->pixmap, 100, 440);
     EXPECT_GT(radar[1], bare[1]);
