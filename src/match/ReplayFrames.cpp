@@ -115,6 +115,17 @@ void TGameObject::TrimReplayFrames(int frameCount)
     while (!listReplayFrames->empty() && listReplayFrames->front().ftime < oldest) listReplayFrames->pop_front();
 }
 
+void TGameObject::RecordPlace(TReplayFrame& frame)
+{
+    frame.x = GetX();
+    frame.y = GetY();
+    frame.z = GetZ();
+    frame.xrot = GetPitch();
+    frame.yrot = GetYaw();
+    frame.zrot = GetRoll();
+    frame.vecVelocity.SetXYZ(vecVelocity.X, vecVelocity.Y, vecVelocity.Z);
+}
+
 void TGameObject::AddObjectReplayFrame(int frameCount)
 {
     TReplayFrame& frame = NextReplayFrame();
@@ -123,13 +134,7 @@ void TGameObject::AddObjectReplayFrame(int frameCount)
     frame.obId = frame.clubid = frame.nationid = frame.selectionno = 0;
     frame.skincol = frame.haircol = frame.eyecol = frame.height = frame.weight = 0;
     frame.ftime = frameCount;
-    frame.x = GetX();
-    frame.y = GetY();
-    frame.z = GetZ();
-    frame.xrot = GetPitch();
-    frame.yrot = GetYaw();
-    frame.zrot = GetRoll();
-    frame.vecVelocity.SetXYZ(vecVelocity.X, vecVelocity.Y, vecVelocity.Z);
+    RecordPlace(frame);
     frame.animsequence = 0;
     frame.animframe = 0;
     TrimReplayFrames(frameCount);

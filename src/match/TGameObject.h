@@ -80,6 +80,8 @@ public:
     // The ring's slot of the next frame, with the ring sized first when it is not; the caller fills every
     // field. Older frames than the replay length are dropped once it is filled (TrimReplayFrames).
     TReplayFrame& NextReplayFrame();
+    // The object's place, turn and velocity into a replay frame.
+    void RecordPlace(TReplayFrame& frame);
     void TrimReplayFrames(int frameCount);
     // A frame of the mesh's place and turn and of the velocity, with no person or animation: the ball's and
     // the training objects' frame.

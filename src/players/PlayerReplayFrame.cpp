@@ -45,13 +45,7 @@ void TPlayer::AddReplayFrame(int frameCount)
                                                                               : nullptr;
     if (club) frame.clubid = club->m_Id;
     else WriteLog("Replay frame error: No club id!");
-    frame.x = GetX();
-    frame.y = GetY();
-    frame.z = GetZ();
-    frame.xrot = GetPitch();
-    frame.yrot = GetYaw();
-    frame.zrot = GetRoll();
-    frame.vecVelocity.SetXYZ(vecVelocity.X, vecVelocity.Y, vecVelocity.Z);
+    RecordPlace(frame);
     frame.animsequence = AnimSeq(mesh);
     frame.animframe = AnimTime(mesh);
 
