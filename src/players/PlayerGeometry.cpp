@@ -3,14 +3,12 @@
 // kicking, heading, throwing, celebrating, diving, in a box, walking or running).
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 #include "base/FrameClock.h"
 #include "data/Club.h"
 #include "data/Person.h"
 #include "match/Match.h"
 #include "match/MatchEngine.h"
-#include "platform/Log.h"
 #include "players/PlayerMatch.h"
 #include "players/TPlayer.h"
 
@@ -23,13 +21,6 @@ TBall* ActiveBall()
 int PlayStatusNow() { return gMatchEngine ? gMatchEngine->PlayStatus : 0; }
 
 float StepFactor() { return float(GetTimeFactor()); }
-
-void LogPending(const char* name)
-{
-    // Keyed by the literal's address, so a call after the first allocates nothing.
-    static std::set<const char*> logged;
-    if (logged.insert(name).second) WriteLog(std::string(name) + ": not available yet");
-}
 
 namespace {
 

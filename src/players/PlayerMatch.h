@@ -12,5 +12,3 @@ TBall* ActiveBall();
 int PlayStatusNow();
 // The frame-time factor of one step.
 float StepFactor();
-// Logs the behaviour's name the first time it is asked for; the caller gives the neutral answer.
-void LogPending(const char* name);
