@@ -72,6 +72,12 @@ TRandom& HorseRandom()
     return generator;
 }
 
+TRandom& DrawRandom()
+{
+    static TRandom generator(0x4452415752414E44ull);
+    return generator;
+}
+
 void SeedRnd(uint64_t seed)
 {
     GameRandom().Seed(seed);

@@ -25,6 +25,11 @@ TRandom& SqlRandom();
 // The generator of the horses' upkeep between races (the table's making, the sale list, the daily
 // upkeep), seeded with the game's so that a seeded career repeats it without its own sequence moving.
 TRandom& HorseRandom();
+// The generator of the screens and of per-frame drawing (camera starts, particles): never seeded with the
+// game's, so opening a screen or drawing a frame leaves the match's sequence where it was.
+TRandom& DrawRandom();
+inline int DrawRand(int a, int b) { return DrawRandom().Rand(a, b); }
+inline double DrawRnd(double a, double b) { return DrawRandom().Rnd(a, b); }
 // Seeds the game's generator, the database's and the horses'.
 void SeedRnd(uint64_t seed);
 int Rand(int a, int b);

@@ -8,6 +8,7 @@
 
 #include "../e2e/CareerFixture.h"
 #include "DisplayProgram.h"
+#include "MatchPlay.h"
 #include "TestSupport.h"
 #include "base/MessageBox.h"
 #include "base/ProgramValues.h"
@@ -124,7 +125,10 @@ TEST(MatchCameraDisplay, AQuickMatchIsFilmedFromEachOfTheFiveViews)
     fixture.m_CompetitionId = GetDbInt("division", "club", kMyClub);
     fixture.m_MatchType = 1;
     TViewShots shots;
-    SetModalPassHook([&shots] { FilmEachView(shots); });
+    SetModalPassHook([&shots] {
+        PressPlayOnMatchScreens();
+        FilmEachView(shots);
+    });
     StartMatchScreen(fixture, 1, 1, 0);
     SetModalPassHook(nullptr);
     ASSERT_TRUE(shots.left) << "every view was filmed";

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "MatchCareerFixture.h"
+#include "MatchPlay.h"
 #include "data/Club.h"
 #include "match/MatchGeometry.h"
 #include "match/MatchScreen.h"
@@ -37,6 +38,7 @@ TEST_F(MatchWholeTest, TwoComputerSidesPlayKickOffToFullTime)
     SetMatchClock([&now] { return now; });
     TWatch watch;
     SetModalPassHook([&] {
+        PressPlayOnMatchScreens();
         now += 160;
         if (!gMatchEngine) return;
         TMatchEngine& e = *gMatchEngine;
@@ -96,6 +98,7 @@ TEST_F(MatchWholeTest, APenaltyAgainstTheUsersKeeperBecomesReadyAndIsTaken)
     int phase = 0, passes = 0, penaltySteps = 0;
     int statusAfter = 0;
     SetModalPassHook([&] {
+        PressPlayOnMatchScreens();
         now += 32;
         if (!gMatchEngine || ++passes > 20000) {
             if (gMatchEngine) gMatchEngine->matchstatus = 0;
