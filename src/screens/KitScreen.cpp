@@ -1,5 +1,6 @@
 // The kit and controller selection screen before a match: two player models turning in the kits the sides
 // will wear, the nine kit combinations, and who controls each side with which device.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -124,6 +125,10 @@ TEntityPtr MakeModel(int side, float x)
             gUserFolder + "Images/Temp/tempkit" + std::to_string(side) + "_" + std::to_string(kit) + ".png";
         KitTexture(side, kit) = LoadMyTexture(path, kKitTextureFlags);
     }
+    // The body template is hidden and sized in its own units: shown here about a third of the view tall.
+    ShowEntity(model);
+    const float size = std::max(MeshHeight(gPlayerMesh), MeshDepth(gPlayerMesh));
+    if (size > 0) ScaleEntity(model, 150 / size, 150 / size, 150 / size);
     PositionEntity(model, x, -70, 500);
     RotateEntity(model, 0, 0, 0);
     SetAnimTime(model, 0);
@@ -137,9 +142,11 @@ int SetUpScreenKit()
 {
     SetGuiScreen("kitscreen");
     WriteLog("SetUpScreenKit:" + GetMemoryText());
-    for (const vex_TGadgetPtr& g : {vex_TGadgetPtr(gh_matchteampanel1), vex_TGadgetPtr(gh_matchteampanel2),
-                                   vex_TGadgetPtr(gh_matchinfo), vex_TGadgetPtr(gh_matchdata)})
-        ShowIf(g, false);
+    // The team panels stay: the kit screen names the sides in them.
+    ShowIf(gh_matchinfo, false);
+    ShowIf(gh_matchdata, false);
+    ShowIf(gh_matchteampanel1, true);
+    ShowIf(gh_matchteampanel2, true);
     if (gGlobe) gGlobe->ShowGlobeEntities(0);
     const TFixture* f = Fixture();
     if (gCamera) {

@@ -212,10 +212,8 @@ int UpdateScreen_Match(TFixture* fixture)
     for (const vex_TGadgetPtr& g : {vex_TGadgetPtr(gh_matchsquad1), vex_TGadgetPtr(gh_matchsquad2),
                                    vex_TGadgetPtr(gh_matchinfo), vex_TGadgetPtr(gh_matchdata)})
         ShowIf(g, real);
-    if (type == 8) {
-        ShowIf(gh_matchteampanel1, false);
-        ShowIf(gh_matchteampanel2, false);
-    }
+    ShowIf(gh_matchteampanel1, type != 8);
+    ShowIf(gh_matchteampanel2, type != 8);
     const bool inPlay = e.PlayStatus == 1;
     const std::pair<vex_TButtonPtr, int> pieces[] = {
         {gh_trainingsetup_btn_freekick1, e.trainingFreeKicks}, {gh_trainingsetup_btn_freekick2, e.trainingFreeKicks},

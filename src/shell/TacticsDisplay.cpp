@@ -78,9 +78,11 @@ int DrawTacticsDisplay()
     if (images.pitch) DrawImage(images.pitch, 0, 0);
     if (gMessageBoxOpen) return 0;
     const TMatchEngine& e = *gMatchEngine;
-    const float w = float(ImageWidth(images.pitch)), h = float(ImageHeight(images.pitch));
-    float ballX = w / 2, ballY = h / 2;
     const auto& canvas = gh_pan_tacticsdisplay_can_tacticsdisplay;
+    // The board is the picture's size; without the picture, the canvas's.
+    float w = float(ImageWidth(images.pitch)), h = float(ImageHeight(images.pitch));
+    if ((w <= 0 || h <= 0) && canvas) w = canvas->gW, h = canvas->gH;
+    float ballX = w / 2, ballY = h / 2;
     const int mx = MouseX() - (canvas ? canvas->AbsoluteX() : 0);
     const int my = MouseY() - (canvas ? canvas->AbsoluteY() : 0);
     const bool inside = mx > 0 && my > 0 && float(mx) < w && float(my) < h;

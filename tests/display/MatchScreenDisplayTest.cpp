@@ -107,7 +107,7 @@ public:
             kitsBefore = gKitCombination;
             ClickLater(gh_kitselectpanel_btn_changekits);
             Later([this] { kitsAfter = gKitCombination; });
-            ClickLater(gh_navpanel_btn_play);
+            ClickLater(gh_navpanelmatch_btn_matchplay);
         } else if (e.matchstatus == 1 && screen == "clubscreen" && Once("team")) {
             ClickLater(gh_navpanel_btn_play);
         } else if (e.matchstatus == 3 && e.half == 1 && e.matchmin == 0 && Once("kickoff")) {

@@ -407,7 +407,7 @@ P.append(panel('stablenavpanel', *NAV))
 P.append(panel('navpanelmatch', *NAV))
 for side, x in ((1, 10), (2, 590)):
     P.append(panel(f'matchsquad{side}', x, 100, 200, 300,
-                   tbl('tbl_squad', 5, 5, 260, [('tla_Position', 28), ('Name', 82), ('tla_Energy', 24), ('tla_Goals', 20),
+                   tbl('tbl_squad', 5, 5, 260, [('tla_Position', 28), ('Name', 78), ('tla_Energy', 28), ('tla_Goals', 20),
                                                  ('tla_Rating', 22)], ih=16),
                    btn('btn_viewsquad', 5, 272, 190, 22, 'Squad')))
     P.append(panel(f'matchteampanel{side}', x, BODY_Y, 200, 32, lbl('lbl_Team', 5, 4, 190, 24, xalign=1, font='Heading')))
@@ -604,13 +604,13 @@ SCREENS = [
                                                                    'slotmachinenudgecountpanel']),
     ('stablescreen', 'stable', ['stablenavpanel'] + CAREER + ['stabletitlepanel', 'stableownedpanel', 'stablebuypanel',
                                                               'stableracepanel']),
-    ('matchscreen', 'match', ['navpanelmatch'] + CAREER + ['matchteampanel1', 'matchtimepanel', 'matchteampanel2',
-                                                           'matchsquad1', 'matchsquad2', 'pan_TacticsDisplay',
-                                                           'matchinfo', 'matchdata', 'trainingsetup']),
+    ('matchscreen', 'match', CAREER + ['matchteampanel1', 'matchtimepanel', 'matchteampanel2',
+                                       'matchsquad1', 'matchsquad2', 'pan_TacticsDisplay',
+                                       'matchinfo', 'matchdata', 'trainingsetup', 'navpanelmatch']),
     ('matchoptionsscreen', 'match', ['navpanelmatch'] + CAREER + ['matchoptionscampanel', 'matchoptionscursorspanel',
                                                                   'optionpanelsound', 'matchoptionscontrolpanel']),
     ('matchreplayscreen', 'match', ['navpanelmatch'] + CAREER + ['matchreplaycampanel']),
-    ('kitscreen', 'match', CAREER + ['kitselectpanel']),
+    ('kitscreen', 'match', CAREER + ['matchteampanel1', 'matchteampanel2', 'kitselectpanel', 'navpanelmatch']),
 ] + [(f'newplayerscreen{i}', 'wizard', ['playbuttonpanel'] + p) for i, p in
      enumerate([['newplayerpanel1'], ['newplayerpanel2'], ['newplayerpanel3'], ['newplayerpanel4'],
                 # The save step names the career in the options screen's save panel.
