@@ -52,19 +52,22 @@ void DrawSide(const TClub& club, int side, float ballX, float ballY, float w, fl
                                       tuning);
         x += w / 2;
         y += h / 2;
-        if (!p.tacp) {
-            p.tacp = std::make_shared<TacPlayer>();
-            p.tacp->x = p.tacp->desx = x;
-            p.tacp->y = p.tacp->desy = y;
+        if (!p.tacp) p.tacp = std::make_shared<TacPlayer>();
+        TacPlayer& marker = *p.tacp;
+        if (marker.x == 0 && marker.y == 0 && marker.desx == 0 && marker.desy == 0) {
+            // Never placed: straight to its place.
+            marker.x = marker.desx = x;
+            marker.y = marker.desy = y;
         } else {
-            p.tacp->desx = x;
-            p.tacp->desy = y;
-            p.tacp->Update();
+            marker.desx = x;
+            marker.desy = y;
+            marker.Update();
         }
         const bool sentOff = p.m_MatchReds > 0 || p.m_MatchYellows >= 2;
         SetTeamColour(colour, sentOff ? 0.2f : 1.0f);
-        const TImagePtr& marker = p.m_Id == gMyPersonId ? images.star : images.blob;
-        if (marker) DrawImage(marker, p.tacp->x - 4, p.tacp->y - 4);
+        const TImagePtr& picture = p.m_Id == gMyPersonId ? images.star : images.blob;
+        if (picture) DrawImage(picture, marker.x - 4, marker.y - 4);
+
     }
 }
 

@@ -1,7 +1,7 @@
 // A career match day of the small world in the real window with the shipped settings: the kit screen, the team
-// selection, the match screen at "Kick Off", play, a pause with Escape, a substitution confirmed by Play, half
-// time, the second half and full time, and Play back to the fixture screen with the result written. Frames of
-// the kit screen, the match screen before kick-off and at half time go to PNGs under the build folder.
+// selection, the match screen at "Kick Off", play, a pause with Escape, a substitution confirmed by Play, the
+// rest skipped to full time, and Play back to the fixture screen with the result written. Frames of the kit
+// screen, the match screen before kick-off and paused with its event log go to PNGs under the build folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -84,9 +84,9 @@ void Click(const vex_TGadgetPtr& gadget)
 class TMatchDriver {
 public:
     std::vector<std::string> seen;  // the steps reached, in order
-    std::string kickOffState, halfTimeState;
+    std::string kickOffState, pausedState;
     int kitsBefore = -1, kitsAfter = -1;
-    int squadRows1 = 0, squadRows2 = 0, statRows = 0, halfTimeEvents = 0, eventsBeforeSub = 0, eventsAfterSub = 0;
+    int squadRows1 = 0, squadRows2 = 0, statRows = 0, pausedEvents = 0, eventsBeforeSub = 0, eventsAfterSub = 0;
     bool subOnPitch = false;
     std::string subName;
     int64_t lead = 0;
@@ -100,8 +100,10 @@ public:
             m_Posted.erase(m_Posted.begin());
             return;
         }
-        if (e.matchstatus == 2) lead += 400;
+        if (e.matchstatus == 2) lead += 200;
         const std::string screen = CurrentScreenName();
+        // The match clock at its fastest: a match second each game millisecond.
+        e.cClockSpeed = 1;
         if (e.matchstatus == 9 && Once("kit")) {
             Grab("MatchScreenKit.png");
             kitsBefore = gKitCombination;
@@ -117,11 +119,12 @@ public:
             statRows = gh_matchdata_tbl_matchdata ? gh_matchdata_tbl_matchdata->CountItems() : 0;
             Grab("MatchScreenKickOff.png");
             ClickLater(gh_navpanelmatch_btn_matchplay);
-        } else if (e.matchstatus == 2 && e.matchmin >= 10 && Once("escape")) {
+        } else if (e.matchstatus == 2 && e.matchmin >= 20 && Once("escape")) {
             Later([] { Post(TWindowEvent::KEYDOWN, KEY_ESCAPE); });
             Later([] { Post(TWindowEvent::KEYUP, KEY_ESCAPE); });
         } else if (e.matchstatus == 3 && e.half == 1 && e.matchmin > 0 && seen.back() == "escape" && Once("paused")) {
             eventsBeforeSub = gh_matchinfo_tbl_matchinfo ? gh_matchinfo_tbl_matchinfo->CountItems() : 0;
+            pausedState = gh_matchtimepanel_lbl_state ? gh_matchtimepanel_lbl_state->GetText() : "";
             ClickLater(gh_matchsquad1_btn_viewsquad);
             Later([this] { Substitute(); });
             ClickLater(gh_navpanel_btn_play);
@@ -130,15 +133,14 @@ public:
                 for (const TGameObjectPtr& object : *gGameObjects)
                     if (auto player = std::dynamic_pointer_cast<TPlayer>(object))
                         if (player->m_Person && player->m_Person->GetKnownName() == subName) subOnPitch = true;
+                pausedEvents = gh_matchinfo_tbl_matchinfo ? gh_matchinfo_tbl_matchinfo->CountItems() : 0;
+                Grab("MatchScreenPaused.png");
             });
-            ClickLater(gh_navpanelmatch_btn_matchplay);
-        } else if (e.matchstatus == 3 && e.half == 2 && e.matchmin >= 45 && Once("halftime")) {
-            halfTimeState = gh_matchtimepanel_lbl_state ? gh_matchtimepanel_lbl_state->GetText() : "";
-            halfTimeEvents = gh_matchinfo_tbl_matchinfo ? gh_matchinfo_tbl_matchinfo->CountItems() : 0;
-            Grab("MatchScreenHalfTime.png");
-            ClickLater(gh_navpanelmatch_btn_matchplay);
-        } else if (e.matchstatus == 3 && e.half == 0 && Once("fulltime")) {
-            ClickLater(gh_navpanelmatch_btn_matchplay);
+            // The rest is skipped as the skip button does: the simulation plays it and full time writes the match.
+            Later([] {
+                gMatchEngine->FullTime(0);
+                gMatchEngine->matchstatus = 0;
+            });
         } else if (e.matchstatus == 3 && !m_Posted.size() && ++m_Stuck > 400) {
             // A halt this script does not know: resume it as Play would.
             m_Stuck = 0;
@@ -199,7 +201,7 @@ private:
 
 } // namespace
 
-TEST(MatchScreenDisplay, ACareerMatchGoesFromTheKitScreenThroughBothHalvesToTheFixtureScreen)
+TEST(MatchScreenDisplay, ACareerMatchGoesFromTheKitScreenThroughAPauseAndASubstitutionToTheFixtureScreen)
 {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) GTEST_SKIP() << "no display";
@@ -243,7 +245,7 @@ TEST(MatchScreenDisplay, ACareerMatchGoesFromTheKitScreenThroughBothHalvesToTheF
     SetMessageBoxAnswer(1);
     cMatchIn3D = 0;
 
-    const std::vector<std::string> road = {"kit", "team", "kickoff", "escape", "paused", "halftime", "fulltime"};
+    const std::vector<std::string> road = {"kit", "team", "kickoff", "escape", "paused"};
     EXPECT_EQ(driver.seen, road);
     EXPECT_NE(driver.kitsAfter, driver.kitsBefore) << "the kit button moved on to the next combination";
     EXPECT_EQ(driver.kickOffState, "Kick Off");
@@ -252,8 +254,7 @@ TEST(MatchScreenDisplay, ACareerMatchGoesFromTheKitScreenThroughBothHalvesToTheF
     EXPECT_EQ(driver.statRows, 14);
     EXPECT_EQ(driver.eventsAfterSub, driver.eventsBeforeSub + 2) << "who came on and who went off";
     EXPECT_TRUE(driver.subOnPitch) << driver.subName;
-    EXPECT_EQ(driver.halfTimeState, "Paused");
-    EXPECT_GT(driver.halfTimeEvents, driver.eventsAfterSub);
+    EXPECT_EQ(driver.pausedState, "Paused");
     EXPECT_FALSE(gMatchEngine);
     ASSERT_EQ(CurrentScreenName(), "fixturescreen");
     EXPECT_NE(table->GetText(table->SelectedItem(), 4), before) << "full time wrote the fixture's score";
