@@ -32,14 +32,12 @@ void OpenPlayStep(benchmark::State& state)
         return false;
     });
     gMatchEngine->localPlayer = nullptr;
-    SetAllPlayersInPositionAnswer(1);
     const std::shared_ptr<TOpenPlayProbe> probe = TOpenPlayProbe::Join();
     probe->keepDigests = false;
     for (int step = 0; step < 600; ++step) gMatchEngine->UpdateMatch();
     for (auto _ : state) gMatchEngine->UpdateMatch();
     state.counters["players"] = gBench->Players();
     state.counters["kicks"] = double(probe->kicks.size());
-    SetAllPlayersInPositionAnswer(0);
     gBench->EndMatch();
 }
 

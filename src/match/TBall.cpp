@@ -872,14 +872,25 @@ int TBall::Dribble(TPlayer& player, int push)
     return 0;
 }
 
+namespace {
+
+// A touch that is no kick: a ball kicked off from the centre counts as in play, the toucher's kick inputs
+// clear, and he becomes the assister and passer.
+void TakeTouch(TBall& ball, TPlayer& player)
+{
+    if (ball.m_iMatchPlayStatusWhenKicked == 7) ball.m_iMatchPlayStatusWhenKicked = 1;
+    player.m_kicktype = 0;
+    player.m_kickpower = 0;
+    ball.SetAssister(player);
+    ball.SetPasser(player);
+}
+
+} // namespace
+
 int TBall::Deflect(TPlayer& player)
 {
     WriteLog("Deflect");
-    if (m_iMatchPlayStatusWhenKicked == 7) m_iMatchPlayStatusWhenKicked = 1;
-    player.m_kicktype = 0;
-    player.m_kickpower = 0;
-    SetAssister(player);
-    SetPasser(player);
+    TakeTouch(*this, player);
     const int id = PersonId(player);
     m_iLastTouchedBy = id;
     const double speed = GetSpeed();
@@ -894,11 +905,7 @@ int TBall::Deflect(TPlayer& player)
 int TBall::Chest(TPlayer& player)
 {
     WriteLog("Chest");
-    if (m_iMatchPlayStatusWhenKicked == 7) m_iMatchPlayStatusWhenKicked = 1;
-    player.m_kicktype = 0;
-    player.m_kickpower = 0;
-    SetAssister(player);
-    SetPasser(player);
+    TakeTouch(*this, player);
     const int id = PersonId(player);
     m_iControlledBy = m_iLastTouchedBy = m_iLastKickedBy = id;
     m_iLastKickType = 4;

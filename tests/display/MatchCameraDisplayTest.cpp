@@ -10,14 +10,17 @@
 #include "DisplayProgram.h"
 #include "MatchPlay.h"
 #include "TestSupport.h"
+#include "base/FrameClock.h"
 #include "base/MessageBox.h"
 #include "base/ProgramValues.h"
 #include "data/FixtureData.h"
 #include "data/LoadSave.h"
 #include "data/SQLFunctions.h"
+#include "match/Match.h"
 #include "match/MatchEngine.h"
 #include "match/MatchScreen.h"
 #include "match/TBall.h"
+#include "platform/Clock.h"
 #include "platform/Draw2D.h"
 #include "platform/Input.h"
 #include "platform/Pixmap.h"
@@ -125,12 +128,17 @@ TEST(MatchCameraDisplay, AQuickMatchIsFilmedFromEachOfTheFiveViews)
     fixture.m_CompetitionId = GetDbInt("division", "club", kMyClub);
     fixture.m_MatchType = 1;
     TViewShots shots;
-    SetModalPassHook([&shots] {
+    // One fixed step a pass: on a loaded machine the steps never fall behind the slow frames.
+    int64_t now = MilliSecs();
+    SetMatchClock([&now] { return now; });
+    SetModalPassHook([&shots, &now] {
         PressPlayOnMatchScreens();
+        now += gUpdateStepMs;
         FilmEachView(shots);
     });
     StartMatchScreen(fixture, 1, 1, 0);
     SetModalPassHook(nullptr);
+    SetMatchClock(nullptr);
     ASSERT_TRUE(shots.left) << "every view was filmed";
 
     std::set<std::vector<long>> fingerprints;

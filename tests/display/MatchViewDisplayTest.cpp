@@ -104,16 +104,17 @@ TEST(MatchViewDisplay, TheOpeningViewOfACareerMatchShowsPlayersTallEnoughToTellA
     SetModalPassHook([&] {
         PressPlayOnMatchScreens();
         if (!gMatchEngine || gMatchEngine->matchstatus != 2 || skips >= 3) return;
-        if (!grabbed && gMatchEngine->replayframecount >= 300) {
+        if (!grabbed && gMatchEngine->replayframecount >= 120 && gMatchEngine->PlayStatus == 1) {
             grabbed = true;
             heights = PlayerHeights();
             GrabPixmapAtFlip(0, 0, 800, 600, [](const TPixmapPtr& pixmap) {
                 if (pixmap) SavePixmapPNG(*pixmap, BinaryPath("MatchDefaultView.png"), 5);
             });
         } else if (grabbed) {
-            // Escape pauses a match with a referee: the user skips the rest as from its screen. A user on the
-            // bench who is brought on in the skipped part plays on from his minute, and skips again.
+            // The user pauses the match and skips the rest from its screen. A user on the bench who is brought
+            // on in the skipped part plays on from his minute, and skips again.
             ++skips;
+            gMatchEngine->PauseGame();
             QuitMatchButton();
         }
     });

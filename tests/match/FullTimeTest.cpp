@@ -144,7 +144,9 @@ TEST_F(FullTimeTest, ASkippedCareerMatchWritesWhatAMatchSimulatedAloneWrites)
         // Every person of both squads is written back, as the simulated match writes them.
         for (const char* table : kMatchTables) {
             ASSERT_TRUE(written.count(table)) << table;
-            if (std::string(table) == "personcore") EXPECT_EQ(written.at(table), simulated.at(table)) << table;
+            if (std::string(table) == "personcore") {
+                EXPECT_EQ(written.at(table), simulated.at(table)) << table;
+            }
         }
         for (const auto& [table, rows] : written) {
             const bool career = table == "relations" || table == "achievements" || table == "news" || table == "personskill";
