@@ -35,7 +35,9 @@ const TBoardImages& BoardImages()
 
 void SetTeamColour(int colour, float alpha)
 {
-    SetKitColour(colour);
+    int r = 255, g = 255, b = 255;
+    GetKitColourRGB(colour, r, g, b);
+    SetColour(r, g, b);
     SetAlpha(alpha);
 }
 
