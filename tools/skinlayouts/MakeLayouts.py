@@ -407,8 +407,8 @@ P.append(panel('stablenavpanel', *NAV))
 P.append(panel('navpanelmatch', *NAV))
 for side, x in ((1, 10), (2, 590)):
     P.append(panel(f'matchsquad{side}', x, 100, 200, 300,
-                   tbl('tbl_squad', 5, 5, 260, [('tla_Position', 28), ('Name', 78), ('tla_Energy', 28), ('tla_Goals', 20),
-                                                 ('tla_Rating', 22)], ih=16),
+                   tbl('tbl_squad', 5, 5, 260, [('tla_Position', 28), ('Name', 70), ('tla_Energy', 28), ('tla_Goals', 24),
+                                                 ('tla_Rating', 26)], ih=16),
                    btn('btn_viewsquad', 5, 272, 190, 22, 'Squad')))
     P.append(panel(f'matchteampanel{side}', x, BODY_Y, 200, 32, lbl('lbl_Team', 5, 4, 190, 24, xalign=1, font='Heading')))
 P.append(panel('matchtimepanel', 220, BODY_Y, 360, 32, lbl('lbl_time', 5, 4, 100, 24, xalign=1, font='Heading'),
