@@ -12,27 +12,10 @@ int Pending(const char* name)
     return 0;
 }
 
-int NotYet(const char* name, bool& logged)
-{
-    if (!logged) WriteLog(std::string(name) + ": not built yet");
-    logged = true;
-    return 0;
-}
-
 } // namespace
 
 int ToggleFixturesLocalGlobal()
 {
     return Pending("ToggleFixturesLocalGlobal");
 }
-
-
-#define KORVANE_PENDING_HOOK(name)      \
-    int name()                          \
-    {                                   \
-        static bool logged = false;     \
-        return NotYet(#name, logged);   \
-    }
-
-KORVANE_PENDING_HOOK(DrawTacticsDisplay)
 

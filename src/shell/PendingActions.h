@@ -28,6 +28,3 @@ class vex_TProgressBar;
 // Fixture screen.
 int ToggleFixturesLocalGlobal();
 
-// Canvas draw hooks: pictures of the career screens.
-int DrawTacticsDisplay();
-
