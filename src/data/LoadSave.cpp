@@ -362,6 +362,49 @@ int LoadDatabaseFile(const std::string& path)
     return 1;
 }
 
+int LoadQuickMatchDatabaseFile(const std::string& path)
+{
+    TSQLiter memory;
+    if (FileType(path) != FILETYPE_FILE || !CopyFileIntoMemory(gLoadConnection, path, 1, false, memory)) {
+        WriteLog("Quick-match database could not be read: " + path, LOG_ERROR);
+        return 0;
+    }
+    const std::string check = FirstValue(memory, "PRAGMA quick_check");
+    if (check != "ok") {
+        WriteLog("Quick-match database damaged: " + path + " (" + check + ")", LOG_ERROR);
+        return 0;
+    }
+    static const char* const kQuickMatchTables[] = {"dbinfo", "gameoptions", "matchoptions", "person", "personhealth",
+                                                    "club", "nation", "continent", "competition"};
+    for (const char* table : kQuickMatchTables) {
+        if (FirstValue(memory, std::string("SELECT name FROM sqlite_master WHERE type IN ('table', 'view') AND name = '") +
+                                   table + "'")
+                .empty()) {
+            WriteLog("Quick-match database incomplete: " + path + " (no table " + table + ")", LOG_ERROR);
+            return 0;
+        }
+    }
+    if (FirstValue(memory, "SELECT id FROM gameoptions WHERE id = 1").empty()) {
+        WriteLog("Quick-match database incomplete: " + path + " (no gameoptions row)", LOG_ERROR);
+        return 0;
+    }
+    AdoptAsWorkingDatabase(memory);
+    CreateTempTables();
+    gSaveName = "QuickMatch";
+    return 1;
+}
+
+int ReadDatabaseCreationDate(const std::string& path)
+{
+    if (FileType(path) != FILETYPE_FILE) return 0;
+    TSQLiter file;
+    if (file.Open(path, 1) != SQLITE_OK) return 0;
+    file.Query("PRAGMA query_only = ON;");
+    const std::string value = FirstValue(file, "SELECT creationdate FROM dbinfo WHERE id = 1");
+    file.Close();
+    return std::atoi(value.c_str());
+}
+
 std::string CareerSaveProblem(TSQLiter& save)
 {
     static const char* const kCareerTables[] = {

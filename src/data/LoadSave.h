@@ -26,6 +26,14 @@ int CreateNewSaveDatabase(int quickMatch);
 // Replaces the working database with a copy of the save file at path. The copy is checked and must hold
 // gamedata row 1; otherwise the previous working database stays and the result is 0. 1 when loaded.
 int LoadDatabaseFile(const std::string& path);
+// Replaces the working database with a copy of the quick-match database at path, checked as a save is
+// (whole pages, the world's and options' tables) though it holds no career; gSaveName becomes "QuickMatch".
+// 0 when the file is unreadable, damaged or not a quick-match database (a log line; the working database
+// stays), 1 when loaded.
+int LoadQuickMatchDatabaseFile(const std::string& path);
+// The creation date (a Julian day) of dbinfo row 1 of the database file, read without touching the working
+// database; 0 when the file or the row cannot be read.
+int ReadDatabaseCreationDate(const std::string& path);
 // Why a save file cannot be a career: a table the career reads is missing (a league's table without its
 // fixtures among them), the user's person or club row is missing, or the game date is not a real date; ""
 // for a whole career.

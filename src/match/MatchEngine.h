@@ -200,6 +200,13 @@ public:
     int SetUpStadium();
     int SetUpFans();
     int LoadSquads();
+    // The stored replay of the replay folder, read and checked whole; null after its message ("Could not load:"
+    // and the name) when it cannot be opened or is refused.
+    static std::shared_ptr<TReplay> LoadStoredReplay(const std::string& fileName);
+    // A stored replay's players and ball from its frames, each player on the side his ids name.
+    int LoadReplaySquads();
+    // The stadium, crowd, colours and report once the squads stand.
+    void FinishSquads(int matchType);
     int SetUpClub(int team, int id, int level);
     int SetTeamRadarColours();
     int SetUpLocalPlayer();

@@ -25,12 +25,14 @@
 #include "data/SquadNumbers.h"
 #include "data/TempTables.h"
 #include "match/Match.h"
+#include "match/ReplayFile.h"
 #include "match/TBall.h"
 #include "match/TGameObject.h"
 #include "match/TWeather.h"
 #include "platform/Audio.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/Notify.h"
 #include "platform/Pixmap.h"
 #include "platform/Random.h"
 #include "players/AStar.h"
@@ -147,8 +149,24 @@ int TMatchEngine::SetUpEngine(TFixture* matchFixture, int matchTeamMode, int mat
     cMaxTopSpeed = std::clamp(cMaxTopSpeed, 2.0f, 20.0f);
     cMinTopSpeed = std::clamp(cMinTopSpeed, 1.0f, cMaxTopSpeed - 1.0f);
     trainingFreeKicks = trainingCorners = trainingPenalties = 0;
-    // Replay files come with the replay viewer; a match without one reads its first leg.
-    if (fixture->m_Leg == 2) GetFirstLegResult(*fixture, leg1scr1, leg1scr2);
+    if (replayfile) {
+        // A stored replay: the fixture, the day, the pitch and the weather come from its header.
+        matchstatus = 7;
+        fixture->m_Score1 = replayfile->scr1;
+        fixture->m_Score2 = replayfile->scr2;
+        fixture->m_Level = replayfile->level;
+        fixture->m_MatchType = replayfile->matchtype;
+        fixture->m_HomeTeam = replayfile->id1;
+        fixture->m_AwayTeam = replayfile->id2;
+        gGameDate.Set_DateSerial(replayfile->year, replayfile->month, replayfile->day);
+        mowtype = replayfile->mowtype;
+        weathertype = replayfile->weathertype;
+        if (gKitCombination < 0 || gKitCombination > 8) gKitCombination = 0;
+        Kit1 = gKitCombination / 3;
+        Kit2 = gKitCombination % 3;
+    } else if (fixture->m_Leg == 2) {
+        GetFirstLegResult(*fixture, leg1scr1, leg1scr2);
+    }
 
     SetUpImages();
     SetUpPitch();
@@ -171,6 +189,7 @@ int TMatchEngine::SetUpEngine(TFixture* matchFixture, int matchTeamMode, int mat
     EraseOldKits();
     SetUpClub(1, fixture->m_HomeTeam, fixture->m_Level);
     SetUpClub(2, fixture->m_AwayTeam, fixture->m_Level);
+    if (replayfile) LoadSquads();
     if (quickmatch == 0) {
         const std::string id = std::to_string(gMyPersonId);
         DeleteFile(gUserFolder + "Images/Temp/Report" + id + ".txt");
@@ -348,8 +367,15 @@ int TMatchEngine::SetUpWeather()
     WriteLog("SetUpWeather");
     weather = TWeather::SetUpWeather(gCamera);
     const int matchType = MatchType(*this);
-    weathertype = weather->SetUpMatchWeather(*fixture, gCamera, matchType == 6 ? 0 : 1);
-    mowtype = fixture->m_HomeTeam % 5;
+    if (replayfile) {
+        weather->weatherType = replayfile->weathertype;
+        if (replayfile->weathertype == 3)
+            weather->CreateSnow(int(LoadVariable("Settings/Engine.ini", "cSnowFlakes", 0, 2000)), gCamera);
+        if (replayfile->raining != 0) weather->rainMatchFinishTime = 9999;
+    } else {
+        weathertype = weather->SetUpMatchWeather(*fixture, gCamera, matchType == 6 ? 0 : 1);
+        mowtype = fixture->m_HomeTeam % 5;
+    }
     if (mowtype < 0) mowtype = -mowtype;
     if (matchType == 6) {
         if (gCamera) CameraClsColour(gCamera, 60, 30, 255);
@@ -465,8 +491,13 @@ int TMatchEngine::SetUpClub(int team, int id, int level)
 int TMatchEngine::LoadSquads()
 {
     WriteLog("LoadSquads");
-    WriteLog("Not Replay");
     const int matchType = MatchType(*this);
+    if (replayfile) {
+        LoadReplaySquads();
+        FinishSquads(matchType);
+        return 0;
+    }
+    WriteLog("Not Replay");
     TBall::Create(1);
     if (Club1) Club1->CheckGameObjects(1);
     if (Club2) Club2->CheckGameObjects(2);
@@ -505,6 +536,50 @@ int TMatchEngine::LoadSquads()
         }
         SetUpLocalPlayer();
     }
+    FinishSquads(matchType);
+    return 0;
+}
+
+std::shared_ptr<TReplay> TMatchEngine::LoadStoredReplay(const std::string& fileName)
+{
+    // A file that cannot be opened has had its message from the reader; one its checks refuse gets it here.
+    const bool present = FileType(gUserFolder + "Replays/" + fileName) == FILETYPE_FILE;
+    std::shared_ptr<TReplay> replay = TReplay::LoadReplayFile(fileName);
+    if (!replay && present) Notify("Could not load:" + fileName);
+    return replay;
+}
+
+int TMatchEngine::LoadReplaySquads()
+{
+    WriteLog("Replay");
+    for (const std::shared_ptr<TClub>& club : {Club1, Club2}) {
+        if (!club) continue;
+        club->l_Squad->clear();
+        club->m_LastTacticalChange = 0;
+    }
+    // A file refused now (changed since it was listed) leaves the viewer at once.
+    if (replayfile->LoadReplayFrames() != 0) {
+        matchstatus = 0;
+        return 0;
+    }
+    const int id1 = Club1 ? Club1->m_Id : 0, id2 = Club2 ? Club2->m_Id : 0;
+    WriteLog("ClubIds: " + std::to_string(id1) + " v " + std::to_string(id2));
+    const int level = fixture ? fixture->m_Level : 0;
+    ForEachPlayer([&](TPlayer& player) {
+        if (!player.m_Person) return false;
+        const TPerson& person = *player.m_Person;
+        // Which of the person's ids names each side, by the fixture's level.
+        const int home = level == 1 || level == 2 ? person.m_Nationality : person.m_Club;
+        const int away = level == 1 || level == 3 ? person.m_Nationality : person.m_Club;
+        if (home == id1) player.m_team = 1;
+        else if (away == id2) player.m_team = 2;
+        return false;
+    });
+    return 0;
+}
+
+void TMatchEngine::FinishSquads(int matchType)
+{
     if (matchType != 6 && gDetail == 1) {
         SetUpStadium();
         if (matchType < 7) SetUpFans();
@@ -515,7 +590,6 @@ int TMatchEngine::LoadSquads()
     TPlayer::SetUpCursorColourAll();
     SetTeamRadarColours();
     if (Club1 && Club2) matchreport = TMatchReport::CreateMatchReport(Club1->m_Id, Club2->m_Id);
-    return 0;
 }
 
 int TMatchEngine::SetUpStadium()

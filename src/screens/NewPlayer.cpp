@@ -12,6 +12,7 @@
 #include "base/Localisation.h"
 #include "base/MessageBox.h"
 #include "base/ProgramValues.h"
+#include "base/SettingsFiles.h"
 #include "base/TextHelpers.h"
 #include "base/UserIdentity.h"
 #include "career/ContractOffer.h"
@@ -19,9 +20,11 @@
 #include "career/MainGameFunctions.h"
 #include "career/NewsItem.h"
 #include "career/SeasonSetUp.h"
+#include "data/Club.h"
 #include "data/ClubQueries.h"
 #include "data/Competition.h"
 #include "data/DateTime.h"
+#include "data/Kit.h"
 #include "data/LoadSave.h"
 #include "data/Nation.h"
 #include "data/NewCareerWorld.h"
@@ -42,6 +45,8 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/Scene3D.h"
+#include "players/TPlayer.h"
 #include "screens/Options.h"
 #include "screens/Startgame.h"
 #include "screens/Training.h"
@@ -52,6 +57,7 @@
 #include "shell/ScreenMessage.h"
 #include "shell/ScreenSwitching.h"
 #include "shell/StartUpWiring.h"
+#include "shell/StartUpWiring3D.h"
 
 TSkillBudgets gSkillBudgets;
 std::vector<std::string> gLeagueOrderList;
@@ -976,14 +982,92 @@ int CheckNewPlayer7()
 
 // ---- The preview -------------------------------------------------------------------------------------------
 
-// The preview wears the match player's model, which is not in the game yet: these only log.
-void CreateNewPlayerPreview() { WriteLog("CreateNewPlayerPreview"); }
+namespace {
 
-void HideNewPlayerPreview() { WriteLog("HideNewPlayerPreview"); }
+TPlayerPtr gNewPlayerPreview;
+
+// The preview stands left of the steps, its feet half the model's height below the eye line.
+const float kPreviewX = -110.0f;
+const float kPreviewZ = 400.0f;
+// Full-bright and flat, as the match draws its players.
+const int kPreviewEntityFX = 5;
+
+std::string PreviewSkinPath(int skin)
+{
+    if (skin < -1 || skin > 4) return "";
+    return "Media/Player/Skin" + std::to_string(std::max(skin, 0) + 1) + ".png";
+}
+
+std::string PreviewHairPath(int hairColour)
+{
+    if (hairColour < -1 || hairColour > 6) return "";
+    return "Media/Player/Hair" + std::to_string(std::max(hairColour, 0) + 1) + ".png";
+}
+
+// The eye items' kit colours: dark blue, dark brown, dark green; any other item is black.
+void PreviewEyeColour(int eye, int& red, int& green, int& blue)
+{
+    red = green = blue = 0;
+    static const int kEyeKitColours[] = {14, 12, 16};
+    if (eye >= 0 && eye < 3) GetKitColourRGB(kEyeKitColours[eye], red, green, blue);
+}
+
+// The home kit of the club, or a default kit for none, painted to Images/Temp/tempkit1_0.png.
+std::string PaintPreviewKit(int clubId)
+{
+    TKit kit;
+    if (clubId >= 0) {
+        if (const auto club = SelectClub(clubId, 0, 0)) kit = club->m_Kit[0];
+    }
+    kit.CreateKit(1, 0);
+    return gUserFolder + "Images/Temp/tempkit1_0.png";
+}
+
+} // namespace
+
+void CreateNewPlayerPreview()
+{
+    WriteLog("CreateNewPlayerPreview");
+    HideNewPlayerPreview();
+    gNewPlayerPreview = std::make_shared<TPlayer>();
+    TPlayer& preview = *gNewPlayerPreview;
+    preview.mesh = gPlayerMesh ? CopyEntity(gPlayerMesh) : nullptr;
+    if (!preview.mesh) {
+        WriteLog("CreateNewPlayerPreview: no player model; the wizard shows no preview");
+        return;
+    }
+    EntityFX(preview.mesh, kPreviewEntityFX);
+    RotateEntity(preview.mesh, 0, 0, 0);
+    PositionEntity(preview.mesh, kPreviewX, -0.5f * MeshHeight(gPlayerMesh), kPreviewZ);
+    ShowEntity(preview.mesh);
+    gPlayerPreviewMesh = preview.mesh;
+    UpdateNewPlayerTextures(0, 0, 0, 0, -1, 1);
+}
+
+void HideNewPlayerPreview()
+{
+    WriteLog("HideNewPlayerPreview");
+    gPlayerPreviewMesh.reset();
+    if (!gNewPlayerPreview) return;
+    gNewPlayerPreview->FreeObject();
+    gNewPlayerPreview.reset();
+}
 
 void UpdateNewPlayerTextures(int skin, int hairColour, int hairStyle, int eye, int clubId, int squadNumber)
 {
     WriteLog("UpdateNewPlayerTextures: " + std::to_string(skin) + " " + std::to_string(hairColour) + " " +
              std::to_string(hairStyle) + " " + std::to_string(eye) + " " + std::to_string(clubId) + " " +
              std::to_string(squadNumber));
+    if (!gNewPlayerPreview || !gNewPlayerPreview->mesh) return;
+    gNewPlayerPreview->m_KitTex.reset();
+    gNewPlayerPreview->m_KitTex2.reset();
+    // The club's look-up and the kit's painting draw from the game's generator (accessory colours); it is put
+    // back after them, so the preview never moves a seeded career's sequence.
+    const TRandom saved = GameRandom();
+    const std::string kitPath = PaintPreviewKit(clubId);
+    GameRandom() = saved;
+    int eyeRed = 0, eyeGreen = 0, eyeBlue = 0;
+    PreviewEyeColour(eye, eyeRed, eyeGreen, eyeBlue);
+    gNewPlayerPreview->CreatePlayerColours(1, 1, kitPath, PreviewSkinPath(skin), PreviewHairPath(hairColour), 0, 0, 0,
+                                           squadNumber, hairStyle, eyeRed, eyeGreen, eyeBlue);
 }

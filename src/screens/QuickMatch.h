@@ -13,7 +13,10 @@ int ButtonDeleteReplay();
 // Fill the quick-match panel's team choosers and the replay list.
 int SetUpQuickMatchPanel();
 int FillReplaysTable();
+// The two sides' flags and combo items in Settings/QuickTeams.ini, and back.
+void WriteQuickTeams();
+void ReadQuickTeams();
 
 class TFixture;
-// Fresh health rows for both sides of a quick match. Not built yet: logs and changes nothing. Returns 0.
+// Fresh health rows for both sides of a quick match. Returns 0.
 int SetUpHealthTableForQuickMatch(const TFixture& fixture);

@@ -256,7 +256,7 @@ const TActionRow kRows[] = {
     {12, kNoDrain, GADGET(gh_fixturespanel_btnfixend),
      ACTION(if (AlphaIsOne(gh_fixturespanel_btnfixend)) ButtonFixturesLastDate(gFixtureSwitch))},
     {12, kNoDrain, GADGET(gh_fixturespanel_btnfixswitch),
-     ACTION(if (AlphaIsOne(gh_fixturespanel_btnfixswitch)) ToggleFixturesLocalGlobal())},
+     ACTION(if (AlphaIsOne(gh_fixturespanel_btnfixswitch)) ToggleClubFixtureView())},
     {12, kNoDrain, GADGET(gh_fixturespanel_cmb_comp),
      ACTION(UpdateFixtureList(gFixtureScreenDate, gFixtureSwitch, SelectedIndex(gh_fixturespanel_cmb_comp)))},
 

@@ -24,6 +24,9 @@ std::shared_ptr<TKRVGlobe> gGlobe;
 
 namespace {
 
+// The wizard's preview player turns this many degrees a frame at the standard pace.
+const float kPreviewTurnDegrees = 1.0f;
+
 // A sphere whose poles lie along z with longitude 90 east at +y, like the Earth picture expects.
 TEntityPtr GlobeSphere()
 {
@@ -166,6 +169,7 @@ void TKRVGlobe::DrawGlobe()
         ballalpha += 0.01f * tf;
         EntityAlpha(krvball, ballalpha);
     }
+    if (viewingtype == 2 && gPlayerPreviewMesh) TurnEntity(gPlayerPreviewMesh, 0, kPreviewTurnDegrees * tf, 0);
     UpdateWorld(float(gFrameElapsedMs / 1000.0 * cGameSpeed));
     RenderWorld();
     Begin2D();

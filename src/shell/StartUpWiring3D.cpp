@@ -11,6 +11,7 @@ TEntityPtr gConeMesh;
 std::vector<TTexturePtr> gConeTextures;
 TEntityPtr gPlayerCursorSprite;
 TEntityPtr gPlayerMesh;
+TEntityPtr gPlayerPreviewMesh;
 
 void SetUpStartUpWiring3D()
 {

@@ -11,6 +11,8 @@ extern std::vector<TTexturePtr> gConeTextures;
 extern TEntityPtr gPlayerCursorSprite;
 // The model of the match players, the wizard's preview and the kit screen; hidden.
 extern TEntityPtr gPlayerMesh;
+// The wizard's preview body while it stands; the globe's player view turns it.
+extern TEntityPtr gPlayerPreviewMesh;
 
 // Makes the camera, the hidden templates and the globe; a missing file leaves its template null.
 void SetUpStartUpWiring3D();

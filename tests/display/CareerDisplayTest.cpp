@@ -15,6 +15,7 @@
 #include "base/ProgramValues.h"
 #include "base/SettingsFiles.h"
 #include "career/MainGameFunctions.h"
+#include "data/Club.h"
 #include "data/LoadSave.h"
 #include "gui/Button.h"
 #include "gui/ComboBox.h"
@@ -35,6 +36,7 @@
 #include "shell/GadgetHandles.h"
 #include "shell/HomeScreen.h"
 #include "shell/MessageBox.h"
+#include "shell/StartUpWiring3D.h"
 #include "shell/WindowHome.h"
 
 namespace {
@@ -192,6 +194,13 @@ TEST(CareerDisplay, ACareerIsCreatedPlayedQuitAndLoadedFromTheWindow)
     Passes(2);
     EXPECT_GT(height->GetValue(), 50);
     EXPECT_NE(gh_newplayerpanel3_lbl_heightcm->GetText(), "Height: 180 cm");
+    // The preview beside the steps takes the darkest skin and the fourth hair colour.
+    ASSERT_TRUE(gPlayerPreviewMesh);
+    Choose(gh_newplayerpanel3_cmb_skin, gh_newplayerpanel3_cmb_skin->GetText(4));
+    Choose(gh_newplayerpanel3_cmb_haircol, gh_newplayerpanel3_cmb_haircol->GetText(3));
+    Choose(gh_newplayerpanel3_cmb_eye, gh_newplayerpanel3_cmb_eye->GetText(2));
+    Passes(20);
+    Grab("CareerStep3.png");
     Click(gh_playbuttonpanel_btn_fwd);
     ASSERT_EQ(CurrentScreenName(), "newplayerscreen7");
     Choose(gh_newplayerpanel7_cmb_preset, "Midfielder");
@@ -206,6 +215,8 @@ TEST(CareerDisplay, ACareerIsCreatedPlayedQuitAndLoadedFromTheWindow)
     ASSERT_EQ(CurrentScreenName(), "newplayerscreen4");
     Choose(gh_newplayerpanel4_cmb_clubteam, "Langgate");
     Lint();
+    Passes(20);
+    Grab("CareerStep4.png");
     Click(gh_playbuttonpanel_btn_fwd);
     ASSERT_EQ(CurrentScreenName(), "newplayerscreen5");
     // One more nation: the first of the rejected list.
@@ -223,6 +234,7 @@ TEST(CareerDisplay, ACareerIsCreatedPlayedQuitAndLoadedFromTheWindow)
         Click(gh_playbuttonpanel_btn_fwd);
     ASSERT_EQ(CurrentScreenName(), "homescreen") << gh_savegamepanel_txt_savename->GetText() << " "
                                                  << gh_savegamepanel_lbl_savename->gTextColour[0];
+    EXPECT_FALSE(gPlayerPreviewMesh);
     EXPECT_EQ(gSaveName, "Hadley");
     EXPECT_TRUE(FileExists(gUserFolder + "Save/Hadley.db"));
     EXPECT_FALSE(gh_datepanel_date->GetText().empty());
@@ -256,6 +268,19 @@ TEST(CareerDisplay, ACareerIsCreatedPlayedQuitAndLoadedFromTheWindow)
     const std::string before = table->GetText(mine, 4);
     Grab("CareerFixtures.png");
     Lint();
+    // The switch shows his club's season, every row against one opponent, and then the day again.
+    const int dayRows = table->CountItems();
+    const std::string dayText = gh_fixturespanel_btnfixswitch->gLabel->GetText();
+    Click(gh_fixturespanel_btnfixswitch);
+    ASSERT_TRUE(gMyClub);
+    EXPECT_EQ(gh_fixturespanel_btnfixswitch->gLabel->GetText(), gMyClub->m_Name);
+    ASSERT_GT(table->CountItems(), 1);
+    for (int row = 0; row < table->CountItems(); ++row) EXPECT_EQ(table->GetText(row, 3).substr(0, 1), "(") << row;
+    Click(gh_fixturespanel_btnfixswitch);
+    EXPECT_EQ(gh_fixturespanel_btnfixswitch->gLabel->GetText(), dayText);
+    EXPECT_EQ(table->CountItems(), dayRows);
+    ASSERT_GE(table->SelectedItem(), 0);
+    EXPECT_EQ(table->GetText(table->SelectedItem(), 4), before);
     Click(gh_navpanel_btn_play);
     ASSERT_EQ(CurrentScreenName(), "fixturescreen");
     EXPECT_NE(table->GetText(table->SelectedItem(), 4), before) << "the score shows";

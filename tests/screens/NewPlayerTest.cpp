@@ -3,16 +3,22 @@
 // finish with its save, first contract and welcome.
 #include "ScreenTestSupport.h"
 
+#include <filesystem>
+
 #include "../e2e/CareerFixture.h"
 #include "base/CareerOptions.h"
 #include "base/ProgramValues.h"
 #include "base/SettingsFiles.h"
+#include "data/LoadSave.h"
 #include "data/NewCareerWorld.h"
 #include "data/SQLFunctions.h"
 #include "platform/Files.h"
+#include "platform/Random.h"
+#include "platform/Scene3D.h"
 #include "screens/NewPlayer.h"
 #include "screens/Options.h"
 #include "shell/MessageBox.h"
+#include "shell/StartUpWiring3D.h"
 
 namespace {
 
@@ -396,6 +402,32 @@ TEST_F(NewPlayerTest, TheFinishAsksBeforeOverwritingAndStartsTheCareerWithItsFir
     ASSERT_EQ(gDB.StepQuery(stmt), CSQL_ROW);
     EXPECT_EQ(gDB.PInt(stmt, "n"), 1);
     gDB.FinalizeQuery(stmt);
+}
+
+TEST_F(NewPlayerTest, ThePreviewWearsTheChosenClubsKitWithoutMovingTheGamesRandomSequence)
+{
+    std::filesystem::create_directory_symlink(SourcePath("game/Media"), program / "Media");
+    ASSERT_TRUE(CreateDir(user / "Images"));
+    ASSERT_TRUE(CreateDir(user / "Images/Temp"));
+    CreateNewSaveDatabase(0);
+    const TEntityPtr savedModel = gPlayerMesh;
+    gPlayerMesh = CreatePivot();
+    SeedRnd(7);
+    TRandom expected = GameRandom();
+    CreateNewPlayerPreview();
+    ASSERT_TRUE(gPlayerPreviewMesh);
+    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT id FROM club ORDER BY id LIMIT 1");
+    const int clubId = stmt && gDB.StepQuery(stmt) == CSQL_ROW ? gDB.PInt(stmt, "id") : 0;
+    gDB.FinalizeQuery(stmt);
+    ASSERT_GT(clubId, 0);
+    DeleteFile(gUserFolder + "Images/Temp/tempkit1_0.png");
+    UpdateNewPlayerTextures(4, 3, 0, 2, clubId, 9);
+    EXPECT_TRUE(FileExists(gUserFolder + "Images/Temp/tempkit1_0.png"));
+    EXPECT_EQ(GameRandom().Next(), expected.Next());
+    HideNewPlayerPreview();
+    EXPECT_FALSE(gPlayerPreviewMesh);
+    FreeEntity(gPlayerMesh);
+    gPlayerMesh = savedModel;
 }
 
 TEST(DifficultyTest, EachLevelLoadsItsRowOfTuningValues)

@@ -473,7 +473,7 @@ P.append(panel('loadgamepanel', 10, 285, 255, 270, title('Load Career', 255),
                tbl('tbl_load', 5, 28, 204, [('Career', 140), ('Date', 105)], ih=16),
                btn('btn_loadgame', 8, 240, 115, 24, 'Load'), btn('btn_delgame', 132, 240, 115, 24, 'Delete')))
 P.append(panel('replayspanel', 272, 285, 255, 270, title('Replays', 255),
-               tbl('tbl_replays', 5, 28, 204, [('Replay', 245)], ih=16),
+               tbl('tbl_replays', 5, 28, 204, [('Replay', 70), ('Teams', 130), ('Score', 44)], ih=16),
                btn('btn_loadreplay', 8, 240, 76, 24, 'Play'), btn('btn_delreplay', 90, 240, 76, 24, 'Delete'),
                btn('btn_gotm', 172, 240, 76, 24, 'Goals')))
 P.append(panel('quickmatchpanel', 535, 285, 255, 270, title('Quick Match', 255),
