@@ -20,6 +20,7 @@
 #include "data/LoadSave.h"
 #include "data/SQLiter.h"
 #include "gui/GuiManager.h"
+#include "match/Match.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
@@ -140,6 +141,8 @@ int main(int argc, char** argv)
         std::printf("WindowWaits: the game window could not be opened, skipped\n");
         return 0;
     }
+    // Match days are simulated, as a headless season plays them.
+    cMatchIn3D = 0;
     benchmark::RegisterBenchmark("WizardFinishInWindow", WizardFinishInWindow)
         ->DenseRange(0, BenchSmokeRun() ? 0 : 1)
         ->Iterations(1)

@@ -95,14 +95,6 @@ void FillMatchInfo(const TMatchEngine& engine)
         {TDateTime::Get_String(gGameDate, "DD-MMM-YY"), club1 + " " + GetLocaleText("sla_versus") + " " + club2}, 0);
 }
 
-// The screens around the running match are not built yet: Play is pressed at once in their statuses.
-void PressPlayWithoutScreens(TFixture& fixture)
-{
-    const int status = gMatchEngine ? gMatchEngine->matchstatus : 0;
-    if (CurrentScreenName() == "matchoptionsscreen") return;
-    if (status == 9 || status == 1 || status == 3) ButtonPlayDuringMatch(&fixture);
-}
-
 // Escape, or the call key or button of the shared input device on either joypad port, resumes a halted match
 // from its screen.
 bool ResumeKeyHit()
@@ -131,13 +123,11 @@ bool MatchLoopPass(TFixture& fixture)
         RenderFrame(0);
         TurnKitModels();
         ProcessGUIEvents(&fixture);
-        PressPlayWithoutScreens(fixture);
         Flip(1);
         break;
     case 1:
         RenderFrame(0);
         ProcessGUIEvents(&fixture);
-        PressPlayWithoutScreens(fixture);
         Flip(1);
         break;
     case 3:
@@ -149,7 +139,6 @@ bool MatchLoopPass(TFixture& fixture)
             WriteLog("JoyHit");
             ButtonPlayDuringMatch(&fixture);
         }
-        PressPlayWithoutScreens(fixture);
         Flip(1);
         break;
     case 2:
@@ -224,12 +213,6 @@ int EndMatchScreen()
     RememberInjury(0);
     RenderFrame(1);
     return 0;
-}
-
-int ShowKickOffScreen(TFixture* fixture)
-{
-    (void)fixture;
-    return MatchLeastBody("ShowKickOffScreen");
 }
 
 namespace {

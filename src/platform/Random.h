@@ -28,6 +28,8 @@ TRandom& HorseRandom();
 // The generator of drawing and of the screens (a replay camera's start, weather particles): a frame drawn or
 // a screen opened never moves the game's sequence, so a seeded match runs the same headless and in a window.
 TRandom& DrawRandom();
+inline int DrawRand(int a, int b) { return DrawRandom().Rand(a, b); }
+inline double DrawRnd(double a, double b) { return DrawRandom().Rnd(a, b); }
 // Seeds the game's generator, the database's, the horses' and the drawing's.
 void SeedRnd(uint64_t seed);
 int Rand(int a, int b);

@@ -1,6 +1,5 @@
-// Actions of screens that are being built beside the shell, each in its least form: it writes one log line
-// and gives the neutral answer, so the dispatcher's rows and the screen switches can call them now. Each goes
-// when its screen's own body arrives.
+// The career screens' actions that the shell's dispatcher, screen switches and start-up wiring call, in one
+// include.
 #pragma once
 #include <memory>
 #include <string>
@@ -24,7 +23,3 @@
 class TClub;
 class TPerson;
 class vex_TProgressBar;
-
-// Canvas draw hooks: pictures of the career screens.
-int DrawTacticsDisplay();
-

@@ -30,6 +30,7 @@
 #include "shell/GadgetHandles.h"
 #include "shell/Keynames.h"
 #include "shell/PendingActions.h"
+#include "shell/TacticsDisplay.h"
 #include "shell/StartUpWiring3D.h"
 
 std::vector<std::string> gNationIdList;

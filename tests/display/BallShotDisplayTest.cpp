@@ -9,6 +9,7 @@
 
 #include "../e2e/CareerFixture.h"
 #include "DisplayProgram.h"
+#include "MatchPlay.h"
 #include "TestSupport.h"
 #include "base/FrameClock.h"
 #include "base/MessageBox.h"
@@ -151,6 +152,7 @@ TEST(BallShotDisplay, AShotFromTheEdgeOfTheBoxFliesAndTheKeeperDives)
     int64_t now = MilliSecs();
     SetMatchClock([&now] { return now; });
     SetModalPassHook([&shot, &now] {
+        PressPlayOnMatchScreens();
         now += gUpdateStepMs;
         ShootAndGrab(shot);
     });

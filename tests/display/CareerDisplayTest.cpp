@@ -10,6 +10,7 @@
 
 #include "ScreenLint.h"
 #include "TestSupport.h"
+#include "match/Match.h"
 #include "base/MessageBox.h"
 #include "base/ProgramValues.h"
 #include "base/SettingsFiles.h"
@@ -131,6 +132,8 @@ bool StartTheProgram()
     });
     const bool started = StartUp();
     SetModalPassHook(nullptr);
+    // The career's match days are simulated here, not played in 3D as the shipped settings say.
+    cMatchIn3D = 0;
     return started;
 }
 

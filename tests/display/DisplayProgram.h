@@ -8,6 +8,7 @@
 #include <string>
 
 #include "TestSupport.h"
+#include "match/Match.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
@@ -43,7 +44,10 @@ public:
         TWindowEvent enter;
         enter.m_Code = KEY_ENTER;
         PostWindowEvent(enter);
-        return StartUp();
+        const bool started = StartUp();
+        // The shipped settings play the user's match in 3D; a test that wants it sets it again.
+        cMatchIn3D = 0;
+        return started;
     }
 
 private:

@@ -11,6 +11,7 @@
 #include "../e2e/CareerFixture.h"
 #include "DisplayInput.h"
 #include "DisplayProgram.h"
+#include "MatchPlay.h"
 #include "TestSupport.h"
 #include "base/MessageBox.h"
 #include "base/ProgramValues.h"
@@ -89,6 +90,7 @@ TEST(DrillsDisplay, APassingChallengeFromTheTrainingScreenIsPlayedByKeysToItsEnd
     bool targetShown = false, runningGrabbed = false, endGrabbed = false;
     std::string endText, endTip;
     SetModalPassHook([&] {
+        PressPlayOnMatchScreens();
         if (!gMatchEngine) return;
         TMatchEngine& e = *gMatchEngine;
         if (++passes > 3000) e.matchstatus = 0;

@@ -8,6 +8,7 @@
 
 #include "../e2e/CareerFixture.h"
 #include "DisplayProgram.h"
+#include "MatchPlay.h"
 #include "TestSupport.h"
 #include "base/FrameClock.h"
 #include "base/MessageBox.h"
@@ -131,6 +132,7 @@ TEST(MatchCameraDisplay, AQuickMatchIsFilmedFromEachOfTheFiveViews)
     int64_t now = MilliSecs();
     SetMatchClock([&now] { return now; });
     SetModalPassHook([&shots, &now] {
+        PressPlayOnMatchScreens();
         now += gUpdateStepMs;
         FilmEachView(shots);
     });

@@ -14,6 +14,7 @@
 
 #include "../e2e/CareerFixture.h"
 #include "DisplayProgram.h"
+#include "MatchPlay.h"
 #include "TestSupport.h"
 #include "base/MessageBox.h"
 #include "base/ProgramValues.h"
@@ -207,7 +208,10 @@ TEST(MatchDisplay, ACareerMatchDayPlayedIn3DIsGrabbedLeftAndFinishedBySimulation
     TMatchShot shot;
     shot.file = "MatchCareerDay.png";
     FastMatchClock();
-    SetModalPassHook([&shot] { ShootAndLeave(shot, 600); });
+    SetModalPassHook([&shot] {
+        PressPlayOnMatchScreens();
+        ShootAndLeave(shot, 600);
+    });
     Click(gh_navpanel_btn_play);
     SetModalPassHook(nullptr);
     SetMatchClock(nullptr);
@@ -243,6 +247,7 @@ TEST(MatchDisplay, AQuickMatchFromTheTestEntryShowsItsPitch)
     int rainPasses = 0;
     float rainAlpha = 0;
     SetModalPassHook([&] {
+        PressPlayOnMatchScreens();
         if (!shot.grabbed || !gMatchEngine || gMatchEngine->matchstatus != 2) return ShootAndLeave(shot, 600);
         ++rainPasses;
         if (rainPasses == 1) Post(TWindowEvent::KEYDOWN, 82);
@@ -291,6 +296,7 @@ TEST(MatchDisplay, TheUsersPlayerRunsUnderTheKeysThenUnderThePad)
     } track;
     FastMatchClock();
     SetModalPassHook([&track] {
+        PressPlayOnMatchScreens();
         if (!gMatchEngine || gMatchEngine->matchstatus != 2) return;
         TMatchEngine& e = *gMatchEngine;
         const std::shared_ptr<TPlayer> me = e.localPlayer;

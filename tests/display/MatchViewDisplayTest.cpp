@@ -10,6 +10,7 @@
 
 #include "../e2e/CareerFixture.h"
 #include "DisplayProgram.h"
+#include "MatchPlay.h"
 #include "TestSupport.h"
 #include "base/MessageBox.h"
 #include "base/ProgramValues.h"
@@ -101,6 +102,7 @@ TEST(MatchViewDisplay, TheOpeningViewOfACareerMatchShowsPlayersTallEnoughToTellA
     bool grabbed = false;
     int skips = 0;
     SetModalPassHook([&] {
+        PressPlayOnMatchScreens();
         if (!gMatchEngine || gMatchEngine->matchstatus != 2 || skips >= 3) return;
         if (!grabbed && gMatchEngine->replayframecount >= 120 && gMatchEngine->PlayStatus == 1) {
             grabbed = true;

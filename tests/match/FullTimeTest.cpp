@@ -10,6 +10,7 @@
 #include <string>
 
 #include "MatchCareerFixture.h"
+#include "MatchPlay.h"
 #include "base/MessageBox.h"
 #include "career/MatchReport.h"
 #include "career/SimulatedMatch.h"
@@ -124,6 +125,7 @@ TEST_F(FullTimeTest, ASkippedCareerMatchWritesWhatAMatchSimulatedAloneWrites)
         cMatchIn3D = road.in3D;
         bool skipped = false;
         SetModalPassHook([&skipped] {
+            PressPlayOnMatchScreens();
             if (!gMatchEngine || gMatchEngine->matchstatus != 2) return;
             TMatchEngine& e = *gMatchEngine;
             // The user skips the rest once the match has run a moment; full time leaves the match over.

@@ -17,6 +17,7 @@
 #include "match/ConesAndDomes.h"
 #include "match/MatchScreen.h"
 #include "match/TBall.h"
+#include "MatchPlay.h"
 #include "platform/Clock.h"
 #include "players/TPlayer.h"
 #include "shell/GadgetHandles.h"
@@ -62,6 +63,7 @@ protected:
     {
         int passes = 0;
         SetModalPassHook([&] {
+            PressPlayOnMatchScreens();
             if (!gMatchEngine) return;
             TMatchEngine& e = *gMatchEngine;
             if (++passes > 4000 || (e.matchstatus != 2 && e.matchstatus != 3)) {

@@ -131,7 +131,7 @@ TEST(MatchEngineTuning, TheShippedFileHoldsEveryKeyInRangeAndNoKeyBeginsAnother)
                             "cForceSnow", "cKeyboardResponse", "cMatchIn3D", "PitchWidth", "PitchLength"})
         EXPECT_TRUE(keys.count(key)) << key;
     EXPECT_EQ(keys.at("cForceSnow"), "0");
-    EXPECT_EQ(keys.at("cMatchIn3D"), "0");
+    EXPECT_EQ(keys.at("cMatchIn3D"), "1");
     // The reader matches every line that begins with a key, so a key that begins another reads its line too.
     for (const auto& [a, va] : keys) {
         for (const auto& [b, vb] : keys) {

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "MatchCareerFixture.h"
+#include "MatchPlay.h"
 #include "TestSupport.h"
 #include "base/FrameClock.h"
 #include "base/KitColours.h"
@@ -127,7 +128,10 @@ TEST_F(MatchRunTest, AQuickMatchIsSetUpRunsFromTheCentreSpotIsLeftAndFreedAndASe
     const int entitiesBefore = CountEntities();
     for (int match = 1; match <= 2; ++match) {
         TSeen seen;
-        SetModalPassHook([&seen] { Observe(seen, 30); });
+        SetModalPassHook([&seen] {
+            PressPlayOnMatchScreens();
+            Observe(seen, 30);
+        });
         TFixture fixture = Fixture();
         ASSERT_EQ(StartMatchScreen(fixture, 1, 1, 0), 0);
         SCOPED_TRACE("match " + std::to_string(match));
@@ -183,7 +187,10 @@ TEST_F(MatchRunTest, TheIndoorHallKeepsTheYardAndLowDetailLeavesTheStadiumOut)
         SCOPED_TRACE(c.what);
         gDetail = c.detail;
         TSeen seen;
-        SetModalPassHook([&seen] { Observe(seen, 5); });
+        SetModalPassHook([&seen] {
+            PressPlayOnMatchScreens();
+            Observe(seen, 5);
+        });
         TFixture fixture = Fixture();
         fixture.m_MatchType = c.matchType;
         StartMatchScreen(fixture, 1, 1, 0);
@@ -220,6 +227,7 @@ TEST_F(MatchRunTest, StepsFollowTheSettableClockAndHaltedTimeIsNotSimulated)
     int lastCount = -1;
     int halted = 0;
     SetModalPassHook([&] {
+        PressPlayOnMatchScreens();
         if (!gMatchEngine) return;
         TMatchEngine& e = *gMatchEngine;
         if (e.matchstatus != 2) return;
@@ -255,6 +263,7 @@ TEST_F(MatchRunTest, InTheRealLoopTheStepsRunMatchTheTimeElapsed)
     int64_t elapsed = 0;
     int steps = 0;
     SetModalPassHook([&] {
+        PressPlayOnMatchScreens();
         if (!gMatchEngine || gMatchEngine->matchstatus != 2) return;
         if (start == 0) {
             start = int64_t(gLastFrameMs);
@@ -314,6 +323,7 @@ TEST_F(MatchRunTest, SubstitutesGetTheLowestFreeNumbersFromSixteenWhenTheEngineI
 TEST_F(MatchRunTest, ClosingTheWindowMidMatchFreesTheEngineAndEndsTheProgram)
 {
     SetModalPassHook([] {
+        PressPlayOnMatchScreens();
         if (gMatchEngine && gMatchEngine->matchstatus == 2 && gMatchEngine->replayframecount > 5) PostCloseRequest();
     });
     TFixture fixture = Fixture();

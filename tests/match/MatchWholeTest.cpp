@@ -7,6 +7,7 @@
 #include <string>
 
 #include "MatchCareerFixture.h"
+#include "MatchPlay.h"
 #include "data/Club.h"
 #include "match/MatchGeometry.h"
 #include "match/MatchScreen.h"
@@ -38,6 +39,7 @@ TEST_F(MatchWholeTest, TwoComputerSidesPlayKickOffToFullTime)
     TWatch watch;
     SetModalPassHook([&] {
         // Twenty steps a pass: every restart still waits longer than a pass.
+        PressPlayOnMatchScreens();
         now += 320;
         if (!gMatchEngine) return;
         TMatchEngine& e = *gMatchEngine;
@@ -103,6 +105,7 @@ TEST_F(MatchWholeTest, APenaltyAgainstTheUsersKeeperBecomesReadyAndIsTaken)
     int phase = 0, passes = 0, penaltySteps = 0;
     int statusAfter = 0;
     SetModalPassHook([&] {
+        PressPlayOnMatchScreens();
         now += 32;
         if (!gMatchEngine || ++passes > 20000) {
             if (gMatchEngine) gMatchEngine->matchstatus = 0;

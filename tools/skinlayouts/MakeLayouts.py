@@ -407,7 +407,8 @@ P.append(panel('stablenavpanel', *NAV))
 P.append(panel('navpanelmatch', *NAV))
 for side, x in ((1, 10), (2, 590)):
     P.append(panel(f'matchsquad{side}', x, 100, 200, 300,
-                   tbl('tbl_squad', 5, 5, 260, [('No', 25), ('Name', 115), ('Pos', 40)], ih=16),
+                   tbl('tbl_squad', 5, 5, 260, [('tla_Position', 28), ('Name', 70), ('tla_Energy', 28), ('tla_Goals', 24),
+                                                 ('tla_Rating', 26)], ih=16),
                    btn('btn_viewsquad', 5, 272, 190, 22, 'Squad')))
     P.append(panel(f'matchteampanel{side}', x, BODY_Y, 200, 32, lbl('lbl_Team', 5, 4, 190, 24, xalign=1, font='Heading')))
 P.append(panel('matchtimepanel', 220, BODY_Y, 360, 32, lbl('lbl_time', 5, 4, 100, 24, xalign=1, font='Heading'),
@@ -417,7 +418,9 @@ P.append(panel('matchinfo', 220, 330, 360, 210,
                btn('btn_viewstats', 5, 6, 90, 22, 'Stats'), cmb('cmb_viewstatsclub', 100, 7, 120),
                btn('btn_swapshirt', 225, 6, 100, 22, 'Swap Shirt'),
                tbl('tbl_matchinfo', 5, 34, 170, [('Time', 50), ('Event', 300)], ih=16),
-               tbl('tbl_playerstats', 5, 34, 170, [('Player', 200), ('Rating', 150)], ih=16)))
+               tbl('tbl_playerstats', 5, 34, 170, [('tla_Position', 28), ('Player', 100)] +
+                   [(k, 21) for k in ('tla_Goals', 'tla_Assists', 'tla_Shots', 'tla_Passes', 'tla_Tackles',
+                                      'tla_YellowCards', 'tla_RedCards', 'tla_Rating')], ih=16)))
 P.append(panel('matchdata', 10, 410, 200, 130,
                tbl('tbl_matchdata', 5, 5, 120, [('Statistic', 80), ('Home', 50), ('Away', 50)], ih=16)))
 P.append(panel('trainingsetup', 590, 410, 200, 130, title('Set Pieces', 200),
@@ -603,13 +606,13 @@ SCREENS = [
                                                                    'slotmachinenudgecountpanel']),
     ('stablescreen', 'stable', ['stablenavpanel'] + CAREER + ['stabletitlepanel', 'stableownedpanel', 'stablebuypanel',
                                                               'stableracepanel']),
-    ('matchscreen', 'match', ['navpanelmatch'] + CAREER + ['matchteampanel1', 'matchtimepanel', 'matchteampanel2',
-                                                           'matchsquad1', 'matchsquad2', 'pan_TacticsDisplay',
-                                                           'matchinfo', 'matchdata', 'trainingsetup']),
+    ('matchscreen', 'match', CAREER + ['matchteampanel1', 'matchtimepanel', 'matchteampanel2',
+                                       'matchsquad1', 'matchsquad2', 'pan_TacticsDisplay',
+                                       'matchinfo', 'matchdata', 'trainingsetup', 'navpanelmatch']),
     ('matchoptionsscreen', 'match', ['navpanelmatch'] + CAREER + ['matchoptionscampanel', 'matchoptionscursorspanel',
                                                                   'optionpanelsound', 'matchoptionscontrolpanel']),
     ('matchreplayscreen', 'match', ['navpanelmatch'] + CAREER + ['matchreplaycampanel']),
-    ('kitscreen', 'match', CAREER + ['kitselectpanel']),
+    ('kitscreen', 'match', CAREER + ['matchteampanel1', 'matchteampanel2', 'kitselectpanel', 'navpanelmatch']),
 ] + [(f'newplayerscreen{i}', 'wizard', ['playbuttonpanel'] + p) for i, p in
      enumerate([['newplayerpanel1'], ['newplayerpanel2'], ['newplayerpanel3'], ['newplayerpanel4'],
                 # The save step names the career in the options screen's save panel.
