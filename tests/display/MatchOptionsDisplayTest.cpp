@@ -15,6 +15,7 @@
 
 #include "../e2e/CareerFixture.h"
 #include "DisplayProgram.h"
+#include "MatchPlay.h"
 #include "TestSupport.h"
 #include "base/MessageBox.h"
 #include "base/ProgramValues.h"
@@ -248,6 +249,8 @@ TEST(MatchOptionsDisplay, EveryChoiceIsStoredAtOnceComesBackAfterALoadAndF2Cycle
 
     int passes = 0;
     SetModalPassHook([&] {
+        // Play on the kit screen, the team selection and at the kick-off; the script presses it after.
+        if (!opened) PressPlayOnMatchScreens();
         if (++passes > 20000 && gMatchEngine) gMatchEngine->matchstatus = 0;
         script.Pass();
     });

@@ -12,6 +12,7 @@
 
 #include "DisplayInput.h"
 #include "DisplayProgram.h"
+#include "MatchPlay.h"
 #include "TestSupport.h"
 #include "base/FrameClock.h"
 #include "base/Localisation.h"
@@ -143,6 +144,7 @@ TEST(QuickMatchDisplay, AReplaySavedInAQuickMatchIsListedViewedLeftWithEscapeAnd
     } seen;
     SetModalPassHook([&] {
         now += gUpdateStepMs;
+        PressPlayOnMatchScreens();
         if (!gMatchEngine || seen.left || gMatchEngine->matchstatus != 2) return;
         TMatchEngine& e = *gMatchEngine;
         ++seen.steps;
