@@ -236,6 +236,9 @@ TEST(MatchOptionsDisplay, EveryChoiceIsStoredAtOnceComesBackAfterALoadAndF2Cycle
         });
     });
     script.Idle(3);
+    // Play closes the options onto the match screen, and Play there goes back into play.
+    script.Click(&gh_navpanelmatch_btn_matchplay);
+    script.Add([] { return CurrentScreenName() == "matchscreen"; });
     script.Click(&gh_navpanelmatch_btn_matchplay);
     // In play F2 goes through the views; the whole team is never given the player view.
     for (int press = 0; press < 6; ++press) {
