@@ -1363,8 +1363,24 @@ namespace {
 
 uint64_t gWorldStamps = 0;
 
-// The entity's world matrix, made again only when what it is made of has changed since the last reading.
+[[gnu::noinline]] const TMat4& CachedWorldWalked(const TEntity& entity);
+
+// The entity's world matrix, made again only when what it is made of has changed since the last reading. A
+// top entity as it was when last read answers at once, without the walk up and the lock.
 const TMat4& CachedWorld(const TEntity& entity)
+{
+    const TEntity::TWorldCache& cache = entity.m_WorldCache;
+    if (cache.m_Top && entity.m_Kind != TEntity::JOINT && cache.m_Index == entity.m_JointIndex &&
+        entity.m_Parent.expired()) {
+        const float local[9] = {entity.m_Position.x, entity.m_Position.y, entity.m_Position.z,
+                                entity.m_Pitch,      entity.m_Yaw,        entity.m_Roll,
+                                entity.m_Scale.x,    entity.m_Scale.y,    entity.m_Scale.z};
+        if (std::memcmp(cache.m_Key, local, sizeof local) == 0) return cache.m_World;
+    }
+    return CachedWorldWalked(entity);
+}
+
+[[gnu::noinline]] const TMat4& CachedWorldWalked(const TEntity& entity)
 {
     TEntity::TWorldCache& cache = entity.m_WorldCache;
     const bool joint = entity.m_Kind == TEntity::JOINT;
@@ -1402,6 +1418,7 @@ const TMat4& CachedWorld(const TEntity& entity)
     cache.m_Mesh = mesh;
     cache.m_Version = version;
     cache.m_Index = entity.m_JointIndex;
+    cache.m_Top = !joint && !up;
     return cache.m_World;
 }
 
@@ -2032,6 +2049,11 @@ float EntityYaw(const TEntityPtr& entity, int global)
     float p, y, r;
     Angles(entity, global, p, y, r);
     return y;
+}
+
+void EntityAngles(const TEntityPtr& entity, int global, float& pitch, float& yaw, float& roll)
+{
+    Angles(entity, global, pitch, yaw, roll);
 }
 
 float EntityRoll(const TEntityPtr& entity, int global)

@@ -241,6 +241,7 @@ public:
         float m_Key[9] = {};
         const TMeshData* m_Mesh = nullptr;
         int m_Version = 0, m_Index = 0;
+        bool m_Top = false;  // made as a top entity's: no parent, not a joint
     };
     mutable TWorldCache m_WorldCache;
     std::vector<std::vector<TVertex>> m_Skinned;
@@ -348,6 +349,8 @@ float EntityZ(const TEntityPtr& entity, int global = 0);
 float EntityPitch(const TEntityPtr& entity, int global = 0);
 float EntityYaw(const TEntityPtr& entity, int global = 0);
 float EntityRoll(const TEntityPtr& entity, int global = 0);
+// The three turns at once, each as EntityPitch, EntityYaw and EntityRoll give it.
+void EntityAngles(const TEntityPtr& entity, int global, float& pitch, float& yaw, float& roll);
 float EntityScaleX(const TEntityPtr& entity, int global = 0);
 float EntityDistance(const TEntityPtr& a, const TEntityPtr& b);
 // The world matrix of the entity (joints follow their owner's pose).

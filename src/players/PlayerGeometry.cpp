@@ -12,10 +12,16 @@
 #include "players/PlayerMatch.h"
 #include "players/TPlayer.h"
 
+// TBall::SelectActiveBall's choice, without a shared pointer made and dropped at every call.
 TBall* ActiveBall()
 {
-    const auto ball = TBall::SelectActiveBall();
-    return ball ? &*ball : nullptr;
+    if (!gGameObjects) return nullptr;
+    for (const TGameObjectPtr& object : *gGameObjects) {
+        if (object->obType != 1) continue;
+        TBall* ball = object->AsBall();
+        if (ball && ball->m_bActiveBall == 1) return ball;
+    }
+    return nullptr;
 }
 
 int PlayStatusNow() { return gMatchEngine ? gMatchEngine->PlayStatus : 0; }
