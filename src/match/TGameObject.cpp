@@ -31,9 +31,6 @@ std::list<TGameObjectPtr> Objects() { return gGameObjects ? *gGameObjects : std:
 
 } // namespace
 
-float TGameObject::GetX() const { return EntityX(mesh, 1); }
-float TGameObject::GetY() const { return EntityY(mesh, 1); }
-float TGameObject::GetZ() const { return EntityZ(mesh, 1); }
 float TGameObject::GetMetaX() const { return EntityX(meta_entity, 1); }
 float TGameObject::GetMetaY() const { return EntityY(meta_entity, 1); }
 float TGameObject::GetMetaZ() const { return EntityZ(meta_entity, 1); }

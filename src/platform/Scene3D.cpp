@@ -1369,14 +1369,7 @@ uint64_t gWorldStamps = 0;
 // top entity as it was when last read answers at once, without the walk up and the lock.
 const TMat4& CachedWorld(const TEntity& entity)
 {
-    const TEntity::TWorldCache& cache = entity.m_WorldCache;
-    if (cache.m_Top && entity.m_Kind != TEntity::JOINT && cache.m_Index == entity.m_JointIndex &&
-        entity.m_Parent.expired()) {
-        const float local[9] = {entity.m_Position.x, entity.m_Position.y, entity.m_Position.z,
-                                entity.m_Pitch,      entity.m_Yaw,        entity.m_Roll,
-                                entity.m_Scale.x,    entity.m_Scale.y,    entity.m_Scale.z};
-        if (std::memcmp(cache.m_Key, local, sizeof local) == 0) return cache.m_World;
-    }
+    if (HeldTopWorldPlace(entity)) return entity.m_WorldCache.m_World;
     return CachedWorldWalked(entity);
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -250,6 +251,22 @@ public:
     bool m_Freed = false;
     bool m_Registered = false;
 };
+
+// The world place a top entity's kept matrix holds (x, y, z), when that matrix was made from its place, turn
+// and scale as they are now; null when it must be made again (EntityX and its kin make it).
+inline const float* HeldTopWorldPlace(const TEntity& entity)
+{
+    const TEntity::TWorldCache& cache = entity.m_WorldCache;
+    if (!cache.m_Top || entity.m_Kind == TEntity::JOINT || cache.m_Index != entity.m_JointIndex ||
+        !entity.m_Parent.expired())
+        return nullptr;
+    const float local[9] = {entity.m_Position.x, entity.m_Position.y, entity.m_Position.z,
+                            entity.m_Pitch,      entity.m_Yaw,        entity.m_Roll,
+                            entity.m_Scale.x,    entity.m_Scale.y,    entity.m_Scale.z};
+    // Compared bit for bit: -0 and 0 may not turn out the same.
+    if (std::memcmp(cache.m_Key, local, sizeof local) != 0) return nullptr;
+    return &cache.m_World.m[12];
+}
 
 // ---- B3D files ----
 
