@@ -176,18 +176,16 @@ int TMatchEngine::GetKeeperId(int team) const
 
 namespace {
 
-// The player when he counts for GetDistanceToNearestPlayer, else null.
-const TPlayer* NearestCandidate(const TGameObjectPtr& object, int team, int excludeId, int keeperMode)
+// Whether the player counts for GetDistanceToNearestPlayer.
+inline bool NearestCandidate(const TPlayer* player, int team, int excludeId, int keeperMode)
 {
-    const TPlayer* player = object ? object->AsPlayer() : nullptr;
-    if (!player || !player->m_Person || player->m_team != team) return nullptr;
+    if (!player || !player->m_Person || player->m_team != team) return false;
     const TPerson& person = *player->m_Person;
-    if (person.m_SelectionNo >= 11 || person.m_Id == excludeId) return nullptr;
-    if (person.m_MatchYellows >= 2 || person.m_MatchReds > 0 || person.m_MatchInjured > 0) return nullptr;
-    if (player->m_state == 15) return nullptr;
-    if (keeperMode == 0 && person.m_SelectionNo == 0) return nullptr;
-    if (keeperMode != 0 && keeperMode != 1) return nullptr;
-    return player;
+    if (person.m_SelectionNo >= 11 || person.m_Id == excludeId) return false;
+    if (person.m_MatchYellows >= 2 || person.m_MatchReds > 0 || person.m_MatchInjured > 0) return false;
+    if (player->m_state == 15) return false;
+    if (keeperMode == 0 && person.m_SelectionNo == 0) return false;
+    return keeperMode == 0 || keeperMode == 1;
 }
 
 } // namespace
@@ -199,8 +197,8 @@ int TMatchEngine::GetDistanceToNearestPlayer(float x, float z, int mode, int& id
     int best = 999999999;
     if (gGameObjects) {
         for (const TGameObjectPtr& object : *gGameObjects) {
-            const TPlayer* player = NearestCandidate(object, team, excludeId, keeperMode);
-            if (!player) continue;
+            const TPlayer* player = object ? object->AsPlayer() : nullptr;
+            if (!NearestCandidate(player, team, excludeId, keeperMode)) continue;
             const float h = GetDistance2D(x, z, player->x, player->z);
             if (h < float(best)) {
                 id = player->m_Person->m_Id;
@@ -211,21 +209,19 @@ int TMatchEngine::GetDistanceToNearestPlayer(float x, float z, int mode, int& id
     return static_cast<int>(double(best) / pitchscale);
 }
 
-void TMatchEngine::GetDistancesToNearestPlayer(float x, float z, int& goalsideDistance, int& distance, int& id,
-                                               int team, int excludeId, int keeperMode) const
+void TMatchEngine::GetDistancesToNearestPlayer(const std::vector<const TPlayer*>& players, float x, float z,
+                                               int& goalsideDistance, int& distance, int& id, int team,
+                                               int excludeId, int keeperMode) const
 {
     id = 0;
     int bestGoalside = 999999999, best = 999999999;
-    if (gGameObjects) {
-        for (const TGameObjectPtr& object : *gGameObjects) {
-            const TPlayer* player = NearestCandidate(object, team, excludeId, keeperMode);
-            if (!player) continue;
-            const float h = GetDistance2D(x, z, player->x, player->z);
-            if (h < float(bestGoalside) && player->m_GoalSide != 0) bestGoalside = static_cast<int>(h);
-            if (h < float(best)) {
-                id = player->m_Person->m_Id;
-                best = static_cast<int>(h);
-            }
+    for (const TPlayer* player : players) {
+        if (!NearestCandidate(player, team, excludeId, keeperMode)) continue;
+        const float h = GetDistance2D(x, z, player->x, player->z);
+        if (h < float(bestGoalside) && player->m_GoalSide != 0) bestGoalside = static_cast<int>(h);
+        if (h < float(best)) {
+            id = player->m_Person->m_Id;
+            best = static_cast<int>(h);
         }
     }
     goalsideDistance = static_cast<int>(double(bestGoalside) / pitchscale);

@@ -960,17 +960,21 @@ float SweepHit(TEntity& target, const TVec3& a, const TVec3& b, TVec3& normal)
     return best;
 }
 
-void CollideEntity(TEntity& mover)
+// The entities each rule looks for (its target type), in scene order, one list a rule.
+using TRuleTargets = std::vector<std::vector<TEntity*>>;
+
+void CollideEntity(TEntity& mover, const TRuleTargets& targets)
 {
     TVec3 to = WorldPosition(mover);
     TVec3 from = mover.m_HasOldWorld ? mover.m_OldWorld : to;
     float radius = WorldRadius(mover) > 0 ? mover.m_RadiusX : 0;
     bool moved = false;
     TVec3 centre = to;
-    for (const TRule& rule : gRules) {
+    for (size_t r = 0; r < gRules.size(); ++r) {
+        const TRule& rule = gRules[r];
         if (rule.m_Source != mover.m_CollisionType) continue;
-        for (TEntity* target : std::vector<TEntity*>(SceneEntities())) {
-            if (target == &mover || target->m_CollisionType != rule.m_Target || !ShownInWorld(*target)) continue;
+        for (TEntity* target : targets[r]) {
+            if (target == &mover || !ShownInWorld(*target)) continue;
             TVec3 normal;
             // A move that passes through a surface stops in front of it first.
             if (rule.m_Method == 2 && (centre - from).Length() > radius) {
@@ -2568,13 +2572,30 @@ TEntityPtr EntityCollided(const TEntityPtr& entity, int type)
 
 void UpdateWorld(float amount)
 {
-    std::vector<TEntity*> all = SceneEntities();
+    // Kept from step to step, so that a step allocates nothing.
+    static std::vector<TEntity*> all;
+    all = SceneEntities();
     for (TEntity* entity : all) AdvanceAnimation(*entity, amount);
     for (TEntity* entity : all) entity->m_Contacts.clear();
     if (gRules.empty()) return;
-    for (TEntity* entity : all) {
-        if (entity->m_CollisionType == 0 || !IsCollider(*entity)) continue;
-        if (ShownInWorld(*entity)) CollideEntity(*entity);
+    // Nothing below makes, frees or retypes an entity, so the entities with a collision type, and each
+    // rule's targets, are sorted out once.
+    static std::vector<TEntity*> typed;
+    typed.clear();
+    for (TEntity* entity : all)
+        if (entity->m_CollisionType != 0) typed.push_back(entity);
+    const bool untypedTargets =
+        std::any_of(gRules.begin(), gRules.end(), [](const TRule& rule) { return rule.m_Target == 0; });
+    static TRuleTargets targets;
+    targets.resize(gRules.size());
+    for (size_t r = 0; r < gRules.size(); ++r) {
+        targets[r].clear();
+        for (TEntity* entity : untypedTargets ? all : typed)
+            if (entity->m_CollisionType == gRules[r].m_Target) targets[r].push_back(entity);
+    }
+    for (TEntity* entity : typed) {
+        if (!IsCollider(*entity)) continue;
+        if (ShownInWorld(*entity)) CollideEntity(*entity, targets);
         entity->m_OldWorld = WorldPosition(*entity);
         entity->m_HasOldWorld = true;
     }

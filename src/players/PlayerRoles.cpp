@@ -176,9 +176,12 @@ int TPlayer::UpdatePlayerFundamentals()
     sides[1].clear();
     // Every player's place, read once: nothing below moves a player before the roles are handed out.
     static std::vector<TPlayerPlace> places;
+    static std::vector<const TPlayer*> players;
     places.clear();
+    players.clear();
     ForEachPlayer([](TPlayer& player) {
         places.push_back({&player, player.GetX(), player.GetZ()});
+        players.push_back(&player);
         return false;
     });
     for (const TGameObjectPtr& object : *gGameObjects) {
@@ -198,7 +201,7 @@ int TPlayer::UpdatePlayerFundamentals()
         player->m_DistanceToGoalOpp = player->GetDistanceFromGoal(1);
         player->m_DistanceToGoalOwn = player->GetDistanceFromGoal(0);
         int opponentId = 0, goalside = 0, nearest = 0;
-        e.GetDistancesToNearestPlayer(player->GetX(), player->GetZ(), goalside, nearest, opponentId,
+        e.GetDistancesToNearestPlayer(players, player->GetX(), player->GetZ(), goalside, nearest, opponentId,
                                       player->GetOpponentTeam(), 0, 1);
         player->m_DistToNearestOpponentGoalside = float(goalside);
         player->m_DistToNearestOpponent = float(nearest);
@@ -221,6 +224,7 @@ int TPlayer::UpdatePlayerFundamentals()
     sides[0].clear();
     sides[1].clear();
     places.clear();
+    players.clear();
     return 0;
 }
 
