@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "base/FrameClock.h"
 #include "base/ProgramValues.h"
@@ -27,7 +28,11 @@ int gLastReplayStepMs = 0;
 const double kPi = 3.14159265358979323846;
 
 // A copy of the list, so that a pass may free or add objects.
-std::list<TGameObjectPtr> Objects() { return gGameObjects ? *gGameObjects : std::list<TGameObjectPtr>(); }
+std::vector<TGameObjectPtr> Objects()
+{
+    return gGameObjects ? std::vector<TGameObjectPtr>(gGameObjects->begin(), gGameObjects->end())
+                        : std::vector<TGameObjectPtr>();
+}
 
 } // namespace
 
