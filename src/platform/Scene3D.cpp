@@ -1404,10 +1404,18 @@ const TMat4& CachedWorld(const TEntity& entity)
         std::memcmp(cache.m_Key, key, sizeof key) == 0 && cache.m_Mesh == mesh && cache.m_Version == version &&
         cache.m_Index == entity.m_JointIndex)
         return cache.m_World;
-    if (joint)
+    if (!joint && !up && cache.m_Top && std::memcmp(cache.m_Key + 3, key + 3, 6 * sizeof(float)) == 0) {
+        // A top entity moved but not turned or scaled: a product's column is made of the same column of the
+        // right-hand matrix alone, so only the place column is made again, as the whole product makes it.
+        TMat4 place;
+        place.m[12] = key[0], place.m[13] = key[1], place.m[14] = key[2];
+        const TMat4 moved = TMat4() * place;
+        std::memcpy(&cache.m_World.m[12], &moved.m[12], 4 * sizeof(float));
+    } else if (joint) {
         cache.m_World = up ? *upWorld * JointMatrix(entity) : TMat4();
-    else
+    } else {
         cache.m_World = (up ? *upWorld : TMat4()) * LocalMatrix(entity);
+    }
     cache.m_Stamp = ++gWorldStamps;
     cache.m_Up = up.get();
     cache.m_UpStamp = upStamp;
