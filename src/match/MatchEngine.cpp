@@ -174,6 +174,22 @@ int TMatchEngine::GetKeeperId(int team) const
     return 0;
 }
 
+namespace {
+
+// Whether the player counts for GetDistanceToNearestPlayer.
+inline bool NearestCandidate(const TPlayer* player, int team, int excludeId, int keeperMode)
+{
+    if (!player || !player->m_Person || player->m_team != team) return false;
+    const TPerson& person = *player->m_Person;
+    if (person.m_SelectionNo >= 11 || person.m_Id == excludeId) return false;
+    if (person.m_MatchYellows >= 2 || person.m_MatchReds > 0 || person.m_MatchInjured > 0) return false;
+    if (player->m_state == 15) return false;
+    if (keeperMode == 0 && person.m_SelectionNo == 0) return false;
+    return keeperMode == 0 || keeperMode == 1;
+}
+
+} // namespace
+
 int TMatchEngine::GetDistanceToNearestPlayer(float x, float z, int mode, int& id, int team, int excludeId,
                                              int keeperMode) const
 {
@@ -182,21 +198,34 @@ int TMatchEngine::GetDistanceToNearestPlayer(float x, float z, int mode, int& id
     if (gGameObjects) {
         for (const TGameObjectPtr& object : *gGameObjects) {
             const TPlayer* player = object ? object->AsPlayer() : nullptr;
-            if (!player || !player->m_Person || player->m_team != team) continue;
-            const TPerson& person = *player->m_Person;
-            if (person.m_SelectionNo >= 11 || person.m_Id == excludeId) continue;
-            if (person.m_MatchYellows >= 2 || person.m_MatchReds > 0 || person.m_MatchInjured > 0) continue;
-            if (player->m_state == 15) continue;
-            if (keeperMode == 0 && person.m_SelectionNo == 0) continue;
-            if (keeperMode != 0 && keeperMode != 1) continue;
+            if (!NearestCandidate(player, team, excludeId, keeperMode)) continue;
             const float h = GetDistance2D(x, z, player->x, player->z);
             if (h < float(best)) {
-                id = person.m_Id;
+                id = player->m_Person->m_Id;
                 if (mode == 0 || (mode == 1 && player->m_GoalSide != 0)) best = static_cast<int>(h);
             }
         }
     }
     return static_cast<int>(double(best) / pitchscale);
+}
+
+void TMatchEngine::GetDistancesToNearestPlayer(const std::vector<const TPlayer*>& players, float x, float z,
+                                               int& goalsideDistance, int& distance, int& id, int team,
+                                               int excludeId, int keeperMode) const
+{
+    id = 0;
+    int bestGoalside = 999999999, best = 999999999;
+    for (const TPlayer* player : players) {
+        if (!NearestCandidate(player, team, excludeId, keeperMode)) continue;
+        const float h = GetDistance2D(x, z, player->x, player->z);
+        if (h < float(bestGoalside) && player->m_GoalSide != 0) bestGoalside = static_cast<int>(h);
+        if (h < float(best)) {
+            id = player->m_Person->m_Id;
+            best = static_cast<int>(h);
+        }
+    }
+    goalsideDistance = static_cast<int>(double(bestGoalside) / pitchscale);
+    distance = static_cast<int>(double(best) / pitchscale);
 }
 
 int TMatchEngine::ResetSubSelectionNumbers()

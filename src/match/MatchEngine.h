@@ -188,6 +188,12 @@ public:
     int GetKeeperId(int team) const;
     // Whole yards from (x, z) to the nearest eligible player of the side, his person id in id.
     int GetDistanceToNearestPlayer(float x, float z, int mode, int& id, int team, int excludeId, int keeperMode) const;
+    // Both modes of GetDistanceToNearestPlayer in one pass over players (every player of the side in the
+    // game-object list's order): each distance as that call gives it, and in id the person id that the mode 0
+    // call gives.
+    void GetDistancesToNearestPlayer(const std::vector<const TPlayer*>& players, float x, float z,
+                                     int& goalsideDistance, int& distance, int& id, int team, int excludeId,
+                                     int keeperMode) const;
     // Gives the players substituted in this match an ordinary selection number again. Returns 0.
     int ResetSubSelectionNumbers();
 

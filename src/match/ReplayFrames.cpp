@@ -120,9 +120,7 @@ void TGameObject::RecordPlace(TReplayFrame& frame)
     frame.x = GetX();
     frame.y = GetY();
     frame.z = GetZ();
-    frame.xrot = GetPitch();
-    frame.yrot = GetYaw();
-    frame.zrot = GetRoll();
+    EntityAngles(mesh, 1, frame.xrot, frame.yrot, frame.zrot);
     frame.vecVelocity.SetXYZ(vecVelocity.X, vecVelocity.Y, vecVelocity.Z);
 }
 

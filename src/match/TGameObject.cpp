@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "base/FrameClock.h"
 #include "base/ProgramValues.h"
@@ -27,13 +28,14 @@ int gLastReplayStepMs = 0;
 const double kPi = 3.14159265358979323846;
 
 // A copy of the list, so that a pass may free or add objects.
-std::list<TGameObjectPtr> Objects() { return gGameObjects ? *gGameObjects : std::list<TGameObjectPtr>(); }
+std::vector<TGameObjectPtr> Objects()
+{
+    return gGameObjects ? std::vector<TGameObjectPtr>(gGameObjects->begin(), gGameObjects->end())
+                        : std::vector<TGameObjectPtr>();
+}
 
 } // namespace
 
-float TGameObject::GetX() const { return EntityX(mesh, 1); }
-float TGameObject::GetY() const { return EntityY(mesh, 1); }
-float TGameObject::GetZ() const { return EntityZ(mesh, 1); }
 float TGameObject::GetMetaX() const { return EntityX(meta_entity, 1); }
 float TGameObject::GetMetaY() const { return EntityY(meta_entity, 1); }
 float TGameObject::GetMetaZ() const { return EntityZ(meta_entity, 1); }

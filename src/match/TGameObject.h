@@ -88,6 +88,28 @@ public:
     void AddObjectReplayFrame(int frameCount);
 };
 
+// The mesh's world place; a place kept from the last reading is read here, without a call.
+inline float TGameObject::GetX() const
+{
+    if (mesh)
+        if (const float* place = HeldTopWorldPlace(*mesh)) return place[0];
+    return EntityX(mesh, 1);
+}
+
+inline float TGameObject::GetY() const
+{
+    if (mesh)
+        if (const float* place = HeldTopWorldPlace(*mesh)) return place[1];
+    return EntityY(mesh, 1);
+}
+
+inline float TGameObject::GetZ() const
+{
+    if (mesh)
+        if (const float* place = HeldTopWorldPlace(*mesh)) return place[2];
+    return EntityZ(mesh, 1);
+}
+
 // Every live game object in creation order; null until the first is made.
 extern std::shared_ptr<std::list<TGameObjectPtr>> gGameObjects;
 extern int gLastFrameMs;

@@ -960,17 +960,21 @@ float SweepHit(TEntity& target, const TVec3& a, const TVec3& b, TVec3& normal)
     return best;
 }
 
-void CollideEntity(TEntity& mover)
+// The entities each rule looks for (its target type), in scene order, one list a rule.
+using TRuleTargets = std::vector<std::vector<TEntity*>>;
+
+void CollideEntity(TEntity& mover, const TRuleTargets& targets)
 {
     TVec3 to = WorldPosition(mover);
     TVec3 from = mover.m_HasOldWorld ? mover.m_OldWorld : to;
     float radius = WorldRadius(mover) > 0 ? mover.m_RadiusX : 0;
     bool moved = false;
     TVec3 centre = to;
-    for (const TRule& rule : gRules) {
+    for (size_t r = 0; r < gRules.size(); ++r) {
+        const TRule& rule = gRules[r];
         if (rule.m_Source != mover.m_CollisionType) continue;
-        for (TEntity* target : std::vector<TEntity*>(SceneEntities())) {
-            if (target == &mover || target->m_CollisionType != rule.m_Target || !ShownInWorld(*target)) continue;
+        for (TEntity* target : targets[r]) {
+            if (target == &mover || !ShownInWorld(*target)) continue;
             TVec3 normal;
             // A move that passes through a surface stops in front of it first.
             if (rule.m_Method == 2 && (centre - from).Length() > radius) {
@@ -1363,8 +1367,17 @@ namespace {
 
 uint64_t gWorldStamps = 0;
 
-// The entity's world matrix, made again only when what it is made of has changed since the last reading.
+[[gnu::noinline]] const TMat4& CachedWorldWalked(const TEntity& entity);
+
+// The entity's world matrix, made again only when what it is made of has changed since the last reading. A
+// top entity as it was when last read answers at once, without the walk up and the lock.
 const TMat4& CachedWorld(const TEntity& entity)
+{
+    if (HeldTopWorldPlace(entity)) return entity.m_WorldCache.m_World;
+    return CachedWorldWalked(entity);
+}
+
+[[gnu::noinline]] const TMat4& CachedWorldWalked(const TEntity& entity)
 {
     TEntity::TWorldCache& cache = entity.m_WorldCache;
     const bool joint = entity.m_Kind == TEntity::JOINT;
@@ -1391,10 +1404,18 @@ const TMat4& CachedWorld(const TEntity& entity)
         std::memcmp(cache.m_Key, key, sizeof key) == 0 && cache.m_Mesh == mesh && cache.m_Version == version &&
         cache.m_Index == entity.m_JointIndex)
         return cache.m_World;
-    if (joint)
+    if (!joint && !up && cache.m_Top && std::memcmp(cache.m_Key + 3, key + 3, 6 * sizeof(float)) == 0) {
+        // A top entity moved but not turned or scaled: a product's column is made of the same column of the
+        // right-hand matrix alone, so only the place column is made again, as the whole product makes it.
+        TMat4 place;
+        place.m[12] = key[0], place.m[13] = key[1], place.m[14] = key[2];
+        const TMat4 moved = TMat4() * place;
+        std::memcpy(&cache.m_World.m[12], &moved.m[12], 4 * sizeof(float));
+    } else if (joint) {
         cache.m_World = up ? *upWorld * JointMatrix(entity) : TMat4();
-    else
+    } else {
         cache.m_World = (up ? *upWorld : TMat4()) * LocalMatrix(entity);
+    }
     cache.m_Stamp = ++gWorldStamps;
     cache.m_Up = up.get();
     cache.m_UpStamp = upStamp;
@@ -1402,6 +1423,7 @@ const TMat4& CachedWorld(const TEntity& entity)
     cache.m_Mesh = mesh;
     cache.m_Version = version;
     cache.m_Index = entity.m_JointIndex;
+    cache.m_Top = !joint && !up;
     return cache.m_World;
 }
 
@@ -2034,6 +2056,11 @@ float EntityYaw(const TEntityPtr& entity, int global)
     return y;
 }
 
+void EntityAngles(const TEntityPtr& entity, int global, float& pitch, float& yaw, float& roll)
+{
+    Angles(entity, global, pitch, yaw, roll);
+}
+
 float EntityRoll(const TEntityPtr& entity, int global)
 {
     float p, y, r;
@@ -2553,13 +2580,30 @@ TEntityPtr EntityCollided(const TEntityPtr& entity, int type)
 
 void UpdateWorld(float amount)
 {
-    std::vector<TEntity*> all = SceneEntities();
+    // Kept from step to step, so that a step allocates nothing.
+    static std::vector<TEntity*> all;
+    all = SceneEntities();
     for (TEntity* entity : all) AdvanceAnimation(*entity, amount);
     for (TEntity* entity : all) entity->m_Contacts.clear();
     if (gRules.empty()) return;
-    for (TEntity* entity : all) {
-        if (entity->m_CollisionType == 0 || !IsCollider(*entity)) continue;
-        if (ShownInWorld(*entity)) CollideEntity(*entity);
+    // Nothing below makes, frees or retypes an entity, so the entities with a collision type, and each
+    // rule's targets, are sorted out once.
+    static std::vector<TEntity*> typed;
+    typed.clear();
+    for (TEntity* entity : all)
+        if (entity->m_CollisionType != 0) typed.push_back(entity);
+    const bool untypedTargets =
+        std::any_of(gRules.begin(), gRules.end(), [](const TRule& rule) { return rule.m_Target == 0; });
+    static TRuleTargets targets;
+    targets.resize(gRules.size());
+    for (size_t r = 0; r < gRules.size(); ++r) {
+        targets[r].clear();
+        for (TEntity* entity : untypedTargets ? all : typed)
+            if (entity->m_CollisionType == gRules[r].m_Target) targets[r].push_back(entity);
+    }
+    for (TEntity* entity : typed) {
+        if (!IsCollider(*entity)) continue;
+        if (ShownInWorld(*entity)) CollideEntity(*entity, targets);
         entity->m_OldWorld = WorldPosition(*entity);
         entity->m_HasOldWorld = true;
     }

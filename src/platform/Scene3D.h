@@ -7,6 +7,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -241,6 +242,7 @@ public:
         float m_Key[9] = {};
         const TMeshData* m_Mesh = nullptr;
         int m_Version = 0, m_Index = 0;
+        bool m_Top = false;  // made as a top entity's: no parent, not a joint
     };
     mutable TWorldCache m_WorldCache;
     std::vector<std::vector<TVertex>> m_Skinned;
@@ -249,6 +251,22 @@ public:
     bool m_Freed = false;
     bool m_Registered = false;
 };
+
+// The world place a top entity's kept matrix holds (x, y, z), when that matrix was made from its place, turn
+// and scale as they are now; null when it must be made again (EntityX and its kin make it).
+inline const float* HeldTopWorldPlace(const TEntity& entity)
+{
+    const TEntity::TWorldCache& cache = entity.m_WorldCache;
+    if (!cache.m_Top || entity.m_Kind == TEntity::JOINT || cache.m_Index != entity.m_JointIndex ||
+        !entity.m_Parent.expired())
+        return nullptr;
+    const float local[9] = {entity.m_Position.x, entity.m_Position.y, entity.m_Position.z,
+                            entity.m_Pitch,      entity.m_Yaw,        entity.m_Roll,
+                            entity.m_Scale.x,    entity.m_Scale.y,    entity.m_Scale.z};
+    // Compared bit for bit: -0 and 0 may not turn out the same.
+    if (std::memcmp(cache.m_Key, local, sizeof local) != 0) return nullptr;
+    return &cache.m_World.m[12];
+}
 
 // ---- B3D files ----
 
@@ -348,6 +366,8 @@ float EntityZ(const TEntityPtr& entity, int global = 0);
 float EntityPitch(const TEntityPtr& entity, int global = 0);
 float EntityYaw(const TEntityPtr& entity, int global = 0);
 float EntityRoll(const TEntityPtr& entity, int global = 0);
+// The three turns at once, each as EntityPitch, EntityYaw and EntityRoll give it.
+void EntityAngles(const TEntityPtr& entity, int global, float& pitch, float& yaw, float& roll);
 float EntityScaleX(const TEntityPtr& entity, int global = 0);
 float EntityDistance(const TEntityPtr& a, const TEntityPtr& b);
 // The world matrix of the entity (joints follow their owner's pose).

@@ -54,13 +54,31 @@ void TPlayer::CheckCollisions()
     if (e.half == 3 && e.PlayStatus != 8) return;
     if (e.PlayStatus == 9 || e.PlayStatus == 7) return;
     const TBall* ball = ActiveBall();
-    // Kept from step to step, so that a step allocates nothing once the squads are on.
-    static std::vector<TPlayer*> players;
-    players.clear();
+    // A player's place and whether he takes part, each read once and kept until something moves or changes
+    // a player (a push, a foul, a wall); kept from step to step, so that a step allocates nothing.
+    struct TBody {
+        TPlayer* player;
+        float x, z;
+        bool placed;
+        signed char contact;  // -1 not yet asked
+    };
+    static std::vector<TBody> bodies;
+    bodies.clear();
     for (const TGameObjectPtr& object : *gGameObjects)
         if (object && object->obType == 2)
-            if (TPlayer* player = object->AsPlayer()) players.push_back(player);
-    for (TPlayer* p : players) {
+            if (TPlayer* player = object->AsPlayer()) bodies.push_back({player, 0, 0, false, -1});
+    const auto forget = [] {
+        for (TBody& body : bodies) body.placed = false, body.contact = -1;
+    };
+    const auto inContact = [ball](TBody& body) {
+        if (body.contact < 0) body.contact = InContact(*body.player, ball) ? 1 : 0;
+        return body.contact == 1;
+    };
+    const auto place = [](TBody& body) {
+        if (!body.placed) body.x = body.player->GetX(), body.z = body.player->GetZ(), body.placed = true;
+    };
+    for (TBody& pb : bodies) {
+        TPlayer* const p = pb.player;
         if (MatchTypeNow() == 6 && e.PlayStatus != 9) {
             float x = p->GetX(), z = p->GetZ();
             const float r = p->radius;
@@ -69,19 +87,24 @@ void TPlayer::CheckCollisions()
             if (z + r > e.GoalLine1) z = e.GoalLine1 - r, p->vecVelocity.Z = -p->vecVelocity.Z;
             if (z - r < e.GoalLine2) z = e.GoalLine2 + r, p->vecVelocity.Z = -p->vecVelocity.Z;
             PositionEntity(p->mesh, x, p->GetY(), z);
+            forget();
         }
-        if (!InContact(*p, ball)) continue;
-        for (TPlayer* q : players) {
-            if (q == p || (p->m_Person && p->m_Person == q->m_Person) || !InContact(*q, ball)) continue;
+        if (!inContact(pb)) continue;
+        for (TBody& qb : bodies) {
+            TPlayer* const q = qb.player;
+            if (q == p || (p->m_Person && p->m_Person == q->m_Person) || !inContact(qb)) continue;
             const float m = p->radius * (p->m_state == CSTATE_SLIDING ? 2.0f : 1.0f) +
                             q->radius * (q->m_state == CSTATE_SLIDING ? 2.0f : 1.0f);
-            const float dx = q->GetX() - p->GetX(), dz = q->GetZ() - p->GetZ();
+            place(pb);
+            place(qb);
+            const float dx = qb.x - pb.x, dz = qb.z - pb.z;
             const float d = std::sqrt(dx * dx + dz * dz);
             if (d >= m) continue;
             const float a = std::atan2(dz, dx);
             const float o = m - d;
             Shift(*p, -std::cos(a) * o, -std::sin(a) * o);
             Shift(*q, std::cos(a) * o, std::sin(a) * o);
+            forget();
             if (p->m_team == q->m_team) continue;
             if (p->mass > q->mass) {
                 q->vecVelocity.X += p->vecVelocity.X;

@@ -12,10 +12,16 @@
 #include "players/PlayerMatch.h"
 #include "players/TPlayer.h"
 
+// TBall::SelectActiveBall's choice, without a shared pointer made and dropped at every call.
 TBall* ActiveBall()
 {
-    const auto ball = TBall::SelectActiveBall();
-    return ball ? &*ball : nullptr;
+    if (!gGameObjects) return nullptr;
+    for (const TGameObjectPtr& object : *gGameObjects) {
+        if (object->obType != 1) continue;
+        TBall* ball = object->AsBall();
+        if (ball && ball->m_bActiveBall == 1) return ball;
+    }
+    return nullptr;
 }
 
 int PlayStatusNow() { return gMatchEngine ? gMatchEngine->PlayStatus : 0; }
@@ -171,22 +177,22 @@ int TPlayer::CleanThrough() const
     return nearest > m_DistanceToGoalOpp - 1.5f ? 1 : 0;
 }
 
-float TPlayer::GetDistanceOfNearestOpponentAhead()
+float TPlayer::GetDistanceOfNearestOpponentAhead(const std::vector<TPlayerPlace>& places)
 {
     m_NearestOpponentAheadId = 0;
     float best = 9999999.0f;
     const int opponents = GetOpponentTeam();
     const float px = GetX(), pz = GetZ();
-    ForEachPlayer([&](TPlayer& other) {
-        if (other.m_team != opponents || other.SelectionNo() >= 11 || !other.m_Person) return false;
-        if (other.m_DistanceToGoalOwn >= m_DistanceToGoalOpp) return false;
-        const float distance = GetDistance2D(px, pz, other.GetX(), other.GetZ());
+    for (const TPlayerPlace& place : places) {
+        const TPlayer& other = *place.player;
+        if (other.m_team != opponents || other.SelectionNo() >= 11 || !other.m_Person) continue;
+        if (other.m_DistanceToGoalOwn >= m_DistanceToGoalOpp) continue;
+        const float distance = GetDistance2D(px, pz, place.x, place.z);
         if (distance < best) {
             best = distance;
             m_NearestOpponentAheadId = other.m_Person->m_Id;
         }
-        return false;
-    });
+    }
     return best / Scale();
 }
 

@@ -174,6 +174,17 @@ int TPlayer::UpdatePlayerFundamentals()
     static std::vector<TPlayerPtr> sides[2];
     sides[0].clear();
     sides[1].clear();
+    // Every player's place, read once: nothing below moves a player before the roles are handed out. The
+    // lists of each side (team 0, 1 or 2) keep the game-object list's order.
+    static std::vector<TPlayerPlace> places[3];
+    static std::vector<const TPlayer*> players[3];
+    for (int team = 0; team < 3; ++team) places[team].clear(), players[team].clear();
+    ForEachPlayer([](TPlayer& player) {
+        if (player.m_team < 0 || player.m_team > 2) return false;
+        places[player.m_team].push_back({&player, player.GetX(), player.GetZ()});
+        players[player.m_team].push_back(&player);
+        return false;
+    });
     for (const TGameObjectPtr& object : *gGameObjects) {
         TPlayer* const player = object ? object->AsPlayer() : nullptr;
         if (!player) continue;
@@ -190,14 +201,14 @@ int TPlayer::UpdatePlayerFundamentals()
         player->m_GoalSide = player->GetGoalside();
         player->m_DistanceToGoalOpp = player->GetDistanceFromGoal(1);
         player->m_DistanceToGoalOwn = player->GetDistanceFromGoal(0);
-        int opponentId = 0;
+        int opponentId = 0, goalside = 0, nearest = 0;
         const int opponents = player->GetOpponentTeam();
-        player->m_DistToNearestOpponentGoalside =
-            float(e.GetDistanceToNearestPlayer(player->GetX(), player->GetZ(), 1, opponentId, opponents, 0, 1));
-        player->m_DistToNearestOpponent =
-            float(e.GetDistanceToNearestPlayer(player->GetX(), player->GetZ(), 0, opponentId, opponents, 0, 1));
+        e.GetDistancesToNearestPlayer(players[opponents], player->GetX(), player->GetZ(), goalside, nearest,
+                                      opponentId, opponents, 0, 1);
+        player->m_DistToNearestOpponentGoalside = float(goalside);
+        player->m_DistToNearestOpponent = float(nearest);
         player->m_NearestOpponentId = opponentId;
-        player->m_DistToNearestOpponentAhead = player->GetDistanceOfNearestOpponentAhead();
+        player->m_DistToNearestOpponentAhead = player->GetDistanceOfNearestOpponentAhead(places[opponents]);
         player->UpdateOffSide(0);
         if (player->m_Person) player->m_Person->UpdateMatchRating(e.matchmin, e.matchscore1, e.matchscore2, player->m_team);
         if (e.matchsec != gLastEnergySecond) player->UpdateEnergy();
@@ -214,6 +225,7 @@ int TPlayer::UpdatePlayerFundamentals()
     // The lists hold no player past the step, so a freed player goes at once.
     sides[0].clear();
     sides[1].clear();
+    for (int team = 0; team < 3; ++team) places[team].clear(), players[team].clear();
     return 0;
 }
 

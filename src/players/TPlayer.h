@@ -47,7 +47,13 @@ enum {
 // The mode the next sort of players uses.
 extern int gPlayerSortMode;
 
-class TPlayer : public TGameObject {
+// A player with his place on the pitch, read once for several questions asked while nobody moves.
+struct TPlayerPlace {
+    TPlayer* player;
+    float x, z;
+};
+
+class TPlayer final : public TGameObject {
 public:
     TPlayer* AsPlayer() override { return this; }
     const TPlayer* AsPlayer() const override { return this; }
@@ -277,7 +283,9 @@ public:
     int CanSeeEntity(const TEntityPtr& entity);
     int ValidatePitchPosition(float& px, float& pz, int margin) const;
     int CleanThrough() const;
-    float GetDistanceOfNearestOpponentAhead();
+    // places: every player of the opponents' side in the game-object list's order, with his place as GetX and
+    // GetZ give it now.
+    float GetDistanceOfNearestOpponentAhead(const std::vector<TPlayerPlace>& places);
 
     // ---- offside, restart positions and falls ----
     static int CheckAllPlayersInPosition();

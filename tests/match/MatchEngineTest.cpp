@@ -6,6 +6,8 @@
 #include <cctype>
 #include <fstream>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "TestSupport.h"
 #include "base/ProgramValues.h"
@@ -209,6 +211,44 @@ TEST_F(MatchEngineQueryTest, NearestPlayerSkipsTheIneligibleAndCountsWholeYards)
     EXPECT_EQ(m_Engine->GetDistanceToNearestPlayer(0, 0, 0, id, 1, 2, 0), 999999999 / 12);
     EXPECT_EQ(id, 0);
     EXPECT_EQ(m_Engine->GetDistanceToNearestPlayer(0, 0, 0, id, 1, 0, 5), 999999999 / 12);
+}
+
+TEST_F(MatchEngineQueryTest, BothNearestDistancesInOnePassAnswerAsEachModeAlone)
+{
+    // Goalside players nearer and farther than the others, a tie (the first in the list holds), the
+    // ineligible, and each keeper mode and exclusion.
+    auto add = [&](int id, int selection, float x, float z, int goalside) {
+        Add(1, id, selection, x, z)->m_GoalSide = goalside;
+    };
+    add(1, 0, 40, 0, 1);  // keeper
+    add(2, 4, 30, 30, 0);
+    add(3, 5, -30, 30, 1);
+    add(4, 6, 60, 0, 1);
+    add(5, 7, 0, -50, 0);
+    add(6, 12, 5, 5, 1);  // on the bench
+    Add(1, 7, 8, 10, 0)->m_Person->m_MatchYellows = 2;  // sent off on two yellows
+    Add(2, 8, 3, 1, 1);
+    std::vector<const TPlayer*> side;
+    for (const TGameObjectPtr& object : *gGameObjects)
+        if (const TPlayer* player = object->AsPlayer(); player && player->m_team == 1) side.push_back(player);
+    struct TQuery {
+        float m_X, m_Z;
+        int m_Exclude, m_KeeperMode;
+    };
+    const TQuery queries[] = {{0, 0, 0, 1}, {0, 0, 0, 0}, {35, 10, 0, 1}, {35, 10, 1, 1}, {-10, -40, 0, 1},
+                              {100, 100, 3, 0}, {0, 0, 0, 5}};
+    for (const TQuery& q : queries) {
+        SCOPED_TRACE(std::to_string(q.m_X) + ", " + std::to_string(q.m_Z));
+        int idGoalside = -1, id = -1, bothId = -1, goalside = -1, nearest = -1;
+        const int aloneGoalside = m_Engine->GetDistanceToNearestPlayer(q.m_X, q.m_Z, 1, idGoalside, 1, q.m_Exclude,
+                                                                       q.m_KeeperMode);
+        const int alone = m_Engine->GetDistanceToNearestPlayer(q.m_X, q.m_Z, 0, id, 1, q.m_Exclude, q.m_KeeperMode);
+        m_Engine->GetDistancesToNearestPlayer(side, q.m_X, q.m_Z, goalside, nearest, bothId, 1, q.m_Exclude,
+                                              q.m_KeeperMode);
+        EXPECT_EQ(goalside, aloneGoalside);
+        EXPECT_EQ(nearest, alone);
+        EXPECT_EQ(bothId, id);
+    }
 }
 
 TEST_F(MatchEngineQueryTest, GlobalDeviceWithoutALocalPlayer)

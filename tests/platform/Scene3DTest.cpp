@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "platform/Graphics.h"
 #include "platform/Scene3D.h"
+#include "platform/SceneInternal.h"
 
 namespace {
 
@@ -152,6 +154,41 @@ TEST_F(Scene3DTest, AWorldPlaceReadOnceFollowsEveryLaterChangeAboveIt)
     EXPECT_NEAR(ArmTip(arm).z, 1, 1e-3);
     PositionEntity(arm, 0, 0, 4);
     EXPECT_NEAR(ArmTip(arm).z, 5, 1e-3);
+}
+
+TEST_F(Scene3DTest, AKeptTopMatrixMovedOrTurnedIsTheMatrixMadeAfresh)
+{
+    // Each step changes the kept entity after a reading; a new entity with the same place, turn and scale,
+    // read for the first time, makes its matrix whole: the two agree bit for bit, -0 included.
+    struct TStep {
+        const char* m_Name;
+        float m_X, m_Y, m_Z, m_Pitch, m_Yaw, m_Roll;
+    };
+    const TStep steps[] = {
+        {"first reading", 3, 0.5f, -7, 10, 33, -4},   {"moved", -2.25f, 0.5f, 18, 10, 33, -4},
+        {"moved to -0", -0.0f, 0, -0.0f, 10, 33, -4}, {"turned", -0.0f, 0, -0.0f, 10, -120, 0},
+        {"moved again", 1e-7f, 4, 9, 10, -120, 0},    {"moved and turned", 5, 4, -1, -80, 0, 45},
+    };
+    TEntityPtr kept = CreatePivot();
+    ScaleEntity(kept, 2, 0.5f, 1.5f);
+    for (const TStep& step : steps) {
+        SCOPED_TRACE(step.m_Name);
+        PositionEntity(kept, step.m_X, step.m_Y, step.m_Z);
+        RotateEntity(kept, step.m_Pitch, step.m_Yaw, step.m_Roll);
+        TEntityPtr fresh = CreatePivot();
+        ScaleEntity(fresh, 2, 0.5f, 1.5f);
+        PositionEntity(fresh, step.m_X, step.m_Y, step.m_Z);
+        RotateEntity(fresh, step.m_Pitch, step.m_Yaw, step.m_Roll);
+        const TMat4 a = WorldMatrix(*kept), b = WorldMatrix(*fresh);
+        EXPECT_EQ(std::memcmp(a.m, b.m, sizeof a.m), 0);
+        EXPECT_EQ(std::signbit(EntityX(kept, 1)), std::signbit(EntityX(fresh, 1)));
+        float pitch = 0, yaw = 0, roll = 0;
+        EntityAngles(kept, 1, pitch, yaw, roll);
+        EXPECT_EQ(pitch, EntityPitch(fresh, 1));
+        EXPECT_EQ(yaw, EntityYaw(fresh, 1));
+        EXPECT_EQ(roll, EntityRoll(fresh, 1));
+        FreeEntity(fresh);
+    }
 }
 
 TEST_F(Scene3DTest, ASphereDrivenIntoAWallIsSlidOutAndListsItsContacts)
