@@ -1,6 +1,7 @@
 // A whole match between two computer sides, headless at the fixed step: kick-off to full time, through the
 // tunnel at half time as the match screen's Play resumes it, with the figures it ends on and, when asked, each
-// step's time and a digest of every step's places and states.
+// step's time and digests of every step's places and states and of the event log. It plays as a quick match,
+// which commits nothing to the career.
 #pragma once
 #include <chrono>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "career/MatchReport.h"
 #include "data/FixtureData.h"
 #include "data/Person.h"
 #include "match/MatchEngine.h"
@@ -25,6 +27,7 @@ struct TWholeMatchFigures {
     int fouls = 0, yellows = 0, reds = 0, corners = 0, offsides = 0, injuries = 0, penalties = 0;
     std::vector<float> stepMicros;  // one a step, when asked
     uint64_t digest = 14695981039346656037ull;  // of every step's places and states, when asked
+    uint64_t eventDigest = 14695981039346656037ull;  // of the match report's event log, when asked
 };
 
 namespace bench_whole_match {
@@ -49,6 +52,15 @@ inline void MixStep(uint64_t& hash, const TMatchEngine& e)
         for (int v : {p.m_state, p.m_facing}) mixInt(v);
         return false;
     });
+}
+
+inline void MixEvents(uint64_t& hash, const TMatchEngine& e)
+{
+    if (!e.matchreport || !e.matchreport->l_MatchReport) return;
+    for (const TMatchEvent& event : *e.matchreport->l_MatchReport)
+        for (int v : {event.m_EventType, event.m_MatchTime, event.m_Score1, event.m_Score2, event.m_PlayerId1,
+                      event.m_PlayerId2, event.m_PassCount, event.m_KickType, event.m_KickPower, event.m_GoalDist})
+            Mix(hash, &v, sizeof v);
 }
 
 } // namespace bench_whole_match
@@ -115,6 +127,7 @@ inline TWholeMatchFigures PlayWholeMatch(TFixture& fixture, uint64_t seed, bool 
         });
         figures.corners = e.corners1 + e.corners2;
         figures.injuries = e.injuries1 + e.injuries2;
+        if (digest) bench_whole_match::MixEvents(figures.eventDigest, e);
         gMatchEngine->FreeEngine();
     }
     gMatchEngine = nullptr;

@@ -2,7 +2,8 @@
 # Plays the match figures' seeded whole matches with the Release tree's match_figures (build/bench, built by
 # scripts/bench-smoke.sh), the given number of workers at once (nproc unless given), and prints the
 # per-match averages beside their ranges. It fails when a match does not reach full time, when the same seed
-# plays differently in two processes, or (with KORVANE_FIGURES_STRICT=1) when an average is out of its range.
+# plays differently in two processes (steps or event log), when an average the shipped tuning
+# holds is out of its range, or (with KORVANE_FIGURES_STRICT=1) when any average is out of its range.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${1:-$(nproc)}

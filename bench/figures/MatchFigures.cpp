@@ -1,10 +1,12 @@
 // The match's football figures: seeded headless matches between generated clubs of one league with the
 // shipped Engine.ini, split over worker processes, their per-match averages checked against ranges near real
-// top-league football; and the same seed played in two processes, whose step digests must agree.
+// top-league football; and the same seed played in two processes, whose digests of the steps and of the event
+// log must agree.
 //   match_figures [--matches N] [--jobs J] [--seed S] [--strict 1]   the figures; exit 1 when a match stops
-//       short of full time or the two processes differ, and with --strict 1 also when an average is out of range
+//       short of full time, the two processes differ or an average the tuning holds is out of its range, and
+//       with --strict 1 also when any other average is out of range
 //   match_figures --worker K --workers J --matches N --seed S --out FILE   (one worker's share)
-//   match_figures --digest SEED                          one match's digest line
+//   match_figures --digest SEED                          one match's digest line (steps, event log)
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -132,7 +134,8 @@ int RunDigest(const TArgs& args)
     TFixture fixture = bench.m_Fixture;
     Pair(clubs, 0, fixture.m_HomeTeam, fixture.m_AwayTeam);
     const TWholeMatchFigures f = PlayWholeMatch(fixture, args.digestSeed, false, true);
-    std::printf("%016llx %s\n", static_cast<unsigned long long>(f.digest), Line(0, fixture.m_HomeTeam, fixture.m_AwayTeam, f).c_str());
+    std::printf("%016llx %016llx %s\n", static_cast<unsigned long long>(f.digest),
+                static_cast<unsigned long long>(f.eventDigest), Line(0, fixture.m_HomeTeam, fixture.m_AwayTeam, f).c_str());
     return 0;
 }
 
@@ -161,6 +164,7 @@ std::string ReadAll(const std::string& path)
 struct TRange {
     const char* name;
     double value, low, high;
+    bool held;  // asserted without --strict: the shipped tuning reaches it
 };
 
 int RunParent(const TArgs& args)
@@ -226,30 +230,39 @@ int RunParent(const TArgs& args)
     const double n = std::max(1.0, sum.n);
     std::printf("%g matches in %.0f s (%d workers): %g to full time; home wins %g, draws %g, away wins %g; penalties %.2f\n",
                 sum.n, seconds, workers, sum.finished, sum.homeWins, sum.draws, sum.awayWins, sum.penalties / n);
+    // Fouls, cards and corners stay far below football's: computer players slide only at a carrier who
+    // faces them, and a parry keeps the ball in play unless the keeper only tips it.
     const TRange ranges[] = {
-        {"goals", sum.goals / n, 2.2, 3.0},          {"shots", sum.shots / n, 20, 30},
-        {"on target", sum.onTarget / n, 7, 11},      {"fouls", sum.fouls / n, 18, 28},
-        {"yellow cards", sum.yellows / n, 3, 5.5},   {"red cards", sum.reds / n, 0.08, 0.35},
-        {"corners", sum.corners / n, 8, 12},         {"offsides", sum.offsides / n, 2.5, 6},
-        {"injuries", sum.injuries / n, 0, 0.999},    {"home possession %", sum.homeShare / n, 45, 55},
-        {"away possession %", 100 - sum.homeShare / n, 45, 55},
+        {"goals", sum.goals / n, 2.2, 3.0, true},           {"shots", sum.shots / n, 20, 30, true},
+        {"on target", sum.onTarget / n, 7, 11, true},       {"fouls", sum.fouls / n, 18, 28, false},
+        {"yellow cards", sum.yellows / n, 3, 5.5, false},   {"red cards", sum.reds / n, 0.08, 0.35, false},
+        {"corners", sum.corners / n, 8, 12, false},         {"offsides", sum.offsides / n, 2.5, 6, true},
+        {"injuries", sum.injuries / n, 0, 0.999, true},     {"home possession %", sum.homeShare / n, 45, 55, true},
+        {"away possession %", 100 - sum.homeShare / n, 45, 55, true},
     };
+    bool heldInRange = true;
     for (const TRange& range : ranges) {
         const bool in = range.value >= range.low && range.value <= range.high;
-        std::printf("  %-18s %7.2f a match  (%g..%g)%s\n", range.name, range.value, range.low, range.high, in ? "" : "  OUT");
+        std::printf("  %-18s %7.2f a match  (%g..%g)%s\n", range.name, range.value, range.low, range.high,
+                    in ? "" : range.held ? "  OUT" : "  OUT (checked only with --strict 1)");
         inRange = inRange && in;
+        heldInRange = heldInRange && (in || !range.held);
     }
+    // The 3D match gives the home side nothing of its own, so its edge is the seeds' alone.
     if (sum.homeWins <= sum.awayWins) {
-        std::printf("  home wins %g are not above away wins %g  OUT\n", sum.homeWins, sum.awayWins);
+        std::printf("  home wins %g are not above away wins %g  OUT (checked only with --strict 1)\n", sum.homeWins,
+                    sum.awayWins);
         inRange = false;
     }
-    if (!inRange) std::printf("Some averages are out of their ranges%s\n", args.strict ? "" : " (not checked without --strict 1)");
+    if (!inRange)
+        std::printf("Some averages are out of their ranges%s\n",
+                    heldInRange && !args.strict ? " (only those checked with --strict 1)" : "");
     if (sum.finished < sum.n) ok = false;
     const bool same = !digest0.empty() && digest0 == digest1;
     std::printf("Seed %llu in two processes: %s", static_cast<unsigned long long>(args.seed),
                 same ? ("the same, " + digest0).c_str() : "DIFFERENT\n");
     if (!same) std::printf("  %s  %s", digest0.c_str(), digest1.c_str());
-    return ok && same && (inRange || !args.strict) ? 0 : 1;
+    return ok && same && heldInRange && (inRange || !args.strict) ? 0 : 1;
 }
 
 } // namespace

@@ -150,7 +150,8 @@ int TPlayer::CheckFoulOnOpponent(TPlayer& victim)
         freeKick(card);
         ReportFoul(m_Person->m_MatchYellows == 2 ? 10 : 9, *this, victim);
     };
-    const bool fromBehind = m_DistanceToBall > 7.5f && a < 45 && GetAngleBetween(b, direction, 1) < 45;
+    // Running at the victim: the bearing toward him against the bearing of his run, the heading negated.
+    const bool fromBehind = m_DistanceToBall > 7.5f && a < 45 && GetAngleBetween(b, -direction, 1) < 45;
     if (victim.CleanThrough() || (fromBehind && Rand(1, 2) == 1)) {
         m_Person->AddAbility(19, 2.0f);
         const int card = AddCard(2);

@@ -199,7 +199,8 @@ int TPlayer::CheckCrossItCPU()
     WriteLog("In Cross Zone");
     m_iQuickPassId = 0;
     const float px = float(GetGoalX());
-    const float pz = float(int(float(GetGoalZ(1)) + float(GetShootingDirection()) * ScaleByPitch(11)));
+    // The spot 11 yards out in front of the goal attacked, where a cross is met.
+    const float pz = float(int(float(GetGoalZ(1)) - float(GetShootingDirection()) * ScaleByPitch(11)));
     int mate = 0;
     const int distance = gMatchEngine->GetDistanceToNearestPlayer(px, pz, 0, mate, m_team, PersonId(*this), 0);
     m_iQuickPassId = mate;

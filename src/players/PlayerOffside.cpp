@@ -157,6 +157,11 @@ int TPlayer::SetTunnelPositions(int half)
     ForEachPlayer([half](TPlayer& player) {
         player.GetTunnelPosition(player.m_desX, player.m_desZ, half);
         PlaceBody(player, player.m_desX, player.m_desZ);
+        // A throw cut off by the whistle would hold him still for ever: its second half starts only in play.
+        if (player.PlayerThrowing() || player.MyAnimSeq == player.CANIM_THROWIN) {
+            player.MyAnimSeq = player.CANIM_STAND;
+            Animate(player.mesh, 1, 1.0f, player.CANIM_STAND, 0);
+        }
         return false;
     });
     return 0;

@@ -287,7 +287,9 @@ TEST(MatchDisplay, TheUsersPlayerRunsUnderTheKeysThenUnderThePad)
     TFixture fixture = QuickFixture();
 
     // Phases by running pass: settle, keys held (right arrow and sprint) until he has run six yards, let go,
-    // the pad pushed until six more, leave. Each phase has a pass limit, so a player who does not move fails.
+    // the pad pushed left until six more, leave. He takes the kick-off, held within six yards of the ball until
+    // he kicks, so the pad sends him back across that circle. Each phase has a pass limit, so a player who does
+    // not move fails.
     struct TTrack {
         int pass = 0, phase = 0, phaseStart = 0;
         float x0 = 0, z0 = 0, xKeys = 0, zKeys = 0, xPad = 0, zPad = 0;
@@ -328,7 +330,7 @@ TEST(MatchDisplay, TheUsersPlayerRunsUnderTheKeysThenUnderThePad)
             TWindowEvent pad;
             pad.m_Kind = TWindowEvent::JOYSTICK;
             pad.m_Port = 0;
-            pad.m_Axes[1] = -1.0f;
+            pad.m_Axes[0] = -1.0f;
             PostWindowEvent(pad);
             next();
         } else if (track.phase == 3 && (ranFrom(track.xKeys, track.zKeys) > 6 || inPhase >= 600)) {

@@ -126,6 +126,31 @@ TEST_F(PlayerContactsTest, TacklesAreJudgedByTimeDistanceAngleAndRecord)
     EXPECT_EQ(m_Fouler->m_Person->m_MatchReds, 1);
 }
 
+TEST_F(PlayerContactsTest, ASlideFarFromTheBallRunningIntoTheVictimsBackIsRedHalfTheTime)
+{
+    // The victim lies up the pitch (bearing 90); a fouler running up the pitch has the heading 270.
+    const auto reds = [&](float heading) {
+        int count = 0;
+        for (int n = 0; n < 40; ++n) {
+            m_Fouler->m_Person->m_MatchFouls = 0;
+            m_Fouler->m_Person->m_MatchYellows = m_Fouler->m_Person->m_MatchReds = 0;
+            gMatchEngine->redcards1 = 0;
+            Slide(8.0f, 0, 100);
+            Place(m_Victim, 0, 0.5f);
+            m_Fouler->direction = heading;
+            TPlayer::CheckCollisions();
+            EXPECT_EQ(m_Fouler->m_Person->m_MatchFouls, 1);
+            count += m_Fouler->m_Person->m_MatchReds;
+        }
+        return count;
+    };
+    SeedRnd(34);
+    const int into = reds(270);
+    EXPECT_GT(into, 8);
+    EXPECT_LT(into, 32);
+    EXPECT_EQ(reds(90), 0) << "running away from him the slide is only a yellow";
+}
+
 TEST_F(PlayerContactsTest, CardsCountAndAreRefusedInTrainingOrAfterThreeReds)
 {
     TPerson& person = *m_Fouler->m_Person;

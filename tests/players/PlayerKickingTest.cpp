@@ -619,11 +619,14 @@ TEST_F(PlayerKickingTest, TheComputerChoosesAClearanceShotCrossOrPassByWhereHeSt
         int type;             // of the kick; 0 no kick but a dribble
         int quickId;          // the ball's marker afterwards
         float power;          // 0 unchecked
+        bool helperBest = true;  // the helper's pass potential beats the kicker's
     };
     const TCase cases[] = {
         {"clearance under pressure", 1, 103, 10, -55, 0, 0, 0, 205, 10, -52, 3, -2, 80},
         {"shot from 20 yards", 1, 110, 5, 50, 0, 0, 0, 0, 0, 0, -1, -2, 0},
         {"cross from the byline", 1, 108, 35, 60, 110, 0, 62, 0, 0, 0, 3, -1, 0},
+        {"cross to a team-mate 11 yards out", 1, 108, 35, 59, 110, 0, 60, 0, 0, 0, 3, -1, 0, false},
+        {"no cross with nobody in front of goal", 1, 108, 35, 59, 110, 0, 35, 0, 0, 0, 0, 0, 0, false},
         {"pass to the better placed", 1, 106, 0, -10, 107, 10, 5, 0, 0, 0, 2, 107, 0},
         {"keeps the ball when he is best placed", 1, 106, 0, -10, 0, 0, 0, 0, 0, 0, 0, 0, 0},
         {"corner crossed", 4, 108, 49, 69, 0, 0, 0, 0, 0, 0, 3, -1, 0},
@@ -647,7 +650,7 @@ TEST_F(PlayerKickingTest, TheComputerChoosesAClearanceShotCrossOrPassByWhereHeSt
         // Pass potentials: the helper best, the kicker next, everybody else behind.
         for (const TPlayerPtr& player : AllPlayers()) player->m_PassPotential = 50;
         kicker->m_PassPotential = 30;
-        if (c.helper) Player(c.helper)->m_PassPotential = 10;
+        if (c.helper) Player(c.helper)->m_PassPotential = c.helperBest ? 10 : 50;
         kicker->m_Person->m_AbShootingF = 0;  // no long shots by chance
         m_Toucher = c.kicker;
         kicker->UpdateJoyDeviceKickingCPU();

@@ -1,5 +1,5 @@
 // Offside, restart positions and falls: the offside line against the last outfield defender, the tunnel
-// line-up, the placement for a restart that waits for the fallen, and a fall.
+// line-up and a throw cut off by the whistle, the placement for a restart that waits for the fallen, and a fall.
 #include <gtest/gtest.h>
 
 #include "PlayerMatchFixture.h"
@@ -86,6 +86,25 @@ TEST_F(PlayerOffsideTest, TheSidesQueueInTheTunnelAndARestartWaitsForTheFallen)
     TPlayer::QuickSetPositions();
     EXPECT_EQ(gMatchEngine->QuickSet, 1);
     EXPECT_EQ(TPlayer::CheckAllPlayersInPosition(), 1) << "placed at once, everybody stands at his destination";
+}
+
+TEST_F(PlayerOffsideTest, AThrowCutOffByTheWhistleLetsTheThrowerWalkOutForTheNextHalf)
+{
+    CreatePlayers();
+    const TPlayerPtr thrower = Player(103);
+    Place(thrower, -50, 10);
+    // The ball left his hands as the half ended: the second part of the throw waits for open play.
+    thrower->MyAnimSeq = thrower->CANIM_THROWIN;
+    Animate(thrower->mesh, 1, 1.25f, thrower->CANIM_THROWLIFT, 0);
+    ASSERT_EQ(thrower->PlayerThrowing(), 1);
+    gMatchEngine->PlayStatus = 7;
+    TPlayer::SetTunnelPositions(2);
+    EXPECT_EQ(thrower->PlayerThrowing(), 0);
+    thrower->m_desX = 0, thrower->m_desZ = 0;
+    thrower->UpdateJoyDeviceRunningCPU();
+    const float before = thrower->GetX();
+    Steps(60);
+    EXPECT_GT(thrower->GetX(), before) << "he walks from the tunnel toward the pitch";
 }
 
 } // namespace

@@ -30,7 +30,7 @@ TEST_F(PlayerMatchTest, ComputerPlayersHeadForTheirFormationPlacesAndStopThere)
     CreatePlayers();
     for (const TPlayerPtr& player : AllPlayers()) {
         player->m_Person->m_AbPositioningF = 100;
-        Place(player, player->m_team == 1 ? -10.0f : 10.0f, player->m_team == 1 ? -5.0f : 5.0f);
+        Place(player, player->m_team == 1 ? -15.0f : 15.0f, player->m_team == 1 ? -5.0f : 5.0f);
     }
     PlaceBall(20, 30);
     // Held out of reach above its spot: nobody takes it and runs off with it.
