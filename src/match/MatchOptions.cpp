@@ -23,6 +23,7 @@
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/Random.h"
 #include "players/TJoyDevice.h"
 #include "screens/Training.h"
 #include "shell/Draw.h"
@@ -236,6 +237,7 @@ float ControlAlpha(int control, int type, float current)
 
 int SetUpScreen_MatchOptions()
 {
+    const TScreenDraws screen;
     SetGuiScreen("matchoptionsscreen");
     WriteLog("matchoptionsscreen");
     SetUpSlider(gh_optionpanelsound_sld_volumefx, 0, 100, gEffectsVolume, 1);

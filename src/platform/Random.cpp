@@ -85,5 +85,13 @@ void SeedRnd(uint64_t seed)
     HorseRandom().Seed(seed ^ 0x484F525345533130ull);
     DrawRandom().Seed(seed ^ 0x4452415752414E44ull);
 }
-int Rand(int a, int b) { return GameRandom().Rand(a, b); }
-double Rnd(double a, double b) { return GameRandom().Rnd(a, b); }
+namespace {
+thread_local int tScreenDrawDepth = 0;
+TRandom& ActiveRandom() { return tScreenDrawDepth > 0 ? DrawRandom() : GameRandom(); }
+} // namespace
+
+TScreenDraws::TScreenDraws() { ++tScreenDrawDepth; }
+TScreenDraws::~TScreenDraws() { --tScreenDrawDepth; }
+
+int Rand(int a, int b) { return ActiveRandom().Rand(a, b); }
+double Rnd(double a, double b) { return ActiveRandom().Rnd(a, b); }

@@ -29,6 +29,15 @@ TRandom& HorseRandom();
 // a screen opened never moves the game's sequence, so a seeded match runs the same headless and in a window.
 TRandom& DrawRandom();
 inline int DrawRand(int a, int b) { return DrawRandom().Rand(a, b); }
+// While one lives on a thread, Rand and Rnd there draw from the drawing generator: a screen set up during a
+// match (its squads sorted, its current person read) leaves the match's sequence where it was.
+class TScreenDraws {
+public:
+    TScreenDraws();
+    ~TScreenDraws();
+    TScreenDraws(const TScreenDraws&) = delete;
+    TScreenDraws& operator=(const TScreenDraws&) = delete;
+};
 inline double DrawRnd(double a, double b) { return DrawRandom().Rnd(a, b); }
 // Seeds the game's generator, the database's, the horses' and the drawing's.
 void SeedRnd(uint64_t seed);

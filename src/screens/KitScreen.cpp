@@ -22,6 +22,7 @@
 #include "match/ReplayFile.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/Random.h"
 #include "platform/Scene3D.h"
 #include "players/TJoyDevice.h"
 #include "match/MatchOptions.h"
@@ -140,6 +141,7 @@ TEntityPtr MakeModel(int side, float x)
 
 int SetUpScreenKit()
 {
+    const TScreenDraws screen;
     SetGuiScreen("kitscreen");
     WriteLog("SetUpScreenKit:" + GetMemoryText());
     // The team panels stay: the kit screen names the sides in them.

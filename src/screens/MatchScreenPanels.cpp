@@ -33,6 +33,7 @@
 #include "platform/Clock.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/Random.h"
 #include "players/TPlayer.h"
 #include "screens/ClubScreen.h"
 #include "screens/ScreenHelpers.h"
@@ -161,6 +162,7 @@ void ListPlayerStats(const vex_TTablePtr& table, TClub& club, int& mine)
 // Shows "clubscreen" with the club as the current club.
 void ShowClubScreen(const std::shared_ptr<TClub>& club)
 {
+    const TScreenDraws screen;
     gMyClub = club;
     SetGuiScreen("clubscreen");
     SetUpScreen_Club(club);
@@ -198,6 +200,7 @@ int UpdateScreen_Match(TFixture* fixture)
 {
     (void)fixture;
     if (!gMatchEngine) return 0;
+    const TScreenDraws screen;
     TMatchEngine& e = *gMatchEngine;
     DisplaySquad(gh_matchsquad1_tbl_squad, e.Club1, "matchsquad1/tbl_squad");
     DisplaySquad(gh_matchsquad2_tbl_squad, e.Club2, "matchsquad2/tbl_squad");
@@ -521,6 +524,7 @@ int RememberInjury(int flag)
 
 int ShowKickOffScreen(TFixture* fixture)
 {
+    const TScreenDraws screen;
     const TMatchEngine* engine = gMatchEngine.get();
     if (const auto& combo = gh_matchinfo_cmb_viewstatsclub) {
         combo->ClearItems();

@@ -35,3 +35,30 @@ TEST(Random, FractionsStayInTheirHalfOpenRange)
         ASSERT_LT(value, 0.75);
     }
 }
+
+TEST(Random, DrawsInsideAScreenScopeLeaveTheGameSequenceWhereItWas)
+{
+    SeedRnd(7);
+    const int first = Rand(1, 1000000);
+    const int second = Rand(1, 1000000);
+    SeedRnd(7);
+    EXPECT_EQ(Rand(1, 1000000), first);
+    {
+        const TScreenDraws screen;
+        for (int i = 0; i < 10; ++i) Rand(1, 100);
+        {
+            const TScreenDraws nested;
+            Rnd(0.0, 1.0);
+        }
+        Rnd(0.0, 1.0);
+    }
+    EXPECT_EQ(Rand(1, 1000000), second);
+    // The screen's draws moved the drawing generator instead.
+    SeedRnd(7);
+    const uint64_t drawnFresh = TRandom(DrawRandom()).Next();
+    {
+        const TScreenDraws screen;
+        Rand(1, 100);
+    }
+    EXPECT_NE(TRandom(DrawRandom()).Next(), drawnFresh);
+}
