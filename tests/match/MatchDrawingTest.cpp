@@ -8,6 +8,7 @@
 #include <string>
 
 #include "MatchCareerFixture.h"
+#include "MatchPlay.h"
 #include "match/MatchScreen.h"
 #include "match/TBall.h"
 #include "platform/Clock.h"
@@ -50,6 +51,7 @@ std::string PlayTo(TFixture fixture, int drawEvery, bool extraDrawing)
         TMatchEngine& e = *gMatchEngine;
         e.cClockSpeed = 1;
         if (e.matchstatus != 2) {
+            PressPlayOnMatchScreens();
             now += gUpdateStepMs;
             return;
         }

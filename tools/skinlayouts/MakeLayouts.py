@@ -617,9 +617,10 @@ SCREENS = [
     ('matchscreen', 'match', CAREER + ['matchteampanel1', 'matchtimepanel', 'matchteampanel2',
                                        'matchsquad1', 'matchsquad2', 'pan_TacticsDisplay',
                                        'matchinfo', 'matchdata', 'trainingsetup', 'navpanelmatch']),
-    ('matchoptionsscreen', 'match', ['navpanelmatch'] + CAREER + ['matchoptionscampanel', 'matchoptionscursorspanel',
-                                                                  'optionpanelsound', 'matchoptionscontrolpanel']),
-    ('matchreplayscreen', 'match', ['navpanelmatch'] + CAREER + ['matchreplaycampanel']),
+    # The match's buttons come last, over the date, where the match screen has placed them.
+    ('matchoptionsscreen', 'match', CAREER + ['matchoptionscampanel', 'matchoptionscursorspanel',
+                                              'optionpanelsound', 'matchoptionscontrolpanel', 'navpanelmatch']),
+    ('matchreplayscreen', 'match', CAREER + ['matchreplaycampanel', 'navpanelmatch']),
     ('kitscreen', 'match', CAREER + ['matchteampanel1', 'matchteampanel2', 'kitselectpanel', 'navpanelmatch']),
 ] + [(f'newplayerscreen{i}', 'wizard', ['playbuttonpanel'] + p) for i, p in
      enumerate([['newplayerpanel1'], ['newplayerpanel2'], ['newplayerpanel3'], ['newplayerpanel4'],
