@@ -90,7 +90,8 @@ TEST(DrillsDisplay, APassingChallengeFromTheTrainingScreenIsPlayedByKeysToItsEnd
     bool targetShown = false, runningGrabbed = false, endGrabbed = false;
     std::string endText, endTip;
     SetModalPassHook([&] {
-        PressPlayOnMatchScreens();
+        // The screen at the end is grabbed before Play leaves it.
+        if (!gMatchEngine || gMatchEngine->matchstatus != 3 || gMatchEngine->half != 0) PressPlayOnMatchScreens();
         if (!gMatchEngine) return;
         TMatchEngine& e = *gMatchEngine;
         if (++passes > 3000) e.matchstatus = 0;

@@ -195,6 +195,10 @@ void RunningPass(TWatch& w, TMatchEngine& e)
         GrabNext("OverlayLargeRadar.png", w.large);
     } else if (w.pass > 256 && w.pass < 300) {
         w.now += 10 * gUpdateStepMs;
+    } else if (w.pass == 300 && e.PlayStatus != 1) {
+        // The power bar is grabbed in open play: a goal's celebration or a restart is waited out.
+        --w.pass;
+        w.now += 10 * gUpdateStepMs;
     } else if (w.pass == 300 && e.localPlayer && e.localPlayer->m_Person) {
         // Shoot held at full power with the ball at his feet, for the one frame drawn with the clock held.
         const TBallPtr ball = TBall::SelectActiveBall();
@@ -271,9 +275,8 @@ TEST(MatchOverlayDisplay, TheOverlayShowsTheCardRadarAndPowerBarAndTheReplayPlay
     SetModalPassHook([&w] {
         if (!gMatchEngine) return;
         TMatchEngine& e = *gMatchEngine;
-        // Play on the kit screen, the team sheet and at the kick-off.
-        if (e.matchstatus == 9 || e.matchstatus == 1 || (e.matchstatus == 3 && !w.sawReplay))
-            return PressPlayOnMatchScreens();
+        // Play on the kit screen, the team selection and every halt before the replay.
+        if (e.matchstatus == 9 || e.matchstatus == 1 || (e.matchstatus == 3 && !w.sawReplay)) PressPlayOnMatchScreens();
         if (e.matchstatus == 2) return RunningPass(w, e);
         if (e.matchstatus == 7) return ReplayPass(w);
         if (e.matchstatus == 3 && w.sawReplay && !w.backToMatchScreen) {

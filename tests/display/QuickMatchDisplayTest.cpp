@@ -147,7 +147,7 @@ TEST(QuickMatchDisplay, AReplaySavedInAQuickMatchIsListedViewedLeftWithEscapeAnd
     } seen;
     SetModalPassHook([&] {
         now += gUpdateStepMs;
-        if (gMatchEngine && !seen.left) PressPlayOnMatchScreens();
+        PressPlayOnMatchScreens();
         if (!gMatchEngine || seen.left || gMatchEngine->matchstatus != 2) return;
         TMatchEngine& e = *gMatchEngine;
         ++seen.steps;

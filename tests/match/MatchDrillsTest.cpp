@@ -67,7 +67,9 @@ protected:
     {
         int passes = 0;
         SetModalPassHook([&] {
-            PressPlayOnMatchScreens();
+            // The screen at the end is read before Play leaves it.
+            const bool ended = gMatchEngine && gMatchEngine->matchstatus == 3 && gMatchEngine->half == 0;
+            if (!ended) PressPlayOnMatchScreens();
             if (!gMatchEngine) return;
             TMatchEngine& e = *gMatchEngine;
             if (++passes > 4000 || (e.matchstatus != 2 && e.matchstatus != 3)) {
@@ -75,7 +77,7 @@ protected:
                 return;
             }
             m_Now += step;
-            if (pass(e)) e.matchstatus = 0;
+            if (pass(e) || ended) e.matchstatus = 0;
         });
         StartMatchScreen(fixture, 0, 1, challenge);
         SetModalPassHook(nullptr);

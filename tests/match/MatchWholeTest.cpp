@@ -161,6 +161,7 @@ TEST_F(MatchWholeTest, ACupTieLevelAtNinetyMinutesIsPlayedThroughExtraTimeAndASh
     int passes = 0;
     SetModalPassHook([&] {
         now += 160;
+        PressPlayOnMatchScreens();
         if (!gMatchEngine) return;
         TMatchEngine& e = *gMatchEngine;
         e.cClockSpeed = 1;

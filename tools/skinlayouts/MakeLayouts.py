@@ -617,7 +617,7 @@ SCREENS = [
     ('matchscreen', 'match', CAREER + ['matchteampanel1', 'matchtimepanel', 'matchteampanel2',
                                        'matchsquad1', 'matchsquad2', 'pan_TacticsDisplay',
                                        'matchinfo', 'matchdata', 'trainingsetup', 'navpanelmatch']),
-    # The match's buttons come last, over the date, where the match screen has placed them.
+    # The match's navigation panel comes last, over the career's panels, as on the match screen.
     ('matchoptionsscreen', 'match', CAREER + ['matchoptionscampanel', 'matchoptionscursorspanel',
                                               'optionpanelsound', 'matchoptionscontrolpanel', 'navpanelmatch']),
     ('matchreplayscreen', 'match', CAREER + ['matchreplaycampanel', 'navpanelmatch']),
