@@ -418,8 +418,8 @@ P.append(panel('matchtimepanel', 220, BODY_Y, 360, 32, lbl('lbl_time', 5, 4, 100
                lbl('lbl_state', 110, 4, 245, 24, xalign=1)))
 # The tactics board's canvas is the board picture's size; the statistics stand beside it, all fourteen rows.
 P.append(panel('pan_TacticsDisplay', 220, 100, 200, 300))
-P.append(panel('matchdata', 430, 100, 150, 300,
-               tbl('tbl_matchdata', 5, 5, 290, [('Statistic', 74), ('Home', 32), ('Away', 32)], ih=16)))
+P.append(panel('matchdata', 425, 100, 155, 300,
+               tbl('tbl_matchdata', 5, 5, 290, [('Statistic', 74), ('Home', 34), ('Away', 34)], ih=16)))
 # The event log reaches the window's foot: the match screen moves its buttons to the right of it.
 P.append(panel('matchinfo', 10, 410, 510, 180,
                btn('btn_viewstats', 5, 6, 90, 22, 'Stats'), cmb('cmb_viewstatsclub', 100, 7, 120),
