@@ -125,17 +125,20 @@ public:
         e.cClockSpeed = 1;
         const std::string last = seen.empty() ? "" : seen.back();
         if (e.matchstatus == 9 && Once("kit")) {
+            m_Side = e.fixture && e.fixture->m_AwayTeam == gMyClubId ? 2 : 1;
             Grab("MatchScreenKit.png");
             kitsBefore = gKitCombination;
             ClickLater(gh_kitselectpanel_btn_changekits);
             Later([this] { kitsAfter = gKitCombination; });
             // Keyboard, mouse, keyboard and mouse, and round to the keyboard: no joypad is connected here.
+            const vex_TButtonPtr icon =
+                m_Side == 1 ? gh_kitselectpanel_btn_joycontrol1 : gh_kitselectpanel_btn_joycontrol2;
             for (int press = 0; press < 3; ++press) {
-                Later([this] { m_Icon = gh_kitselectpanel_btn_joycontrol1->gButtonImage; });
-                ClickLater(gh_kitselectpanel_btn_joycontrol1);
-                Later([this] {
+                Later([this, icon] { m_Icon = icon->gButtonImage; });
+                ClickLater(icon);
+                Later([this, icon] {
                     devices.push_back(gGlobalJoyDevice ? gGlobalJoyDevice->DeviceType : -1);
-                    iconsChanged.push_back(gh_kitselectpanel_btn_joycontrol1->gButtonImage != m_Icon);
+                    iconsChanged.push_back(icon->gButtonImage != m_Icon);
                 });
             }
             ClickLater(gh_navpanelmatch_btn_matchplay);
@@ -160,8 +163,9 @@ public:
             halfTimeState = StateText();
             halfTimeEvents = gh_matchinfo_tbl_matchinfo ? gh_matchinfo_tbl_matchinfo->CountItems() : 0;
             Grab("MatchScreenHalfTime.png");
-            // The team sheet of the user's side: his number 9 off, the first substitute on, Play to confirm.
-            ClickLater(gh_matchsquad1_btn_viewsquad);
+            // The team sheet of the user's side, home or away as the fixture list fell: his number 9 off, the
+            // first substitute on, Play to confirm.
+            ClickLater(m_Side == 1 ? gh_matchsquad1_btn_viewsquad : gh_matchsquad2_btn_viewsquad);
             Later([this] { ClickSquadRow(9, offName); });
             Later([this] { ClickSquadRow(11, subName); });
             ClickLater(gh_navpanel_btn_play);
@@ -201,6 +205,7 @@ public:
 private:
     std::vector<std::function<void()>> m_Posted;
     int m_Stuck = 0, m_Waiting = 0, m_LastPlayStatus = -1;
+    int m_Side = 1;  // the user's side in the fixture
     TImagePtr m_Icon;
 
     static std::string StateText()
@@ -240,7 +245,7 @@ private:
     void ClickSquadRow(int selectionNo, std::string& name)
     {
         const auto& table = gh_clubsquad_tbl_squad;
-        const std::shared_ptr<TClub> club = gMatchEngine->Club1;
+        const std::shared_ptr<TClub> club = m_Side == 1 ? gMatchEngine->Club1 : gMatchEngine->Club2;
         TPersonPtr person;
         for (const TPersonPtr& p : *club->l_Squad)
             if (p->m_SelectionNo == selectionNo) person = p;
