@@ -239,7 +239,7 @@ TEST(MatchOptionsDisplay, EveryChoiceIsStoredAtOnceComesBackAfterALoadAndF2Cycle
         });
     });
     script.Idle(3);
-    // Play leaves the options for the match screen, where Play again resumes the match.
+    // Play closes the options onto the match screen, and Play there goes back into play.
     script.Click(&gh_navpanelmatch_btn_matchplay);
     script.Add([] { return CurrentScreenName() == "matchscreen"; });
     script.Idle(2);
