@@ -11,6 +11,11 @@ if [ "${1:-}" = "--data-only" ]; then
   shift
 fi
 jobs=${1:-$(nproc)}
+# The window benchmarks (match, match screen, club screens, ...) need a display: without one the whole smoke
+# run goes under a virtual X server of its own, so that they run rather than skip.
+if [ "$data_only" -eq 0 ] && [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
+  exec scripts/with-xvfb.sh "$PWD/scripts/bench-smoke.sh" "$jobs"
+fi
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVANE_TESTS=OFF >/dev/null
 if [ "$data_only" -eq 1 ]; then
   cmake --build build/bench -j "$jobs" --target korvane_data

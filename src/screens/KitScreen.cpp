@@ -175,6 +175,9 @@ int SetUpScreenKit()
         const int seq = ExtractAnimSeq(model, 6, 35);
         Animate(model, 1, 1.0f, seq, 0);
     }
+    // A dimmed button of an earlier match comes back: only this match's own rule dims it.
+    for (const vex_TButtonPtr& button : {gh_kitselectpanel_btn_controls1, gh_kitselectpanel_btn_controls2})
+        if (button) button->SetAlpha(1.0f);
     if (gMatchEngine && gMatchEngine->teammode == 0) {
         const bool homeIsMine = f && gMyClubId == f->m_HomeTeam;
         if (const auto& other = homeIsMine ? gh_kitselectpanel_btn_controls2 : gh_kitselectpanel_btn_controls1)

@@ -497,6 +497,8 @@ int ShowMatchMenuBar(int hide)
           gh_navpanel_btn_tournaments, gh_navpanel_btn_club, gh_navpanel_btn_training, gh_navpanel_btn_stable,
           gh_navpanel_btn_relations, gh_navpanel_btn_finances, gh_navpanel_btn_casino})
         ShowIf(button, show);
+    // The title bar's logo would show through the home side's team panel, which lies over it.
+    ShowIf(gh_titlepanel_btn_krv4, show);
     if (hide == 1) {
         for (const vex_TComboBoxPtr& combo :
              {gh_titlepanel_cmb_nation, gh_titlepanel_cmb_division, gh_titlepanel_cmb_club, gh_titlepanel_cmb_player})

@@ -493,21 +493,15 @@ int ButtonDeleteReplay()
 
 namespace {
 
-// One pass of the replay viewer: the frames step on at the recorded pace, the camera orbits the ball and
-// Escape leaves. False when the window was closed.
+// One pass of the replay viewer: the engine's replay input steps the frames and moves the camera as the
+// user steers them, and Escape or the call button ends the viewer. False when the window was closed.
 bool ReplayViewerPass(TFixture& fixture)
 {
     gFrameElapsedMs = int(MatchClockMs() - gStartMillis) - gLastFrameMs;
     UpdateGameTime();
     ProcessGUIEvents(&fixture);
     TMatchEngine* engine = gMatchEngine.get();
-    if (engine && engine->matchstatus == 7 && KeyHit(KEY_ESCAPE)) {
-        FlushKeys();
-        engine->ExitReplay();
-        engine->matchstatus = 0;
-    }
-    if (engine && engine->matchstatus == 7 && TGameObject::ReplayStepAll(1.0f) == 1) {
-        engine->UpdateReplayCamera();
+    if (engine && engine->matchstatus == 7 && engine->DoReplay() == 1 && engine->matchstatus == 7) {
         TGameObject::DrawAll();
         RenderFrame(0);
         engine->RenderReplay();
@@ -560,11 +554,7 @@ int ButtonLoadReplay()
     gMatchEngine = std::make_shared<TMatchEngine>();
     if (gGlobe) gGlobe->ShowGlobeEntities(0);
     gMatchEngine->SetUpEngine(&fixture, 1, 0, replay, 0);
-    SetGuiScreen("matchreplayscreen");
-    // The opening view is the screen's own draw: it never moves the game's sequence.
-    gMatchEngine->replaycamdist = float(DrawRandom().Rand(1500, 3000));
-    gMatchEngine->replaycamrot = 20;
-    gMatchEngine->replaycamdirection = float(DrawRandom().Rand(1, 360));
+    StartReplayViewer();
     UpdateGameTime();
     // A key hit before the viewer opened does not leave it.
     FlushKeys();

@@ -81,6 +81,15 @@ bool AlphaIsOne(const std::shared_ptr<T>& gadget)
     return gadget && gadget->gAlpha == 1.0f;
 }
 
+// A training drill's button acts only at full alpha, which it has while fewer than five of its kind were
+// taken in open play; the match screen's buttons then show the new count.
+void TrainingDrill(const std::shared_ptr<vex_TButton>& button, int (TMatchEngine::*drill)(int), int side)
+{
+    if (!gMatchEngine || !AlphaIsOne(button)) return;
+    (gMatchEngine.get()->*drill)(side);
+    UpdateScreen_Match(gMatchEngine->fixture);
+}
+
 void DrainGuiEvents()
 {
     while (PollGuiEvent() != 0) {
@@ -324,12 +333,18 @@ const TActionRow kRows[] = {
     {12, kDrain, GADGET(gh_matchreplaycampanel_btn_savereplay), ACTION(ButtonMatchSaveReplay())},
     {12, kDrain, GADGET(gh_matchoptionscursorspanel_btn_radar), ACTION(CycleRadarSize())},
     {12, kDrain, GADGET(gh_matchoptionscursorspanel_btn_playernames), ACTION(CyclePlayerNames())},
-    {12, kDrain, GADGET(gh_trainingsetup_btn_freekick1), ACTION(if (gMatchEngine) gMatchEngine->TrainingFreeKick(1))},
-    {12, kDrain, GADGET(gh_trainingsetup_btn_freekick2), ACTION(if (gMatchEngine) gMatchEngine->TrainingFreeKick(2))},
-    {12, kDrain, GADGET(gh_trainingsetup_btn_corner1), ACTION(if (gMatchEngine) gMatchEngine->TrainingCorner(1))},
-    {12, kDrain, GADGET(gh_trainingsetup_btn_corner2), ACTION(if (gMatchEngine) gMatchEngine->TrainingCorner(2))},
-    {12, kDrain, GADGET(gh_trainingsetup_btn_penalty1), ACTION(if (gMatchEngine) gMatchEngine->TrainingPenalty(1))},
-    {12, kDrain, GADGET(gh_trainingsetup_btn_penalty2), ACTION(if (gMatchEngine) gMatchEngine->TrainingPenalty(2))},
+    {12, kDrain, GADGET(gh_trainingsetup_btn_freekick1),
+     ACTION(TrainingDrill(gh_trainingsetup_btn_freekick1, &TMatchEngine::TrainingFreeKick, 1))},
+    {12, kDrain, GADGET(gh_trainingsetup_btn_freekick2),
+     ACTION(TrainingDrill(gh_trainingsetup_btn_freekick2, &TMatchEngine::TrainingFreeKick, 2))},
+    {12, kDrain, GADGET(gh_trainingsetup_btn_corner1),
+     ACTION(TrainingDrill(gh_trainingsetup_btn_corner1, &TMatchEngine::TrainingCorner, 1))},
+    {12, kDrain, GADGET(gh_trainingsetup_btn_corner2),
+     ACTION(TrainingDrill(gh_trainingsetup_btn_corner2, &TMatchEngine::TrainingCorner, 2))},
+    {12, kDrain, GADGET(gh_trainingsetup_btn_penalty1),
+     ACTION(TrainingDrill(gh_trainingsetup_btn_penalty1, &TMatchEngine::TrainingPenalty, 1))},
+    {12, kDrain, GADGET(gh_trainingsetup_btn_penalty2),
+     ACTION(TrainingDrill(gh_trainingsetup_btn_penalty2, &TMatchEngine::TrainingPenalty, 2))},
     {12, kDrain, GADGET(gh_matchinfo_btn_swapshirt), ACTION(if (gMatchEngine) ChooseShirtSwap(gMatchEngine->Club1, gMatchEngine->Club2))},
     {12, kDrain, GADGET(gh_matchinfo_btn_match_suboff), ACTION(ButtonSubMeOff())},
     {12, kDrain, GADGET(gh_matchoptionscontrolpanel_btn_controls), ACTION(RedefineControl(0); SetUpScreen_MatchOptions())},

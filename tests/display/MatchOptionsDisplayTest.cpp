@@ -177,13 +177,16 @@ TEST(MatchOptionsDisplay, EveryChoiceIsStoredAtOnceComesBackAfterALoadAndF2Cycle
     std::map<std::string, std::string> captions;
     bool opened = false, grabbed = false;
     std::vector<int> viewsInPlay;
-    // The screen opened from the halted match, as Escape and the Options button open it.
-    script.Add([&] {
-        if (!gMatchEngine || gMatchEngine->matchstatus != 2) return false;
-        gMatchEngine->PauseGame();
-        ButtonMatchOptions();
+    // The screen opened from the halted match by Escape and the Options button.
+    script.Add([] { return gMatchEngine && gMatchEngine->matchstatus == 2; });
+    script.Do([] { Post(TWindowEvent::KEYDOWN, KEY_ESCAPE); });
+    script.Do([] { Post(TWindowEvent::KEYUP, KEY_ESCAPE); });
+    script.Add([] { return gMatchEngine && gMatchEngine->matchstatus == 3 && CurrentScreenName() == "matchscreen"; });
+    script.Idle(2);
+    script.Click(&gh_navpanelmatch_btn_matchoptions);
+    script.Add([&, waited = 0]() mutable {
         opened = CurrentScreenName() == "matchoptionsscreen";
-        return true;
+        return opened || ++waited > 50;
     });
     script.Idle(3);
     script.Click(&gh_matchoptionscampanel_btn_camposition);
@@ -239,6 +242,7 @@ TEST(MatchOptionsDisplay, EveryChoiceIsStoredAtOnceComesBackAfterALoadAndF2Cycle
     // Play closes the options onto the match screen, and Play there goes back into play.
     script.Click(&gh_navpanelmatch_btn_matchplay);
     script.Add([] { return CurrentScreenName() == "matchscreen"; });
+    script.Idle(2);
     script.Click(&gh_navpanelmatch_btn_matchplay);
     // In play F2 goes through the views; the whole team is never given the player view.
     for (int press = 0; press < 6; ++press) {
@@ -251,10 +255,12 @@ TEST(MatchOptionsDisplay, EveryChoiceIsStoredAtOnceComesBackAfterALoadAndF2Cycle
     script.Do([] { gMatchEngine->matchstatus = 0; });
 
     int passes = 0;
+    bool kickedOff = false;
     SetModalPassHook([&] {
-        // Play on the kit screen, the team selection and at the kick-off; the script presses it after.
-        if (!opened) PressPlayOnMatchScreens();
         if (++passes > 20000 && gMatchEngine) gMatchEngine->matchstatus = 0;
+        // Play on the kit screen, the team sheet and at the kick-off, until the match first runs.
+        if (gMatchEngine && gMatchEngine->matchstatus == 2) kickedOff = true;
+        if (!kickedOff) PressPlayOnMatchScreens();
         script.Pass();
     });
     BoundedMatchClock();

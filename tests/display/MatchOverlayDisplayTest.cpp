@@ -179,8 +179,9 @@ void RunningPass(TWatch& w, TMatchEngine& e)
     } else if (w.pass == 30) {
         w.cardTop = 600 / 3 - (e.imgShield1 ? ImageHeight(e.imgShield1) / 2 : 40) / 2 + 5;
         GrabNext("OverlayScoreCard.png", w.card);
-    } else if (w.pass > 30 && w.pass < 250) {
-        // Out of the tunnel into play, then held still again for both radars.
+    } else if (w.pass > 30 && w.pass < 230) {
+        // Out of the tunnel into play, then held still again for both radars, long enough for the steps still
+        // due to have run.
         w.now += 10 * gUpdateStepMs;
     } else if (w.pass == 250) {
         w.smallDots = ExpectedDots(e);
@@ -306,9 +307,15 @@ TEST(MatchOverlayDisplay, TheOverlayShowsTheCardRadarAndPowerBarAndTheReplayPlay
     // under a pitch line may read as neither.
     EXPECT_GE(DotsInTeamColour(w.small->pixmap, w.smallDots) * 5, int(w.smallDots.size()) * 4);
     EXPECT_GE(DotsInTeamColour(w.large->pixmap, w.largeDots) * 5, int(w.largeDots.size()) * 4);
-    // The large radar's green tint: inside it the green rises over the same scene without it.
-    const std::array<int, 3> radar = Pixel(w.large->pixmap, 100, 440), bare = Pixel(w.small->pixmap, 100, 440);
-    EXPECT_GT(radar[1], bare[1]);
+    // The large radar's green tint: inside it the green rises over the same scene without it, taken over a
+    // block so that a marker on it does not decide.
+    const auto meanGreen = [](const TPixmapPtr& frame) {
+        int sum = 0, n = 0;
+        for (int y = 420; y < 460; ++y)
+            for (int x = 80; x < 120; ++x, ++n) sum += Pixel(frame, x, y)[1];
+        return sum / n;
+    };
+    EXPECT_GT(meanGreen(w.large->pixmap), meanGreen(w.small->pixmap));
 
     // The power bar at full power: 200 pixels of red above the middle of the right edge, none above that.
     ASSERT_TRUE(w.power->pixmap) << "the user's player was on the pitch";

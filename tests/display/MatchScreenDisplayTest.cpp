@@ -1,7 +1,8 @@
-// A career match day of the small world in the real window with the shipped settings: the kit screen, the team
-// selection, the match screen at "Kick Off", play, a pause with Escape, a substitution confirmed by Play, the
-// rest skipped to full time, and Play back to the fixture screen with the result written. Frames of the kit
-// screen, the match screen before kick-off and paused with its event log go to PNGs under the build folder.
+// A player-manager's career match day of the small world in the real window with the shipped settings: the kit
+// screen, the team selection, the match screen at "Kick Off", play, a pause with Escape, half time with a
+// substitution made on the club screen's team sheet and confirmed by Play, the second half, Skip to full time,
+// and Play back to the fixture screen with the result written. Frames of the kit screen, the match screen
+// before kick-off, at half time and after the substitution go to PNGs under the build folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -50,6 +51,8 @@ const bool gDriverPinned = [] {
 }();
 
 constexpr int kMyClub = 1003;
+// A new career's pass and call keys: X and space.
+constexpr int kPassKey = 88, kCallKey = 32;
 
 void Post(TWindowEvent::TKind kind, int code, int x = 0, int y = 0)
 {
@@ -84,11 +87,13 @@ void Click(const vex_TGadgetPtr& gadget)
 class TMatchDriver {
 public:
     std::vector<std::string> seen;  // the steps reached, in order
-    std::string kickOffState, pausedState;
+    std::string kickOffState, pausedState, halfTimeState, finishedState;
     int kitsBefore = -1, kitsAfter = -1;
-    int squadRows1 = 0, squadRows2 = 0, statRows = 0, pausedEvents = 0, eventsBeforeSub = 0, eventsAfterSub = 0;
-    bool subOnPitch = false;
-    std::string subName;
+    std::vector<int> devices;           // the global device type after each press of the user's device icon
+    std::vector<bool> iconsChanged;     // whether the icon changed with each press
+    int squadRows1 = 0, squadRows2 = 0, statRows = 0, halfTimeEvents = 0, eventsAfterSub = 0;
+    bool subOnPitch = false, offStillPlays = true;
+    std::string subName, offName, loggedOn, loggedOff;
     int64_t lead = 0;
 
     void Pass()
@@ -96,51 +101,100 @@ public:
         if (!gMatchEngine) return;
         TMatchEngine& e = *gMatchEngine;
         if (!m_Posted.empty()) {
-            m_Posted.front()();
+            const std::function<void()> action = std::move(m_Posted.front());
             m_Posted.erase(m_Posted.begin());
+            action();
             return;
         }
         if (e.matchstatus == 2) lead += 200;
+        // A set piece the user's player is to take waits for him: he passes. At half time he skips the walk
+        // to the tunnel with the call key.
+        m_Waiting = e.matchstatus == 2 && e.PlayStatus != 1 && e.PlayStatus == m_LastPlayStatus ? m_Waiting + 1 : 0;
+        m_LastPlayStatus = e.PlayStatus;
+        if (m_Waiting > 40) {
+            m_Waiting = 0;
+            const int key = e.PlayStatus == 9 ? kCallKey : kPassKey;
+            Later([key] { Post(TWindowEvent::KEYDOWN, key); });
+            Later([] {});
+            Later([] {});
+            Later([key] { Post(TWindowEvent::KEYUP, key); });
+            return;
+        }
         const std::string screen = CurrentScreenName();
         // The match clock at its fastest: a match second each game millisecond.
         e.cClockSpeed = 1;
+        const std::string last = seen.empty() ? "" : seen.back();
         if (e.matchstatus == 9 && Once("kit")) {
+            m_Side = e.fixture && e.fixture->m_AwayTeam == gMyClubId ? 2 : 1;
             Grab("MatchScreenKit.png");
             kitsBefore = gKitCombination;
             ClickLater(gh_kitselectpanel_btn_changekits);
             Later([this] { kitsAfter = gKitCombination; });
+            // Keyboard, mouse, keyboard and mouse, and round to the keyboard: no joypad is connected here.
+            const vex_TButtonPtr icon =
+                m_Side == 1 ? gh_kitselectpanel_btn_joycontrol1 : gh_kitselectpanel_btn_joycontrol2;
+            for (int press = 0; press < 3; ++press) {
+                Later([this, icon] { m_Icon = icon->gButtonImage; });
+                ClickLater(icon);
+                Later([this, icon] {
+                    devices.push_back(gGlobalJoyDevice ? gGlobalJoyDevice->DeviceType : -1);
+                    iconsChanged.push_back(icon->gButtonImage != m_Icon);
+                });
+            }
             ClickLater(gh_navpanelmatch_btn_matchplay);
         } else if (e.matchstatus == 1 && screen == "clubscreen" && Once("team")) {
+            // The player-manager has the computer pick his team, then confirms it.
+            ClickLater(gh_clubsquad_btn_pickteam);
             ClickLater(gh_navpanel_btn_play);
         } else if (e.matchstatus == 3 && e.half == 1 && e.matchmin == 0 && Once("kickoff")) {
-            kickOffState = gh_matchtimepanel_lbl_state ? gh_matchtimepanel_lbl_state->GetText() : "";
+            kickOffState = StateText();
             squadRows1 = gh_matchsquad1_tbl_squad ? gh_matchsquad1_tbl_squad->CountItems() : 0;
             squadRows2 = gh_matchsquad2_tbl_squad ? gh_matchsquad2_tbl_squad->CountItems() : 0;
             statRows = gh_matchdata_tbl_matchdata ? gh_matchdata_tbl_matchdata->CountItems() : 0;
             Grab("MatchScreenKickOff.png");
             ClickLater(gh_navpanelmatch_btn_matchplay);
-        } else if (e.matchstatus == 2 && e.matchmin >= 20 && Once("escape")) {
-            Later([] { Post(TWindowEvent::KEYDOWN, KEY_ESCAPE); });
-            Later([] { Post(TWindowEvent::KEYUP, KEY_ESCAPE); });
-        } else if (e.matchstatus == 3 && e.half == 1 && e.matchmin > 0 && seen.back() == "escape" && Once("paused")) {
-            eventsBeforeSub = gh_matchinfo_tbl_matchinfo ? gh_matchinfo_tbl_matchinfo->CountItems() : 0;
-            pausedState = gh_matchtimepanel_lbl_state ? gh_matchtimepanel_lbl_state->GetText() : "";
-            ClickLater(gh_matchsquad1_btn_viewsquad);
-            Later([this] { Substitute(); });
+        } else if (e.matchstatus == 2 && e.half == 1 && e.matchmin >= 20 && Once("escape")) {
+            PressEscapeLater();
+        } else if (e.matchstatus == 3 && e.half == 1 && last == "escape" && Once("paused")) {
+            pausedState = StateText();
+            ClickLater(gh_navpanelmatch_btn_matchplay);
+        } else if (e.matchstatus == 3 && e.half == 2 && e.matchmin == 45 && screen == "matchscreen" &&
+                   Once("halftime")) {
+            halfTimeState = StateText();
+            halfTimeEvents = gh_matchinfo_tbl_matchinfo ? gh_matchinfo_tbl_matchinfo->CountItems() : 0;
+            Grab("MatchScreenHalfTime.png");
+            // The team sheet of the user's side, home or away as the fixture list fell: his number 9 off, the
+            // first substitute on, Play to confirm.
+            ClickLater(m_Side == 1 ? gh_matchsquad1_btn_viewsquad : gh_matchsquad2_btn_viewsquad);
+            Later([this] { ClickSquadRow(9, offName); });
+            Later([this] { ClickSquadRow(11, subName); });
             ClickLater(gh_navpanel_btn_play);
             Later([this] {
-                eventsAfterSub = gh_matchinfo_tbl_matchinfo ? gh_matchinfo_tbl_matchinfo->CountItems() : 0;
-                for (const TGameObjectPtr& object : *gGameObjects)
-                    if (auto player = std::dynamic_pointer_cast<TPlayer>(object))
-                        if (player->m_Person && player->m_Person->GetKnownName() == subName) subOnPitch = true;
-                pausedEvents = gh_matchinfo_tbl_matchinfo ? gh_matchinfo_tbl_matchinfo->CountItems() : 0;
-                Grab("MatchScreenPaused.png");
+                const auto& log = gh_matchinfo_tbl_matchinfo;
+                eventsAfterSub = log ? log->CountItems() : 0;
+                if (log && eventsAfterSub >= 2) {
+                    loggedOn = log->GetText(eventsAfterSub - 2, 1);
+                    loggedOff = log->GetText(eventsAfterSub - 1, 1);
+                }
+                Grab("MatchScreenSubstitution.png");
             });
-            // The rest is skipped as the skip button does: the simulation plays it and full time writes the match.
-            Later([] {
-                gMatchEngine->FullTime(0);
-                gMatchEngine->matchstatus = 0;
-            });
+            ClickLater(gh_navpanelmatch_btn_matchplay);
+        } else if (e.matchstatus == 2 && e.half == 2 && last == "halftime" && Once("second")) {
+            offStillPlays = false;
+            for (const TGameObjectPtr& object : *gGameObjects)
+                if (auto player = std::dynamic_pointer_cast<TPlayer>(object); player && player->m_Person) {
+                    const std::string name = player->m_Person->GetKnownName();
+                    if (name == subName && player->GetX() >= float(e.SideLineL)) subOnPitch = true;
+                    if (name == offName && player->GetX() >= float(e.SideLineL)) offStillPlays = true;
+                }
+        } else if (e.matchstatus == 2 && e.half == 2 && e.matchmin >= 60 && Once("escape2")) {
+            PressEscapeLater();
+        } else if (e.matchstatus == 3 && e.half == 2 && last == "escape2" && Once("skip")) {
+            // Skip, answered Yes: the simulation plays the rest and full time writes the match.
+            ClickLater(gh_navpanelmatch_btn_matchquit);
+        } else if (e.matchstatus == 3 && e.half == 0 && last == "skip" && Once("fulltime")) {
+            finishedState = StateText();
+            ClickLater(gh_navpanelmatch_btn_matchplay);
         } else if (e.matchstatus == 3 && !m_Posted.size() && ++m_Stuck > 400) {
             // A halt this script does not know: resume it as Play would.
             m_Stuck = 0;
@@ -150,8 +204,14 @@ public:
 
 private:
     std::vector<std::function<void()>> m_Posted;
-    int m_Stuck = 0;
+    int m_Stuck = 0, m_Waiting = 0, m_LastPlayStatus = -1;
+    int m_Side = 1;  // the user's side in the fixture
+    TImagePtr m_Icon;
 
+    static std::string StateText()
+    {
+        return gh_matchtimepanel_lbl_state ? gh_matchtimepanel_lbl_state->GetText() : "";
+    }
     bool Once(const std::string& step)
     {
         if (std::find(seen.begin(), seen.end(), step) != seen.end()) return false;
@@ -159,18 +219,48 @@ private:
         return true;
     }
     void Later(std::function<void()> action) { m_Posted.push_back(std::move(action)); }
+    void ClickAtLater(int x, int y)
+    {
+        Later([x, y] { Post(TWindowEvent::MOUSEMOVE, 0, x, y); });
+        Later([x, y] { Post(TWindowEvent::MOUSEDOWN, MOUSE_LEFT, x, y); });
+        Later([x, y] { Post(TWindowEvent::MOUSEUP, MOUSE_LEFT, x, y); });
+        Later([] {});
+        Later([] {});
+    }
     void ClickLater(const vex_TGadgetPtr& gadget)
     {
         if (!gadget) {
             ADD_FAILURE() << "a gadget to click is missing";
             return;
         }
-        const int x = gadget->AbsoluteX() + int(gadget->gW) / 2, y = gadget->AbsoluteY() + int(gadget->gH) / 2;
-        Later([x, y] { Post(TWindowEvent::MOUSEMOVE, 0, x, y); });
-        Later([x, y] { Post(TWindowEvent::MOUSEDOWN, MOUSE_LEFT, x, y); });
-        Later([x, y] { Post(TWindowEvent::MOUSEUP, MOUSE_LEFT, x, y); });
-        Later([] {});
-        Later([] {});
+        ClickAtLater(gadget->AbsoluteX() + int(gadget->gW) / 2, gadget->AbsoluteY() + int(gadget->gH) / 2);
+    }
+    void PressEscapeLater()
+    {
+        Later([] { Post(TWindowEvent::KEYDOWN, KEY_ESCAPE); });
+        Later([] { Post(TWindowEvent::KEYUP, KEY_ESCAPE); });
+    }
+    // A click on the club screen's team sheet row of the user's club's player with this selection number; the
+    // clicks run next, before the steps already waiting.
+    void ClickSquadRow(int selectionNo, std::string& name)
+    {
+        const auto& table = gh_clubsquad_tbl_squad;
+        const std::shared_ptr<TClub> club = m_Side == 1 ? gMatchEngine->Club1 : gMatchEngine->Club2;
+        TPersonPtr person;
+        for (const TPersonPtr& p : *club->l_Squad)
+            if (p->m_SelectionNo == selectionNo) person = p;
+        if (!table || !person) return (void)(ADD_FAILURE() << "no team sheet row " << selectionNo);
+        name = person->GetKnownName();
+        int row = -1;
+        for (size_t i = 0; i < table->gItems.size(); ++i)
+            if (table->gItems[i]->GetData() == person->m_Id) row = int(i);
+        if (row < 0) return (void)(ADD_FAILURE() << name << " is not on the team sheet");
+        const int step = table->gIH + 2;
+        const int x = table->AbsoluteX() + 60, y = table->AbsoluteY() + step + row * step + table->gOY + step / 2;
+        std::vector<std::function<void()>> rest = std::move(m_Posted);
+        m_Posted.clear();
+        ClickAtLater(x, y);
+        m_Posted.insert(m_Posted.end(), rest.begin(), rest.end());
     }
     static void Grab(const std::string& name)
     {
@@ -179,29 +269,11 @@ private:
             if (pixmap) SavePixmapPNG(*pixmap, path, 5);
         });
     }
-    // The first substitute of the home side for its number 9, as the club screen's line-up swaps them.
-    void Substitute()
-    {
-        const std::shared_ptr<TClub> club = gMatchEngine->Club1;
-        TPersonPtr off, on;
-        for (const TPersonPtr& p : *club->l_Squad) {
-            if (p->m_SelectionNo == 9) off = p;
-            if (p->m_SelectionNo == 11) on = p;
-        }
-        if (!off || !on) return ADD_FAILURE() << "no number 9 or first substitute";
-        subName = on->GetKnownName();
-        ++club->m_SubsUsed;
-        on->m_SelectionNo = 9;
-        off->m_SelectionNo = 100 + club->m_SubsUsed;
-        off->m_MatchSubbedOff = gMatchEngine->matchmin;
-        on->m_MatchSubbedOn = gMatchEngine->matchmin;
-        on->m_MatchAppearance = 1;
-    }
 };
 
 } // namespace
 
-TEST(MatchScreenDisplay, ACareerMatchGoesFromTheKitScreenThroughAPauseAndASubstitutionToTheFixtureScreen)
+TEST(MatchScreenDisplay, ACareerMatchGoesFromTheKitScreenThroughPauseHalfTimeSubstitutionAndSkipToTheFixtureScreen)
 {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) GTEST_SKIP() << "no display";
@@ -211,6 +283,9 @@ TEST(MatchScreenDisplay, ACareerMatchGoesFromTheKitScreenThroughAPauseAndASubsti
     SetMessageBoxAnswer(1);
     ASSERT_EQ(CreateNewSaveDatabase(0), 1);
     ASSERT_EQ(StartNewCareer(YoungEnglishMidfielder(kMyClub), "MatchScreenDisplay", {"1"}), 0);
+    // A player-manager picks his own team.
+    gMyClassification = 1;
+    SetDbInt("person", "classification", 1, gMyPersonId);
     GoToHomeScreen();
     Passes(3);
     for (int press = 0; press < 80 && !(CurrentScreenName() == "fixturescreen" && bFixturesToday); ++press)
@@ -245,16 +320,24 @@ TEST(MatchScreenDisplay, ACareerMatchGoesFromTheKitScreenThroughAPauseAndASubsti
     SetMessageBoxAnswer(1);
     cMatchIn3D = 0;
 
-    const std::vector<std::string> road = {"kit", "team", "kickoff", "escape", "paused"};
+    const std::vector<std::string> road = {"kit",    "team",   "kickoff", "escape",  "paused",
+                                           "halftime", "second", "escape2", "skip", "fulltime"};
     EXPECT_EQ(driver.seen, road);
     EXPECT_NE(driver.kitsAfter, driver.kitsBefore) << "the kit button moved on to the next combination";
+    EXPECT_EQ(driver.devices, (std::vector<int>{2, 3, 0})) << "the device icon cycles the devices";
+    EXPECT_EQ(driver.iconsChanged, (std::vector<bool>{true, true, true}));
     EXPECT_EQ(driver.kickOffState, "Kick Off");
     EXPECT_GE(driver.squadRows1, 11);
     EXPECT_GE(driver.squadRows2, 11);
     EXPECT_EQ(driver.statRows, 14);
-    EXPECT_EQ(driver.eventsAfterSub, driver.eventsBeforeSub + 2) << "who came on and who went off";
-    EXPECT_TRUE(driver.subOnPitch) << driver.subName;
     EXPECT_EQ(driver.pausedState, "Paused");
+    EXPECT_EQ(driver.halfTimeState, "Paused");
+    EXPECT_EQ(driver.eventsAfterSub, driver.halfTimeEvents + 2) << "who came on and who went off";
+    EXPECT_NE(driver.loggedOn.find(driver.subName), std::string::npos) << driver.loggedOn;
+    EXPECT_NE(driver.loggedOff.find(driver.offName), std::string::npos) << driver.loggedOff;
+    EXPECT_TRUE(driver.subOnPitch) << driver.subName;
+    EXPECT_FALSE(driver.offStillPlays) << driver.offName;
+    EXPECT_EQ(driver.finishedState, "Finished");
     EXPECT_FALSE(gMatchEngine);
     ASSERT_EQ(CurrentScreenName(), "fixturescreen");
     EXPECT_NE(table->GetText(table->SelectedItem(), 4), before) << "full time wrote the fixture's score";

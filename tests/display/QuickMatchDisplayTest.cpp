@@ -1,7 +1,7 @@
 // The start screen's quick-match and replays panels in the real window on the small world: the quick-match
 // panel opened, its sides filled and one side made a national team; the replays panel listing a stored replay;
-// a quick match played with a replay saved in it, the replay listed, viewed, left and deleted; no career save
-// touched. Frames are written to build/screens/<name>.png.
+// a quick match played with a replay saved in it, the replay listed, viewed with its camera keys, left and
+// deleted; no career save touched; Human/Computer on a quick match's kit screen. Frames are written to build/screens/<name>.png.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -45,6 +45,9 @@ namespace {
 const bool gDriverPinned = [] {
     return dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE) != nullptr;
 }();
+
+// A new database's lob key: C.
+constexpr int kLobKey = 67;
 
 // The bytes of every .db of the save folder but the quick-match database, by name.
 std::map<std::string, size_t> CareerSaveDigests()
@@ -212,15 +215,35 @@ TEST(QuickMatchDisplay, AReplaySavedInAQuickMatchIsListedViewedLeftWithEscapeAnd
     Passes(1);
     struct TViewed {
         int passes = 0, status = 0;
-        float firstZ = 0, lastZ = 0;
+        float firstZ = 0, lastZ = 0, turnedFrom = 0, turnedTo = 0;
         bool escaped = false;
         std::string screen;
     } viewed;
+    const auto key = [](TWindowEvent::TKind kind, int code) {
+        TWindowEvent event;
+        event.m_Kind = kind;
+        event.m_Code = code;
+        PostWindowEvent(event);
+    };
     SetModalPassHook([&] {
         if (!gMatchEngine) return;
         const TBallPtr ball = TBall::SelectActiveBall();
         ++viewed.passes;
+        // The pointer at the window's centre: with a mouse as the device, it is the stick, and left of the
+        // centre (where the Play button was) it plays the replay backward.
+        if (viewed.passes == 1) Mouse(TWindowEvent::MOUSEMOVE, 400, 300);
         if (viewed.passes == 2 && ball) viewed.firstZ = ball->GetZ();
+        // Lob held with the stick right turns the replay camera (and holds the playback still).
+        if (viewed.passes == 61) {
+            viewed.turnedFrom = gMatchEngine->replaycamdirection;
+            key(TWindowEvent::KEYDOWN, kLobKey);
+            key(TWindowEvent::KEYDOWN, KEY_RIGHT);
+        }
+        if (viewed.passes == 68) {
+            viewed.turnedTo = gMatchEngine->replaycamdirection;
+            key(TWindowEvent::KEYUP, kLobKey);
+            key(TWindowEvent::KEYUP, KEY_RIGHT);
+        }
         if (viewed.passes == 60) {
             viewed.status = gMatchEngine->matchstatus;
             if (ball) viewed.lastZ = ball->GetZ();
@@ -246,6 +269,7 @@ TEST(QuickMatchDisplay, AReplaySavedInAQuickMatchIsListedViewedLeftWithEscapeAnd
     EXPECT_EQ(viewed.status, 7);
     EXPECT_EQ(viewed.screen, "matchreplayscreen");
     EXPECT_NE(viewed.firstZ, viewed.lastZ) << "the ball moves in the replay";
+    EXPECT_NE(viewed.turnedTo, viewed.turnedFrom) << "the camera keys turn the replay camera";
     EXPECT_TRUE(viewed.escaped);
     EXPECT_LE(viewed.passes, 80) << "Escape left the viewer";
     EXPECT_EQ(gMatchEngine, nullptr);
@@ -264,6 +288,74 @@ TEST(QuickMatchDisplay, AReplaySavedInAQuickMatchIsListedViewedLeftWithEscapeAnd
     EXPECT_EQ(table->CountItems(), 1);
 
     EXPECT_EQ(CareerSaveDigests(), before) << "no career save touched";
+    gRunning = 0;
+    EXPECT_FALSE(MainLoopPass());
+    ShutDown();
+}
+
+// The kit screen of a quick match: Human/Computer of the away side gives the user that side, and of the side he
+// has leaves both to the computer.
+TEST(QuickMatchDisplay, HumanOrComputerOnTheKitScreenMovesTheUserToTheOtherSideOrLeavesBothToTheComputer)
+{
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "no display";
+    TDisplayProgram program;
+    ASSERT_TRUE(program.StartUpPastSettings());
+    SetMessageBoxAnswer(1);
+    SetNotifyWindows(false);
+    Passes(3);
+    Click(gh_startpanel_btn_quickmatch);
+    ASSERT_GT(gh_quickmatchpanel_cmb_club1->CountItems(), 1);
+    gh_quickmatchpanel_cmb_nation2->SelectItem(gh_quickmatchpanel_cmb_nation1->SelectedItem());
+    UpdateQuickDivisionCmb2(0);
+    gh_quickmatchpanel_cmb_club2->SelectItem(1);
+    Passes(1);
+
+    struct TCase {
+        const char* name;
+        const vex_TButtonPtr* button;
+        int controlled;  // the side the user steers, 0 for neither
+    };
+    const TCase cases[] = {{"the away side's button", &gh_kitselectpanel_btn_controls2, 2},
+                           {"the user's own side's button", &gh_kitselectpanel_btn_controls1, 0}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        int64_t now = MilliSecs();
+        SetMatchClock([&now] { return now; });
+        int kitPasses = 0, running = 0, localTeam = -1;
+        std::string caption1, caption2;
+        SetModalPassHook([&] {
+            now += gUpdateStepMs;
+            if (!gMatchEngine) return;
+            TMatchEngine& e = *gMatchEngine;
+            if (e.matchstatus == 9) {
+                const vex_TButtonPtr& button = *c.button;
+                const int x = button->AbsoluteX() + int(button->gW) / 2, y = button->AbsoluteY() + int(button->gH) / 2;
+                const int pass = kitPasses++;
+                if (pass == 2) Mouse(TWindowEvent::MOUSEMOVE, x, y);
+                if (pass == 4) Mouse(TWindowEvent::MOUSEDOWN, x, y);
+                if (pass == 6) Mouse(TWindowEvent::MOUSEUP, x, y);
+                if (pass < 12) return;
+                caption1 = gh_kitselectpanel_btn_controls1->gLabel->GetText();
+                caption2 = gh_kitselectpanel_btn_controls2->gLabel->GetText();
+            }
+            if (e.matchstatus != 2) return PressPlayOnMatchScreens();
+            if (++running == 5) {
+                localTeam = e.localPlayer ? e.localPlayer->m_team : 0;
+                QuitMatchButton();
+            }
+        });
+        Click(gh_quickmatchpanel_btn_quickmatchplay);
+        SetModalPassHook(nullptr);
+        SetMatchClock(nullptr);
+        EXPECT_EQ(localTeam, c.controlled);
+        EXPECT_EQ(caption1, c.controlled == 1 ? "Human" : "Computer");
+        EXPECT_EQ(caption2, c.controlled == 2 ? "Human" : "Computer");
+        EXPECT_EQ(gMatchEngine, nullptr);
+        Passes(2);
+        ASSERT_EQ(CurrentScreenName(), "startscreen");
+        if (gh_quickmatchpanel->gHidden) Click(gh_startpanel_btn_quickmatch);
+    }
     gRunning = 0;
     EXPECT_FALSE(MainLoopPass());
     ShutDown();

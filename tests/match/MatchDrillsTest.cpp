@@ -1,6 +1,7 @@
 // Skill challenges and training drills played on the null back-end from a small-world career: each of the
 // twelve challenges set up, timed and scored by its own rule, the score, high score and skill gain at the
-// end, the set pieces of a training match for either side, and the hall's walls.
+// end, the set pieces of a training match for either side and the buttons that ask for them, and the hall's
+// walls.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,8 @@
 #include "base/TextHelpers.h"
 #include "data/Person.h"
 #include "data/SQLFunctions.h"
+#include "gui/Button.h"
+#include "gui/GuiEvent.h"
 #include "gui/Label.h"
 #include "gui/Panel.h"
 #include "match/ConesAndDomes.h"
@@ -20,6 +23,7 @@
 #include "MatchPlay.h"
 #include "platform/Clock.h"
 #include "players/TPlayer.h"
+#include "shell/EventDispatch.h"
 #include "shell/GadgetHandles.h"
 
 namespace {
@@ -423,4 +427,48 @@ TEST_F(MatchDrillsTest, TrainingMatchesGiveSetPiecesForEitherSideKeepTheirOwnRes
         EXPECT_EQ(fixture.m_Result, 0);
         EXPECT_EQ(fixture.m_Score1 + fixture.m_Score2, 0);
     }
+}
+
+TEST_F(MatchDrillsTest, TheDrillButtonsGiveFiveOfEachKindAndThenStayDimmed)
+{
+    const vex_TPanelPtr panel = CreatePanel("trainingsetup", 0, 0, 200, 130, nullptr);
+    const std::pair<vex_TButtonPtr*, const char*> buttons[] = {
+        {&gh_trainingsetup_btn_freekick1, "btn_freekick1"}, {&gh_trainingsetup_btn_freekick2, "btn_freekick2"},
+        {&gh_trainingsetup_btn_corner1, "btn_corner1"},     {&gh_trainingsetup_btn_corner2, "btn_corner2"},
+        {&gh_trainingsetup_btn_penalty1, "btn_penalty1"},   {&gh_trainingsetup_btn_penalty2, "btn_penalty2"}};
+    for (const auto& [handle, name] : buttons) *handle = CreateButton(name, name, 0, 0, 90, 24, panel);
+    TFixture fixture = Fixture();
+    fixture.m_MatchType = 7;
+    std::vector<float> freeKickAlpha;
+    int freeKicks = -1, corners = -1;
+    float cornerAlpha = 0, dimmedWhileStopped = 0;
+    Run(fixture, 0, 16, [&](TMatchEngine& e) {
+        const TBallPtr ball = TBall::SelectActiveBall();
+        if (!ball) return true;
+        // Six presses of a free-kick button, each from open play, paused as the user pauses to press it.
+        for (int press = 0; press < 6; ++press) {
+            Kicked(*ball, 0, ball->radius, 0, 0, 0);
+            e.PlayStatus = 1;
+            e.PauseGame();
+            freeKickAlpha.push_back(gh_trainingsetup_btn_freekick2->gAlpha);
+            PostGuiEvent(EVENT_GADGETSELECT, press % 2 ? gh_trainingsetup_btn_freekick2 : gh_trainingsetup_btn_freekick1);
+            ProcessGUIEvents(e.fixture);
+            if (press == 0) dimmedWhileStopped = gh_trainingsetup_btn_corner1->gAlpha;
+        }
+        freeKicks = e.trainingFreeKicks;
+        Kicked(*ball, 0, ball->radius, 0, 0, 0);
+        e.PlayStatus = 1;
+        e.PauseGame();
+        cornerAlpha = gh_trainingsetup_btn_corner1->gAlpha;
+        PostGuiEvent(EVENT_GADGETSELECT, gh_trainingsetup_btn_corner1);
+        ProcessGUIEvents(e.fixture);
+        corners = e.trainingCorners;
+        return true;
+    });
+    for (const auto& [handle, name] : buttons) handle->reset();
+    EXPECT_EQ(freeKicks, 5);
+    EXPECT_EQ(freeKickAlpha, (std::vector<float>{1, 1, 1, 1, 1, 0.5f})) << "dimmed once five were taken";
+    EXPECT_EQ(dimmedWhileStopped, 0.5f) << "every drill button is dimmed while a set piece waits";
+    EXPECT_EQ(cornerAlpha, 1.0f);
+    EXPECT_EQ(corners, 1);
 }

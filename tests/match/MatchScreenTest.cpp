@@ -153,7 +153,7 @@ TEST_F(MatchScreenTest, TheKitButtonSkipsCombinationsWithAMissingKitAndComesBack
     EXPECT_EQ(worn, expected);
 }
 
-TEST_F(MatchScreenTest, HumanOrComputerMovesTheUserInAQuickMatchAndIsDimmedInHisOwnMatch)
+TEST_F(MatchScreenTest, HumanOrComputerMovesTheUserInAQuickMatchAndIsDimmedOnlyInHisOwnMatch)
 {
     gh_kitselectpanel_btn_controls1 = CreateButton("btn_controls1", "Controls", 0, 0, 150, 26, nullptr);
     gh_kitselectpanel_btn_controls2 = CreateButton("btn_controls2", "Controls", 0, 0, 150, 26, nullptr);
@@ -172,10 +172,18 @@ TEST_F(MatchScreenTest, HumanOrComputerMovesTheUserInAQuickMatchAndIsDimmedInHis
     gMyClubId = kMyClub;
     gMatchEngine->teammode = 0;
     gMatchEngine->quickmatch = 0;
-    gh_kitselectpanel_btn_controls2->SetAlpha(1.0f);
     SetUpScreenKit();
     EXPECT_LT(gh_kitselectpanel_btn_controls2->gAlpha, 1.0f);
     ButtonJoyControl1();
     ButtonJoyControl2();
     EXPECT_EQ(gMyClubId, kMyClub);
+    FreeKitScreenStart();
+
+    // The next quick match after a career match: its buttons are not left dimmed.
+    gMatchEngine->teammode = 1;
+    gMatchEngine->quickmatch = 1;
+    SetUpScreenKit();
+    EXPECT_EQ(gh_kitselectpanel_btn_controls2->gAlpha, 1.0f);
+    ButtonJoyControl2();
+    EXPECT_EQ(gMyClubId, fixture.m_AwayTeam);
 }

@@ -407,22 +407,27 @@ P.append(panel('stablenavpanel', *NAV))
 P.append(panel('navpanelmatch', *NAV))
 for side, x in ((1, 10), (2, 590)):
     P.append(panel(f'matchsquad{side}', x, 100, 200, 300,
-                   tbl('tbl_squad', 5, 5, 260, [('tla_Position', 28), ('Name', 70), ('tla_Energy', 28), ('tla_Goals', 24),
+                   tbl('tbl_squad', 5, 5, 260, [('tla_Position', 30), ('Name', 70), ('tla_Energy', 30), ('tla_Goals', 24),
                                                  ('tla_Rating', 26)], ih=16),
                    btn('btn_viewsquad', 5, 272, 190, 22, 'Squad')))
-    P.append(panel(f'matchteampanel{side}', x, BODY_Y, 200, 32, lbl('lbl_Team', 5, 4, 190, 24, xalign=1, font='Heading')))
+    # At the top of the window over the title bar, where the match screen places them, wide enough for a
+    # 20-letter name and a second leg's score; the title bar's Help button stays clear at the right.
+    P.append(panel(f'matchteampanel{side}', 10 if side == 1 else 460, 10, 280, 42,
+                   lbl('lbl_Team', 5, 9, 270, 24, xalign=1, font='Heading')))
 P.append(panel('matchtimepanel', 220, BODY_Y, 360, 32, lbl('lbl_time', 5, 4, 100, 24, xalign=1, font='Heading'),
                lbl('lbl_state', 110, 4, 245, 24, xalign=1)))
-P.append(panel('pan_TacticsDisplay', 220, 100, 360, 220))
-P.append(panel('matchinfo', 220, 330, 360, 210,
+# The tactics board's canvas is the board picture's size; the statistics stand beside it, all fourteen rows.
+P.append(panel('pan_TacticsDisplay', 220, 100, 200, 300))
+P.append(panel('matchdata', 425, 100, 155, 300,
+               tbl('tbl_matchdata', 5, 5, 290, [('Statistic', 74), ('Home', 34), ('Away', 34)], ih=16)))
+# The event log reaches the window's foot: the match screen moves its buttons to the right of it.
+P.append(panel('matchinfo', 10, 410, 510, 180,
                btn('btn_viewstats', 5, 6, 90, 22, 'Stats'), cmb('cmb_viewstatsclub', 100, 7, 120),
                btn('btn_swapshirt', 225, 6, 100, 22, 'Swap Shirt'),
-               tbl('tbl_matchinfo', 5, 34, 170, [('Time', 50), ('Event', 300)], ih=16),
-               tbl('tbl_playerstats', 5, 34, 170, [('tla_Position', 28), ('Player', 100)] +
-                   [(k, 21) for k in ('tla_Goals', 'tla_Assists', 'tla_Shots', 'tla_Passes', 'tla_Tackles',
+               tbl('tbl_matchinfo', 5, 34, 140, [('Time', 70), ('Event', 420)], ih=16),
+               tbl('tbl_playerstats', 5, 34, 140, [('tla_Position', 32), ('Player', 170)] +
+                   [(k, 34) for k in ('tla_Goals', 'tla_Assists', 'tla_Shots', 'tla_Passes', 'tla_Tackles',
                                       'tla_YellowCards', 'tla_RedCards', 'tla_Rating')], ih=16)))
-P.append(panel('matchdata', 10, 410, 200, 130,
-               tbl('tbl_matchdata', 5, 5, 120, [('Statistic', 80), ('Home', 50), ('Away', 50)], ih=16)))
 P.append(panel('trainingsetup', 590, 410, 200, 130, title('Set Pieces', 200),
                *[btn(n, 8 + (i % 2) * 94, 32 + (i // 2) * 32, 90, 24) for i, n in
                  enumerate(['btn_freekick1', 'btn_freekick2', 'btn_corner1', 'btn_corner2', 'btn_penalty1',
@@ -448,13 +453,15 @@ P.append(panel('matchoptionscursorspanel', 10, 220, 385, 90, title('Cursors', 38
                cap('Team-mates', 8, 56, 80), sld('sld_teammatecursor', 90, 59, 120),
                cap('Names', 220, 30, 70), btn('btn_playernames', 295, 29, 82, 22, 'Off'),
                cap('Radar', 220, 56, 70), btn('btn_radar', 295, 55, 82, 22, 'Off')))
-P.append(panel('matchreplaycampanel', 10, 430, 780, 110, title('Replay', 780),
-               cap('Direction', 8, 30, 80), sld('sld_replaycamdirection', 90, 33, 200, 1, 360),
-               cap('Height', 8, 56, 80), sld('sld_replaycamheight', 90, 59, 200, 1, 10),
-               cap('Angle', 8, 82, 80), sld('sld_replaycamangle', 90, 85, 200, 1, 9),
-               *[lbl(f'lbl_controls{i + 1}', 305, 28 + i * 19, 300, 18) for i in range(4)],
-               chk('chk_names', 615, 30, 'Names'), btn('btn_savereplay', 615, 52, 155, 22, 'Save Replay'),
-               btn('btn_exitreplay', 615, 80, 155, 22, 'Exit Replay')))
+# The radar is drawn over the replay in the window's bottom left corner, the large one up to x 170: the panel
+# stands to its right.
+P.append(panel('matchreplaycampanel', 180, 430, 610, 110, title('Replay', 610),
+               cap('Direction', 8, 30, 70), sld('sld_replaycamdirection', 80, 33, 150, 1, 360),
+               cap('Height', 8, 56, 70), sld('sld_replaycamheight', 80, 59, 150, 1, 10),
+               cap('Angle', 8, 82, 70), sld('sld_replaycamangle', 80, 85, 150, 1, 9),
+               *[lbl(f'lbl_controls{i + 1}', 240, 28 + i * 19, 210, 18) for i in range(4)],
+               chk('chk_names', 455, 30, 'Names'), btn('btn_savereplay', 455, 52, 145, 22, 'Save Replay'),
+               btn('btn_exitreplay', 455, 80, 145, 22, 'Exit Replay')))
 P.append(panel('kitselectpanel', 10, 485, 780, 55,
                btn('btn_changekits', 290, 12, 200, 26, 'Change Kits'),
                btn('btn_controls1', 50, 12, 150, 26, 'Controls'), btn('btn_controls2', 580, 12, 150, 26, 'Controls')))
@@ -476,11 +483,12 @@ P.append(panel('replayspanel', 272, 285, 255, 270, title('Replays', 255),
                tbl('tbl_replays', 5, 28, 204, [('Replay', 70), ('Teams', 130), ('Score', 44)], ih=16),
                btn('btn_loadreplay', 8, 240, 76, 24, 'Play'), btn('btn_delreplay', 90, 240, 76, 24, 'Delete'),
                btn('btn_gotm', 172, 240, 76, 24, 'Goals')))
+# One side above the other, so that a division's or a club's full name fits its chooser.
 P.append(panel('quickmatchpanel', 535, 285, 255, 270, title('Quick Match', 255),
-               *[g for side, x in ((1, 8), (2, 132)) for g in
-                 (btn(f'btn_intclub{side}', x, 30, 115, 22, 'Club'),
-                  cmb(f'cmb_nation{side}', x, 60, 115, mh=180), cmb(f'cmb_division{side}', x, 90, 115, mh=150),
-                  cmb(f'cmb_club{side}', x, 120, 115, mh=120))],
+               *[g for side, y in ((1, 32), (2, 132)) for g in
+                 (btn(f'btn_intclub{side}', 8, y, 84, 22, 'Club'), cmb(f'cmb_nation{side}', 97, y + 1, 150, mh=180),
+                  cmb(f'cmb_division{side}', 8, y + 28, 239, mh=150),
+                  cmb(f'cmb_club{side}', 8, y + 56, 239, mh=120))],
                btn('btn_quickmatchplay', 8, 240, 239, 24, 'Play')))
 
 # New-career wizard.
