@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <list>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "base/KitColours.h"
@@ -50,6 +51,27 @@ void DebugStep(const std::string& text)
     if (!IsLogging()) return;
     WriteLog(text);
     Delay(100);
+}
+
+// A template or skin picture, decoded once while its file's bytes stay the same.
+TPixmapPtr KeptTemplate(const std::string& path)
+{
+    struct TKept {
+        std::string bytes;
+        TPixmapPtr pixmap;
+    };
+    static std::unordered_map<std::string, TKept> kept;
+    std::string bytes;
+    if (!ReadFileBytes(ResolvePath(path), bytes)) {
+        WriteLog("Picture could not be read: " + path, LOG_ERROR);
+        return nullptr;
+    }
+    TKept& entry = kept[path];
+    if (!entry.pixmap || entry.bytes != bytes) {
+        entry.pixmap = LoadPixmapFromBytes(bytes, path);
+        entry.bytes = std::move(bytes);
+    }
+    return entry.pixmap;
 }
 
 // The files of the kits painted this session by what painted them, the latest first.
@@ -143,8 +165,9 @@ int TKit::CreateKit(int side, int kitNumber) const
         return 0;
     }
 
-    TPixmapPtr kit = LoadPixmap("Media/Player/MyKit" + std::to_string(m_Style) + ".png");
-    TPixmapPtr skin = LoadPixmap(skinPath);
+    const TPixmapPtr kitTemplate = KeptTemplate("Media/Player/MyKit" + std::to_string(m_Style) + ".png");
+    const TPixmapPtr skin = KeptTemplate(skinPath);
+    const TPixmapPtr kit = kitTemplate ? kitTemplate->Copy() : nullptr;
     if (!kit || !skin) {
         WriteLog("Kit not painted: a template of style " + std::to_string(m_Style) + " or " + skinPath +
                      " is missing",
@@ -156,8 +179,9 @@ int TKit::CreateKit(int side, int kitNumber) const
     for (int x = 0; x < kit->Width(); ++x) {
         for (int y = 0; y < kit->Height(); ++y) {
             uint8_t* target = kit->PixelPtr(x, y);
-            const uint32_t skinPixel = skin->ReadPixel(x, y);
-            const TRGB skinColour{int((skinPixel >> 16) & 255), int((skinPixel >> 8) & 255), int(skinPixel & 255)};
+            // Outside a smaller skin its colour reads as black.
+            const uint8_t* skinPixel = skin->PixelPtr(x, y);
+            const TRGB skinColour = skinPixel ? TRGB{skinPixel[0], skinPixel[1], skinPixel[2]} : TRGB{};
             if (skinColour.red == 255 && skinColour.green == 0 && skinColour.blue == 255) {
                 Paint(target, accessory1);
             } else if (skinColour.red == 0 && skinColour.green == 255 && skinColour.blue == 255) {

@@ -75,23 +75,48 @@ std::string ToUTF8(std::string_view text)
     return out;
 }
 
-// A column's text as the game reads it: NUL bytes are dropped and the paragraph separator U+2029 becomes
-// a line feed. Plain ASCII, by far the usual case, is copied straight.
-std::string FromColumnText(const unsigned char* text, int bytes)
+template <typename TWord>
+TWord LoadWord(const void* p)
+{
+    TWord word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+}
+
+// Whether any byte of the word is a NUL or has its high bit set.
+bool NulOrHigh(uint64_t word)
+{
+    const uint64_t highBits = 0x8080808080808080ull;
+    return ((word & highBits) | ((word - 0x0101010101010101ull) & ~word & highBits)) != 0;
+}
+
+bool NulOrHigh(uint32_t word)
+{
+    const uint32_t highBits = 0x80808080u;
+    return ((word & highBits) | ((word - 0x01010101u) & ~word & highBits)) != 0;
+}
+
+// True when no byte is a NUL or has its high bit set; eight bytes at a time, the last word overlapping.
+[[gnu::always_inline]] inline bool PlainAscii(const unsigned char* p, size_t bytes)
+{
+    if (bytes >= 8) {
+        const unsigned char* last = p + bytes - 8;
+        for (; p < last; p += 8)
+            if (NulOrHigh(LoadWord<uint64_t>(p))) return false;
+        return !NulOrHigh(LoadWord<uint64_t>(last));
+    }
+    if (bytes >= 4) return !NulOrHigh(LoadWord<uint32_t>(p)) && !NulOrHigh(LoadWord<uint32_t>(p + bytes - 4));
+    for (size_t i = 0; i < bytes; ++i)
+        if (p[i] == 0 || p[i] >= 0x80) return false;
+    return true;
+}
+
+// FromColumnText's text that holds a NUL or a byte above ASCII.
+[[gnu::noinline]] std::string FromSpecialColumnText(const unsigned char* text, int bytes)
 {
     const unsigned char* end = text + bytes;
     const unsigned char* p = text;
-    // Eight bytes at a time while none of them is a NUL or has its high bit set.
-    const uint64_t highBits = 0x8080808080808080ull;
-    while (end - p >= 8) {
-        uint64_t word;
-        std::memcpy(&word, p, sizeof word);
-        if (((word & highBits) | ((word - 0x0101010101010101ull) & ~word & highBits)) != 0) break;
-        p += 8;
-    }
     while (p < end && *p != 0 && *p < 0x80) ++p;
-    if (p == end) return std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(bytes));
-
     std::string out(reinterpret_cast<const char*>(text), static_cast<size_t>(p - text));
     while (p < end) {
         if (*p == 0) { ++p; continue; }
@@ -107,6 +132,15 @@ std::string FromColumnText(const unsigned char* text, int bytes)
         }
     }
     return out;
+}
+
+// A column's text as the game reads it: NUL bytes are dropped and the paragraph separator U+2029 becomes
+// a line feed. Plain ASCII, by far the usual case, is copied straight.
+[[gnu::always_inline]] inline std::string FromColumnText(const unsigned char* text, int bytes)
+{
+    if (PlainAscii(text, static_cast<size_t>(bytes)))
+        return std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(bytes));
+    return FromSpecialColumnText(text, bytes);
 }
 
 bool IsAscii(std::string_view text)
@@ -166,8 +200,15 @@ struct TColumnIndex {
     std::vector<std::string> names;
     std::vector<char> firstOfName;  // a later column of the same name is never the answer
     std::unordered_map<std::string, int, TNameHash, std::equal_to<>> byName;
-    std::vector<int> readOrder;  // the columns read in the previous row, in reading order (-1 unknown)
-    size_t readCount = 0;        // reads of the current row so far
+    // The columns read in the previous row, in reading order, each with the name it was read by (null when
+    // no column answered that name).
+    struct TRead {
+        int column = -1;
+        uint32_t size = 0;
+        const char* name = nullptr;
+    };
+    std::vector<TRead> readOrder;
+    size_t readCount = 0;  // reads of the current row so far
     bool checkSchema = true;     // SQLite may have prepared the statement again since the last read
 };
 
@@ -211,23 +252,52 @@ TColumnIndex& IndexOf(sqlite3_stmt* stmt)
     return *gLastIndex;
 }
 
-int FindColumn(sqlite3_stmt* stmt, std::string_view name)
+[[gnu::noinline]] int FindColumnByName(TColumnIndex& index, size_t place, std::string_view name)
 {
-    TColumnIndex& index = IndexOf(stmt);
-    const size_t place = index.readCount++;
-    if (place < index.readOrder.size()) {
-        const int remembered = index.readOrder[place];
-        if (remembered >= 0 && index.firstOfName[remembered] && index.names[remembered] == name) return remembered;
-    }
     int column = -1;
     auto found = index.byName.find(name);
     if (found == index.byName.end() && !IsAscii(name)) found = index.byName.find(ToUTF8(name));
     if (found != index.byName.end()) column = found->second;
+    // Only a column's first name answers from the order: a later column of the same name never does.
+    TColumnIndex::TRead read;
+    read.column = column;
+    if (column >= 0 && index.firstOfName[size_t(column)]) {
+        read.size = static_cast<uint32_t>(index.names[size_t(column)].size());
+        read.name = index.names[size_t(column)].data();
+    }
     // Bounded, for callers that read a row many times over.
-    if (place < index.readOrder.size()) index.readOrder[place] = column;
+    if (place < index.readOrder.size()) index.readOrder[place] = read;
     else if (place == index.readOrder.size() && place < 4 * static_cast<size_t>(index.count) + 16)
-        index.readOrder.push_back(column);
+        index.readOrder.push_back(read);
     return column;
+}
+
+// Whether the two runs of bytes are the same: words compared in place, the last one overlapping.
+[[gnu::always_inline]] inline bool SameBytes(const char* a, const char* b, size_t bytes)
+{
+    if (bytes >= 8) {
+        for (size_t i = 0; i + 8 < bytes; i += 8)
+            if (LoadWord<uint64_t>(a + i) != LoadWord<uint64_t>(b + i)) return false;
+        return LoadWord<uint64_t>(a + bytes - 8) == LoadWord<uint64_t>(b + bytes - 8);
+    }
+    if (bytes >= 4)
+        return LoadWord<uint32_t>(a) == LoadWord<uint32_t>(b) &&
+               LoadWord<uint32_t>(a + bytes - 4) == LoadWord<uint32_t>(b + bytes - 4);
+    for (size_t i = 0; i < bytes; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
+// The column read by the name; the column read at the same place of the previous row is tried first.
+[[gnu::always_inline]] inline int FindColumn(sqlite3_stmt* stmt, std::string_view name)
+{
+    TColumnIndex& index = stmt == gLastStatement && !gLastIndex->checkSchema ? *gLastIndex : IndexOf(stmt);
+    const size_t place = index.readCount++;
+    if (place < index.readOrder.size()) {
+        const TColumnIndex::TRead& read = index.readOrder[place];
+        if (read.name && read.size == name.size() && SameBytes(read.name, name.data(), name.size())) return read.column;
+    }
+    return FindColumnByName(index, place, name);
 }
 
 // A new row is read in the order of the last one.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "base/CareerOptions.h"
@@ -113,6 +114,28 @@ std::vector<std::vector<std::string>> BoardPictures()
         folders.push_back(files);
     }
     return folders;
+}
+
+// A board picture's texture, made once while its file stays the same: the boards only wear it, so every
+// board and every match showing that picture share one.
+TTexturePtr BoardTexture(const std::string& path)
+{
+    struct TKept {
+        std::string bytes;
+        TTexturePtr texture;
+    };
+    static std::unordered_map<std::string, TKept> kept;
+    const auto found = kept.find(path);
+    if (found != kept.end()) {
+        std::string bytes;
+        if (ReadFileBytes(ResolvePath(found->second.texture->m_File), bytes) && bytes == found->second.bytes)
+            return found->second.texture;
+        kept.erase(found);
+    }
+    TTexturePtr texture = LoadMyTexture(path, kSharedTextureFlags);
+    std::string bytes;
+    if (texture && ReadFileBytes(ResolvePath(texture->m_File), bytes)) kept[path] = {std::move(bytes), texture};
+    return texture;
 }
 
 // The persons of a training side or a challenge side that stay out, by selection number.
@@ -645,7 +668,7 @@ int TMatchEngine::SetUpStadium()
         const std::vector<std::string>& folder = pictures[size_t(Rand(0, 1))];
         for (const std::string& path : folder) {
             if (held >= kBoards) break;
-            if (Rand(1, 2) == 1) tex_Hoardings[size_t(held++)] = LoadMyTexture(path, kSharedTextureFlags);
+            if (Rand(1, 2) == 1) tex_Hoardings[size_t(held++)] = BoardTexture(path);
         }
     }
     const float m = float(int(Yards(*this, 7)));

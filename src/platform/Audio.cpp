@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <list>
 
 #include "platform/Clock.h"
 #include "platform/Files.h"
@@ -230,6 +232,45 @@ bool DecodeWhole(TOggStream& stream, const std::string& name, TPcmSound& pcm)
     return true;
 }
 
+// Short sounds decoded this session, by their encoded bytes, the least recently used first out: a match
+// loads the same few dozen sounds each time.
+struct TKeptPcm {
+    size_t m_Hash = 0;
+    std::string m_Bytes;
+    int64_t m_Frames = 0;
+    std::shared_ptr<const std::vector<int16_t>> m_Samples;
+};
+
+const size_t kKeptPcmBytes = size_t(32) << 20;
+std::list<TKeptPcm> gKeptPcm;
+size_t gKeptPcmBytes = 0;
+
+const TKeptPcm* FindKeptPcm(const std::string& bytes)
+{
+    const size_t hash = std::hash<std::string>()(bytes);
+    for (auto it = gKeptPcm.begin(); it != gKeptPcm.end(); ++it) {
+        if (it->m_Hash != hash || it->m_Bytes != bytes) continue;
+        gKeptPcm.splice(gKeptPcm.begin(), gKeptPcm, it);
+        return &gKeptPcm.front();
+    }
+    return nullptr;
+}
+
+size_t KeptSize(const TKeptPcm& kept) { return kept.m_Bytes.size() + kept.m_Samples->size() * sizeof(int16_t); }
+
+void KeepPcm(const std::string& bytes, int64_t frames, const std::shared_ptr<const std::vector<int16_t>>& samples)
+{
+    TKeptPcm kept{std::hash<std::string>()(bytes), bytes, frames, samples};
+    const size_t size = KeptSize(kept);
+    if (size > kKeptPcmBytes) return;
+    while (!gKeptPcm.empty() && gKeptPcmBytes + size > kKeptPcmBytes) {
+        gKeptPcmBytes -= KeptSize(gKeptPcm.back());
+        gKeptPcm.pop_back();
+    }
+    gKeptPcm.push_front(std::move(kept));
+    gKeptPcmBytes += size;
+}
+
 } // namespace
 
 bool DecodeOggVorbis(const std::string& bytes, const std::string& name, TPcmSound& pcm)
@@ -262,8 +303,9 @@ public:
             m_Buffer = 0;
             return 0;
         }
-        alBufferData(m_Buffer, PcmFormat(m_Channels), m_Pcm.data(),
-                     static_cast<ALsizei>(m_Pcm.size() * sizeof(int16_t)), m_Rate);
+        const size_t samples = m_Pcm ? m_Pcm->size() : 0;
+        alBufferData(m_Buffer, PcmFormat(m_Channels), samples ? m_Pcm->data() : nullptr,
+                     static_cast<ALsizei>(samples * sizeof(int16_t)), m_Rate);
         m_BufferGeneration = Mixer().m_Generation;
         return m_Buffer;
     }
@@ -276,8 +318,8 @@ public:
     int m_Channels = 0;
     int m_Rate = 0;
     int64_t m_Frames = 0;
-    std::vector<int16_t> m_Pcm;                  // short sounds, decoded whole
-    std::shared_ptr<const std::string> m_Bytes;  // long sounds, the encoded file
+    std::shared_ptr<const std::vector<int16_t>> m_Pcm;  // short sounds, decoded whole
+    std::shared_ptr<const std::string> m_Bytes;         // long sounds, the encoded file
     ALuint m_Buffer = 0;
     int m_BufferGeneration = -1;
 };
@@ -604,11 +646,16 @@ std::shared_ptr<TSound> LoadSoundFromMemory(const std::string& bytes, const std:
     if (frames > 0 && frames * 1000 / stream.Rate() > kStreamAboveMs) {
         sound->m_Frames = frames;
         sound->m_Bytes = std::move(shared);
+    } else if (const TKeptPcm* kept = FindKeptPcm(bytes)) {
+        sound->m_Frames = kept->m_Frames;
+        sound->m_Pcm = kept->m_Samples;
     } else {
         TPcmSound pcm;
         if (!DecodeWhole(stream, name, pcm)) return nullptr;
         sound->m_Frames = pcm.Frames();
-        sound->m_Pcm = std::move(pcm.m_Samples);
+        sound->m_Pcm = std::make_shared<const std::vector<int16_t>>(std::move(pcm.m_Samples));
+        // A damaged stream is decoded again each time, so its log lines are written each time.
+        if (!stream.Damaged()) KeepPcm(bytes, sound->m_Frames, sound->m_Pcm);
     }
     Register(Mixer().m_Sounds, sound);
     return sound;

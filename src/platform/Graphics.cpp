@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <cwchar>
 
+#include <malloc.h>
+
 #include "platform/GraphicsInternal.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -19,6 +21,9 @@
 #include "platform/X11Window.h"
 
 namespace {
+
+// Free memory at the heap's top kept for reuse once a window is open.
+const int kKeptHeapTop = 8 << 20;
 
 using namespace irr;
 
@@ -189,6 +194,10 @@ bool Graphics(int width, int height, bool fullScreen)
         return true;
     }
     CloseGraphics();
+    // The GL driver's buffers of each frame come and go at the top of the heap; handing that memory back
+    // to the system after every frame makes the next frame fault it in again.
+    static const bool heapKept = mallopt(M_TRIM_THRESHOLD, kKeptHeapTop) == 1;
+    (void)heapKept;
     gDevice = OpenDevice(width, height, openGL);
     if (!gDevice) {
         WriteLog("The graphics window could not be opened", LOG_ERROR);

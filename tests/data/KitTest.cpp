@@ -275,6 +275,16 @@ TEST_F(KitTest, TheSkinsMarkedAreasWinOverTheKitAndGreyStaysGrey)
     EXPECT_EQ(RGBAt(*texture, 0, 1), (TRGB{128, 128, 128}));
     EXPECT_EQ(RGBAt(*texture, 1, 1), (TRGB{40, 50, 60}));
 
+    // A template changed on disk paints from its new pixels: green is the shorts.
+    kitTemplate.WritePixel(1, 1, PixelARGB(0, 255, 0));
+    ASSERT_TRUE(SavePixmapPNG(kitTemplate, program / "Media/Player/MyKit3.png"));
+    SeedRnd(SeedForAccessoryDraws(4, 8));
+    EXPECT_EQ(MakeKit(3, 2, 5, 1, 1).CreateKit(1, 3), 0);
+    texture = LoadPixmap(gUserFolder + "Images/Temp/tempkit1_3.png");
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(RGBAt(*texture, 1, 1), Palette(1));
+    EXPECT_EQ(RGBAt(*texture, 1, 0), Palette(2));
+
     // With no template at all nothing is written.
     ASSERT_TRUE(DeleteFile(gUserFolder + "Images/Temp/tempkit1_3.png"));
     EXPECT_EQ(MakeKit(6, 2, 5, 0, 1).CreateKit(1, 3), 0);

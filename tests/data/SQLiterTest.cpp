@@ -229,6 +229,58 @@ TEST_F(SQLiterTest, TextsTravelAsUTF8AndReadBackAsTheGameShowsThem)
     db.FinalizeQuery(stmt);
 }
 
+TEST_F(SQLiterTest, ALatin1ByteOrANulIsFoundAtEveryPlaceOfTextsOfEveryLength)
+{
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_stmt* select = nullptr;
+    ASSERT_EQ(db.Query("CREATE TABLE texts (body TEXT);"), 0);
+    sqlite3_prepare_v2(db.db, "INSERT INTO texts VALUES (?1)", -1, &insert, nullptr);
+    const std::pair<char, std::string> specials[] = {{'\xE9', "\xC3\xA9"}, {'\0', ""}};
+    for (size_t length = 1; length <= 20; ++length) {
+        for (size_t place = 0; place < length; ++place) {
+            for (const auto& [special, shown] : specials) {
+                SCOPED_TRACE(::testing::Message() << length << " bytes, " << int(special) << " at " << place);
+                std::string text(length, 'a');
+                text[place] = special;
+                sqlite3_bind_text(insert, 1, text.data(), int(text.size()), SQLITE_TRANSIENT);
+                ASSERT_EQ(sqlite3_step(insert), SQLITE_DONE);
+                sqlite3_reset(insert);
+                select = db.PrepareQuery("SELECT body FROM texts WHERE rowid = last_insert_rowid()");
+                ASSERT_EQ(db.StepQuery(select), CSQL_ROW);
+                EXPECT_EQ(db.P(select, "body"), std::string(place, 'a') + shown + std::string(length - place - 1, 'a'));
+                db.FinalizeQuery(select);
+            }
+        }
+    }
+    sqlite3_finalize(insert);
+}
+
+TEST_F(SQLiterTest, ColumnNamesAlikeButForOneByteAreToldApartInEveryReadingOrder)
+{
+    // Names of one to seventeen letters, each pair differing only in its last or its first byte.
+    std::vector<std::string> names;
+    std::string select = "SELECT ";
+    for (size_t length = 1; length <= 17; ++length) {
+        for (const char* ends : {"xy", "yx"}) {
+            std::string name(length, 'n');
+            (length % 2 ? name.back() : name.front()) = ends[0];
+            if (length > 1) (length % 2 ? name.front() : name.back()) = ends[1];
+            select += (names.empty() ? "" : ", ") + std::to_string(names.size()) + " AS " + name;
+            names.push_back(name);
+        }
+    }
+    sqlite3_stmt* stmt = db.PrepareQuery(select + " FROM club");
+    // Each row read in one order and the next in the reverse, so every remembered place meets another name.
+    for (int row = 0; row < 3; ++row) {
+        ASSERT_EQ(db.StepQuery(stmt), CSQL_ROW);
+        for (size_t i = 0; i < names.size(); ++i) {
+            const size_t column = row % 2 ? names.size() - 1 - i : i;
+            EXPECT_EQ(db.P(stmt, names[column]), std::to_string(column)) << names[column];
+        }
+    }
+    db.FinalizeQuery(stmt);
+}
+
 TEST_F(SQLiterTest, NumbersReadFromTextTakeTheLeadingDigits)
 {
     ASSERT_EQ(db.Query("CREATE TABLE t (v);"

@@ -213,7 +213,8 @@ TEST_F(AudioTest, DamagedSoundFilesAreRefusedWithALogLine)
 
 TEST_F(AudioTest, AGapInTheMiddleOfASoundIsSkippedWithALogLine)
 {
-    std::string bytes = GameFile("Skin/Sounds/CasinoAmbience.ogg");
+    const std::string intact = GameFile("Skin/Sounds/CasinoAmbience.ogg");
+    std::string bytes = intact;
     TPcmSound whole;
     ASSERT_TRUE(DecodeOggVorbis(bytes, "whole", whole));
     for (size_t i = bytes.size() / 2; i < bytes.size() / 2 + 64; ++i) bytes[i] = static_cast<char>(bytes[i] ^ 0x5A);
@@ -224,6 +225,18 @@ TEST_F(AudioTest, AGapInTheMiddleOfASoundIsSkippedWithALogLine)
     EXPECT_LT(damaged.Frames(), whole.Frames());
     EXPECT_GT(damaged.Frames(), whole.Frames() / 2);
     EXPECT_NE(m_Log.find("Sound gap.ogg: gap in the data skipped"), std::string::npos) << m_Log;
+
+    // Sounds decoded before are kept by their bytes: the intact file keeps its length beside the damaged one,
+    // and the damaged one is decoded, and logged, at every load.
+    const int wholeMs = int(whole.Frames() * 1000 / 44100);
+    for (int load = 0; load < 2; ++load) {
+        SCOPED_TRACE(load);
+        EXPECT_EQ(SoundLengthMs(LoadSoundFromMemory(intact, "whole.ogg")), wholeMs);
+        m_Log.clear();
+        auto gap = LoadSoundFromMemory(bytes, "gap.ogg");
+        EXPECT_LT(SoundLengthMs(gap), wholeMs);
+        EXPECT_NE(m_Log.find("Sound gap.ogg: gap in the data skipped"), std::string::npos) << m_Log;
+    }
 }
 
 TEST_F(AudioTest, TheSilentMixerKeepsEveryChannelCallWorking)
