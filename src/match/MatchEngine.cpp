@@ -137,16 +137,6 @@ const std::vector<TTuningKey>& EngineTuningKeys()
     return keys;
 }
 
-int MatchLeastBody(const char* name)
-{
-    // Keyed by the literal's address, so the bodies called every step allocate nothing after the first call.
-    static std::set<const char*> logged;
-    if (logged.count(name) == 0) {
-        logged.insert(name);
-        WriteLog(std::string(name) + ": not available yet");
-    }
-    return 0;
-}
 
 TMatchEngine::TMatchEngine()
 {

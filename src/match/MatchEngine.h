@@ -336,9 +336,6 @@ extern TEntityPtr gCamera;
 // Resident memory in kilobytes, for the set-up's and the teardown's log lines; 0 where it cannot be read.
 long MatchMemoryInUseKb();
 
-// A later part of the match not built yet: logs its name once, gives 0.
-int MatchLeastBody(const char* name);
-
 // The tuning keys of the engine in reading order, with their ranges: the table the constructor reads.
 struct TTuningKey {
     const char* key;
