@@ -286,12 +286,11 @@ TEST(MatchDisplay, TheUsersPlayerRunsUnderTheKeysThenUnderThePad)
     gDB.Query("UPDATE matchoptions SET camposition = 3 WHERE id = 1");
     TFixture fixture = QuickFixture();
 
-    // Phases by running pass: settle, keys held (right arrow and sprint) until he has run six yards, let go,
-    // the pad pushed left until six more, leave. He takes the kick-off, held within six yards of the ball until
-    // he kicks, so the pad sends him back across that circle. Each phase has a pass limit, so a player who does
-    // not move fails.
+    // Phases by running pass: out of the tunnel and the kick-off taken, keys held (right arrow and sprint) until
+    // he has run six yards, let go, the pad pushed left until six more, leave. Each phase has a pass limit, so a
+    // player who does not move fails.
     struct TTrack {
-        int pass = 0, phase = 0, phaseStart = 0;
+        int pass = 0, phase = 0, phaseStart = 0, inPlay = 0;
         float x0 = 0, z0 = 0, xKeys = 0, zKeys = 0, xPad = 0, zPad = 0;
         float headingKeys = -1, headingPad = -1;
         bool hadLocal = false;
@@ -303,8 +302,7 @@ TEST(MatchDisplay, TheUsersPlayerRunsUnderTheKeysThenUnderThePad)
         TMatchEngine& e = *gMatchEngine;
         const std::shared_ptr<TPlayer> me = e.localPlayer;
         ++track.pass;
-        gClockLead += track.pass < 60 ? 100 : 0;
-        if (!me) {
+        if (!me || !me->m_Person) {
             if (track.pass > 400) e.matchstatus = 0;
             return;
         }
@@ -313,7 +311,22 @@ TEST(MatchDisplay, TheUsersPlayerRunsUnderTheKeysThenUnderThePad)
         const auto ranFrom = [&me, yard](float x, float z) { return std::hypot(me->GetX() - x, me->GetZ() - z) / yard; };
         const int inPhase = track.pass - track.phaseStart;
         const auto next = [&track] { ++track.phase, track.phaseStart = track.pass; };
-        if (track.phase == 0 && track.pass == 60) {
+        if (track.phase == 0 && (track.pass < 60 || track.inPlay < 5)) {
+            // Out of the tunnel on a clock run ahead. He takes the kick-off, which waits for his key: he plays the
+            // ball up field at once, and the runs are made in open play.
+            gClockLead += 100;
+            const TBallPtr ball = TBall::SelectActiveBall();
+            if (track.pass >= 60 && e.PlayStatus == 7 && ball && ball->m_iSetPieceTaker == me->m_Person->m_Id &&
+                std::hypot(me->GetX() - ball->GetX(), me->GetZ() - ball->GetZ()) < 3 * yard) {
+                e.PlayStatus = 1;
+                me->m_kickdirection = 0;
+                me->m_kicktype = 1;
+                me->m_kickpower = 60;
+                ball->Kick(*me, 1, 0);
+            }
+            track.inPlay = e.PlayStatus == 1 ? track.inPlay + 1 : 0;
+            if (track.pass > 3000) e.matchstatus = 0;
+        } else if (track.phase == 0) {
             track.x0 = me->GetX(), track.z0 = me->GetZ();
             Post(TWindowEvent::KEYDOWN, KEY_RIGHT);
             Post(TWindowEvent::KEYDOWN, KEY_LSHIFT);
