@@ -58,10 +58,9 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Tests under tests/display/ (label "display") each run under a virtual X server of their own with Mesa's
 # software OpenGL (scripts/with-xvfb.sh is their launcher); every other test needs no display.
 tests_ok=1
-# LeakSanitizer's stop-the-world now and then crashes ("Tracer caught signal 11") as a display test's software
-# renderer threads end on a loaded machine, most often in the first display tests, which start while the fuzz
-# and benchmark trees build: a test that fails is run up to twice more, and fails the phase only when all three
-# runs fail.
+# A test that fails on a loaded machine (a window test's frames timed against its clock) is run up to twice
+# more, and fails the phase only when all three runs fail. The window tests run without the leak check
+# (scripts/with-xvfb.sh says why).
 ctest --test-dir build/test --output-on-failure -j "$jobs" --timeout 900 --repeat until-pass:3 || tests_ok=0
 
 phase "Rest of the fuzz targets (build/fuzz), benchmark smoke runs and match figures (build/bench)"

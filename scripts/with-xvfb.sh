@@ -29,4 +29,7 @@ if [ -z "$display" ]; then
   echo "with-xvfb: the X server gave no display in 15 s" >&2
   exit 1
 fi
-DISPLAY=":$display" LIBGL_ALWAYS_SOFTWARE=1 "$@"
+# LeakSanitizer's stop-the-world crashes now and then ("Tracer caught signal 11") while the software renderer's
+# threads run, most often on a loaded machine: the window tests run without the leak check, which every other
+# test keeps.
+DISPLAY=":$display" LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$@"
