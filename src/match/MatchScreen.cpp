@@ -33,15 +33,6 @@ namespace {
 std::vector<std::string> gSelectionBackup;
 int gBackupSubsUsed1 = 0, gBackupSubsUsed2 = 0;
 
-void SortSquad(TClub& club, int mode)
-{
-    if (!club.l_Squad) return;
-    const int old = gPersonSortMode;
-    gPersonSortMode = mode;
-    SortPersonList(*club.l_Squad, true);
-    gPersonSortMode = old;
-}
-
 int BackupNumber(size_t index)
 {
     if (index >= gSelectionBackup.size()) return 99;
@@ -59,6 +50,15 @@ void SnapshotActiveBall()
 }
 
 } // namespace
+
+void SortClubSquad(TClub& club, int mode)
+{
+    if (!club.l_Squad) return;
+    const int old = gPersonSortMode;
+    gPersonSortMode = mode;
+    SortPersonList(*club.l_Squad, true);
+    gPersonSortMode = old;
+}
 
 int UnPauseMatch()
 {
@@ -107,7 +107,7 @@ int BackupSelectionNumbers()
     gSelectionBackup.clear();
     const std::shared_ptr<TClub> club = gMyClub;
     if (club) {
-        SortSquad(*club, 7);
+        SortClubSquad(*club, 7);
         if (gMatchEngine && club == gMatchEngine->Club1) WriteLog("BackingUp Club1");
         if (gMatchEngine && club == gMatchEngine->Club2) WriteLog("BackingUp Club2");
         for (const TPersonPtr& p : *club->l_Squad)
@@ -128,7 +128,7 @@ int ResetSelectionNumbers()
     WriteLog("Count:" + std::to_string(gSelectionBackup.size()));
     const std::shared_ptr<TClub> club = gMyClub;
     if (club) {
-        SortSquad(*club, 7);
+        SortClubSquad(*club, 7);
         size_t at = 0;
         for (const TPersonPtr& person : *club->l_Squad) {
             TPerson& p = *person;
@@ -146,7 +146,7 @@ int ResetSelectionNumbers()
             at += 4;
         }
         club->UpdatePlayersInDatabase();
-        SortSquad(*club, 10);
+        SortClubSquad(*club, 10);
     }
     SnapshotActiveBall();
     if (gMatchEngine) {
@@ -163,7 +163,7 @@ bool CheckForSubs()
     if (!club) return false;
     const int side = gMatchEngine && club == gMatchEngine->Club1 ? 1 : 2;
     bool cameOn = false;
-    SortSquad(*club, 7);
+    SortClubSquad(*club, 7);
     size_t at = 0;
     for (const TPersonPtr& person : *club->l_Squad) {
         const TPerson& p = *person;
@@ -178,6 +178,6 @@ bool CheckForSubs()
             if (gMatchEngine) gMatchEngine->AddStat(19, side, p.GetKnownName(), -1);
         }
     }
-    SortSquad(*club, 10);
+    SortClubSquad(*club, 10);
     return cameOn;
 }

@@ -43,6 +43,8 @@ int ButtonMatchSaveReplay();
 int ButtonSubMeOff();
 
 // The bookkeeping behind the screen (match/MatchScreen.cpp).
+// The club's squad sorted by the person sort mode, the mode in use left as it was.
+void SortClubSquad(TClub& club, int mode);
 // Whole percentages of the two possession counts that add up to 100 (0 and 100 for two empty counts).
 void PossessionPercentages(int possession1, int possession2, int& home, int& away);
 // The club's name, or its short name (else its first longest characters) when the name is longer.

@@ -86,14 +86,6 @@ std::string PositionLabel(const TClub& club, int selectionNo)
     return GetFormationPositionName(selectionNo, club.m_Formation ? *club.m_Formation : kNone);
 }
 
-void SortSquad(TClub& club, int mode)
-{
-    const int old = gPersonSortMode;
-    gPersonSortMode = mode;
-    if (club.l_Squad) SortPersonList(*club.l_Squad, true);
-    gPersonSortMode = old;
-}
-
 // The status icon of a squad row: best player, injured, booked, sent off, a later one replacing an earlier.
 TImagePtr SquadIcon(const TPerson& p)
 {
@@ -115,7 +107,7 @@ int DisplaySquad(const vex_TTablePtr& table, const std::shared_ptr<TClub>& club,
     table->ClearItems();
     DrainGuiEvents();
     if (!club || !club->l_Squad) return 0;
-    SortSquad(*club, 10);
+    SortClubSquad(*club, 10);
     const bool wholeTeam = gMatchEngine && gMatchEngine->teammode != 0;
     int mine = -1;
     for (const TPersonPtr& person : *club->l_Squad) {
@@ -138,7 +130,7 @@ int DisplaySquad(const vex_TTablePtr& table, const std::shared_ptr<TClub>& club,
 void ListPlayerStats(const vex_TTablePtr& table, TClub& club, int& mine)
 {
     static const TImagePtr star = TableIcon("tbl_Star.png");
-    SortSquad(club, 10);
+    SortClubSquad(club, 10);
     for (const TPersonPtr& person : *club.l_Squad) {
         const TPerson& p = *person;
         const bool played = p.m_MatchAppearance != 0;
