@@ -230,8 +230,11 @@ int RunParent(const TArgs& args)
     const double n = std::max(1.0, sum.n);
     std::printf("%g matches in %.0f s (%d workers): %g to full time; home wins %g, draws %g, away wins %g; penalties %.2f\n",
                 sum.n, seconds, workers, sum.finished, sum.homeWins, sum.draws, sum.awayWins, sum.penalties / n);
-    // Fouls, cards and corners stay far below football's: computer players slide only at a carrier who
-    // faces them, and a parry keeps the ball in play unless the keeper only tips it.
+    // Fouls, cards and corners stay far below football's. Nearly every foul is a standing tackle from behind,
+    // which shows no card; a computer player slides about once a match, only running fast straight at a
+    // carrier who faces him, and so meets him face on and wins the ball; cards come only from a slide's foul.
+    // Corners come almost only from parries: only a ball beyond the keeper's reach is tipped toward his line,
+    // at 0.3 of its speed, a deflection turns the ball back up the pitch and a clearance goes upfield.
     const TRange ranges[] = {
         {"goals", sum.goals / n, 2.2, 3.0, true},           {"shots", sum.shots / n, 20, 30, true},
         {"on target", sum.onTarget / n, 7, 11, true},       {"fouls", sum.fouls / n, 18, 28, false},

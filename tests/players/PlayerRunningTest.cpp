@@ -117,6 +117,28 @@ TEST_F(PlayerMatchTest, TheStickFollowsTheDistanceToTheDestination)
     EXPECT_NEAR(player->joydevice->direction, 270, 1e-3);
 }
 
+TEST_F(PlayerMatchTest, AComputerPlayersAimFollowsHisRunSoHisKnockOnGoesTheWayHeRuns)
+{
+    CreatePlayers();
+    const TPlayerPtr player = Player(107);
+    Place(player, 0, 0);
+    PlaceBall(0, 0);
+    const struct {
+        float x, z, heading;
+    } cases[] = {{0, 10, 270}, {-10, 0, 180}, {0, -10, 90}};
+    for (const auto& c : cases) {
+        player->m_desX = c.x * kYard;
+        player->m_desZ = c.z * kYard;
+        player->UpdateJoyDeviceRunningCPU();
+        EXPECT_NEAR(player->joydevice->direction2, c.heading, 1e-3) << c.heading;
+        // A pass with no receiver is knocked on along the aim.
+        player->m_iQuickPassId = 0;
+        player->m_kicktype = 2;
+        EXPECT_EQ(player->QuickPass(), int(c.heading));
+        EXPECT_EQ(player->m_kickpower, 8);
+    }
+}
+
 TEST_F(PlayerMatchTest, ALooseBallHasOneChaserASideAndTheSideWithTheBallNone)
 {
     CreatePlayers();
