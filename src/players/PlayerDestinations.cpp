@@ -383,9 +383,9 @@ int TPlayer::UpdateJoyDeviceRunningCPU()
     const float px = GetX(), pz = GetZ();
     const float distance = GetDistance2D(px, pz, m_desX, m_desZ) / Scale();
     jd.direction = NormalisedHeading(-GetBearing(px, pz, m_desX, m_desZ));
-    // The aim follows the stick, as a keyboard's or joypad's does: it gives the player's kick heading and his
-    // facing while a kick is pending.
-    jd.direction2 = jd.direction;
+    // A computer player's aim follows his stick, as a keyboard's or joypad's does: it gives his kick heading
+    // and his facing while a kick is pending. A human keeps his own aim while the computer runs for him.
+    if (m_controller != 0) jd.direction2 = jd.direction;
     jd.inputvectorlength = distance < 0.25f ? 0.0f : std::clamp(distance / 3.75f, 0.25f, 1.0f);
     jd.b_sprinting = 0;
     if (e.PlayStatus == 1 && ball) {

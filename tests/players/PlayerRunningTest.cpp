@@ -137,6 +137,11 @@ TEST_F(PlayerMatchTest, AComputerPlayersAimFollowsHisRunSoHisKnockOnGoesTheWayHe
         EXPECT_EQ(player->QuickPass(), int(c.heading));
         EXPECT_EQ(player->m_kickpower, 8);
     }
+    // The user's player keeps his own aim while the computer runs for him.
+    player->m_controller = 0;
+    player->joydevice->direction2 = 45;
+    player->UpdateJoyDeviceRunningCPU();
+    EXPECT_EQ(player->joydevice->direction2, 45);
 }
 
 TEST_F(PlayerMatchTest, ALooseBallHasOneChaserASideAndTheSideWithTheBallNone)
