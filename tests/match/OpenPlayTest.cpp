@@ -268,6 +268,7 @@ TEST_F(OpenPlayTest, AFewMinutesOfOpenPlayShowEveryKindOfKickAndTheKeepersAtWork
     EXPECT_GT(run.count(4), 0) << "knock-ons";
     EXPECT_GT(run.count(5) + run.count(6) + run.count(7), 0) << "headers";
     EXPECT_GT(run.crosses, 0) << "crosses from the cross zone";
+    EXPECT_GT(run.slides, 0) << "slide tackles";
     EXPECT_GT(passesReached * 10, passes * 6) << "most passes reach a team-mate";
     EXPECT_GT(keeper["catch"] + keeper["parry"], 0) << "saves";
     EXPECT_GT(releases, 0) << "a keeper gives the ball back";
