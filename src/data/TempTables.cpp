@@ -78,6 +78,12 @@ void CreateTempTables()
     CreateTempPersonTable(1);
 }
 
+void CreateQuickMatchTempTables()
+{
+    WriteLog("CreateQuickMatchTempTables");
+    CreateTempClubTable();
+}
+
 void CreateTempClubTable()
 {
     gDB.Query("BEGIN;");

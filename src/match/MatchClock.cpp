@@ -2,6 +2,7 @@
 // oranges at half time, and the penalty shoot-out kick by kick.
 #include "match/MatchEngine.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -167,7 +168,8 @@ int TMatchEngine::HalfTimeOranges()
     ForEachPlayer([](TPlayer& player) {
         if (player.m_Person && player.m_Person->m_SelectionNo <= 10) {
             player.m_SprintTank = 100;
-            player.m_Person->m_EnergyF += 5;
+            // Energy runs from 0 to 100: a rested starter's oranges stop at full.
+            player.m_Person->m_EnergyF = std::min(100.0f, player.m_Person->m_EnergyF + 5);
         }
         return false;
     });

@@ -59,24 +59,34 @@ void Key(TWindowEvent::TKind kind, int code)
     PostWindowEvent(event);
 }
 
-// A frame grabbed at the next flip: kept in memory and written to screens/<name>.
+// A dot the radar should show: the pixel at its player's place, inside the dot's inner square however the
+// square's edges fall on the pixel grid, and its team's colour.
+struct TDot {
+    int x = 0, y = 0;
+    std::array<int, 3> colour{}, other{};
+};
+
+std::vector<TDot> ExpectedDots(const TMatchEngine& e);
+
+// A frame grabbed at the next flip: kept in memory and written to screens/<name>; with it, the radar's size
+// and the dots it should show, from the places the players had when the frame was drawn.
 struct TShot {
     TPixmapPtr pixmap;
+    int radarsize = 0;
+    std::vector<TDot> dots;
 };
 void GrabNext(const std::string& name, const std::shared_ptr<TShot>& shot)
 {
     const std::string path = BinaryPath("screens/" + name);
     GrabPixmapAtFlip(0, 0, 800, 600, [path, shot](const TPixmapPtr& pixmap) {
         shot->pixmap = pixmap;
+        if (gMatchEngine) {
+            shot->radarsize = gMatchEngine->radarsize;
+            shot->dots = ExpectedDots(*gMatchEngine);
+        }
         if (pixmap) SavePixmapPNG(*pixmap, path, 5);
     });
 }
-
-// A dot the radar should show: the inner square's top left pixel and its team's colour.
-struct TDot {
-    int x = 0, y = 0;
-    std::array<int, 3> colour{}, other{};
-};
 
 // The portrait radar's dots of the players on it that stand clear of every other marker (the user's star,
 // another player's dot, the ball's) and of the radar's lines, as the overlay maps them.
@@ -118,8 +128,8 @@ std::vector<TDot> ExpectedDots(const TMatchEngine& e)
         }
         if (!clear) continue;
         TDot dot;
-        dot.x = marker.x - 1;
-        dot.y = marker.y - 1;
+        dot.x = marker.x;
+        dot.y = marker.y;
         dot.colour = colours[marker.team];
         dot.other = colours[3 - marker.team];
         dots.push_back(dot);
@@ -151,12 +161,12 @@ struct TWatch {
                            small = std::make_shared<TShot>(),
                            large = std::make_shared<TShot>(), power = std::make_shared<TShot>(),
                            replay = std::make_shared<TShot>();
-    std::vector<TDot> smallDots, largeDots;
     int colour1 = 0, colour2 = 0;
     int replayFrom = -1, replayTo = -1;
     int64_t replayFromMs = 0, replayToMs = 0;
     bool sawReplay = false, backToMatchScreen = false;
     int firstSave = -1, secondSave = -1;
+    int waits = 0;  // passes spent waiting for a radar's frame
     float saveAlphaAfter = 0;
     int cardTop = 0;  // the top of the score card's boxes
     float savedPower = 0;
@@ -184,13 +194,14 @@ void RunningPass(TWatch& w, TMatchEngine& e)
         // due to have run.
         w.now += 10 * gUpdateStepMs;
     } else if (w.pass == 250) {
-        w.smallDots = ExpectedDots(e);
         GrabNext("OverlaySmallRadar.png", w.small);
+    } else if (((w.pass == 252 && !w.small->pixmap) || (w.pass == 257 && !w.large->pixmap)) && ++w.waits < 100) {
+        // Each radar stays until its frame has been grabbed.
+        --w.pass;
     } else if (w.pass == 252) {
         e.radarsize = 2;
         e.playernames = 3;
     } else if (w.pass == 254) {
-        w.largeDots = ExpectedDots(e);
         w.colour1 = e.m_Colour1, w.colour2 = e.m_Colour2;
         GrabNext("OverlayLargeRadar.png", w.large);
     } else if (w.pass > 256 && w.pass < 300) {
@@ -301,12 +312,13 @@ TEST(MatchOverlayDisplay, TheOverlayShowsTheCardRadarAndPowerBarAndTheReplayPlay
     // The radars: every dot clear of the others in its team's colour, small and large.
     ASSERT_NE(w.colour1, w.colour2);
     ASSERT_TRUE(w.small->pixmap && w.large->pixmap);
-    ASSERT_GE(w.smallDots.size(), 4u);
-    ASSERT_GE(w.largeDots.size(), 8u);
-    // Four dots in five at least read as their own side's colour: a dot on the large radar's tinted edge or
-    // under a pitch line may read as neither.
-    EXPECT_GE(DotsInTeamColour(w.small->pixmap, w.smallDots) * 5, int(w.smallDots.size()) * 4);
-    EXPECT_GE(DotsInTeamColour(w.large->pixmap, w.largeDots) * 5, int(w.largeDots.size()) * 4);
+    EXPECT_EQ(w.small->radarsize, 1);
+    EXPECT_EQ(w.large->radarsize, 2);
+    ASSERT_GE(w.small->dots.size(), 4u);
+    ASSERT_GE(w.large->dots.size(), 8u);
+    // Each dot clear of the others and of the radar's lines reads as its own side's colour.
+    EXPECT_EQ(DotsInTeamColour(w.small->pixmap, w.small->dots), int(w.small->dots.size()));
+    EXPECT_EQ(DotsInTeamColour(w.large->pixmap, w.large->dots), int(w.large->dots.size()));
     // The large radar's green tint: inside it the green rises over the same scene without it, taken over a
     // block so that a marker on it does not decide.
     const auto meanGreen = [](const TPixmapPtr& frame) {

@@ -10,6 +10,7 @@
 #include <dlfcn.h>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "../e2e/CareerFixture.h"
 #include "DisplayProgram.h"
@@ -32,6 +33,7 @@
 #include "match/ReplayFile.h"
 #include "match/TGameObject.h"
 #include "platform/Clock.h"
+#include "platform/Draw2D.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
@@ -53,6 +55,7 @@ const bool gDriverPinned = [] {
 constexpr int kMyClub = 1003;
 // A new career's pass and call keys: X and space.
 constexpr int kPassKey = 88, kCallKey = 32;
+const char* const kLongName = "Featherstonehaughson";
 
 void Post(TWindowEvent::TKind kind, int code, int x = 0, int y = 0)
 {
@@ -94,6 +97,9 @@ public:
     int squadRows1 = 0, squadRows2 = 0, statRows = 0, halfTimeEvents = 0, eventsAfterSub = 0;
     bool subOnPitch = false, offStillPlays = true;
     std::string subName, offName, loggedOn, loggedOff;
+    // At half time, from both squad tables: the names (with their marks) cut by their column, the captains'
+    // names, and the energies above 100.
+    std::vector<std::string> cutNames, captains, energiesAbove100;
     int64_t lead = 0;
 
     void Pass()
@@ -151,6 +157,12 @@ public:
             squadRows1 = gh_matchsquad1_tbl_squad ? gh_matchsquad1_tbl_squad->CountItems() : 0;
             squadRows2 = gh_matchsquad2_tbl_squad ? gh_matchsquad2_tbl_squad->CountItems() : 0;
             statRows = gh_matchdata_tbl_matchdata ? gh_matchdata_tbl_matchdata->CountItems() : 0;
+            // A captain gets a name of 20 letters: with his mark it is the longest a squad shows. (The side the
+            // user picks on the team sheet has none.)
+            for (const auto& club : {e.Club1, e.Club2})
+                if (club && club->l_Squad)
+                    for (const TPersonPtr& p : *club->l_Squad)
+                        if (p->m_MatchCaptain) p->m_KnownName = kLongName;
             Grab("MatchScreenKickOff.png");
             ClickLater(gh_navpanelmatch_btn_matchplay);
         } else if (e.matchstatus == 2 && e.half == 1 && e.matchmin >= 20 && Once("escape")) {
@@ -162,6 +174,8 @@ public:
                    Once("halftime")) {
             halfTimeState = StateText();
             halfTimeEvents = gh_matchinfo_tbl_matchinfo ? gh_matchinfo_tbl_matchinfo->CountItems() : 0;
+            ReadSquadCells(gh_matchsquad1_tbl_squad);
+            ReadSquadCells(gh_matchsquad2_tbl_squad);
             Grab("MatchScreenHalfTime.png");
             // The team sheet of the user's side, home or away as the fixture list fell: his number 9 off, the
             // first substitute on, Play to confirm.
@@ -208,6 +222,21 @@ private:
     int m_Side = 1;  // the user's side in the fixture
     TImagePtr m_Icon;
 
+    void ReadSquadCells(const vex_TTablePtr& table)
+    {
+        if (!table || table->gColumns.size() < 3) return (void)(ADD_FAILURE() << "a squad table is missing");
+        const vex_TTableColumn& names = *table->gColumns[1];
+        SetImageFont(table->gFont);
+        for (const vex_TTableItemPtr& row : table->gItems) {
+            const std::string name = row->GetText(1);
+            // A cell's text starts 3 pixels in, after the icon and a gap of 3 when there is one.
+            const int room = names.GetWidth() - 3 - (row->GetImage(1) ? names.gImageWidth + 3 : 0);
+            if (TextWidth(name) > room) cutNames.push_back(name + " " + std::to_string(TextWidth(name)));
+            if (name.size() > 4 && name.compare(name.size() - 4, 4, " (C)") == 0) captains.push_back(name);
+            if (std::atoi(row->GetText(2).c_str()) > 100) energiesAbove100.push_back(name + " " + row->GetText(2));
+        }
+        SetImageFont(nullptr);
+    }
     static std::string StateText()
     {
         return gh_matchtimepanel_lbl_state ? gh_matchtimepanel_lbl_state->GetText() : "";
@@ -332,6 +361,10 @@ TEST(MatchScreenDisplay, ACareerMatchGoesFromTheKitScreenThroughPauseHalfTimeSub
     EXPECT_EQ(driver.statRows, 14);
     EXPECT_EQ(driver.pausedState, "Paused");
     EXPECT_EQ(driver.halfTimeState, "Paused");
+    EXPECT_TRUE(driver.cutNames.empty()) << ::testing::PrintToString(driver.cutNames);
+    EXPECT_FALSE(driver.captains.empty());
+    for (const std::string& captain : driver.captains) EXPECT_EQ(captain, std::string(kLongName) + " (C)");
+    EXPECT_TRUE(driver.energiesAbove100.empty()) << ::testing::PrintToString(driver.energiesAbove100);
     EXPECT_EQ(driver.eventsAfterSub, driver.halfTimeEvents + 2) << "who came on and who went off";
     EXPECT_NE(driver.loggedOn.find(driver.subName), std::string::npos) << driver.loggedOn;
     EXPECT_NE(driver.loggedOff.find(driver.offName), std::string::npos) << driver.loggedOff;

@@ -142,6 +142,33 @@ TEST_F(MatchRulesTest, EachKindOfMatchEndsItsPeriodsByItsOwnRules)
     }
 }
 
+TEST_F(MatchRulesTest, TheHalfTimeOrangesRefreshTheStartersUpToFullEnergyAndLeaveTheBench)
+{
+    const auto club = Side(100);
+    struct Case {
+        int index;
+        float energy, sprintTank, energyAfter, sprintTankAfter;
+    };
+    const Case cases[] = {
+        {0, 50, 20, 55, 100},   // the goalkeeper is a starter
+        {3, 97, 40, 100, 100},  // five more would pass full
+        {7, 100, 100, 100, 100},
+        {12, 50, 20, 50, 20},   // a substitute gets nothing
+    };
+    std::vector<TPlayerPtr> bodies;
+    for (const Case& c : cases) {
+        bodies.push_back(Body(club, c.index, 1));
+        bodies.back()->m_Person->m_EnergyF = c.energy;
+        bodies.back()->m_SprintTank = c.sprintTank;
+    }
+    m_Engine->HalfTimeOranges();
+    for (size_t n = 0; n < bodies.size(); ++n) {
+        SCOPED_TRACE("selection number " + std::to_string(cases[n].index));
+        EXPECT_FLOAT_EQ(bodies[n]->m_Person->m_EnergyF, cases[n].energyAfter);
+        EXPECT_FLOAT_EQ(bodies[n]->m_SprintTank, cases[n].sprintTankAfter);
+    }
+}
+
 TEST_F(MatchRulesTest, AShootOutIsKickedToAWinner)
 {
     struct Case {

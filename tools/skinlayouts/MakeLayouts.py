@@ -405,21 +405,23 @@ P.append(panel('stablenavpanel', *NAV))
 
 # Match screens.
 P.append(panel('navpanelmatch', *NAV))
-for side, x in ((1, 10), (2, 590)):
-    P.append(panel(f'matchsquad{side}', x, 100, 200, 300,
-                   tbl('tbl_squad', 5, 5, 260, [('tla_Position', 30), ('Name', 70), ('tla_Energy', 30), ('tla_Goals', 24),
-                                                 ('tla_Rating', 26)], ih=16),
-                   btn('btn_viewsquad', 5, 272, 190, 22, 'Squad')))
+# The squads, the tactics board and the statistics share the row. The squads' small font leaves the name column
+# room for a 20-letter name with the captain's mark; all sixteen rows show without a scroll bar.
+for side, x in ((1, 2), (2, 569)):
+    P.append(panel(f'matchsquad{side}', x, 100, 229, 306,
+                   tbl('tbl_squad', 2, 4, 272, [('tla_Position', 24), ('Name', 131), ('tla_Energy', 21),
+                                                 ('tla_Goals', 18), ('tla_Rating', 19)], ih=14, font='Small'),
+                   btn('btn_viewsquad', 2, 280, 225, 22, 'Squad')))
     # At the top of the window over the title bar, where the match screen places them, wide enough for a
     # 20-letter name and a second leg's score; the title bar's Help button stays clear at the right.
     P.append(panel(f'matchteampanel{side}', 10 if side == 1 else 460, 10, 280, 42,
                    lbl('lbl_Team', 5, 9, 270, 24, xalign=1, font='Heading')))
-P.append(panel('matchtimepanel', 220, BODY_Y, 360, 32, lbl('lbl_time', 5, 4, 100, 24, xalign=1, font='Heading'),
-               lbl('lbl_state', 110, 4, 245, 24, xalign=1)))
+P.append(panel('matchtimepanel', 234, BODY_Y, 332, 32, lbl('lbl_time', 5, 4, 100, 24, xalign=1, font='Heading'),
+               lbl('lbl_state', 110, 4, 217, 24, xalign=1)))
 # The tactics board's canvas is the board picture's size; the statistics stand beside it, all fourteen rows.
-P.append(panel('pan_TacticsDisplay', 220, 100, 200, 300))
-P.append(panel('matchdata', 425, 100, 155, 300,
-               tbl('tbl_matchdata', 5, 5, 290, [('Statistic', 74), ('Home', 34), ('Away', 34)], ih=16)))
+P.append(panel('pan_TacticsDisplay', 234, 100, 200, 300))
+P.append(panel('matchdata', 437, 100, 129, 300,
+               tbl('tbl_matchdata', 2, 5, 290, [('Statistic', 63), ('Home', 30), ('Away', 26)], ih=16, font='Small')))
 # The event log reaches the window's foot: the match screen moves its buttons to the right of it.
 P.append(panel('matchinfo', 10, 410, 510, 180,
                btn('btn_viewstats', 5, 6, 90, 22, 'Stats'), cmb('cmb_viewstatsclub', 100, 7, 120),
