@@ -105,7 +105,8 @@ private:
         while (m_Bytes > m_Budget && m_Order.size() > 1 && entry != std::next(m_Order.begin())) {
             --entry;
             if (sqlite3_stmt_busy(entry->stmt)) continue;
-            sqlite3_finalize(entry->stmt);
+            // Through the connection, so that its reads by column name let the statement go too.
+            gDB.FinalizeQuery(entry->stmt);
             m_Bytes -= entry->bytes;
             m_Statements.erase(entry->sql);
             entry = m_Order.erase(entry);
@@ -115,7 +116,7 @@ private:
     void Clear()
     {
         // Finalising past a closed connection is how SQLite lets that connection go at last.
-        for (TEntry& entry : m_Order) sqlite3_finalize(entry.stmt);
+        for (TEntry& entry : m_Order) gDB.FinalizeQuery(entry.stmt);
         m_Statements.clear();
         m_Order.clear();
         m_Bytes = 0;
