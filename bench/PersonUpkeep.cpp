@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "../tests/data/PersonFixture.h"
@@ -197,6 +198,25 @@ bool BuildFullWorld(TWorld world = TWorld::Full)
     return true;
 }
 
+// A fingerprint of every person's skills and health, each value as its text: equal fingerprints after the
+// same days are the same upkeep.
+double PersonsFingerprint()
+{
+    std::string all;
+    for (const char* sql : {"SELECT * FROM person ORDER BY id", "SELECT * FROM personhealth ORDER BY id"}) {
+        sqlite3_stmt* stmt = gDB.PrepareQuery(sql);
+        while (gDB.StepQuery(stmt) == CSQL_ROW) {
+            for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
+                const unsigned char* text = sqlite3_column_text(stmt, c);
+                all += text ? reinterpret_cast<const char*>(text) : "-";
+                all += ",";
+            }
+        }
+        gDB.FinalizeQuery(stmt);
+    }
+    return static_cast<double>(std::hash<std::string>()(all) % 1000000000000ull);
+}
+
 void RunPersonDay()
 {
     UpdatePersonVicesAll();
@@ -219,6 +239,7 @@ void BM_FullWorldDailyPersonUpkeep(benchmark::State& state)
         RunPersonDay();
     }
     state.counters["persons"] = personfixture::Number("SELECT count(*) AS v FROM person");
+    state.counters["fingerprint"] = PersonsFingerprint();
 }
 BENCHMARK(BM_FullWorldDailyPersonUpkeep)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(20));
 
@@ -235,6 +256,7 @@ void BM_FiveNationCareerDailyPersonUpkeep(benchmark::State& state)
     }
     state.counters["persons"] = personfixture::Number("SELECT count(*) AS v FROM person");
     state.counters["simulated"] = personfixture::Number("SELECT count(*) AS v FROM person WHERE simulate = 1");
+    state.counters["fingerprint"] = PersonsFingerprint();
 }
 
 // Each kind of day alone: potential (0), a skill's growth (1), a rank day (8), loyalty (18).

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "BenchClock.h"
+#include "BenchMemory.h"
 #include "BenchSize.h"
 #include "BenchWorld.h"
 #include "base/ProgramValues.h"
@@ -21,6 +22,7 @@
 #include "data/LoadSave.h"
 #include "data/NewCareerDatabase.h"
 #include "data/NewCareerWorld.h"
+#include "data/PreparedStatements.h"
 #include "data/SQLiter.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
@@ -214,11 +216,17 @@ void BM_PlayerFirstSeason(benchmark::State& state)
 {
     TBenchCareer career(state, false, state.range(0) == 1);
     if (!career.Ready()) return;
+    // KORVANE_BENCH_STATEMENT_MIB=n lets the kept statements hold n MiB, to weigh memory against time.
+    const char* budget = std::getenv("KORVANE_BENCH_STATEMENT_MIB");
+    const size_t previousBudget = personsql::Statements().Budget();
+    if (budget) personsql::Statements().SetBudget(static_cast<size_t>(std::strtod(budget, nullptr) * 1048576.0));
+    const size_t preparedBefore = personsql::Statements().Preparations();
     using TClock = std::chrono::steady_clock;
     const auto seconds = [](TClock::time_point since) {
         return std::chrono::duration<double>(TClock::now() - since).count();
     };
     double finish = 0, season = 0, slowest = 0, finishCpu = 0, seasonCpu = 0;
+    double finishPeak = 0, seasonPeak = 0, statements = 0, pages = 0, kept = 0;
     int presses = 0, over1 = 0, over2 = 0;
     std::string slowestDate;
     for (auto _ : state) {
@@ -227,6 +235,7 @@ void BM_PlayerFirstSeason(benchmark::State& state)
         if (!career.Start(state)) break;
         finish = seconds(started);
         finishCpu = BenchCpuSeconds() - startedCpu;
+        finishPeak = BenchPeakResidentMiB();
         const double seasonStartedCpu = BenchCpuSeconds();
         season = slowest = 0;
         over1 = over2 = 0;
@@ -245,6 +254,10 @@ void BM_PlayerFirstSeason(benchmark::State& state)
             }
         }
         seasonCpu = BenchCpuSeconds() - seasonStartedCpu;
+        seasonPeak = BenchPeakResidentMiB();
+        statements = BenchConnectionMiB(gDB.db, SQLITE_DBSTATUS_STMT_USED);
+        kept = static_cast<double>(personsql::Statements().Size());
+        pages = BenchConnectionMiB(gDB.db, SQLITE_DBSTATUS_CACHE_USED);
         state.SetIterationTime(season);
     }
     state.counters["new_career_s"] = finish;
@@ -256,6 +269,18 @@ void BM_PlayerFirstSeason(benchmark::State& state)
     state.counters["presses_over_2s"] = over2;
     state.counters["season_over"] = SeasonOver() ? 1 : 0;
     state.counters["results"] = ResultsFingerprint();
+    // Peak memory: the process's after the new career, at the season's end and after the fingerprint (whose
+    // text of every fixture adds its own); SQLite's own peak; what the statements and pages hold at the end.
+    state.counters["new_career_peak_mib"] = finishPeak;
+    state.counters["peak_mib"] = seasonPeak;
+    state.counters["process_peak_mib"] = BenchPeakResidentMiB();
+    state.counters["sqlite_peak_mib"] = BenchSqlitePeakMiB();
+    state.counters["statements_mib"] = statements;
+    state.counters["pages_mib"] = pages;
+    state.counters["statements_kept"] = kept;
+    state.counters["statements_prepared"] =
+        static_cast<double>(personsql::Statements().Preparations() - preparedBefore);
+    personsql::Statements().SetBudget(previousBudget);
     state.SetLabel("slowest press from " + slowestDate);
 }
 // A smoke run plays a few days of the six nations only.

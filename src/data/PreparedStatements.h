@@ -4,7 +4,10 @@
 #include <sqlite3.h>
 
 #include <initializer_list>
+#include <iterator>
+#include <list>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <variant>
 
@@ -15,8 +18,12 @@ namespace personsql {
 using TBindValue = std::variant<int, double>;
 
 // The statements of the daily upkeep, prepared once per working database and run again with new values.
+// They hold at most a budget of memory: past it the one used longest ago that is not being stepped goes,
+// and is prepared again when next asked for.
 class TStatementCache {
 public:
+    static constexpr size_t kDefaultBudget = 12u << 20;
+
     ~TStatementCache() { Clear(); }
 
     // Runs the statement with ?1, ?2 ... bound to the values, in the caller's batch if one is open.
@@ -35,7 +42,8 @@ public:
         sqlite3_clear_bindings(stmt);
     }
 
-    // The statement ready to be bound and stepped by the caller (rows to read); null when it cannot be prepared.
+    // The statement ready to be bound and stepped by the caller (rows to read); null when it cannot be
+    // prepared. It stays valid until more than the capacity of other statements have been asked for.
     sqlite3_stmt* Prepared(const std::string& sql)
     {
         sqlite3_stmt* stmt = Get(sql);
@@ -45,7 +53,25 @@ public:
         return stmt;
     }
 
+    // The most memory the kept statements hold, in bytes, as SQLite counts it when each is prepared.
+    void SetBudget(size_t bytes)
+    {
+        m_Budget = bytes;
+        Trim();
+    }
+    size_t Budget() const { return m_Budget; }
+    size_t Size() const { return m_Statements.size(); }
+    size_t Bytes() const { return m_Bytes; }
+    // How many statements have been prepared since the process started.
+    size_t Preparations() const { return m_Preparations; }
+
 private:
+    struct TEntry {
+        std::string sql;
+        sqlite3_stmt* stmt;
+        size_t bytes;
+    };
+
     sqlite3_stmt* Get(const std::string& sql)
     {
         // A new working database (new game, load, another test) makes the old statements worthless.
@@ -55,23 +81,54 @@ private:
         }
         if (!m_Db) return nullptr;
         auto found = m_Statements.find(sql);
-        if (found != m_Statements.end()) return found->second;
+        if (found != m_Statements.end()) {
+            m_Order.splice(m_Order.begin(), m_Order, found->second);
+            return found->second->stmt;
+        }
         sqlite3_stmt* stmt = gDB.PrepareQuery(sql);
+        ++m_Preparations;
         // A statement that cannot be prepared (a table missing) is tried again next time.
-        if (stmt) m_Statements.emplace(sql, stmt);
+        if (!stmt) return nullptr;
+        const size_t bytes = static_cast<size_t>(sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_MEMUSED, 0));
+        m_Order.push_front({sql, stmt, bytes});
+        m_Statements.emplace(m_Order.front().sql, m_Order.begin());
+        m_Bytes += bytes;
+        Trim();
         return stmt;
+    }
+
+    // Finalises the statements used longest ago until the budget holds; the newest, and one a caller is
+    // stepping, stay.
+    void Trim()
+    {
+        auto entry = m_Order.end();
+        while (m_Bytes > m_Budget && m_Order.size() > 1 && entry != std::next(m_Order.begin())) {
+            --entry;
+            if (sqlite3_stmt_busy(entry->stmt)) continue;
+            // Through the connection, so that its reads by column name let the statement go too.
+            gDB.FinalizeQuery(entry->stmt);
+            m_Bytes -= entry->bytes;
+            m_Statements.erase(entry->sql);
+            entry = m_Order.erase(entry);
+        }
     }
 
     void Clear()
     {
         // Finalising past a closed connection is how SQLite lets that connection go at last.
-        for (auto& entry : m_Statements) sqlite3_finalize(entry.second);
+        for (TEntry& entry : m_Order) gDB.FinalizeQuery(entry.stmt);
         m_Statements.clear();
+        m_Order.clear();
+        m_Bytes = 0;
         m_Db = nullptr;
     }
 
     sqlite3* m_Db = nullptr;
-    std::unordered_map<std::string, sqlite3_stmt*> m_Statements;
+    size_t m_Budget = kDefaultBudget;
+    size_t m_Bytes = 0;
+    size_t m_Preparations = 0;
+    std::list<TEntry> m_Order;  // the most recently used first
+    std::unordered_map<std::string_view, std::list<TEntry>::iterator> m_Statements;
 };
 
 inline TStatementCache& Statements()

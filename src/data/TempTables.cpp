@@ -235,11 +235,14 @@ void ReadyTempPersonTable2ByNationality()
 
 namespace {
 
-// One value of a kept row, with the type SQLite gave it; a text's integer is its place in the rows' texts.
+// One value of a kept row, with the type SQLite gave it: the integer of an integer or a text (its place in
+// the rows' texts), the real of a float.
 struct TKeptValue {
     int type = SQLITE_NULL;
-    sqlite3_int64 integer = 0;
-    double real = 0;
+    union {
+        sqlite3_int64 integer = 0;
+        double real;
+    };
 };
 
 // The rows of tempperson3 as drawn on the match day, in table order, and which of them are in the table.
@@ -390,9 +393,10 @@ bool ReadQuickRowsFromTables(TKeptQuickRows& kept, const TKeep& keep)
     sqlite3_stmt* skill = personsql::Statements().Prepared(
         "SELECT id, position, globalrankF FROM personskill WHERE simulate = 1 ORDER BY id");
     if (!core || !skill) return false;
-    // About as many rows as the last day's.
+    // About as many rows as the last day's, with room for the few players a day adds: growing past the room
+    // would hold the rows twice over while they move.
     static size_t lastRows = 0;
-    kept.rows.reserve(lastRows);
+    kept.rows.reserve(lastRows + lastRows / 32 + 64);
     bool skillRow = gDB.StepQuery(skill) == CSQL_ROW;
     while (skillRow && gDB.StepQuery(core) == CSQL_ROW) {
         const sqlite3_int64 id = sqlite3_column_int64(core, 0);
