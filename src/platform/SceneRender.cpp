@@ -192,15 +192,48 @@ void FillVertices(const std::vector<TVertex>& in, bool secondSet, bool sphereMap
     }
 }
 
-void DrawMesh(video::IVideoDriver* driver, TEntity& entity, const TMat4& view, TScenePass* pass)
+// True when every vertex lies beyond one plane of the view volume, so the surface gives no pixel; the test
+// leaves a margin, so a surface on the border is always drawn.
+bool OutsideView(const std::vector<TVertex>& vertices, const TMat4& clip)
+{
+    if (vertices.empty()) return true;
+    TVec3 low = vertices[0].m_Position, high = low;
+    for (const TVertex& v : vertices) {
+        low = {std::min(low.x, v.m_Position.x), std::min(low.y, v.m_Position.y), std::min(low.z, v.m_Position.z)};
+        high = {std::max(high.x, v.m_Position.x), std::max(high.y, v.m_Position.y), std::max(high.z, v.m_Position.z)};
+    }
+    // Bits of the planes each corner of the box lies beyond; the box is out when all share one.
+    unsigned shared = 0x3f;
+    for (int corner = 0; corner < 8 && shared; ++corner) {
+        const float p[3] = {corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z};
+        float c[4];
+        for (int row = 0; row < 4; ++row)
+            c[row] = clip.m[row] * p[0] + clip.m[4 + row] * p[1] + clip.m[8 + row] * p[2] + clip.m[12 + row];
+        const float w = std::fabs(c[3]) * 1.01f + 0.01f;
+        unsigned beyond = 0;
+        if (c[3] <= 0 || c[0] < -w) beyond |= 1;
+        if (c[3] <= 0 || c[0] > w) beyond |= 2;
+        if (c[3] <= 0 || c[1] < -w) beyond |= 4;
+        if (c[3] <= 0 || c[1] > w) beyond |= 8;
+        if (c[2] < -w) beyond |= 16;
+        if (c[2] > w) beyond |= 32;
+        shared &= beyond;
+    }
+    return shared != 0;
+}
+
+void DrawMesh(video::IVideoDriver* driver, TEntity& entity, const TMat4& view, const TMat4& projection,
+              TScenePass* pass)
 {
     TMat4 world = WorldMatrix(entity);
     driver->setTransform(video::ETS_WORLD, ToIrr(world));
     const auto& posed = PosedVertices(entity);
     TMat4 worldView = view * world;
+    const TMat4 clip = projection * worldView;
     for (size_t s = 0; s < entity.m_Mesh->m_Surfaces.size(); ++s) {
         const TSurface& surface = entity.m_Mesh->m_Surfaces[s];
         if (surface.m_Indices.empty()) continue;
+        if (OutsideView(posed[s], clip)) continue;
         TLook look = LookOf(entity, &surface);
         look.m_Alpha *= Fade(entity);
         if (look.m_Alpha <= 0) continue;
@@ -331,7 +364,8 @@ void RenderCamera(video::IVideoDriver* driver, TEntity& camera, const std::vecto
     ClearViewport(wx, wy, ww, wh, camera);
     TMat4 view = ViewMatrix(camera);
     driver->setTransform(video::ETS_VIEW, ToIrr(view));
-    driver->setTransform(video::ETS_PROJECTION, ToIrr(Projection(camera, float(vw) / float(vh))));
+    const TMat4 projection = Projection(camera, float(vw) / float(vh));
+    driver->setTransform(video::ETS_PROJECTION, ToIrr(projection));
     float ar, ag, ab;
     SceneAmbient(ar, ag, ab);
     driver->setAmbientLight(video::SColorf(ar / 255, ag / 255, ab / 255, 1));
@@ -381,7 +415,7 @@ void RenderCamera(video::IVideoDriver* driver, TEntity& camera, const std::vecto
     for (size_t i = 0; i < draws.size();) {
         TEntity* entity = draws[i].m_Entity;
         if (entity->m_Kind != TEntity::SPRITE) {
-            DrawMesh(driver, *entity, view, pass);
+            DrawMesh(driver, *entity, view, projection, pass);
             ++i;
             continue;
         }
