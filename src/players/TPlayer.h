@@ -351,7 +351,10 @@ std::vector<TPlayerPtr> AllPlayers();
 template <class TFn> void ForEachPlayer(TFn fn)
 {
     if (!gGameObjects) return;
-    for (const TGameObjectPtr& object : *gGameObjects)
-        if (TPlayer* player = object ? object->AsPlayer() : nullptr)
-            if (fn(*player)) return;
+    for (const TGameObjectPtr& object : *gGameObjects) {
+        if (!object) continue;
+        // Only TPlayer::Create gives an object type 2, so such an object needs no virtual question.
+        TPlayer* player = object->obType == 2 ? static_cast<TPlayer*>(object.get()) : object->AsPlayer();
+        if (player && fn(*player)) return;
+    }
 }
