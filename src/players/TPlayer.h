@@ -283,8 +283,8 @@ public:
     int CanSeeEntity(const TEntityPtr& entity);
     int ValidatePitchPosition(float& px, float& pz, int margin) const;
     int CleanThrough() const;
-    // places: every player of the opponents' side in the game-object list's order, with his place as GetX and
-    // GetZ give it now.
+    // places: every player of the opponents' side with a person and a selection number under 11, in the
+    // game-object list's order, with his place as GetX and GetZ give it now.
     float GetDistanceOfNearestOpponentAhead(const std::vector<TPlayerPlace>& places);
 
     // ---- offside, restart positions and falls ----
