@@ -164,10 +164,7 @@ int TMatchEngine::GetKeeperId(int team) const
     return 0;
 }
 
-namespace {
-
-// Whether the player counts for GetDistanceToNearestPlayer.
-inline bool NearestCandidate(const TPlayer* player, int team, int excludeId, int keeperMode)
+bool TMatchEngine::NearestCandidate(const TPlayer* player, int team, int excludeId, int keeperMode)
 {
     if (!player || !player->m_Person || player->m_team != team) return false;
     const TPerson& person = *player->m_Person;
@@ -177,8 +174,6 @@ inline bool NearestCandidate(const TPlayer* player, int team, int excludeId, int
     if (keeperMode == 0 && person.m_SelectionNo == 0) return false;
     return keeperMode == 0 || keeperMode == 1;
 }
-
-} // namespace
 
 int TMatchEngine::GetDistanceToNearestPlayer(float x, float z, int mode, int& id, int team, int excludeId,
                                              int keeperMode) const
@@ -201,12 +196,12 @@ int TMatchEngine::GetDistanceToNearestPlayer(float x, float z, int mode, int& id
 
 void TMatchEngine::GetDistancesToNearestPlayer(const std::vector<const TPlayer*>& players, float x, float z,
                                                int& goalsideDistance, int& distance, int& id, int team,
-                                               int excludeId, int keeperMode) const
+                                               int excludeId, int keeperMode, bool counted) const
 {
     id = 0;
     int bestGoalside = 999999999, best = 999999999;
     for (const TPlayer* player : players) {
-        if (!NearestCandidate(player, team, excludeId, keeperMode)) continue;
+        if (!counted && !NearestCandidate(player, team, excludeId, keeperMode)) continue;
         const float h = GetDistance2D(x, z, player->x, player->z);
         if (h < float(bestGoalside) && player->m_GoalSide != 0) bestGoalside = static_cast<int>(h);
         if (h < float(best)) {

@@ -190,10 +190,12 @@ public:
     int GetDistanceToNearestPlayer(float x, float z, int mode, int& id, int team, int excludeId, int keeperMode) const;
     // Both modes of GetDistanceToNearestPlayer in one pass over players (every player of the side in the
     // game-object list's order): each distance as that call gives it, and in id the person id that the mode 0
-    // call gives.
+    // call gives. With counted, players holds only those NearestCandidate lets count, in that order.
     void GetDistancesToNearestPlayer(const std::vector<const TPlayer*>& players, float x, float z,
                                      int& goalsideDistance, int& distance, int& id, int team, int excludeId,
-                                     int keeperMode) const;
+                                     int keeperMode, bool counted = false) const;
+    // Whether the player counts for GetDistanceToNearestPlayer.
+    static bool NearestCandidate(const TPlayer* player, int team, int excludeId, int keeperMode);
     // Gives the players substituted in this match an ordinary selection number again. Returns 0.
     int ResetSubSelectionNumbers();
 

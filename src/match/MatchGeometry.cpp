@@ -160,24 +160,6 @@ std::shared_ptr<TVector> TVector::Copy2Vec() const { return std::make_shared<TVe
 
 float ScaleByPitch(float yards) { return yards * (gMatchEngine ? gMatchEngine->pitchscale : 1.0f); }
 
-float GetBearing(float x1, float z1, float x2, float z2)
-{
-    double b = Degrees(std::atan2(double(z2 - z1), double(x2 - x1)));
-    if (b > 359) b -= 360;
-    if (b < 0) b += 360;
-    return float(b);
-}
-
-float GetDistance2D(float x1, float z1, float x2, float z2)
-{
-    return float(std::sqrt(double(x2 - x1) * (x2 - x1) + double(z2 - z1) * (z2 - z1)));
-}
-
-float GetDistance3D(float x1, float y1, float z1, float x2, float y2, float z2)
-{
-    return float(std::sqrt(double(x2 - x1) * (x2 - x1) + double(y2 - y1) * (y2 - y1) + double(z2 - z1) * (z2 - z1)));
-}
-
 float YardsToMetres(float yards) { return yards * 0.9144f; }
 
 float MetresToYards(float metres) { return metres * 1.094f; }

@@ -1,6 +1,7 @@
 // The geometry of the 3D match and the race: the game's vectors, segment crossings, bearings, distances and
 // angles, the painted pitch markings, overlay lines that fade, and the plain rectangle record.
 #pragma once
+#include <cmath>
 #include <list>
 #include <memory>
 #include <vector>
@@ -63,9 +64,25 @@ struct TRect {
 };
 
 float ScaleByPitch(float yards);
-float GetBearing(float x1, float z1, float x2, float z2);
-float GetDistance2D(float x1, float z1, float x2, float z2);
-float GetDistance3D(float x1, float y1, float z1, float x2, float y2, float z2);
+// The bearing from the first point to the second, in degrees from 0 to 360. Inline: the match's steps ask
+// for bearings and distances by the thousand.
+inline float GetBearing(float x1, float z1, float x2, float z2)
+{
+    double b = std::atan2(double(z2 - z1), double(x2 - x1)) * 180.0 / 3.14159265358979323846;
+    if (b > 359) b -= 360;
+    if (b < 0) b += 360;
+    return float(b);
+}
+
+inline float GetDistance2D(float x1, float z1, float x2, float z2)
+{
+    return float(std::sqrt(double(x2 - x1) * (x2 - x1) + double(z2 - z1) * (z2 - z1)));
+}
+
+inline float GetDistance3D(float x1, float y1, float z1, float x2, float y2, float z2)
+{
+    return float(std::sqrt(double(x2 - x1) * (x2 - x1) + double(y2 - y1) * (y2 - y1) + double(z2 - z1) * (z2 - z1)));
+}
 float YardsToMetres(float yards);
 float MetresToYards(float metres);
 int GetCrossProduct2D(const TVector& a, const TVector& b);

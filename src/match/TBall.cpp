@@ -156,9 +156,10 @@ TBallPtr TBall::SelectActiveBall()
 {
     if (!gGameObjects) return nullptr;
     for (const TGameObjectPtr& object : *gGameObjects) {
+        // Only balls are of type 1.
         if (object->obType != 1) continue;
-        TBall* ball = object->AsBall();
-        if (ball && ball->m_bActiveBall == 1) return TBallPtr(object, ball);
+        TBall* ball = static_cast<TBall*>(object.get());
+        if (ball->m_bActiveBall == 1) return TBallPtr(object, ball);
     }
     return nullptr;
 }

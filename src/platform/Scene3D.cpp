@@ -1411,10 +1411,10 @@ const TMat4& CachedWorld(const TEntity& entity)
         place.m[12] = key[0], place.m[13] = key[1], place.m[14] = key[2];
         const TMat4 moved = TMat4() * place;
         std::memcpy(&cache.m_World.m[12], &moved.m[12], 4 * sizeof(float));
-    } else if (joint) {
-        cache.m_World = up ? *upWorld * JointMatrix(entity) : TMat4();
     } else {
-        cache.m_World = (up ? *upWorld : TMat4()) * LocalMatrix(entity);
+        if (joint) cache.m_World = up ? *upWorld * JointMatrix(entity) : TMat4();
+        else cache.m_World = (up ? *upWorld : TMat4()) * LocalMatrix(entity);
+        cache.m_TurnStamp = gWorldStamps + 1;
     }
     cache.m_Stamp = ++gWorldStamps;
     cache.m_Up = up.get();
@@ -2029,8 +2029,19 @@ void Angles(const TEntityPtr& entity, int global, float& pitch, float& yaw, floa
 {
     pitch = yaw = roll = 0;
     if (!entity) return;
-    if (global || entity->m_Kind == TEntity::JOINT) {
-        RotationAngles(global ? WorldMatrix(*entity) : JointMatrix(*entity), pitch, yaw, roll);
+    if (global) {
+        // The angles are read from the turn and scale columns alone, so they hold while only the place moves.
+        const TMat4& world = CachedWorld(*entity);
+        TEntity::TWorldCache& cache = entity->m_WorldCache;
+        if (cache.m_AnglesOf == 0 || cache.m_AnglesOf != cache.m_TurnStamp) {
+            RotationAngles(world, cache.m_Angles[0], cache.m_Angles[1], cache.m_Angles[2]);
+            cache.m_AnglesOf = cache.m_TurnStamp;
+        }
+        pitch = cache.m_Angles[0], yaw = cache.m_Angles[1], roll = cache.m_Angles[2];
+        return;
+    }
+    if (entity->m_Kind == TEntity::JOINT) {
+        RotationAngles(JointMatrix(*entity), pitch, yaw, roll);
         return;
     }
     pitch = entity->m_Pitch, yaw = entity->m_Yaw, roll = entity->m_Roll;
@@ -2583,15 +2594,17 @@ void UpdateWorld(float amount)
     // Kept from step to step, so that a step allocates nothing.
     static std::vector<TEntity*> all;
     all = SceneEntities();
-    for (TEntity* entity : all) AdvanceAnimation(*entity, amount);
-    for (TEntity* entity : all) entity->m_Contacts.clear();
-    if (gRules.empty()) return;
     // Nothing below makes, frees or retypes an entity, so the entities with a collision type, and each
-    // rule's targets, are sorted out once.
+    // rule's targets, are sorted out once, in the same pass that moves each animation on (which touches
+    // only its own entity).
     static std::vector<TEntity*> typed;
     typed.clear();
-    for (TEntity* entity : all)
+    for (TEntity* entity : all) {
+        if (entity->m_AnimMode != 0) AdvanceAnimation(*entity, amount);
+        entity->m_Contacts.clear();
         if (entity->m_CollisionType != 0) typed.push_back(entity);
+    }
+    if (gRules.empty()) return;
     const bool untypedTargets =
         std::any_of(gRules.begin(), gRules.end(), [](const TRule& rule) { return rule.m_Target == 0; });
     static TRuleTargets targets;

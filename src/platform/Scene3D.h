@@ -243,6 +243,9 @@ public:
         const TMeshData* m_Mesh = nullptr;
         int m_Version = 0, m_Index = 0;
         bool m_Top = false;  // made as a top entity's: no parent, not a joint
+        uint64_t m_TurnStamp = 0;  // the stamp of the last reading that made the turn and scale columns
+        uint64_t m_AnglesOf = 0;   // the turn stamp m_Angles were read from; 0 before the first
+        float m_Angles[3] = {};    // pitch, yaw and roll of m_World
     };
     mutable TWorldCache m_WorldCache;
     std::vector<std::vector<TVertex>> m_Skinned;

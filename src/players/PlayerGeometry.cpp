@@ -17,9 +17,10 @@ TBall* ActiveBall()
 {
     if (!gGameObjects) return nullptr;
     for (const TGameObjectPtr& object : *gGameObjects) {
+        // Only balls are of type 1.
         if (object->obType != 1) continue;
-        TBall* ball = object->AsBall();
-        if (ball && ball->m_bActiveBall == 1) return ball;
+        TBall* ball = static_cast<TBall*>(object.get());
+        if (ball->m_bActiveBall == 1) return ball;
     }
     return nullptr;
 }
@@ -130,8 +131,14 @@ int TPlayer::CheckEitherKeeperHasBall()
 {
     const TBall* ball = ActiveBall();
     if (!ball || ball->m_iControlledBy <= 0) return 0;
-    const TPlayerPtr holder = SelectPlayerById(ball->m_iControlledBy);
-    return holder && holder->IsKeeper() ? 1 : 0;
+    // The holder as SelectPlayerById finds him, without a handle: the steps ask this many times each.
+    int keeper = 0;
+    ForEachPlayer([&](TPlayer& player) {
+        if (!player.m_Person || player.m_Person->m_Id != ball->m_iControlledBy) return false;
+        keeper = player.IsKeeper() ? 1 : 0;
+        return true;
+    });
+    return keeper;
 }
 
 int TPlayer::CheckBackPass() const
@@ -181,11 +188,9 @@ float TPlayer::GetDistanceOfNearestOpponentAhead(const std::vector<TPlayerPlace>
 {
     m_NearestOpponentAheadId = 0;
     float best = 9999999.0f;
-    const int opponents = GetOpponentTeam();
     const float px = GetX(), pz = GetZ();
     for (const TPlayerPlace& place : places) {
         const TPlayer& other = *place.player;
-        if (other.m_team != opponents || other.SelectionNo() >= 11 || !other.m_Person) continue;
         if (other.m_DistanceToGoalOwn >= m_DistanceToGoalOpp) continue;
         const float distance = GetDistance2D(px, pz, place.x, place.z);
         if (distance < best) {

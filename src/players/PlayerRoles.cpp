@@ -175,16 +175,28 @@ int TPlayer::UpdatePlayerFundamentals()
     sides[0].clear();
     sides[1].clear();
     // Every player's place, read once: nothing below moves a player before the roles are handed out. The
-    // lists of each side (team 0, 1 or 2) keep the game-object list's order.
+    // lists of each side (team 0, 1 or 2) keep the game-object list's order, and hold only the players the
+    // nearest-opponent questions count: for the nearest ahead, those with a person and a selection number
+    // under 11 (neither changes below); for the nearest, those NearestCandidate lets count, sorted out again
+    // after a fall, which may injure.
     static std::vector<TPlayerPlace> places[3];
     static std::vector<const TPlayer*> players[3];
     for (int team = 0; team < 3; ++team) places[team].clear(), players[team].clear();
+    const auto sortOut = [] {
+        for (int team = 0; team < 3; ++team) players[team].clear();
+        ForEachPlayer([](TPlayer& player) {
+            if (player.m_team >= 0 && player.m_team <= 2 && TMatchEngine::NearestCandidate(&player, player.m_team, 0, 1))
+                players[player.m_team].push_back(&player);
+            return false;
+        });
+    };
     ForEachPlayer([](TPlayer& player) {
         if (player.m_team < 0 || player.m_team > 2) return false;
-        places[player.m_team].push_back({&player, player.GetX(), player.GetZ()});
-        players[player.m_team].push_back(&player);
+        if (player.m_Person && player.SelectionNo() < 11)
+            places[player.m_team].push_back({&player, player.GetX(), player.GetZ()});
         return false;
     });
+    sortOut();
     for (const TGameObjectPtr& object : *gGameObjects) {
         TPlayer* const player = object ? object->AsPlayer() : nullptr;
         if (!player) continue;
@@ -204,7 +216,7 @@ int TPlayer::UpdatePlayerFundamentals()
         int opponentId = 0, goalside = 0, nearest = 0;
         const int opponents = player->GetOpponentTeam();
         e.GetDistancesToNearestPlayer(players[opponents], player->GetX(), player->GetZ(), goalside, nearest,
-                                      opponentId, opponents, 0, 1);
+                                      opponentId, opponents, 0, 1, true);
         player->m_DistToNearestOpponentGoalside = float(goalside);
         player->m_DistToNearestOpponent = float(nearest);
         player->m_NearestOpponentId = opponentId;
@@ -214,7 +226,10 @@ int TPlayer::UpdatePlayerFundamentals()
         if (e.matchsec != gLastEnergySecond) player->UpdateEnergy();
         if (e.PlayStatus == 1 && Rand(1, 200) == 1 && player->m_Person) {
             const int alcohol = std::max(1, int(player->m_Person->m_Alcohol));
-            if (Rand(1, alcohol) > Rand(20, 200)) player->FallOver(1);
+            if (Rand(1, alcohol) > Rand(20, 200)) {
+                player->FallOver(1);
+                sortOut();
+            }
         }
         if (player->m_team == 1 || player->m_team == 2) sides[player->m_team - 1].push_back(TPlayerPtr(object, player));
     }

@@ -261,8 +261,8 @@ TPlayerPtr TPlayer::Create(const std::shared_ptr<TPerson>& person, int bodyOnly)
     NameEntity(player->mesh, "PlayerMesh" + person->GetKnownName());
     NameEntity(player->meta_entity, "PlayerMeta" + person->GetKnownName());
     WriteLog("PlayerCreated:" + std::to_string(long(mallinfo2().uordblks) - long(bytesBefore)));
-    // The pause lets the loading screen show each player; headless runs have nothing to show.
-    if (GraphicsOpen()) Delay(50);
+    // The pause lets the loading screen show each player; the null back-end has nothing to show.
+    if (GraphicsOpen() && GraphicsDriver() != GRAPHICS_NULL) Delay(50);
     if (person->m_SelectionNo == 0) person->m_MatchSaves = 0;
     // Data tests build players with no match; only a running engine's list keeps them.
     if (gMatchEngine) Register(player);

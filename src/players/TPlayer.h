@@ -283,8 +283,8 @@ public:
     int CanSeeEntity(const TEntityPtr& entity);
     int ValidatePitchPosition(float& px, float& pz, int margin) const;
     int CleanThrough() const;
-    // places: every player of the opponents' side in the game-object list's order, with his place as GetX and
-    // GetZ give it now.
+    // places: every player of the opponents' side with a person and a selection number under 11, in the
+    // game-object list's order, with his place as GetX and GetZ give it now.
     float GetDistanceOfNearestOpponentAhead(const std::vector<TPlayerPlace>& places);
 
     // ---- offside, restart positions and falls ----
@@ -351,7 +351,10 @@ std::vector<TPlayerPtr> AllPlayers();
 template <class TFn> void ForEachPlayer(TFn fn)
 {
     if (!gGameObjects) return;
-    for (const TGameObjectPtr& object : *gGameObjects)
-        if (TPlayer* player = object ? object->AsPlayer() : nullptr)
-            if (fn(*player)) return;
+    for (const TGameObjectPtr& object : *gGameObjects) {
+        if (!object) continue;
+        // Only TPlayer::Create gives an object type 2, so such an object needs no virtual question.
+        TPlayer* player = object->obType == 2 ? static_cast<TPlayer*>(object.get()) : object->AsPlayer();
+        if (player && fn(*player)) return;
+    }
 }

@@ -191,6 +191,33 @@ TEST_F(Scene3DTest, AKeptTopMatrixMovedOrTurnedIsTheMatrixMadeAfresh)
     }
 }
 
+TEST_F(Scene3DTest, AWorldTurnReadAgainFollowsEveryChangeOfTheTurnOrScale)
+{
+    // The angles kept from one reading serve the next only while the turn and scale stay: a turn or scale of
+    // the entity or its parent, between readings, shows in the next one.
+    TEntityPtr parent = CreatePivot();
+    TEntityPtr child = CreatePivot(parent);
+    RotateEntity(child, 0, 30, 0);
+    EXPECT_NEAR(EntityYaw(child, 1), 30, 1e-4);
+    PositionEntity(parent, 4, 0, 1);
+    EXPECT_NEAR(EntityYaw(child, 1), 30, 1e-4);
+    RotateEntity(parent, 0, 45, 0);
+    EXPECT_NEAR(EntityYaw(child, 1), 75, 1e-4);
+    RotateEntity(child, 20, 30, 0);
+    EXPECT_NEAR(EntityPitch(child, 1), 20, 1e-4);
+    ScaleEntity(parent, 1, 1, -1);  // a mirror along z folds the yaw
+    TEntityPtr fresh = CreatePivot();
+    ScaleEntity(fresh, 1, 1, -1);
+    TEntityPtr freshChild = CreatePivot(fresh);
+    PositionEntity(fresh, 4, 0, 1);
+    RotateEntity(fresh, 0, 45, 0);
+    RotateEntity(freshChild, 20, 30, 0);
+    EXPECT_EQ(EntityYaw(child, 1), EntityYaw(freshChild, 1));
+    EXPECT_EQ(EntityPitch(child, 1), EntityPitch(freshChild, 1));
+    FreeEntity(fresh);
+    FreeEntity(parent);
+}
+
 TEST_F(Scene3DTest, ASphereDrivenIntoAWallIsSlidOutAndListsItsContacts)
 {
     TEntityPtr wall = CreateCube();
