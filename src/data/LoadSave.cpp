@@ -327,12 +327,12 @@ int CreateNewSaveDatabase(int quickMatch)
         return 0;
     }
     AdoptAsWorkingDatabase(memory);
+    CreateTempTables();
+
     if (quickMatch) {
-        CreateQuickMatchTempTables();
         UpdateLoadingScreen(100, caption);
         return 1;
     }
-    CreateTempTables();
     UpdateLoadingScreen(50, caption);
     LoadWorldLists();
     TMessageTip::SetUpMessageTipDatabase();
@@ -389,7 +389,7 @@ int LoadQuickMatchDatabaseFile(const std::string& path)
         return 0;
     }
     AdoptAsWorkingDatabase(memory);
-    CreateQuickMatchTempTables();
+    CreateTempTables();
     gSaveName = "QuickMatch";
     return 1;
 }

@@ -78,12 +78,6 @@ void CreateTempTables()
     CreateTempPersonTable(1);
 }
 
-void CreateQuickMatchTempTables()
-{
-    WriteLog("CreateQuickMatchTempTables");
-    CreateTempClubTable();
-}
-
 void CreateTempClubTable()
 {
     gDB.Query("BEGIN;");

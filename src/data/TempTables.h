@@ -5,9 +5,6 @@
 
 // tempclub and tempperson (simulated persons only), after every new working database.
 void CreateTempTables();
-// The quick match's: tempclub alone. Its match makes tempperson, of every person, as it sets up each side
-// (TMatchEngine::SetUpClub), and nothing else of a quick match reads tempperson.
-void CreateQuickMatchTempTables();
 // tempclub: id, name, strength, nation and simulate of every club.
 void CreateTempClubTable();
 // tempperson: the transfer and generation columns of the simulated persons, or of all when simulatedOnly is 0.
