@@ -105,6 +105,7 @@ TEST(MatchSeedDisplay, TheSameSeededMatchReachesHalfTimeAlikeInTheWindowAndHeadl
     TDisplayProgram program;
     ASSERT_TRUE(program.StartUpPastSettings());
     SetMessageBoxAnswer(1);
+    SeedRnd(kSeed);
     ASSERT_EQ(CreateNewSaveDatabase(0), 1);
     ASSERT_EQ(StartNewCareer(YoungEnglishMidfielder(kMyClub), "MatchSeedDisplay", {"1"}), 0);
     sqlite3* snapshot = nullptr;
