@@ -1,11 +1,15 @@
 // A player-manager's career match day of the small world in the real window with the shipped settings: the kit
 // screen, the team selection, the match screen at "Kick Off", play, a pause with Escape, half time with a
 // substitution made on the club screen's team sheet and confirmed by Play, the second half, Skip to full time,
-// and Play back to the fixture screen with the result written. Frames of the kit screen, the match screen
-// before kick-off, at half time and after the substitution go to PNGs under the build folder.
+// and Play back to the fixture screen with the result written. On the way the user's player slides into an
+// opponent far from the ball and is booked, and the match shows its kick-offs, passes, shots, saves, a goal with
+// its score card, throw-ins, corners and an offside. Frames of the kit screen, the match screen before kick-off,
+// the score card after the goal, the card's message, half time and the substitution go to PNGs under the build
+// folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <functional>
@@ -15,6 +19,7 @@
 #include "../e2e/CareerFixture.h"
 #include "DisplayProgram.h"
 #include "TestSupport.h"
+#include "base/Localisation.h"
 #include "base/MessageBox.h"
 #include "base/ProgramValues.h"
 #include "base/UserIdentity.h"
@@ -30,7 +35,9 @@
 #include "gui/Table.h"
 #include "match/Match.h"
 #include "match/MatchEngine.h"
+#include "match/MatchGeometry.h"
 #include "match/ReplayFile.h"
+#include "match/TBall.h"
 #include "match/TGameObject.h"
 #include "platform/Clock.h"
 #include "platform/Draw2D.h"
@@ -43,6 +50,7 @@
 #include "screens/NewPlayer.h"
 #include "shell/GadgetHandles.h"
 #include "shell/MessageBox.h"
+#include "shell/ScreenMessage.h"
 #include "shell/ScreenSwitching.h"
 #include "shell/WindowHome.h"
 
@@ -53,8 +61,12 @@ const bool gDriverPinned = [] {
 }();
 
 constexpr int kMyClub = 1003;
-// A new career's pass and call keys: X and space.
-constexpr int kPassKey = 88, kCallKey = 32;
+// A new career's pass, lob, call and sprint keys: X, C, space and the left shift.
+constexpr int kPassKey = 88, kLobKey = 67, kCallKey = 32, kSprintKey = KEY_LSHIFT;
+// The seed of the career and its match: the first half holds a goal, throw-ins, saves and offsides, and an
+// opponent the user shadows stands far enough from the ball for a booking.
+constexpr unsigned kRoadSeed = 6;
+constexpr float kYard = 14;
 const char* const kLongName = "Featherstonehaughson";
 
 void Post(TWindowEvent::TKind kind, int code, int x = 0, int y = 0)
@@ -101,18 +113,29 @@ public:
     // names, and the energies above 100.
     std::vector<std::string> cutNames, captains, energiesAbove100;
     int64_t lead = 0;
+    // What open play showed before the skip: kick-offs taken, restarts set up, the counters at their highest.
+    int kickOffsTaken = 0, throwIns = 0, corners = 0, passes = 0, shots = 0, saves = 0, offsides = 0, goals = 0;
+    std::string scorerLine;  // the score card's first scorer line at the kick-off after the first goal
+    // The user's slide: tries, and what followed the one that fouled.
+    int slides = 0, foulsBefore = -1, foulsAfter = -1, cardsBefore = -1, cardsAfter = -1, restartAfterFoul = 0;
+    float ballYardsAtSlide = 0;
+    std::string cardMessage, cardLogRow, myName;
 
     void Pass()
     {
         if (!gMatchEngine) return;
         TMatchEngine& e = *gMatchEngine;
+        Watch(e);
+        // A road that stops moving ends the match, and the checks below say where it stood.
+        if (++m_Passes > 6000) e.matchstatus = 0;
+        if (e.matchstatus == 2) lead += m_Tackling ? 48 : 200;
         if (!m_Posted.empty()) {
             const std::function<void()> action = std::move(m_Posted.front());
             m_Posted.erase(m_Posted.begin());
             action();
             return;
         }
-        if (e.matchstatus == 2) lead += 200;
+        if (Tackle(e)) return;
         // A set piece the user's player is to take waits for him: he passes. At half time he skips the walk
         // to the tunnel with the call key.
         m_Waiting = e.matchstatus == 2 && e.PlayStatus != 1 && e.PlayStatus == m_LastPlayStatus ? m_Waiting + 1 : 0;
@@ -127,8 +150,8 @@ public:
             return;
         }
         const std::string screen = CurrentScreenName();
-        // The match clock at its fastest: a match second each game millisecond.
-        e.cClockSpeed = 1;
+        // The first half's clock gives a match second every third step, then the clock runs at its fastest.
+        e.cClockSpeed = e.half == 1 ? 40 : 1;
         const std::string last = seen.empty() ? "" : seen.back();
         if (e.matchstatus == 9 && Once("kit")) {
             m_Side = e.fixture && e.fixture->m_AwayTeam == gMyClubId ? 2 : 1;
@@ -168,11 +191,12 @@ public:
         } else if (e.matchstatus == 2 && e.half == 1 && e.matchmin >= 20 && Once("escape")) {
             PressEscapeLater();
         } else if (e.matchstatus == 3 && e.half == 1 && last == "escape" && Once("paused")) {
-            pausedState = StateText();
+            // The label follows the halt on the pass after it.
+            Later([this] { pausedState = StateText(); });
             ClickLater(gh_navpanelmatch_btn_matchplay);
         } else if (e.matchstatus == 3 && e.half == 2 && e.matchmin == 45 && screen == "matchscreen" &&
                    Once("halftime")) {
-            halfTimeState = StateText();
+            Later([this] { halfTimeState = StateText(); });
             halfTimeEvents = gh_matchinfo_tbl_matchinfo ? gh_matchinfo_tbl_matchinfo->CountItems() : 0;
             ReadSquadCells(gh_matchsquad1_tbl_squad);
             ReadSquadCells(gh_matchsquad2_tbl_squad);
@@ -218,6 +242,12 @@ public:
 
 private:
     std::vector<std::function<void()>> m_Posted;
+    int m_WatchStatus = 0, m_Passes = 0;
+    // The slide: the opponent chased, the keys held, the pass of the lob's press, the fouls of the chase.
+    bool m_Tackling = false;
+    int m_Victim = 0, m_LobPass = -1, m_TacklePass = 0, m_VictimSeen = 0, m_VictimSince = 0;
+    float m_VictimX = 0, m_VictimZ = 0;
+    std::vector<int> m_Held;
     int m_Stuck = 0, m_Waiting = 0, m_LastPlayStatus = -1;
     int m_Side = 1;  // the user's side in the fixture
     TImagePtr m_Icon;
@@ -237,6 +267,145 @@ private:
         }
         SetImageFont(nullptr);
     }
+
+    void Watch(const TMatchEngine& e)
+    {
+        if (e.matchstatus != 2) return;
+        if (e.PlayStatus != m_WatchStatus) {
+            if (m_WatchStatus == 7 && e.PlayStatus == 1) ++kickOffsTaken;
+            if (e.PlayStatus == 2) ++throwIns;
+            if (e.PlayStatus == 4) ++corners;
+            if (m_WatchStatus == 8 && e.PlayStatus == 7 && scorerLine.empty()) {
+                const std::list<std::string>& lines = e.lScorer1.empty() ? e.lScorer2 : e.lScorer1;
+                if (!lines.empty()) scorerLine = lines.front();
+                Grab("MatchScreenGoal.png");
+            }
+            m_WatchStatus = e.PlayStatus;
+        }
+        passes = std::max(passes, e.passes1 + e.passes2);
+        shots = std::max(shots, e.shots1 + e.shots2);
+        saves = std::max(saves, e.saves1 + e.saves2);
+        offsides = std::max(offsides, e.offsides1 + e.offsides2);
+        goals = std::max(goals, e.matchscore1 + e.matchscore2);
+    }
+
+    // A card's message on the screen, beside the free kick's announcement.
+    void NoteCardMessage()
+    {
+        for (const auto& message : TScreenMessage::Messages())
+            if (message->message == GetLocaleText("Yellow Card") || message->message == GetLocaleText("Red Card"))
+                cardMessage = message->message;
+    }
+
+    // Keys held down or let go, a window event each change.
+    void HoldKeys(std::vector<int> keys)
+    {
+        for (int key : m_Held)
+            if (std::find(keys.begin(), keys.end(), key) == keys.end()) Post(TWindowEvent::KEYUP, key);
+        for (int key : keys)
+            if (std::find(m_Held.begin(), m_Held.end(), key) == m_Held.end()) Post(TWindowEvent::KEYDOWN, key);
+        m_Held = std::move(keys);
+    }
+
+    // The arrow keys nearest the heading, in the stick's terms of the camera's view (right +x, down +y).
+    static std::vector<int> ArrowsToward(float heading, int view)
+    {
+        float stick = heading;
+        if (view == 1) stick += 90;
+        else if (view == 2) stick += 45;
+        else if (view == 3) stick += 135;
+        else if (view == 4) stick -= 90;
+        const int octant = int(std::lround(stick / 45.0f)) & 7;
+        static const std::vector<int> keys[8] = {{KEY_RIGHT},         {KEY_RIGHT, KEY_DOWN}, {KEY_DOWN},
+                                                 {KEY_DOWN, KEY_LEFT}, {KEY_LEFT},            {KEY_LEFT, KEY_UP},
+                                                 {KEY_UP},            {KEY_UP, KEY_RIGHT}};
+        return keys[octant];
+    }
+
+    // In open play of the first half the user's player runs at an opponent far from the ball and slides into
+    // him with the lob key pressed and let go, until a slide brings a card. True while it steers the pass.
+    bool Tackle(TMatchEngine& e)
+    {
+        const TPlayerPtr me = e.localPlayer;
+        const TBallPtr ball = TBall::SelectActiveBall();
+        if (m_Tackling && me && me->m_Person && me->m_Person->m_MatchFouls > foulsBefore) {
+            foulsAfter = me->m_Person->m_MatchFouls;
+            cardsAfter = me->m_Person->m_MatchYellows + me->m_Person->m_MatchReds;
+            restartAfterFoul = e.PlayStatus;
+            myName = me->m_Person->GetKnownName();
+            NoteCardMessage();
+            const auto& log = gh_matchinfo_tbl_matchinfo;
+            if (log && log->CountItems() > 0) cardLogRow = log->GetText(log->CountItems() - 1, 1);
+            Grab("MatchScreenCard.png");
+            HoldKeys({});
+            m_Tackling = false;
+            return false;
+        }
+        const bool on = cardsAfter < 0 && e.matchstatus == 2 && e.half == 1 && e.matchmin >= 3 && e.matchmin < 19 &&
+                        e.PlayStatus == 1 && me && me->m_Person && ball;
+        if (!on) {
+            if (m_Tackling) HoldKeys({});
+            m_Tackling = false;
+            return false;
+        }
+        if (!m_Tackling) {
+            foulsBefore = me->m_Person->m_MatchFouls;
+            cardsBefore = me->m_Person->m_MatchYellows + me->m_Person->m_MatchReds;
+        }
+        m_Tackling = true;
+        ++m_TacklePass;
+        NoteCardMessage();
+        if (m_LobPass >= 0) {
+            // The lob key let go on the next pass starts the slide; a slide that fouls nobody is tried again.
+            if (m_TacklePass == m_LobPass + 1) HoldKeys({});
+            if (m_TacklePass < m_LobPass + 25) return true;
+            m_LobPass = -1;
+            m_Victim = 0;
+        }
+        TPlayerPtr victim = m_Victim ? TPlayer::SelectPlayerById(m_Victim) : nullptr;
+        // The nearest outfield opponent is shadowed for a while, until the ball lies far enough from the two.
+        if (!victim || !victim->PlayerOnFeet() || m_TacklePass > m_VictimSince + 300) {
+            m_VictimSince = m_TacklePass;
+            victim = nullptr;
+            float best = 1e9f;
+            ForEachPlayer([&](TPlayer& p) {
+                const float d = std::hypot(p.GetX() - me->GetX(), p.GetZ() - me->GetZ());
+                if (p.m_team != me->m_team && !p.IsKeeper() && p.m_Person && p.PlayerOnFeet() && d < best) {
+                    best = d;
+                    victim = std::static_pointer_cast<TPlayer>(p.shared_from_this());
+                }
+                return false;
+            });
+            m_Victim = victim ? victim->m_Person->m_Id : 0;
+        }
+        if (!victim) {
+            HoldKeys({});
+            return true;
+        }
+        const float yards = std::hypot(victim->GetX() - me->GetX(), victim->GetZ() - me->GetZ()) / kYard;
+        if (yards < 2.0f && me->m_DistanceToBall > 8.5f && me->m_DistanceToBall < 19 && me->PlayerOnFeet()) {
+            ++slides;
+            ballYardsAtSlide = me->m_DistanceToBall;
+            std::vector<int> keys = m_Held;
+            keys.push_back(kLobKey);
+            HoldKeys(keys);
+            m_LobPass = m_TacklePass;
+            return true;
+        }
+        // Aimed where he will be when reached, from his run over the last pass.
+        if (m_VictimSeen != m_Victim) m_VictimX = victim->GetX(), m_VictimZ = victim->GetZ(), m_VictimSeen = m_Victim;
+        const float ahead = std::min(yards / 1.5f, 8.0f);
+        const float aimX = victim->GetX() + (victim->GetX() - m_VictimX) * ahead;
+        const float aimZ = victim->GetZ() + (victim->GetZ() - m_VictimZ) * ahead;
+        m_VictimX = victim->GetX(), m_VictimZ = victim->GetZ();
+        const float heading = -GetBearing(me->GetX(), me->GetZ(), aimX, aimZ);
+        std::vector<int> keys = ArrowsToward(heading, e.GetCamDirection());
+        if (yards > 3) keys.push_back(kSprintKey);
+        if (yards < 1.5f) keys.clear();
+        HoldKeys(keys);
+        return true;
+    }
+
     static std::string StateText()
     {
         return gh_matchtimepanel_lbl_state ? gh_matchtimepanel_lbl_state->GetText() : "";
@@ -310,6 +479,8 @@ TEST(MatchScreenDisplay, ACareerMatchGoesFromTheKitScreenThroughPauseHalfTimeSub
     TDisplayProgram program;
     ASSERT_TRUE(program.StartUpPastSettings());
     SetMessageBoxAnswer(1);
+    // The seed makes the career's world and days before the match as well as the match.
+    SeedRnd(kRoadSeed);
     ASSERT_EQ(CreateNewSaveDatabase(0), 1);
     ASSERT_EQ(StartNewCareer(YoungEnglishMidfielder(kMyClub), "MatchScreenDisplay", {"1"}), 0);
     // A player-manager picks his own team.
@@ -325,23 +496,13 @@ TEST(MatchScreenDisplay, ACareerMatchGoesFromTheKitScreenThroughPauseHalfTimeSub
     ASSERT_GE(mine, 0);
     const std::string before = table->GetText(mine, 4);
 
-    // The shipped settings play the match in 3D; the match clock runs well ahead of the program's.
+    // The shipped settings play the match in 3D; the match clock moves only as the driver runs it, so the
+    // seeded match goes the same way on a loaded machine.
     cMatchIn3D = 1;
-    SeedRnd(35);
+    SeedRnd(kRoadSeed);
     TMatchDriver driver;
-    const std::shared_ptr<TMatchDriver> shared(&driver, [](TMatchDriver*) {});
-    struct TReading {
-        int64_t program = 0, shown = 0, lead = 0;
-    };
-    auto last = std::make_shared<TReading>();
-    last->program = last->shown = MilliSecs();
-    SetMatchClock([last, shared] {
-        const int64_t now = MilliSecs();
-        last->shown += std::min<int64_t>(now - last->program, 100) + (shared->lead - last->lead);
-        last->program = now;
-        last->lead = shared->lead;
-        return last->shown;
-    });
+    const int64_t start = MilliSecs();
+    SetMatchClock([start, &driver] { return start + driver.lead; });
     SetModalPassHook([&driver] { driver.Pass(); });
     Click(gh_navpanel_btn_play);
     SetModalPassHook(nullptr);
@@ -371,6 +532,33 @@ TEST(MatchScreenDisplay, ACareerMatchGoesFromTheKitScreenThroughPauseHalfTimeSub
     EXPECT_TRUE(driver.subOnPitch) << driver.subName;
     EXPECT_FALSE(driver.offStillPlays) << driver.offName;
     EXPECT_EQ(driver.finishedState, "Finished");
+
+    // What open play showed before the skip.
+    std::printf("Road: kick-offs %d passes %d shots %d saves %d goals %d (%s) throw-ins %d corners %d offsides %d; "
+                "%d slides, fouls %d to %d, cards %d to %d, ball %.1f yards away, restart %d, \"%s\", \"%s\"\n",
+                driver.kickOffsTaken, driver.passes, driver.shots, driver.saves, driver.goals,
+                driver.scorerLine.c_str(), driver.throwIns, driver.corners, driver.offsides, driver.slides,
+                driver.foulsBefore, driver.foulsAfter, driver.cardsBefore, driver.cardsAfter,
+                driver.ballYardsAtSlide, driver.restartAfterFoul, driver.cardMessage.c_str(),
+                driver.cardLogRow.c_str());
+    EXPECT_GE(driver.kickOffsTaken, 2) << "the first half's, the second's and any after a goal";
+    EXPECT_GT(driver.passes, 0);
+    EXPECT_GT(driver.shots, 0);
+    EXPECT_GT(driver.saves, 0);
+    EXPECT_GT(driver.goals, 0);
+    EXPECT_FALSE(driver.scorerLine.empty()) << "the score card names the scorer at the next kick-off";
+    EXPECT_GT(driver.throwIns, 0);
+    EXPECT_GT(driver.offsides, 0);
+    // The user's slide into an opponent far from the ball is a foul with a card, shown and logged.
+    EXPECT_EQ(driver.foulsAfter, driver.foulsBefore + 1) << driver.slides << " slides";
+    EXPECT_EQ(driver.cardsAfter, driver.cardsBefore + 1);
+    EXPECT_GT(driver.ballYardsAtSlide, 7.5f);
+    EXPECT_TRUE(driver.cardMessage == "Yellow Card" || driver.cardMessage == "Red Card") << driver.cardMessage;
+    EXPECT_TRUE(driver.cardLogRow.find("is booked") != std::string::npos ||
+                driver.cardLogRow.find("is sent off") != std::string::npos)
+        << driver.cardLogRow;
+    EXPECT_NE(driver.cardLogRow.find(driver.myName), std::string::npos) << driver.myName;
+    EXPECT_EQ(driver.restartAfterFoul, 5) << "a free kick to the fouled side";
     EXPECT_FALSE(gMatchEngine);
     ASSERT_EQ(CurrentScreenName(), "fixturescreen");
     EXPECT_NE(table->GetText(table->SelectedItem(), 4), before) << "full time wrote the fixture's score";
