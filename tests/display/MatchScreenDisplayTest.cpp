@@ -65,7 +65,7 @@ constexpr int kMyClub = 1003;
 constexpr int kPassKey = 88, kLobKey = 67, kCallKey = 32, kSprintKey = KEY_LSHIFT;
 // The seed of the career and its match: the first half holds a goal, throw-ins, saves and offsides, and an
 // opponent the user shadows stands far enough from the ball for a booking.
-constexpr unsigned kRoadSeed = 6;
+constexpr unsigned kRoadSeed = 37;
 constexpr float kYard = 14;
 const char* const kLongName = "Featherstonehaughson";
 
