@@ -126,91 +126,23 @@ TWindowMap CurrentMap()
     return map;
 }
 
-// A draw's extent in window pixels (top-down), from its vertices in frame coordinates.
-struct TBounds {
-    float m_Left = 0, m_Top = 0, m_Right = 0, m_Bottom = 0;
-    bool m_Set = false;
-    void Add(float x, float y)
-    {
-        if (!m_Set) {
-            m_Left = m_Right = x;
-            m_Top = m_Bottom = y;
-            m_Set = true;
-            return;
-        }
-        m_Left = std::min(m_Left, x);
-        m_Right = std::max(m_Right, x);
-        m_Top = std::min(m_Top, y);
-        m_Bottom = std::max(m_Bottom, y);
-    }
-};
-
-struct TPixelRect {
-    int m_X = 0, m_Y = 0, m_W = 0, m_H = 0;
-    bool operator==(const TPixelRect&) const = default;
-    // Every pixel whose centre lies within the bounds is inside.
-    bool Holds(const TBounds& b) const
-    {
-        return b.m_Set && b.m_Left >= float(m_X) && b.m_Right <= float(m_X + m_W) && b.m_Top >= float(m_Y) &&
-               b.m_Bottom <= float(m_Y + m_H);
-    }
-};
-
-// The viewport's clip in window pixels, the frame's own rectangle, and the clip GL holds now. A draw wholly
-// inside the viewport's clip is drawn under whatever clip holds it, so a table's cells do not each change
-// the scissor (every change costs the software renderer a flush of what it has batched).
-TWindowMap gMap;
-TPixelRect gWantClip, gFrameClip, gGLClip;
-bool gGLClipKnown = false;
-
-void UpdateClip()
+void ApplyScissor()
 {
     if (!gScissorDirty) return;
     gScissorDirty = false;
-    gMap = CurrentMap();
-    float left = gMap.m_X + gState.m_Viewport[0] * gMap.m_ScaleX;
-    float top = gMap.m_Y + gState.m_Viewport[1] * gMap.m_ScaleY;
-    float right = left + gState.m_Viewport[2] * gMap.m_ScaleX;
-    float bottom = top + gState.m_Viewport[3] * gMap.m_ScaleY;
+    TWindowMap map = CurrentMap();
+    float left = map.m_X + gState.m_Viewport[0] * map.m_ScaleX;
+    float top = map.m_Y + gState.m_Viewport[1] * map.m_ScaleY;
+    float right = left + gState.m_Viewport[2] * map.m_ScaleX;
+    float bottom = top + gState.m_Viewport[3] * map.m_ScaleY;
     // Never into the bars beside a scaled frame.
-    left = std::max(left, float(gMap.m_FrameX));
-    top = std::max(top, float(gMap.m_FrameY));
-    right = std::min(right, float(gMap.m_FrameX + gMap.m_FrameW));
-    bottom = std::min(bottom, float(gMap.m_FrameY + gMap.m_FrameH));
+    left = std::max(left, float(map.m_FrameX));
+    top = std::max(top, float(map.m_FrameY));
+    right = std::min(right, float(map.m_FrameX + map.m_FrameW));
+    bottom = std::min(bottom, float(map.m_FrameY + map.m_FrameH));
     int x = int(std::lround(left)), y = int(std::lround(top));
-    gWantClip = {x, y, std::max(int(std::lround(right)) - x, 0), std::max(int(std::lround(bottom)) - y, 0)};
-    gFrameClip = {gMap.m_FrameX, gMap.m_FrameY, std::max(gMap.m_FrameW, 0), std::max(gMap.m_FrameH, 0)};
-}
-
-void SetGLClip(const TPixelRect& clip)
-{
-    if (gGLClipKnown && gGLClip == clip) return;
-    gGLClip = clip;
-    gGLClipKnown = true;
-    glScissor(clip.m_X, gMap.m_WindowH - (clip.m_Y + clip.m_H), clip.m_W, clip.m_H);
-}
-
-// Bounds in frame coordinates to window pixels.
-TBounds ToWindow(const TBounds& b)
-{
-    TBounds out;
-    out.Add(gMap.m_X + b.m_Left * gMap.m_ScaleX, gMap.m_Y + b.m_Top * gMap.m_ScaleY);
-    out.Add(gMap.m_X + b.m_Right * gMap.m_ScaleX, gMap.m_Y + b.m_Bottom * gMap.m_ScaleY);
-    return out;
-}
-
-// The clip for a draw of the given extent (none: the viewport's exact clip, as a clear needs).
-void ApplyScissor(const TBounds* bounds)
-{
-    UpdateClip();
-    if (bounds && bounds->m_Set) {
-        const TBounds window = ToWindow(*bounds);
-        if (gWantClip.Holds(window)) {
-            if (!(gGLClipKnown && gGLClip.Holds(window))) SetGLClip(gFrameClip);
-            return;
-        }
-    }
-    SetGLClip(gWantClip);
+    int w = std::max(int(std::lround(right)) - x, 0), h = std::max(int(std::lround(bottom)) - y, 0);
+    glScissor(x, map.m_WindowH - (y + h), w, h);
 }
 
 void ApplyBlend(int blend)
@@ -294,7 +226,6 @@ void Start2DPass()
     glLoadIdentity();
     glEnable(GL_SCISSOR_TEST);
     gScissorDirty = true;
-    gGLClipKnown = false;
     gAppliedBlend = -1;
     gIn2D = true;
 }
@@ -326,6 +257,16 @@ void End2DPass()
     glActiveTexture(GLenum(gSavedActiveTexture));
 }
 
+// Opens the 2D pass when needed; false on the null back-end.
+bool Ready()
+{
+    if (!GLActive()) return false;
+    if (!gIn2D) Start2DPass();
+    ApplyScissor();
+    ApplyBlend(gState.m_Blend);
+    return true;
+}
+
 struct TTransform {
     float m_IX, m_IY, m_JX, m_JY, m_TX, m_TY;
     void Apply(float px, float py, float& x, float& y) const
@@ -341,38 +282,6 @@ TTransform CurrentTransform(float x, float y)
     float c = float(std::cos(radians)), s = float(std::sin(radians));
     return {c * gState.m_ScaleX, -s * gState.m_ScaleY, s * gState.m_ScaleX, c * gState.m_ScaleY,
             x + gState.m_OriginX, y + gState.m_OriginY};
-}
-
-// The extent of a quad's corners under a transform.
-TBounds QuadBounds(const TTransform& t, float x0, float y0, float x1, float y1)
-{
-    TBounds b;
-    float x, y;
-    for (const auto& [px, py] : {std::pair{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}) {
-        t.Apply(px, py, x, y);
-        b.Add(x, y);
-    }
-    return b;
-}
-
-// Bounds grown by a pixel each way, for lines, whose pixels lie around them.
-TBounds Grown(TBounds b)
-{
-    b.m_Left -= 1;
-    b.m_Top -= 1;
-    b.m_Right += 1;
-    b.m_Bottom += 1;
-    return b;
-}
-
-// Opens the 2D pass when needed and clips for a draw of the given extent; false on the null back-end.
-bool Ready(const TBounds* bounds = nullptr)
-{
-    if (!GLActive()) return false;
-    if (!gIn2D) Start2DPass();
-    ApplyScissor(bounds);
-    ApplyBlend(gState.m_Blend);
-    return true;
 }
 
 void GLColour()
@@ -723,31 +632,25 @@ void Cls()
 void DrawRect(float x, float y, float width, float height)
 {
     Record(TDrawCommand::RECT, x, y, width, height);
-    if (!GLActive()) return;
-    const TTransform t = CurrentTransform(x, y);
-    const float x0 = -gState.m_HandleX, y0 = -gState.m_HandleY, x1 = width - gState.m_HandleX,
-                y1 = height - gState.m_HandleY;
-    const TBounds bounds = QuadBounds(t, x0, y0, x1, y1);
-    if (!Ready(&bounds)) return;
+    if (!Ready()) return;
     glDisable(GL_TEXTURE_2D);
     GLColour();
     glBegin(GL_QUADS);
-    QuadVertices(t, x0, y0, x1, y1);
+    QuadVertices(CurrentTransform(x, y), -gState.m_HandleX, -gState.m_HandleY, width - gState.m_HandleX,
+                 height - gState.m_HandleY);
     glEnd();
 }
 
 void DrawRectLines(float x, float y, float width, float height)
 {
     Record(TDrawCommand::RECTLINES, x, y, width, height);
-    if (!GLActive()) return;
+    if (!Ready()) return;
+    glDisable(GL_TEXTURE_2D);
+    GLColour();
     // Pixel centres, so a one-pixel outline covers the rectangle's edge pixels.
     TTransform t = CurrentTransform(x + 0.5f, y + 0.5f);
     float x0 = -gState.m_HandleX, y0 = -gState.m_HandleY;
     float x1 = width - 1 - gState.m_HandleX, y1 = height - 1 - gState.m_HandleY;
-    const TBounds bounds = Grown(QuadBounds(t, x0, y0, x1, y1));
-    if (!Ready(&bounds)) return;
-    glDisable(GL_TEXTURE_2D);
-    GLColour();
     glBegin(GL_LINE_LOOP);
     QuadVertices(t, x0, y0, x1, y1);
     glEnd();
@@ -756,18 +659,13 @@ void DrawRectLines(float x, float y, float width, float height)
 void DrawLine(float x1, float y1, float x2, float y2)
 {
     Record(TDrawCommand::LINE, x1, y1, x2, y2);
-    if (!GLActive()) return;
+    if (!Ready()) return;
+    glDisable(GL_TEXTURE_2D);
+    GLColour();
     TTransform t = CurrentTransform(x1 + 0.5f, y1 + 0.5f);
     float ax, ay, bx, by;
     t.Apply(-gState.m_HandleX, -gState.m_HandleY, ax, ay);
     t.Apply(x2 - x1 - gState.m_HandleX, y2 - y1 - gState.m_HandleY, bx, by);
-    TBounds bounds;
-    bounds.Add(ax, ay);
-    bounds.Add(bx, by);
-    bounds = Grown(bounds);
-    if (!Ready(&bounds)) return;
-    glDisable(GL_TEXTURE_2D);
-    GLColour();
     glBegin(GL_LINES);
     glVertex2f(ax, ay);
     glVertex2f(bx, by);
@@ -777,16 +675,12 @@ void DrawLine(float x1, float y1, float x2, float y2)
 void DrawOval(float x, float y, float width, float height)
 {
     Record(TDrawCommand::OVAL, x, y, width, height);
-    if (!GLActive()) return;
+    if (!Ready()) return;
+    glDisable(GL_TEXTURE_2D);
+    GLColour();
     TTransform t = CurrentTransform(x, y);
     float radiusX = width / 2, radiusY = height / 2;
     float centreX = radiusX - gState.m_HandleX, centreY = radiusY - gState.m_HandleY;
-    // The fan's points lie within the oval's box, grown a little for rounding.
-    const TBounds bounds = Grown(QuadBounds(t, -gState.m_HandleX, -gState.m_HandleY, width - gState.m_HandleX,
-                                            height - gState.m_HandleY));
-    if (!Ready(&bounds)) return;
-    glDisable(GL_TEXTURE_2D);
-    GLColour();
     int segments = std::clamp(int(std::fabs(radiusX) + std::fabs(radiusY)), 12, 128);
     glBegin(GL_TRIANGLE_FAN);
     float px, py;
@@ -805,11 +699,7 @@ void DrawSubImageRect(const TImagePtr& image, float x, float y, float width, flo
 {
     if (!image || frame < 0 || frame >= image->Frames() || sw == 0 || sh == 0) return;
     Record(TDrawCommand::IMAGE, x, y, width, height, image.get(), frame);
-    if (!GLActive()) return;
-    float handleX = image->HandleX() * width / std::fabs(sw), handleY = image->HandleY() * height / std::fabs(sh);
-    const TTransform t = CurrentTransform(x, y);
-    const TBounds bounds = QuadBounds(t, -handleX, -handleY, width - handleX, height - handleY);
-    if (!Ready(&bounds)) return;
+    if (!Ready()) return;
     TImage& access = TImageAccess::Of(image);
     unsigned texture = TImageAccess::Texture(access, frame);
     if (!texture) return;
@@ -821,8 +711,9 @@ void DrawSubImageRect(const TImagePtr& image, float x, float y, float width, flo
     float v0 = sy / textureH, v1 = (sy + std::fabs(sh)) / textureH;
     if (sw < 0) std::swap(u0, u1);
     if (sh < 0) std::swap(v0, v1);
+    float handleX = image->HandleX() * width / std::fabs(sw), handleY = image->HandleY() * height / std::fabs(sh);
     glBegin(GL_QUADS);
-    TexturedQuad(t, -handleX, -handleY, width - handleX, height - handleY, u0, v0, u1, v1);
+    TexturedQuad(CurrentTransform(x, y), -handleX, -handleY, width - handleX, height - handleY, u0, v0, u1, v1);
     glEnd();
 }
 
@@ -844,26 +735,15 @@ void DrawText(const std::string& text, float x, float y)
     TImageFontPtr font = gState.m_Font ? gState.m_Font : DefaultImageFont();
     Record(TDrawCommand::TEXT, x, y, font ? float(FontTextWidth(*font, text)) : 0, font ? float(FontHeight(*font)) : 0,
            nullptr, 0, text);
-    if (!font || text.empty() || !GLActive()) return;
+    if (!font || text.empty() || !Ready()) return;
     std::vector<TPlacedGlyph> glyphs = LayoutText(*font, text);
-    if (glyphs.empty()) return;
-    TTransform t = CurrentTransform(x, y);
-    float left = glyphs[0].m_X, top = glyphs[0].m_Y, right = left, bottom = top;
-    for (const TPlacedGlyph& glyph : glyphs) {
-        left = std::min(left, glyph.m_X);
-        top = std::min(top, glyph.m_Y);
-        right = std::max(right, glyph.m_X + glyph.m_Width);
-        bottom = std::max(bottom, glyph.m_Y + glyph.m_Height);
-    }
-    const TBounds bounds =
-        QuadBounds(t, left - gState.m_HandleX, top - gState.m_HandleY, right - gState.m_HandleX, bottom - gState.m_HandleY);
-    if (!Ready(&bounds)) return;
     TImagePtr atlas = FontAtlas(*font);
     unsigned texture = TImageAccess::Texture(TImageAccess::Of(atlas), 0);
     if (!texture) return;
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, texture);
     GLColour();
+    TTransform t = CurrentTransform(x, y);
     float atlasW = float(atlas->Width()), atlasH = float(atlas->Height());
     glBegin(GL_QUADS);
     for (const TPlacedGlyph& glyph : glyphs) {

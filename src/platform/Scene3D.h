@@ -251,9 +251,6 @@ public:
     std::vector<std::vector<TVertex>> m_Skinned;
     float m_SkinnedFrame = -1e9f;
     int m_SkinnedVersion = -1;
-    // The skinned vertices in the window library's form, made again when they are.
-    struct TDrawCache;
-    std::shared_ptr<TDrawCache> m_DrawCache;
     bool m_Freed = false;
     bool m_Registered = false;
 };

@@ -6,7 +6,6 @@
 #include <SLight.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -171,29 +170,14 @@ TLook LookOf(const TEntity& entity, const TSurface* surface)
     return look;
 }
 
-} // namespace
-
-// Per surface, the vertices with the first and with the second texture set, made on first use.
-struct TEntity::TDrawCache {
-    const TMeshData* m_Mesh = nullptr;
-    float m_Frame = 0;
-    int m_Version = 0;
-    std::vector<std::array<std::vector<video::S3DVertex>, 2>> m_Surfaces;
-    std::vector<std::array<bool, 2>> m_Made;
-    std::vector<std::array<TVec3, 2>> m_Boxes;  // each surface's lowest and highest corner
-};
-
-namespace {
-
 std::vector<video::S3DVertex> gVertices;
 
-void FillVertices(std::vector<video::S3DVertex>& vertices, const std::vector<TVertex>& in, bool secondSet,
-                  bool sphereMap, const TMat4& worldView)
+void FillVertices(const std::vector<TVertex>& in, bool secondSet, bool sphereMap, const TMat4& worldView)
 {
-    vertices.resize(in.size());
+    gVertices.resize(in.size());
     for (size_t i = 0; i < in.size(); ++i) {
         const TVertex& v = in[i];
-        video::S3DVertex& out = vertices[i];
+        video::S3DVertex& out = gVertices[i];
         out.Pos.set(v.m_Position.x, v.m_Position.y, v.m_Position.z);
         out.Normal.set(v.m_Normal.x, v.m_Normal.y, v.m_Normal.z);
         out.Color = Colour(v.m_Red * 255, v.m_Green * 255, v.m_Blue * 255, v.m_Alpha * 255);
@@ -208,94 +192,15 @@ void FillVertices(std::vector<video::S3DVertex>& vertices, const std::vector<TVe
     }
 }
 
-// The entity's kept drawing data, emptied when its skinned vertices were made again.
-TEntity::TDrawCache& DrawCacheOf(TEntity& entity)
-{
-    if (!entity.m_DrawCache) entity.m_DrawCache = std::make_shared<TEntity::TDrawCache>();
-    TEntity::TDrawCache& cache = *entity.m_DrawCache;
-    const size_t surfaces = entity.m_Skinned.size();
-    if (cache.m_Mesh != entity.m_Mesh.get() || cache.m_Frame != entity.m_SkinnedFrame ||
-        cache.m_Version != entity.m_SkinnedVersion || cache.m_Surfaces.size() != surfaces) {
-        cache.m_Mesh = entity.m_Mesh.get();
-        cache.m_Frame = entity.m_SkinnedFrame;
-        cache.m_Version = entity.m_SkinnedVersion;
-        // The vectors stay, so an animated entity's vertices are made again in place each frame.
-        cache.m_Surfaces.resize(surfaces);
-        cache.m_Made.assign(surfaces, {false, false});
-        cache.m_Boxes.assign(surfaces, {});
-        for (size_t surface = 0; surface < surfaces; ++surface) {
-            const std::vector<TVertex>& vertices = entity.m_Skinned[surface];
-            if (vertices.empty()) continue;
-            TVec3 low = vertices[0].m_Position, high = low;
-            for (const TVertex& v : vertices) {
-                low = {std::min(low.x, v.m_Position.x), std::min(low.y, v.m_Position.y), std::min(low.z, v.m_Position.z)};
-                high = {std::max(high.x, v.m_Position.x), std::max(high.y, v.m_Position.y),
-                        std::max(high.z, v.m_Position.z)};
-            }
-            cache.m_Boxes[surface] = {low, high};
-        }
-    }
-    return cache;
-}
-
-// The surface's vertices as drawn: a sphere map's texture places follow the view, every other set is kept
-// with the entity while its skinned vertices stay the same.
-const std::vector<video::S3DVertex>& DrawVertices(TEntity& entity, size_t surface, bool secondSet, bool sphereMap,
-                                                  const TMat4& worldView)
-{
-    const std::vector<TVertex>& in = entity.m_Skinned[surface];
-    if (sphereMap) {
-        FillVertices(gVertices, in, secondSet, true, worldView);
-        return gVertices;
-    }
-    TEntity::TDrawCache& cache = DrawCacheOf(entity);
-    std::vector<video::S3DVertex>& out = cache.m_Surfaces[surface][secondSet ? 1 : 0];
-    bool& made = cache.m_Made[surface][secondSet ? 1 : 0];
-    if (!made) {
-        FillVertices(out, in, secondSet, false, worldView);
-        made = true;
-    }
-    return out;
-}
-
-// True when every vertex lies beyond one plane of the view volume, so the surface gives no pixel; the test
-// leaves a margin, so a surface on the border is always drawn.
-bool OutsideView(TEntity& entity, size_t surface, const TMat4& clip)
-{
-    if (entity.m_Skinned[surface].empty()) return true;
-    const auto& [low, high] = DrawCacheOf(entity).m_Boxes[surface];
-    // Bits of the planes each corner of the box lies beyond; the box is out when all share one.
-    unsigned shared = 0x3f;
-    for (int corner = 0; corner < 8 && shared; ++corner) {
-        const float p[3] = {corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z};
-        float c[4];
-        for (int row = 0; row < 4; ++row)
-            c[row] = clip.m[row] * p[0] + clip.m[4 + row] * p[1] + clip.m[8 + row] * p[2] + clip.m[12 + row];
-        const float w = std::fabs(c[3]) * 1.01f + 0.01f;
-        unsigned beyond = 0;
-        if (c[3] <= 0 || c[0] < -w) beyond |= 1;
-        if (c[3] <= 0 || c[0] > w) beyond |= 2;
-        if (c[3] <= 0 || c[1] < -w) beyond |= 4;
-        if (c[3] <= 0 || c[1] > w) beyond |= 8;
-        if (c[2] < -w) beyond |= 16;
-        if (c[2] > w) beyond |= 32;
-        shared &= beyond;
-    }
-    return shared != 0;
-}
-
-void DrawMesh(video::IVideoDriver* driver, TEntity& entity, const TMat4& view, const TMat4& projection,
-              TScenePass* pass)
+void DrawMesh(video::IVideoDriver* driver, TEntity& entity, const TMat4& view, TScenePass* pass)
 {
     TMat4 world = WorldMatrix(entity);
     driver->setTransform(video::ETS_WORLD, ToIrr(world));
-    PosedVertices(entity);
+    const auto& posed = PosedVertices(entity);
     TMat4 worldView = view * world;
-    const TMat4 clip = projection * worldView;
     for (size_t s = 0; s < entity.m_Mesh->m_Surfaces.size(); ++s) {
         const TSurface& surface = entity.m_Mesh->m_Surfaces[s];
         if (surface.m_Indices.empty()) continue;
-        if (OutsideView(entity, s, clip)) continue;
         TLook look = LookOf(entity, &surface);
         look.m_Alpha *= Fade(entity);
         if (look.m_Alpha <= 0) continue;
@@ -303,9 +208,9 @@ void DrawMesh(video::IVideoDriver* driver, TEntity& entity, const TMat4& view, c
             TTexture* texture = look.m_Textures[layer];
             if (layer > 0 && !texture) continue;
             bool sphere = texture && (texture->m_Flags & (TEXTURE_SPHEREMAP | TEXTURE_CUBEMAP));
-            const std::vector<video::S3DVertex>& vertices = DrawVertices(entity, s, layer > 0, sphere, worldView);
+            FillVertices(posed[s], layer > 0, sphere, worldView);
             driver->setMaterial(Material(look, texture, texture ? texture->m_Blend : 2, layer > 0));
-            driver->drawVertexPrimitiveList(vertices.data(), u32(vertices.size()), surface.m_Indices.data(),
+            driver->drawVertexPrimitiveList(gVertices.data(), u32(gVertices.size()), surface.m_Indices.data(),
                                             u32(surface.m_Indices.size() / 3), video::EVT_STANDARD,
                                             scene::EPT_TRIANGLES, video::EIT_32BIT);
             gTrisRendered += int(surface.m_Indices.size() / 3);
@@ -426,8 +331,7 @@ void RenderCamera(video::IVideoDriver* driver, TEntity& camera, const std::vecto
     ClearViewport(wx, wy, ww, wh, camera);
     TMat4 view = ViewMatrix(camera);
     driver->setTransform(video::ETS_VIEW, ToIrr(view));
-    const TMat4 projection = Projection(camera, float(vw) / float(vh));
-    driver->setTransform(video::ETS_PROJECTION, ToIrr(projection));
+    driver->setTransform(video::ETS_PROJECTION, ToIrr(Projection(camera, float(vw) / float(vh))));
     float ar, ag, ab;
     SceneAmbient(ar, ag, ab);
     driver->setAmbientLight(video::SColorf(ar / 255, ag / 255, ab / 255, 1));
@@ -477,7 +381,7 @@ void RenderCamera(video::IVideoDriver* driver, TEntity& camera, const std::vecto
     for (size_t i = 0; i < draws.size();) {
         TEntity* entity = draws[i].m_Entity;
         if (entity->m_Kind != TEntity::SPRITE) {
-            DrawMesh(driver, *entity, view, projection, pass);
+            DrawMesh(driver, *entity, view, pass);
             ++i;
             continue;
         }

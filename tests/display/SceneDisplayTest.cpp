@@ -117,26 +117,3 @@ TEST_F(SceneDisplayTest, TheGlobeShowsTheSpinningBallAndTheEarthWithClouds)
     gGlobe.reset();
     gDetail = 0;
 }
-
-TEST_F(SceneDisplayTest, OnlySurfacesWithinTheCamerasViewAreDrawnAndOneAcrossItsEdgeShowsWhole)
-{
-    TEntityPtr camera = CreateCamera();
-    CameraClsColour(camera, 0, 0, 40);
-    // In front; far to the right; behind; across the right edge of the view (about 0.86 to 1.2 of the
-    // half-width there).
-    std::vector<TEntityPtr> cubes;
-    for (const auto& [x, z] : {std::pair{0.0f, 10.0f}, {30.0f, 10.0f}, {0.0f, -10.0f}, {10.5f, 10.0f}}) {
-        const TEntityPtr& cube = cubes.emplace_back(CreateCube());
-        PositionEntity(cube, x, 0, z);
-        EntityColour(cube, 255, 0, 0);
-        EntityFX(cube, FX_FULLBRIGHT);
-    }
-    RenderWorld();
-    EXPECT_EQ(TrisRendered(), 24) << "the cubes in front and across the edge, 12 triangles each";
-    TPixmapPtr frame = GrabPixmap(0, 0, 800, 600);
-    Flip(0);
-    ASSERT_NE(frame, nullptr);
-    EXPECT_GT(At(*frame, 400, 300).r, 200) << "the cube in front";
-    EXPECT_GT(At(*frame, 790, 300).r, 200) << "the cube across the edge reaches it";
-    EXPECT_LT(At(*frame, 600, 300).r, 50) << "nothing between them";
-}
