@@ -152,16 +152,22 @@ void TBall::LoadTuning()
     cMaxAbilityError = LoadVariable(file, "cMaxAbilityError", 0.1f, 10);
 }
 
-TBallPtr TBall::SelectActiveBall()
+TBall* TBall::FindActiveBall()
 {
     if (!gGameObjects) return nullptr;
     for (const TGameObjectPtr& object : *gGameObjects) {
         // Only balls are of type 1.
         if (object->obType != 1) continue;
         TBall* ball = static_cast<TBall*>(object.get());
-        if (ball->m_bActiveBall == 1) return TBallPtr(object, ball);
+        if (ball->m_bActiveBall == 1) return ball;
     }
     return nullptr;
+}
+
+TBallPtr TBall::SelectActiveBall()
+{
+    TBall* ball = FindActiveBall();
+    return ball ? TBallPtr(ball->shared_from_this(), ball) : nullptr;
 }
 
 int TBall::Kill()

@@ -69,6 +69,8 @@ public:
     static TBallPtr Create(int active);
     // The first active ball of the game objects, else null.
     static TBallPtr SelectActiveBall();
+    // The same ball without a handle, for the steps that ask for it many times.
+    static TBall* FindActiveBall();
     // Reads the tuning keys.
     void LoadTuning();
 

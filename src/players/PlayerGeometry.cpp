@@ -12,18 +12,7 @@
 #include "players/PlayerMatch.h"
 #include "players/TPlayer.h"
 
-// TBall::SelectActiveBall's choice, without a shared pointer made and dropped at every call.
-TBall* ActiveBall()
-{
-    if (!gGameObjects) return nullptr;
-    for (const TGameObjectPtr& object : *gGameObjects) {
-        // Only balls are of type 1.
-        if (object->obType != 1) continue;
-        TBall* ball = static_cast<TBall*>(object.get());
-        if (ball->m_bActiveBall == 1) return ball;
-    }
-    return nullptr;
-}
+TBall* ActiveBall() { return TBall::FindActiveBall(); }
 
 int PlayStatusNow() { return gMatchEngine ? gMatchEngine->PlayStatus : 0; }
 
@@ -131,14 +120,9 @@ int TPlayer::CheckEitherKeeperHasBall()
 {
     const TBall* ball = ActiveBall();
     if (!ball || ball->m_iControlledBy <= 0) return 0;
-    // The holder as SelectPlayerById finds him, without a handle: the steps ask this many times each.
-    int keeper = 0;
-    ForEachPlayer([&](TPlayer& player) {
-        if (!player.m_Person || player.m_Person->m_Id != ball->m_iControlledBy) return false;
-        keeper = player.IsKeeper() ? 1 : 0;
-        return true;
-    });
-    return keeper;
+    // Without a handle: the steps ask this many times each.
+    const TPlayer* holder = PlayerById(ball->m_iControlledBy);
+    return holder && holder->IsKeeper() ? 1 : 0;
 }
 
 int TPlayer::CheckBackPass() const

@@ -530,13 +530,19 @@ TPlayerPtr TPlayer::SelectLocalPlayer()
     return found ? std::static_pointer_cast<TPlayer>(found->shared_from_this()) : nullptr;
 }
 
-TPlayerPtr TPlayer::SelectPlayerById(int personId)
+TPlayer* TPlayer::PlayerById(int personId)
 {
     TPlayer* found = nullptr;
     ForEachPlayer([&](TPlayer& player) {
         if (player.m_Person && player.m_Person->m_Id == personId) found = &player;
         return found != nullptr;
     });
+    return found;
+}
+
+TPlayerPtr TPlayer::SelectPlayerById(int personId)
+{
+    TPlayer* found = PlayerById(personId);
     return found ? std::static_pointer_cast<TPlayer>(found->shared_from_this()) : nullptr;
 }
 

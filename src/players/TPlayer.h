@@ -152,6 +152,8 @@ public:
     int SetUpCursorColour();
     static TPlayerPtr SelectLocalPlayer();
     static TPlayerPtr SelectPlayerById(int personId);
+    // The same player without a handle, for a step that only reads him.
+    static TPlayer* PlayerById(int personId);
 
     // ---- contacts, fouls and encroachment ----
     static void CheckCollisions();
