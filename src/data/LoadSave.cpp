@@ -267,6 +267,11 @@ void SetFastPragmas(TSQLiter& connection)
     connection.Query("PRAGMA journal_mode = OFF;");
     connection.Query("PRAGMA locking_mode = EXCLUSIVE;");
     connection.Query("PRAGMA temp_store = MEMORY;");
+    // The temporary tables hold whole copies of the persons for a day: their pages can be given back once
+    // a copy is emptied (set before the first temporary table, later it changes nothing), and, like the
+    // main database, they keep no journal, which would copy a whole copy's pages as it is emptied.
+    connection.Query("PRAGMA temp.auto_vacuum = INCREMENTAL;");
+    connection.Query("PRAGMA temp.journal_mode = OFF;");
 }
 
 namespace {

@@ -206,6 +206,8 @@ void EmptyTempPersonTable2()
 {
     if (!HasTempTable("tempperson2")) return;
     gDB.Query("DELETE FROM tempperson2");
+    // The copy's pages go back rather than wait, free, for the next copy.
+    gDB.Query("PRAGMA temp.incremental_vacuum;");
     // Nothing is put in beyond an empty copy: it stands for the table the day has not made.
     CopiedTeams() = TCopiedTeams();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "TinyWorld.h"
+#include "data/LoadSave.h"
 #include "data/Person.h"
 #include "data/PersonQueries.h"
 #include "data/SQLiter.h"
@@ -218,6 +219,37 @@ TEST_F(TempTablesTest, ACopyForTeamsReadsTheirSquadsAsTheWholeCopyDoes)
     EXPECT_EQ(reads({{1, 3}}), wholeBeyond);
     CreateTempPersonTable2ForTeams(true, {44, 45});
     EXPECT_EQ(reads(nations), wholeNations);
+}
+
+// The working database's temporary copies give their pages back once emptied, and keep no journal that
+// would copy a whole copy as it is emptied.
+TEST_F(TempTablesTest, AnEmptiedSquadCopyGivesItsPagesBack)
+{
+    gDB.Close();
+    ASSERT_EQ(gDB.Open(":memory:", 1), 0);
+    SetFastPragmas(gDB);
+    WriteTinyWorld(gDB);
+    gDB.Query("BEGIN;");
+    for (int id = 11; id <= 3000; ++id)
+        gDB.Query(TinyPerson(id, "Extra", id % 2, 44 + id % 2, 1 + id % 3, 1, 400.0f + static_cast<float>(id % 4)));
+    gDB.Query("COMMIT;");
+    const auto pages = [this] { return std::stoi(Value("SELECT page_count AS v FROM pragma_page_count('temp')")); };
+    const int before = pages();
+    CreateTempPersonTable2();
+    const int copied = pages();
+    ASSERT_GT(copied, before + 20);
+    EXPECT_EQ(Value("SELECT journal_mode AS v FROM pragma_journal_mode('temp')"), "off");
+    for (const bool batch : {false, true}) {
+        if (batch) {
+            CreateTempPersonTable2();
+            gDB.Query("BEGIN;");
+        }
+        EmptyTempPersonTable2();
+        if (batch) gDB.Query("COMMIT;");
+        EXPECT_EQ(Value("SELECT count() AS v FROM tempperson2"), "0");
+        EXPECT_EQ(Value("PRAGMA temp.freelist_count"), "0") << batch;
+        EXPECT_LT(pages(), before + 10) << batch;
+    }
 }
 
 // Over the split person tables the drawn rows are read from the two tables: the rows, values and draws of
