@@ -3,6 +3,8 @@
 #include "shell/GadgetHandles.h"
 #include "career/DayLoop.h"
 
+#include <malloc.h>
+
 #include <initializer_list>
 #include <set>
 #include <string>
@@ -114,6 +116,9 @@ int ContinueGame(int firstDay)
     while (true) {
         const int waiting = bFixturesToday;
         if (bFixturesToday == 0) {
+            // The day before freed what its copies and statements held, in pieces all over the heap: given
+            // back now, so that the process does not keep every day's leftovers.
+            malloc_trim(0);
             UpdateLoadingScreen(1, "Please Wait");
             gGameDate = TDateTime::Add("D", 1, gGameDate);
             UpdatePanel_Date();
