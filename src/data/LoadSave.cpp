@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <set>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -264,12 +265,20 @@ void AdoptAsWorkingDatabase(TSQLiter& memory)
     gLastProspectiveClubId = 0;
 }
 
-// The first row of PRAGMA quick_check on a file, read on a thread and a connection of its own while the
-// file is copied into memory and made ready there. The copy holds the file's pages as they are, so the
-// file's check answers for the copy.
+// The first row of PRAGMA quick_check on a file just copied into memory, read on a thread and a connection
+// of its own while the copy is made ready. The copy holds the file's pages as they are, so the file's check
+// answers for the copy.
 class TFileCheck {
 public:
-    explicit TFileCheck(const std::string& path) : m_Path(ResolvePath(path)), m_Thread([this] { Run(); }) {}
+    explicit TFileCheck(const std::string& path) : m_Path(ResolvePath(path))
+    {
+        // Without a thread to spare, the check runs here.
+        try {
+            m_Thread = std::thread([this] { Run(); });
+        } catch (const std::system_error&) {
+            Run();
+        }
+    }
     ~TFileCheck() { Wait(); }
     TFileCheck(const TFileCheck&) = delete;
     TFileCheck& operator=(const TFileCheck&) = delete;
@@ -306,7 +315,7 @@ private:
 
     std::string m_Path;
     std::string m_Result;
-    std::thread m_Thread;  // last: it starts once the fields it writes are made
+    std::thread m_Thread;
 };
 
 enum class TCopyFault { kNone, kUnreadable, kDamaged, kIncomplete };
@@ -317,8 +326,10 @@ enum class TCopyFault { kNone, kUnreadable, kDamaged, kIncomplete };
 TCopyFault CopyCheckedFile(const std::string& path, int quiet, const std::function<std::string(TSQLiter&)>& problemOf,
                            TSQLiter& memory, std::string& detail)
 {
-    TFileCheck check(path);
     if (!CopyFileIntoMemory(gLoadConnection, path, quiet, false, memory)) return TCopyFault::kUnreadable;
+    // Begun once the copy is made, whose connection has rolled back any journal a broken write left beside the
+    // file: the check reads the pages the copy holds.
+    TFileCheck check(path);
     const std::string problem = problemOf(memory);
     if (problem.empty()) {
         PrepareWorkingDatabase(memory);
