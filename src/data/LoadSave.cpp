@@ -412,8 +412,9 @@ int CreateNewSaveDatabase(int quickMatch)
         UpdateLoadingScreen(0, caption);
         return 0;
     }
-    PrepareWorkingDatabase(memory);
+    // A new career keeps nothing of the previous working database: it goes before the copy is made ready.
     AdoptAsWorkingDatabase(memory);
+    PrepareWorkingDatabase(gDB);
     CreateTempTables();
 
     if (quickMatch) {
