@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <iostream>
 #include <set>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "base/CareerOptions.h"
@@ -241,21 +243,105 @@ bool CopyFileIntoMemory(TSQLiter& fileConnection, const std::string& path, int q
     return copied;
 }
 
-// The in-memory copy becomes the working database; the previous one goes.
+// The in-memory copy made ready to become the working database, on its own connection.
+void PrepareWorkingDatabase(TSQLiter& memory)
+{
+    SetFastPragmas(memory);
+    // A master or an older save holds the person table whole; a working database holds it split.
+    persontables::SplitPersonTable(memory);
+    // The split leaves the whole table's pages free; without them a save writes only what the career holds.
+    if (FirstValue(memory, "PRAGMA freelist_count") != "0" && memory.Query("VACUUM;") != SQLITE_OK)
+        WriteLog("The working database could not be compacted: " + memory.LastError(), LOG_ERROR);
+}
+
+// The ready copy becomes the working database; the previous one goes.
 void AdoptAsWorkingDatabase(TSQLiter& memory)
 {
     gDB.Close();
     gDB.db = memory.db;
     gDB.file = ":memory:";
     memory.db = nullptr;
-    SetFastPragmas(gDB);
-    // A master or an older save holds the person table whole; a working database holds it split.
-    persontables::SplitPersonTable(gDB);
-    // The split leaves the whole table's pages free; without them a save writes only what the career holds.
-    if (FirstValue(gDB, "PRAGMA freelist_count") != "0" && gDB.Query("VACUUM;") != SQLITE_OK)
-        WriteLog("The working database could not be compacted: " + gDB.LastError(), LOG_ERROR);
     // What the previous career remembered outside its database does not carry into this one.
     gLastProspectiveClubId = 0;
+}
+
+// The first row of PRAGMA quick_check on a file just copied into memory, read on a thread and a connection
+// of its own while the copy is made ready. The copy holds the file's pages as they are, so the file's check
+// answers for the copy.
+class TFileCheck {
+public:
+    explicit TFileCheck(const std::string& path) : m_Path(ResolvePath(path))
+    {
+        // Without a thread to spare, the check runs here.
+        try {
+            m_Thread = std::thread([this] { Run(); });
+        } catch (const std::system_error&) {
+            Run();
+        }
+    }
+    ~TFileCheck() { Wait(); }
+    TFileCheck(const TFileCheck&) = delete;
+    TFileCheck& operator=(const TFileCheck&) = delete;
+
+    // "ok" when the pages hold together; else what the check found, or why the file could not be read.
+    const std::string& Result()
+    {
+        Wait();
+        return m_Result;
+    }
+
+private:
+    void Wait()
+    {
+        if (m_Thread.joinable()) m_Thread.join();
+    }
+
+    // SQLite's calls only: the log and the rest of the game belong to the main thread.
+    void Run()
+    {
+        sqlite3* file = nullptr;
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_open_v2(m_Path.c_str(), &file, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK &&
+            sqlite3_prepare_v2(file, "PRAGMA quick_check", -1, &stmt, nullptr) == SQLITE_OK &&
+            sqlite3_step(stmt) == SQLITE_ROW) {
+            const unsigned char* text = sqlite3_column_text(stmt, 0);
+            m_Result = text ? reinterpret_cast<const char*>(text) : "";
+        } else {
+            m_Result = file ? sqlite3_errmsg(file) : "out of memory";
+        }
+        sqlite3_finalize(stmt);
+        sqlite3_close_v2(file);
+    }
+
+    std::string m_Path;
+    std::string m_Result;
+    std::thread m_Thread;
+};
+
+enum class TCopyFault { kNone, kUnreadable, kDamaged, kIncomplete };
+
+// The file copied into memory and made ready as a working database with its temporary tables, while its
+// pages are checked beside it; problemOf names what the copy lacks ("" for nothing). On any fault the copy is
+// left unused and detail says what was found.
+TCopyFault CopyCheckedFile(const std::string& path, int quiet, const std::function<std::string(TSQLiter&)>& problemOf,
+                           TSQLiter& memory, std::string& detail)
+{
+    if (!CopyFileIntoMemory(gLoadConnection, path, quiet, false, memory)) return TCopyFault::kUnreadable;
+    // Begun once the copy is made, whose connection has rolled back any journal a broken write left beside the
+    // file: the check reads the pages the copy holds.
+    TFileCheck check(path);
+    const std::string problem = problemOf(memory);
+    if (problem.empty()) {
+        PrepareWorkingDatabase(memory);
+        CreateTempTables(memory);
+    }
+    // A file cut short copies without complaint; its pages must still hold together.
+    if (check.Result() != "ok") {
+        detail = check.Result();
+        return TCopyFault::kDamaged;
+    }
+    detail = problem;
+    return problem.empty() ? TCopyFault::kNone : TCopyFault::kIncomplete;
 }
 
 } // namespace
@@ -331,7 +417,9 @@ int CreateNewSaveDatabase(int quickMatch)
         UpdateLoadingScreen(0, caption);
         return 0;
     }
+    // A new career keeps nothing of the previous working database: it goes before the copy is made ready.
     AdoptAsWorkingDatabase(memory);
+    PrepareWorkingDatabase(gDB);
     CreateTempTables();
 
     if (quickMatch) {
@@ -348,53 +436,56 @@ int CreateNewSaveDatabase(int quickMatch)
 int LoadDatabaseFile(const std::string& path)
 {
     TSQLiter memory;
-    if (!CopyFileIntoMemory(gLoadConnection, path, 0, false, memory)) {
-        WriteLog("Save file could not be read: " + path, LOG_ERROR);
+    std::string detail;
+    switch (CopyCheckedFile(path, 0, CareerSaveProblem, memory, detail)) {
+    case TCopyFault::kUnreadable: WriteLog("Save file could not be read: " + path, LOG_ERROR); return 0;
+    case TCopyFault::kDamaged: WriteLog("Save file damaged: " + path + " (" + detail + ")", LOG_ERROR); return 0;
+    case TCopyFault::kIncomplete:
+        WriteLog("Save file holds no career: " + path + " (" + detail + ")", LOG_ERROR);
         return 0;
-    }
-    // A file cut short copies without complaint; its pages must still hold together.
-    const std::string check = FirstValue(memory, "PRAGMA quick_check");
-    if (check != "ok") {
-        WriteLog("Save file damaged: " + path + " (" + check + ")", LOG_ERROR);
-        return 0;
-    }
-    const std::string problem = CareerSaveProblem(memory);
-    if (!problem.empty()) {
-        WriteLog("Save file holds no career: " + path + " (" + problem + ")", LOG_ERROR);
-        return 0;
+    case TCopyFault::kNone: break;
     }
     AdoptAsWorkingDatabase(memory);
     return 1;
 }
 
-int LoadQuickMatchDatabaseFile(const std::string& path)
+namespace {
+
+// What a quick-match database lacks of the tables and the options row it is read for; "" for nothing.
+std::string QuickMatchDatabaseProblem(TSQLiter& quick)
 {
-    TSQLiter memory;
-    if (FileType(path) != FILETYPE_FILE || !CopyFileIntoMemory(gLoadConnection, path, 1, false, memory)) {
-        WriteLog("Quick-match database could not be read: " + path, LOG_ERROR);
-        return 0;
-    }
-    const std::string check = FirstValue(memory, "PRAGMA quick_check");
-    if (check != "ok") {
-        WriteLog("Quick-match database damaged: " + path + " (" + check + ")", LOG_ERROR);
-        return 0;
-    }
     static const char* const kQuickMatchTables[] = {"dbinfo", "gameoptions", "matchoptions", "person", "personhealth",
                                                     "club", "nation", "continent", "competition"};
     for (const char* table : kQuickMatchTables) {
-        if (FirstValue(memory, std::string("SELECT name FROM sqlite_master WHERE type IN ('table', 'view') AND name = '") +
-                                   table + "'")
-                .empty()) {
-            WriteLog("Quick-match database incomplete: " + path + " (no table " + table + ")", LOG_ERROR);
-            return 0;
-        }
+        if (FirstValue(quick, std::string("SELECT name FROM sqlite_master WHERE type IN ('table', 'view') AND name = '") +
+                                  table + "'")
+                .empty())
+            return std::string("no table ") + table;
     }
-    if (FirstValue(memory, "SELECT id FROM gameoptions WHERE id = 1").empty()) {
-        WriteLog("Quick-match database incomplete: " + path + " (no gameoptions row)", LOG_ERROR);
+    if (FirstValue(quick, "SELECT id FROM gameoptions WHERE id = 1").empty()) return "no gameoptions row";
+    return "";
+}
+
+} // namespace
+
+int LoadQuickMatchDatabaseFile(const std::string& path)
+{
+    TSQLiter memory;
+    std::string detail;
+    const TCopyFault fault = FileType(path) != FILETYPE_FILE
+                                 ? TCopyFault::kUnreadable
+                                 : CopyCheckedFile(path, 1, QuickMatchDatabaseProblem, memory, detail);
+    switch (fault) {
+    case TCopyFault::kUnreadable: WriteLog("Quick-match database could not be read: " + path, LOG_ERROR); return 0;
+    case TCopyFault::kDamaged:
+        WriteLog("Quick-match database damaged: " + path + " (" + detail + ")", LOG_ERROR);
         return 0;
+    case TCopyFault::kIncomplete:
+        WriteLog("Quick-match database incomplete: " + path + " (" + detail + ")", LOG_ERROR);
+        return 0;
+    case TCopyFault::kNone: break;
     }
     AdoptAsWorkingDatabase(memory);
-    CreateTempTables();
     gSaveName = "QuickMatch";
     return 1;
 }
@@ -589,7 +680,7 @@ int LoadGame()
     TDateTime::Conv_Julian2Date(GetDbInt("creationdate", "dbinfo", 1), creation);
     WriteLog("Save creationdate:" + TDateTime::Get_String(creation, "DD-MMM-YYYY"));
 
-    CreateTempTables();
+    // The temporary tables came with the loaded copy.
     RenumberMatchTimeSelectionNumbers();
     LoadWorldLists();
 

@@ -71,44 +71,55 @@ bool RefillTempTable(const char* name, int columns, const std::string& create, c
 
 } // namespace
 
-void CreateTempTables()
-{
-    WriteLog("CreateTempTables for faster access");
-    CreateTempClubTable();
-    CreateTempPersonTable(1);
-}
+namespace {
 
-void CreateTempClubTable()
+void MakeTempClubTable(TSQLiter& connection)
 {
-    gDB.Query("BEGIN;");
-    gDB.Query("DROP TABLE IF EXISTS tempclub");
-    gDB.Query("CREATE TEMPORARY TABLE tempclub(id INTEGER, name STRING, strength INTEGER, nation INTEGER, "
-              "simulate INTEGER)");
-    gDB.Query("INSERT INTO tempclub SELECT id, name, strength, nation, simulate FROM club");
-    gDB.Query("CREATE INDEX idindex ON tempclub(id, nation)");
+    connection.Query("BEGIN;");
+    connection.Query("DROP TABLE IF EXISTS tempclub");
+    connection.Query("CREATE TEMPORARY TABLE tempclub(id INTEGER, name STRING, strength INTEGER, nation INTEGER, "
+                     "simulate INTEGER)");
+    connection.Query("INSERT INTO tempclub SELECT id, name, strength, nation, simulate FROM club");
+    connection.Query("CREATE INDEX idindex ON tempclub(id, nation)");
     // The clubs of a nation are looked up by nation alone.
-    gDB.Query("CREATE INDEX tempclub_nation ON tempclub(nation, simulate)");
-    gDB.Query("COMMIT;");
+    connection.Query("CREATE INDEX tempclub_nation ON tempclub(nation, simulate)");
+    connection.Query("COMMIT;");
 }
 
-void CreateTempPersonTable(int simulatedOnly)
+void MakeTempPersonTable(TSQLiter& connection, int simulatedOnly)
 {
-    gDB.Query("BEGIN;");
+    connection.Query("BEGIN;");
     // Fails without effect when the table does not exist yet.
-    gDB.Query("DROP TABLE tempperson");
-    gDB.Query("CREATE TEMPORARY TABLE tempperson (id INTEGER PRIMARY KEY, classification INTEGER, club INTEGER, "
-              "nationality INTEGER, favouriteclub INTEGER, contractstartyear INTEGER, position INTEGER, "
-              "secondposition INTEGER, side INTEGER, ego INTEGER, intelligence INTEGER, flamboyance INTEGER, "
-              "preferredformation INTEGER, staminaF FLOAT, globalrankF FLOAT, simulate INTEGER)");
+    connection.Query("DROP TABLE tempperson");
+    connection.Query("CREATE TEMPORARY TABLE tempperson (id INTEGER PRIMARY KEY, classification INTEGER, "
+                     "club INTEGER, nationality INTEGER, favouriteclub INTEGER, contractstartyear INTEGER, "
+                     "position INTEGER, secondposition INTEGER, side INTEGER, ego INTEGER, intelligence INTEGER, "
+                     "flamboyance INTEGER, preferredformation INTEGER, staminaF FLOAT, globalrankF FLOAT, "
+                     "simulate INTEGER)");
     std::string insert = std::string("INSERT INTO tempperson SELECT ") + kTempPersonColumns + " FROM person";
     if (simulatedOnly) insert += " WHERE simulate = 1";
-    gDB.Query(insert);
+    connection.Query(insert);
     // Squads and national pools are read by club and by nationality. The club index holds the club alone, so
     // a club's rows still come in id order, as the queries that take "the first row" expect.
-    gDB.Query("CREATE INDEX tempperson_club ON tempperson(club)");
-    gDB.Query("CREATE INDEX tempperson_nationality ON tempperson(nationality)");
-    gDB.Query("COMMIT;");
+    connection.Query("CREATE INDEX tempperson_club ON tempperson(club)");
+    connection.Query("CREATE INDEX tempperson_nationality ON tempperson(nationality)");
+    connection.Query("COMMIT;");
 }
+
+} // namespace
+
+void CreateTempTables() { CreateTempTables(gDB); }
+
+void CreateTempTables(TSQLiter& connection)
+{
+    WriteLog("CreateTempTables for faster access");
+    MakeTempClubTable(connection);
+    MakeTempPersonTable(connection, 1);
+}
+
+void CreateTempClubTable() { MakeTempClubTable(gDB); }
+
+void CreateTempPersonTable(int simulatedOnly) { MakeTempPersonTable(gDB, simulatedOnly); }
 
 namespace {
 

@@ -3,8 +3,12 @@
 #pragma once
 #include <vector>
 
-// tempclub and tempperson (simulated persons only), after every new working database.
+class TSQLiter;
+
+// tempclub and tempperson (simulated persons only), after every new working database; the second form makes
+// them on a connection that is to become the working database.
 void CreateTempTables();
+void CreateTempTables(TSQLiter& connection);
 // tempclub: id, name, strength, nation and simulate of every club.
 void CreateTempClubTable();
 // tempperson: the transfer and generation columns of the simulated persons, or of all when simulatedOnly is 0.

@@ -316,6 +316,7 @@ TEST_F(LoadSaveTest, ALoadedCareerComesBackWithItsDateStateAndOptions)
     EXPECT_EQ(Value("SELECT relationship FROM relations WHERE id = 10"), "0.0");
     EXPECT_EQ(Value("SELECT relationship FROM relations WHERE id = 1"), "50.0");
     EXPECT_EQ(Value("SELECT COUNT(*) FROM tempclub"), "3");
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM tempperson"), Value("SELECT COUNT(*) FROM person WHERE simulate = 1"));
     EXPECT_EQ(Value("SELECT COUNT(*) FROM messagetips"), "35");
     // The master fixes reach the loaded save.
     EXPECT_EQ(Value("SELECT place FROM promotionplaces WHERE id = 1"), "103");
@@ -388,6 +389,10 @@ TEST_F(LoadSaveTest, ADamagedSaveFailsToLoadAndLosesNothing)
         file.Close();
         return Bytes(user / "changed.db");
     };
+    // One page inside the save overwritten: it still copies whole, and every table a career reads is named.
+    std::string pageLost = good;
+    const size_t pageSize = size_t(static_cast<unsigned char>(good[16])) << 8 | static_cast<unsigned char>(good[17]);
+    pageLost.replace(good.size() / pageSize / 2 * pageSize, pageSize, std::string(pageSize, 'x'));
     const std::string me = std::to_string(gMyPersonId);
     const std::vector<TCase> cases = {
         {"a table the career reads dropped", changed("DROP TABLE relations")},
@@ -403,6 +408,7 @@ TEST_F(LoadSaveTest, ADamagedSaveFailsToLoadAndLosesNothing)
         {"not a database at all", std::string(8192, 'x')},
         {"a database without a career", noCareer},
         {"a save cut short", good.substr(0, good.size() / 2)},
+        {"a page inside the save overwritten", pageLost},
         {"an empty file", ""},
     };
     for (const TCase& c : cases) {

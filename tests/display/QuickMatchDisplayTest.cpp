@@ -90,6 +90,16 @@ TEST(QuickMatchDisplay, TheQuickMatchPanelFillsBothSidesAndTheReplaysPanelListsA
     Grab("QuickMatchPanel.png");
     Click(gh_quickmatchpanel_btn_intclub2);
     EXPECT_EQ(gQuickMatchNational2, 0);
+    // Closed and opened again, the panel reads the saved file and lists the same nations.
+    const int nations = gh_quickmatchpanel_cmb_nation1->CountItems();
+    const auto built = std::filesystem::last_write_time(gUserFolder + "Save/QuickMatch.db");
+    Click(gh_startpanel_btn_quickmatch);
+    Click(gh_startpanel_btn_quickmatch);
+    EXPECT_EQ(std::filesystem::last_write_time(gUserFolder + "Save/QuickMatch.db"), built) << "reused, not rebuilt";
+    EXPECT_EQ(gh_quickmatchpanel_cmb_nation1->CountItems(), nations);
+    EXPECT_GT(gh_quickmatchpanel_cmb_club1->CountItems(), 0);
+    Passes(3);
+    Grab("QuickMatchPanelReused.png");
 
     // A stored replay and a file cut short beside it.
     CreateDir(gUserFolder + "Replays");

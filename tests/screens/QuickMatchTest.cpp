@@ -3,16 +3,22 @@
 // fresh health rows of both squads by the fixture's level; the replay list and its delete.
 #include "ScreenTestSupport.h"
 
+#include <sqlite3.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "base/SettingsFiles.h"
 #include "data/FixtureData.h"
 #include "data/LoadSave.h"
 #include "data/SQLFunctions.h"
 #include "data/SQLiter.h"
+#include "data/TempTables.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "screens/QuickMatch.h"
 #include "shell/EventDispatch.h"
@@ -98,6 +104,68 @@ TEST_F(QuickMatchPanelTest, TheDatabaseIsBuiltOnceReusedAndRebuiltWhenTheMasterI
     std::string career;
     ASSERT_TRUE(ReadFileBytes(user / "Save/Career.db", career));
     EXPECT_EQ(career, "a career's bytes");
+}
+
+// Every row of the query, one line a row.
+std::string Rows(const std::string& sql)
+{
+    std::string rows;
+    sqlite3_stmt* stmt = gDB.PrepareQuery(sql);
+    while (gDB.StepQuery(stmt) == CSQL_ROW) {
+        for (int c = 0; c < sqlite3_column_count(stmt); ++c)
+            rows += gDB.P(stmt, sqlite3_column_name(stmt, c)) + (c + 1 < sqlite3_column_count(stmt) ? "|" : "\n");
+    }
+    gDB.FinalizeQuery(stmt);
+    return rows;
+}
+
+TEST_F(QuickMatchPanelTest, AReusedDatabaseOpensWithTheTemporaryTablesItsOwnRowsMake)
+{
+    SetUpQuickMatchPanel();
+    gDB.Close();
+    SetUpQuickMatchPanel();
+    ASSERT_EQ(gSaveName, "QuickMatch");
+    const std::string clubs = Rows("SELECT * FROM tempclub ORDER BY id");
+    const std::string persons = Rows("SELECT * FROM tempperson ORDER BY id");
+    EXPECT_EQ(Rows("SELECT count() FROM tempperson"), Rows("SELECT count() FROM person WHERE simulate = 1"));
+    EXPECT_NE(Rows("SELECT count() FROM tempperson"), "0\n");
+    EXPECT_EQ(Rows("SELECT name FROM sqlite_temp_master WHERE type = 'index' ORDER BY name"),
+              "idindex\ntempclub_nation\ntempperson_club\ntempperson_nationality\n");
+    CreateTempTables();
+    EXPECT_EQ(Rows("SELECT * FROM tempclub ORDER BY id"), clubs);
+    EXPECT_EQ(Rows("SELECT * FROM tempperson ORDER BY id"), persons);
+}
+
+TEST_F(QuickMatchPanelTest, AFileWhosePagesNoLongerHoldTogetherIsRebuiltWithItsLogLine)
+{
+    const std::string quick = user / "Save/QuickMatch.db";
+    SetUpQuickMatchPanel();
+    gDB.Close();
+    // One page inside the file overwritten: it still copies whole, and every table it needs is named.
+    std::string bytes;
+    ASSERT_TRUE(ReadFileBytes(quick, bytes));
+    const size_t pageSize = size_t(static_cast<unsigned char>(bytes[16])) << 8 | static_cast<unsigned char>(bytes[17]);
+    ASSERT_GT(bytes.size() / pageSize, 4u);
+    bytes.replace(bytes.size() / pageSize / 2 * pageSize, pageSize, std::string(pageSize, 'x'));
+    ASSERT_TRUE(WriteFileBytes(quick, bytes));
+
+    std::vector<std::string> lines;
+    SetLogging(1, [&](const std::string& line) { lines.push_back(line); });
+    SetUpQuickMatchPanel();
+    SetLogging(0);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) {
+                                return line.find("Quick-match database damaged") != std::string::npos;
+                            }),
+              1);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.find("BuildQuickMatchDatabase") != std::string::npos; }),
+              1);
+    std::string rebuilt;
+    ASSERT_TRUE(ReadFileBytes(quick, rebuilt));
+    EXPECT_NE(rebuilt, bytes);
+    EXPECT_EQ(Rows("PRAGMA quick_check"), "ok\n");
+    EXPECT_GT(gh_quickmatchpanel_cmb_club1->CountItems(), 0);
 }
 
 TEST_F(QuickMatchPanelTest, TheSidesAreKeptInEightLinesOfQuickTeamsIniAndRestored)
