@@ -251,7 +251,7 @@ int RunParent(const TArgs& args)
         inRange = inRange && in;
         heldInRange = heldInRange && (in || !range.held);
     }
-    // The 3D match gives the home side nothing of its own, so its edge is the seeds' alone.
+    // The 3D match gives the home side nothing of its own: no rule of play reads which side is at home.
     if (sum.homeWins <= sum.awayWins) {
         std::printf("  home wins %g are not above away wins %g  OUT (checked only with --strict 1)\n", sum.homeWins,
                     sum.awayWins);

@@ -1,7 +1,7 @@
 // The ball's touches on a small match of two 4-4-2 sides: the seven kinds of kick with their caps, the
 // throw-in's power, an offside kicker, the penalty and the user's kick errors, the restart taker's double
 // touch, the restart's readiness test held by each of its conditions in turn, and the ball's ids kept over
-// a substitution.
+// a substitution, and where a keeper's parry sends the ball.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -383,4 +383,48 @@ TEST_F(BallTouchTest, TheBallsIdsOfThePlayerGoingOffPassToThePlayerComingOn)
     EXPECT_EQ(b.m_iSetPieceKickedBy, -1);
     SetMatchBallStateCalls({});
     gTempBall.reset();
+}
+
+// Each keeper at his own line, the ball coming at him: one wide of every limb is tipped on toward his line
+// and outward, one at his side within reach is turned back into play outward, one at his head goes back up
+// the pitch. The turn is random (1..35 degrees, 15 at the head); the direction never is.
+TEST_F(BallTouchTest, AParryTipsABallOutOfReachTowardTheKeepersLineAndOneWithinReachBackIntoPlay)
+{
+    struct TCase {
+        int keeper;           // 100 keeps goal at GoalLine2 in the first half, 200 at GoalLine1
+        float dx;             // the ball's X from the keeper's head, yards (his hands are 0.26 out)
+        int alongZ, acrossX;  // signs of the ball's world motion after the parry
+    };
+    const TCase cases[] = {
+        {100, 3.0f, -1, 1},  {100, -3.0f, -1, -1}, {100, 0.2f, 1, 1}, {100, -0.2f, 1, -1}, {100, 0, 1, 0},
+        {200, 3.0f, 1, 1},   {200, -3.0f, 1, -1},  {200, 0.2f, -1, 1}, {200, -0.2f, -1, -1}, {200, 0, -1, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE("keeper " + std::to_string(c.keeper) + ", ball " + std::to_string(c.dx) + " yards across");
+        const TPlayerPtr keeper = Player(c.keeper);
+        ASSERT_TRUE(keeper && keeper->m_Head);
+        const float line = c.keeper == 100 ? -69.0f : 69.0f;
+        Place(keeper, 0, line);
+        keeper->m_state = CSTATE_FORMATION;
+        keeper->m_facing = c.keeper == 100 ? 270 : 90;  // facing up the pitch
+        RotateEntity(keeper->mesh, 0, 90.0f - float(keeper->m_facing), 0);
+        UpdateWorld(0);
+        const float headX = EntityX(keeper->m_Head, 1);
+        for (int n = 0; n < 40; ++n) {
+            // A yard up: below his head, so not a high ball.
+            PositionEntity(m_Ball->mesh, headX + c.dx * kYard, kYard, line * kYard);
+            // At 15 units a step toward his line: world Z moves by -vz.
+            m_Ball->vecVelocity.SetXYZ(0, 0, c.keeper == 100 ? 15 : -15);
+            m_Ball->Parry(*keeper);
+            const double worldZ = -m_Ball->vecVelocity.Z, worldX = m_Ball->vecVelocity.X;
+            EXPECT_EQ(worldZ > 0 ? 1 : -1, c.alongZ) << "draw " << n;
+            if (c.acrossX != 0) {
+                EXPECT_EQ(worldX > 0 ? 1 : -1, c.acrossX) << "draw " << n;
+            }
+            EXPECT_NEAR(Horizontal(), 15 * 0.3, 1e-3);
+            Place(keeper, 0, line);
+            keeper->m_state = CSTATE_FORMATION;
+            RotateEntity(keeper->mesh, 0, 90.0f - float(keeper->m_facing), 0);
+        }
+    }
 }
