@@ -1314,6 +1314,51 @@ void TMeshData::Pose(float frame, std::vector<TMat4>& out) const
     }
 }
 
+float TMeshData::JointReach() const
+{
+    if (m_JointReachMade && m_JointReachOf == m_Version) return m_JointReach;
+    // Down each chain: a joint's place is its parent's plus the parent's turn and scale applied to its own
+    // offset, so its distance is at most the parent's plus the parent's stretch times the longest offset its
+    // keys give (between two keys an offset or a scale lies between theirs). A keyed turn is a unit
+    // quaternion; the bind turn is taken as it stands.
+    std::vector<double> stretch(m_Joints.size(), 1), place(m_Joints.size(), 0);
+    const auto longest = [](const TVec3& v) {
+        return std::max({std::fabs(double(v.x)), std::fabs(double(v.y)), std::fabs(double(v.z))});
+    };
+    double reach = 0;
+    for (size_t j = 0; j < m_Joints.size() && reach >= 0; ++j) {
+        const TJoint& joint = m_Joints[j];
+        if (joint.m_Parent >= int(j)) {
+            reach = -1;
+            break;
+        }
+        double offset = joint.m_Position.Length(), scale = longest(joint.m_Scale), turn = 1;
+        const TQuat& q = joint.m_Rotation;
+        const double norm = double(q.w) * q.w + double(q.x) * q.x + double(q.y) * q.y + double(q.z) * q.z;
+        if (std::fabs(norm - 1) > 1e-4) {
+            const TMat4 r = QuatMatrix(q);
+            turn = 0;
+            for (int axis = 0; axis < 3; ++axis)
+                for (int i = 0; i < 3; ++i) turn += double(r.m[axis * 4 + i]) * r.m[axis * 4 + i];
+            turn = std::sqrt(turn);
+        }
+        for (const TJoint::TKey& key : joint.m_Keys) {
+            if (key.m_Flags & 1) offset = std::max(offset, double(key.m_Position.Length()));
+            if (key.m_Flags & 2) scale = std::max(scale, longest(key.m_Scale));
+        }
+        turn = std::max(turn, 1.001);
+        const double upStretch = joint.m_Parent >= 0 ? stretch[size_t(joint.m_Parent)] : 1;
+        const double upPlace = joint.m_Parent >= 0 ? place[size_t(joint.m_Parent)] : 0;
+        place[j] = upPlace + upStretch * offset * 1.001;
+        stretch[j] = upStretch * turn * scale * 1.001;
+        reach = std::isfinite(place[j]) && std::isfinite(stretch[j]) ? std::max(reach, place[j]) : -1;
+    }
+    m_JointReach = float(reach >= 0 ? reach * 1.001 : -1);
+    m_JointReachOf = m_Version;
+    m_JointReachMade = true;
+    return m_JointReach;
+}
+
 void TMeshData::PoseJoint(float frame, int joint, std::vector<TMat4>& out, std::vector<char>& made) const
 {
     const TJoint& j = m_Joints[size_t(joint)];
@@ -2093,6 +2138,25 @@ float EntityDistance(const TEntityPtr& a, const TEntityPtr& b)
 {
     if (!a || !b) return 0;
     return (WorldPosition(*a) - WorldPosition(*b)).Length();
+}
+
+bool JointsBeyond(const TEntityPtr& owner, const TEntityPtr& other, float distance)
+{
+    if (!owner || !other || !owner->m_Mesh) return false;
+    const double reach = owner->m_Mesh->JointReach();
+    if (!(reach >= 0)) return false;
+    const TMat4& world = CachedWorld(*owner);
+    // No vector grows under the world turn and scale by more than their Frobenius norm.
+    double stretch = 0;
+    for (int axis = 0; axis < 3; ++axis)
+        for (int i = 0; i < 3; ++i) stretch += double(world.m[axis * 4 + i]) * world.m[axis * 4 + i];
+    stretch = std::sqrt(stretch);
+    const TVec3 a = world.Translation(), b = WorldPosition(*other);
+    const double dx = double(a.x) - b.x, dy = double(a.y) - b.y, dz = double(a.z) - b.z;
+    const double gap = std::sqrt(dx * dx + dy * dy + dz * dz);
+    // A margin far above the rounding of the joints' float places and of their measured distance.
+    const double margin = 1e-3 * (1 + a.Length() + b.Length() + stretch * reach);
+    return std::isfinite(gap) && std::isfinite(stretch) && gap - stretch * reach > double(distance) + margin;
 }
 
 TMat4 EntityMatrix(const TEntityPtr& entity) { return entity ? WorldMatrix(*entity) : TMat4(); }

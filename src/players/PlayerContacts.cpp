@@ -90,7 +90,14 @@ void TPlayer::CheckCollisions()
     const auto place = [](TBody& body) {
         if (!body.placed) body.x = body.player->GetX(), body.z = body.player->GetZ(), body.placed = true;
     };
-    for (TBody& pb : bodies) {
+    // A pair is judged the same both ways round while nothing moves: a pair met before in the other order,
+    // with no push since the earlier player's turn began, stays apart again. Each turn keeps the count of
+    // pushes at its start.
+    static std::vector<long long> pushesAtTurn;
+    pushesAtTurn.assign(bodies.size(), 0);
+    long long pushes = 0;
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        TBody& pb = bodies[i];
         TPlayer* const p = pb.player;
         if (MatchTypeNow() == 6 && e.PlayStatus != 9) {
             float x = p->GetX(), z = p->GetZ();
@@ -102,9 +109,13 @@ void TPlayer::CheckCollisions()
             PositionEntity(p->mesh, x, p->GetY(), z);
             forget();
             refresh();
+            ++pushes;
         }
+        pushesAtTurn[i] = pushes;
         if (!inContact(pb)) continue;
-        for (TBody& qb : bodies) {
+        for (size_t j = 0; j < bodies.size(); ++j) {
+            if (j < i && pushesAtTurn[j] == pushes) continue;
+            TBody& qb = bodies[j];
             TPlayer* const q = qb.player;
             if (q == p || (pb.person && pb.person == qb.person) || !inContact(qb)) continue;
             const float m = pb.reach + qb.reach;
@@ -132,6 +143,7 @@ void TPlayer::CheckCollisions()
                 p->CheckFoulOnOpponent(*q);
             }
             refresh();
+            ++pushes;
         }
     }
 }

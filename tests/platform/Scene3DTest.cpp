@@ -191,6 +191,70 @@ TEST_F(Scene3DTest, AKeptTopMatrixMovedOrTurnedIsTheMatrixMadeAfresh)
     }
 }
 
+TEST_F(Scene3DTest, JointsTakenToBeOutOfReachAreFartherAtEveryFrame)
+{
+    // A shoulder whose offset is keyed to grow, with an elbow below it that turns and stretches; the body is
+    // turned, scaled and moved. Wherever the bound says every joint is out of reach, each joint measures so.
+    TEntityPtr body = MakeArm();
+    TMeshData& data = *body->m_Mesh;
+    data.m_Joints[0].m_Position = {0, 1, 0};
+    TJoint::TKey grown;
+    grown.m_Frame = 20;
+    grown.m_Flags = 1;
+    grown.m_Position = {0.5f, 1.5f, 0};
+    data.m_Joints[0].m_Keys.push_back(grown);
+    TJoint elbow;
+    elbow.m_Name = "Elbow";
+    elbow.m_Parent = 0;
+    elbow.m_Position = {1, 0, 0};
+    for (int frame : {0, 20}) {
+        TJoint::TKey key;
+        key.m_Frame = frame;
+        key.m_Flags = 1 | 2 | 4;
+        key.m_Position = {frame == 0 ? 1.0f : 0.25f, 0, 0.5f};
+        key.m_Scale = {frame == 0 ? 1.0f : 1.5f, 1, 1};
+        key.m_Rotation = MatrixQuat(Rotation(0, frame == 0 ? 0.0f : 120.0f, 30));
+        elbow.m_Keys.push_back(key);
+    }
+    data.m_Joints.push_back(elbow);
+    data.PrepareBind();
+    TEntityPtr tip = FindChild(body, "elbow");
+    ASSERT_TRUE(tip);
+    RotateEntity(body, 10, 70, -5);
+    ScaleEntity(body, 1.2f, 0.9f, 1.1f);
+    PositionEntity(body, 3, 0, -2);
+    TEntityPtr ball = CreatePivot();
+    int beyond = 0, near = 0;
+    for (float frame = 0; frame <= 20; frame += 0.5f) {
+        SetAnimTime(body, frame);
+        for (float x = -6; x <= 12; x += 0.75f) {
+            PositionEntity(ball, x, 0.5f, -2 + x / 3);
+            for (float reach : {0.5f, 1.0f, 2.0f}) {
+                if (!JointsBeyond(body, ball, reach)) {
+                    ++near;
+                    continue;
+                }
+                ++beyond;
+                EXPECT_GE(EntityDistance(FindChild(body, "arm"), ball), reach) << frame << " " << x;
+                EXPECT_GE(EntityDistance(tip, ball), reach) << frame << " " << x;
+            }
+        }
+    }
+    // The bound tells a far ball from a near one.
+    EXPECT_GT(beyond, 0);
+    EXPECT_GT(near, 0);
+    PositionEntity(ball, EntityX(tip, 1), EntityY(tip, 1), EntityZ(tip, 1));
+    EXPECT_FALSE(JointsBeyond(body, ball, 0.1f));
+    PositionEntity(ball, 300, 0, 0);
+    EXPECT_TRUE(JointsBeyond(body, ball, 2));
+    // A parent listed after its child gives no bound, and neither does a mesh changed into one.
+    std::swap(data.m_Joints[0], data.m_Joints[1]);
+    data.m_Joints[0].m_Parent = 1;
+    data.m_Joints[1].m_Parent = -1;
+    ++data.m_Version;
+    EXPECT_FALSE(JointsBeyond(body, ball, 2));
+}
+
 TEST_F(Scene3DTest, AWorldTurnReadAgainFollowsEveryChangeOfTheTurnOrScale)
 {
     // The angles kept from one reading serve the next only while the turn and scale stay: a turn or scale of
