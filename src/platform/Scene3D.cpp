@@ -1422,6 +1422,27 @@ const TMat4& CachedWorld(const TEntity& entity)
     return CachedWorldWalked(entity);
 }
 
+// TMat4() * m as the product makes it. Each sum of a column holds one term of m among zeros, so it is m's
+// element with -0 made +0, while the column is finite (0 times infinity is no zero).
+TMat4 IdentityTimes(const TMat4& m)
+{
+    TMat4 r;
+    for (int col = 0; col < 4; ++col) {
+        const float* c = &m.m[col * 4];
+        if (std::isfinite(c[0]) && std::isfinite(c[1]) && std::isfinite(c[2]) && std::isfinite(c[3])) {
+            for (int row = 0; row < 4; ++row) r.m[col * 4 + row] = c[row] + 0.0f;
+            continue;
+        }
+        const TMat4 identity;
+        for (int row = 0; row < 4; ++row) {
+            float sum = 0;
+            for (int k = 0; k < 4; ++k) sum += identity.m[k * 4 + row] * c[k];
+            r.m[col * 4 + row] = sum;
+        }
+    }
+    return r;
+}
+
 [[gnu::noinline]] const TMat4& CachedWorldWalked(const TEntity& entity)
 {
     TEntity::TWorldCache& cache = entity.m_WorldCache;
@@ -1462,7 +1483,7 @@ const TMat4& CachedWorld(const TEntity& entity)
         }
     } else {
         if (joint) cache.m_World = up ? *upWorld * JointMatrix(entity) : TMat4();
-        else cache.m_World = (up ? *upWorld : TMat4()) * LocalMatrix(entity);
+        else cache.m_World = up ? *upWorld * LocalMatrix(entity) : IdentityTimes(LocalMatrix(entity));
         cache.m_TurnStamp = gWorldStamps + 1;
     }
     cache.m_Stamp = ++gWorldStamps;

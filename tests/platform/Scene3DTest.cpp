@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "platform/Graphics.h"
 #include "platform/Scene3D.h"
@@ -253,6 +254,38 @@ TEST_F(Scene3DTest, JointsTakenToBeOutOfReachAreFartherAtEveryFrame)
     data.m_Joints[1].m_Parent = -1;
     ++data.m_Version;
     EXPECT_FALSE(JointsBeyond(body, ball, 2));
+}
+
+TEST_F(Scene3DTest, ATopEntitysWorldMatrixIsTheIdentityTimesItsLocalMatrixBitForBit)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    struct TCase {
+        const char* m_Name;
+        TVec3 m_Place, m_Turn, m_Scale;
+    };
+    const TCase cases[] = {
+        {"turned and scaled", {3, 0.5f, -7}, {10, 33, -4}, {2, 0.5f, 1.5f}},
+        {"at -0 with no turn", {-0.0f, -0.0f, -0.0f}, {0, 0, 0}, {1, 1, 1}},
+        {"turned a half turn", {1e-7f, -250, 9}, {0, 180, 0}, {-1, 1, -0.0f}},
+        {"scaled to nothing", {4, 4, 4}, {-80, 0, 45}, {0, 0, 0}},
+        {"far away", {inf, 0, 2}, {0, 90, 0}, {1, 1, 1}},
+        {"scaled without bound", {1, 2, 3}, {5, 5, 5}, {inf, 1, 1}},
+    };
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.m_Name);
+        TEntityPtr entity = CreatePivot();
+        PositionEntity(entity, test.m_Place.x, test.m_Place.y, test.m_Place.z);
+        RotateEntity(entity, test.m_Turn.x, test.m_Turn.y, test.m_Turn.z);
+        ScaleEntity(entity, test.m_Scale.x, test.m_Scale.y, test.m_Scale.z);
+        const TMat4 product = TMat4() * Compose(test.m_Place, Rotation(test.m_Turn.x, test.m_Turn.y, test.m_Turn.z), test.m_Scale);
+        const TMat4 world = WorldMatrix(*entity);
+        for (int i = 0; i < 16; ++i) {
+            const bool same = std::memcmp(&world.m[i], &product.m[i], sizeof(float)) == 0 ||
+                              (std::isnan(world.m[i]) && std::isnan(product.m[i]));
+            EXPECT_TRUE(same) << i << ": " << world.m[i] << " against " << product.m[i];
+        }
+        FreeEntity(entity);
+    }
 }
 
 TEST_F(Scene3DTest, AWorldTurnReadAgainFollowsEveryChangeOfTheTurnOrScale)
