@@ -2167,10 +2167,19 @@ bool JointsBeyond(const TEntityPtr& owner, const TEntityPtr& other, float distan
     const double reach = owner->m_Mesh->JointReach();
     if (!(reach >= 0)) return false;
     const TMat4& world = CachedWorld(*owner);
-    // No vector grows under the world turn and scale by more than their Frobenius norm.
+    // No vector grows under the world turn and scale by more than the root of the largest row sum of the
+    // products of its axes (a bound on the largest eigenvalue of that symmetric matrix): for a turn and a
+    // scale, their largest scale.
     double stretch = 0;
-    for (int axis = 0; axis < 3; ++axis)
-        for (int i = 0; i < 3; ++i) stretch += double(world.m[axis * 4 + i]) * world.m[axis * 4 + i];
+    for (int a = 0; a < 3; ++a) {
+        double sum = 0;
+        for (int b = 0; b < 3; ++b) {
+            double dot = 0;
+            for (int i = 0; i < 3; ++i) dot += double(world.m[a * 4 + i]) * world.m[b * 4 + i];
+            sum += std::fabs(dot);
+        }
+        stretch = std::max(stretch, sum);
+    }
     stretch = std::sqrt(stretch);
     const TVec3 a = world.Translation(), b = WorldPosition(*other);
     const double dx = double(a.x) - b.x, dy = double(a.y) - b.y, dz = double(a.z) - b.z;
