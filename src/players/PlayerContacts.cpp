@@ -91,11 +91,9 @@ void TPlayer::CheckCollisions()
         if (!body.placed) body.x = body.player->GetX(), body.z = body.player->GetZ(), body.placed = true;
     };
     // A pair is judged the same both ways round while nothing moves: a pair met before in the other order,
-    // with no push since the earlier player's turn began, stays apart again. Each turn keeps the count of
-    // pushes at its start.
-    static std::vector<long long> pushesAtTurn;
-    pushesAtTurn.assign(bodies.size(), 0);
-    long long pushes = 0;
+    // with no push since the earlier player's turn began, stays apart again. The turns from quiet on began
+    // after the last push.
+    size_t quiet = 0;
     for (size_t i = 0; i < bodies.size(); ++i) {
         TBody& pb = bodies[i];
         TPlayer* const p = pb.player;
@@ -109,12 +107,11 @@ void TPlayer::CheckCollisions()
             PositionEntity(p->mesh, x, p->GetY(), z);
             forget();
             refresh();
-            ++pushes;
+            quiet = i;
         }
-        pushesAtTurn[i] = pushes;
         if (!inContact(pb)) continue;
         for (size_t j = 0; j < bodies.size(); ++j) {
-            if (j < i && pushesAtTurn[j] == pushes) continue;
+            if (j == quiet && j < i) j = i;
             TBody& qb = bodies[j];
             TPlayer* const q = qb.player;
             if (q == p || (pb.person && pb.person == qb.person) || !inContact(qb)) continue;
@@ -143,7 +140,7 @@ void TPlayer::CheckCollisions()
                 p->CheckFoulOnOpponent(*q);
             }
             refresh();
-            ++pushes;
+            quiet = i + 1;
         }
     }
 }
