@@ -61,7 +61,7 @@ float Approach(float value, float target, float k)
 int TMatchEngine::GetCamDirection()
 {
     if (matchstatus != 2) return camdirection;
-    TBallPtr ball = TBall::SelectActiveBall();
+    const TBall* ball = TBall::FindActiveBall();
     if (camdirection == 4) {
         if (PlayStatus == 2 && ball && localPlayer && ball->m_iSetPieceTaker == PersonId(localPlayer)) return 0;
         if (PlayStatus == 9) return 1;

@@ -187,7 +187,8 @@ float GetAngleBetween(float a, float b, int absolute)
     v.x = float(10 * std::cos(Radians(b))), v.y = float(10 * std::sin(Radians(b)));
     const int c = GetCrossProduct2D(u, v);
     const float d = u.Dot(v);
-    const float result = float(Degrees(std::atan2(double(c), double(d))));
+    // Straight ahead the bearing of (0, d) is 0 with no call.
+    const float result = c == 0 && d > 0 ? 0.0f : float(Degrees(std::atan2(double(c), double(d))));
     return absolute ? std::fabs(result) : result;
 }
 

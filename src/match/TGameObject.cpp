@@ -137,7 +137,9 @@ void TGameObject::GetIntercept(const TGameObject& target, float& outX, float& ou
             return;
         }
     }
-    const double px = target.GetX() - GetX(), pz = target.GetZ() - GetZ();
+    // Both places read once: nothing here moves either.
+    const float x = GetX(), z = GetZ(), targetX = target.GetX(), targetZ = target.GetZ();
+    const double px = targetX - x, pz = targetZ - z;
     const double vx = target.vecVelocity.X - vecVelocity.X, vz = -(target.vecVelocity.Z - vecVelocity.Z);
     const double relativeSpeed = std::sqrt(vx * vx + vz * vz);
     // Equal velocities never close the gap: aim at the target's own point.
@@ -147,10 +149,10 @@ void TGameObject::GetIntercept(const TGameObject& target, float& outX, float& ou
         return;
     }
     const double t = 0.95 * std::sqrt(px * px + pz * pz) / relativeSpeed;
-    outX = float(target.GetX() + target.vecVelocity.X * t);
-    outZ = float(target.GetZ() - target.vecVelocity.Z * t);
-    const float toOut = GetBearing(GetX(), GetZ(), outX, outZ);
-    const float toTarget = GetBearing(GetX(), GetZ(), target.GetX(), target.GetZ());
+    outX = float(targetX + target.vecVelocity.X * t);
+    outZ = float(targetZ - target.vecVelocity.Z * t);
+    const float toOut = GetBearing(x, z, outX, outZ);
+    const float toTarget = GetBearing(x, z, targetX, targetZ);
     if (GetAngleBetween(toOut, toTarget, 1) > 90) {
         outX = target.GetMetaX();
         outZ = target.GetMetaZ();

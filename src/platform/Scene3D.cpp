@@ -1314,6 +1314,51 @@ void TMeshData::Pose(float frame, std::vector<TMat4>& out) const
     }
 }
 
+float TMeshData::JointReach() const
+{
+    if (m_JointReachMade && m_JointReachOf == m_Version) return m_JointReach;
+    // Down each chain: a joint's place is its parent's plus the parent's turn and scale applied to its own
+    // offset, so its distance is at most the parent's plus the parent's stretch times the longest offset its
+    // keys give (between two keys an offset or a scale lies between theirs). A keyed turn is a unit
+    // quaternion; the bind turn is taken as it stands.
+    std::vector<double> stretch(m_Joints.size(), 1), place(m_Joints.size(), 0);
+    const auto longest = [](const TVec3& v) {
+        return std::max({std::fabs(double(v.x)), std::fabs(double(v.y)), std::fabs(double(v.z))});
+    };
+    double reach = 0;
+    for (size_t j = 0; j < m_Joints.size() && reach >= 0; ++j) {
+        const TJoint& joint = m_Joints[j];
+        if (joint.m_Parent >= int(j)) {
+            reach = -1;
+            break;
+        }
+        double offset = joint.m_Position.Length(), scale = longest(joint.m_Scale), turn = 1;
+        const TQuat& q = joint.m_Rotation;
+        const double norm = double(q.w) * q.w + double(q.x) * q.x + double(q.y) * q.y + double(q.z) * q.z;
+        if (std::fabs(norm - 1) > 1e-4) {
+            const TMat4 r = QuatMatrix(q);
+            turn = 0;
+            for (int axis = 0; axis < 3; ++axis)
+                for (int i = 0; i < 3; ++i) turn += double(r.m[axis * 4 + i]) * r.m[axis * 4 + i];
+            turn = std::sqrt(turn);
+        }
+        for (const TJoint::TKey& key : joint.m_Keys) {
+            if (key.m_Flags & 1) offset = std::max(offset, double(key.m_Position.Length()));
+            if (key.m_Flags & 2) scale = std::max(scale, longest(key.m_Scale));
+        }
+        turn = std::max(turn, 1.001);
+        const double upStretch = joint.m_Parent >= 0 ? stretch[size_t(joint.m_Parent)] : 1;
+        const double upPlace = joint.m_Parent >= 0 ? place[size_t(joint.m_Parent)] : 0;
+        place[j] = upPlace + upStretch * offset * 1.001;
+        stretch[j] = upStretch * turn * scale * 1.001;
+        reach = std::isfinite(place[j]) && std::isfinite(stretch[j]) ? std::max(reach, place[j]) : -1;
+    }
+    m_JointReach = float(reach >= 0 ? reach * 1.001 : -1);
+    m_JointReachOf = m_Version;
+    m_JointReachMade = true;
+    return m_JointReach;
+}
+
 void TMeshData::PoseJoint(float frame, int joint, std::vector<TMat4>& out, std::vector<char>& made) const
 {
     const TJoint& j = m_Joints[size_t(joint)];
@@ -1377,6 +1422,27 @@ const TMat4& CachedWorld(const TEntity& entity)
     return CachedWorldWalked(entity);
 }
 
+// TMat4() * m as the product makes it. Each sum of a column holds one term of m among zeros, so it is m's
+// element with -0 made +0, while the column is finite (0 times infinity is no zero).
+TMat4 IdentityTimes(const TMat4& m)
+{
+    TMat4 r;
+    for (int col = 0; col < 4; ++col) {
+        const float* c = &m.m[col * 4];
+        if (std::isfinite(c[0]) && std::isfinite(c[1]) && std::isfinite(c[2]) && std::isfinite(c[3])) {
+            for (int row = 0; row < 4; ++row) r.m[col * 4 + row] = c[row] + 0.0f;
+            continue;
+        }
+        const TMat4 identity;
+        for (int row = 0; row < 4; ++row) {
+            float sum = 0;
+            for (int k = 0; k < 4; ++k) sum += identity.m[k * 4 + row] * c[k];
+            r.m[col * 4 + row] = sum;
+        }
+    }
+    return r;
+}
+
 [[gnu::noinline]] const TMat4& CachedWorldWalked(const TEntity& entity)
 {
     TEntity::TWorldCache& cache = entity.m_WorldCache;
@@ -1409,11 +1475,15 @@ const TMat4& CachedWorld(const TEntity& entity)
         // right-hand matrix alone, so only the place column is made again, as the whole product makes it.
         TMat4 place;
         place.m[12] = key[0], place.m[13] = key[1], place.m[14] = key[2];
-        const TMat4 moved = TMat4() * place;
-        std::memcpy(&cache.m_World.m[12], &moved.m[12], 4 * sizeof(float));
+        const TMat4 identity;
+        for (int row = 0; row < 4; ++row) {
+            float sum = 0;
+            for (int k = 0; k < 4; ++k) sum += identity.m[k * 4 + row] * place.m[12 + k];
+            cache.m_World.m[12 + row] = sum;
+        }
     } else {
         if (joint) cache.m_World = up ? *upWorld * JointMatrix(entity) : TMat4();
-        else cache.m_World = (up ? *upWorld : TMat4()) * LocalMatrix(entity);
+        else cache.m_World = up ? *upWorld * LocalMatrix(entity) : IdentityTimes(LocalMatrix(entity));
         cache.m_TurnStamp = gWorldStamps + 1;
     }
     cache.m_Stamp = ++gWorldStamps;
@@ -2089,6 +2159,34 @@ float EntityDistance(const TEntityPtr& a, const TEntityPtr& b)
 {
     if (!a || !b) return 0;
     return (WorldPosition(*a) - WorldPosition(*b)).Length();
+}
+
+bool JointsBeyond(const TEntityPtr& owner, const TEntityPtr& other, float distance)
+{
+    if (!owner || !other || !owner->m_Mesh) return false;
+    const double reach = owner->m_Mesh->JointReach();
+    if (!(reach >= 0)) return false;
+    const TMat4& world = CachedWorld(*owner);
+    // No vector grows under the world turn and scale by more than the root of the largest row sum of the
+    // products of its axes (a bound on the largest eigenvalue of that symmetric matrix): for a turn and a
+    // scale, their largest scale.
+    double stretch = 0;
+    for (int a = 0; a < 3; ++a) {
+        double sum = 0;
+        for (int b = 0; b < 3; ++b) {
+            double dot = 0;
+            for (int i = 0; i < 3; ++i) dot += double(world.m[a * 4 + i]) * world.m[b * 4 + i];
+            sum += std::fabs(dot);
+        }
+        stretch = std::max(stretch, sum);
+    }
+    stretch = std::sqrt(stretch);
+    const TVec3 a = world.Translation(), b = WorldPosition(*other);
+    const double dx = double(a.x) - b.x, dy = double(a.y) - b.y, dz = double(a.z) - b.z;
+    const double gap = std::sqrt(dx * dx + dy * dy + dz * dz);
+    // A margin far above the rounding of the joints' float places and of their measured distance.
+    const double margin = 1e-3 * (1 + a.Length() + b.Length() + stretch * reach);
+    return std::isfinite(gap) && std::isfinite(stretch) && gap - stretch * reach > double(distance) + margin;
 }
 
 TMat4 EntityMatrix(const TEntityPtr& entity) { return entity ? WorldMatrix(*entity) : TMat4(); }

@@ -138,6 +138,12 @@ public:
     // The surfaces' vertices skinned at the frame into out (the surfaces themselves when nothing is skinned).
     void Skin(float frame, std::vector<std::vector<TVertex>>& out) const;
     void PrepareBind();
+    // A bound on how far any joint's place lies from the mesh's origin at any frame, in the mesh's own units;
+    // negative when none is known (a parent listed after its child). Kept until m_Version changes.
+    float JointReach() const;
+    mutable float m_JointReach = 0;
+    mutable int m_JointReachOf = 0;
+    mutable bool m_JointReachMade = false;
 };
 using TMeshDataPtr = std::shared_ptr<TMeshData>;
 
@@ -373,6 +379,9 @@ float EntityRoll(const TEntityPtr& entity, int global = 0);
 void EntityAngles(const TEntityPtr& entity, int global, float& pitch, float& yaw, float& roll);
 float EntityScaleX(const TEntityPtr& entity, int global = 0);
 float EntityDistance(const TEntityPtr& a, const TEntityPtr& b);
+// Whether every joint of the mesh entity stands farther than the distance from the other entity, whatever
+// frame the mesh shows; false when that cannot be told, and the joints must be measured.
+bool JointsBeyond(const TEntityPtr& owner, const TEntityPtr& other, float distance);
 // The world matrix of the entity (joints follow their owner's pose).
 TMat4 EntityMatrix(const TEntityPtr& entity);
 // Turns a point from one entity's space to another's (null is the world); TFormedX/Y/Z give it.

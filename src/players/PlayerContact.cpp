@@ -1,6 +1,7 @@
 // What a match player's body does with the ball and the pitch around him: which part of him touches the
 // ball, the dribbler's way round the opponents on the engine's grid, and whether he can see a team-mate.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "data/Person.h"
@@ -24,9 +25,18 @@ void CellOf(float x, float z, int& column, int& row)
     row = std::clamp(int((e.PitchLength / 2 + z) / float(cellZ)), 0, std::max(0, e.astar_rows - 1));
 }
 
-// The first joint nearer the ball than the reach, in the order given.
-TEntityPtr FirstWithin(const TEntityPtr& ball, float reach, std::initializer_list<const TEntityPtr*> joints)
+// The first joint nearer the ball than the reach, in the order given. Joints of a body whose every joint is
+// out of reach are not measured.
+TEntityPtr FirstWithin(const TEntityPtr& body, const TEntityPtr& ball, float reach,
+                       std::initializer_list<const TEntityPtr*> joints)
 {
+    const auto ownedByBody = [&body](const TEntityPtr* joint) {
+        const TEntity& j = **joint;
+        return j.m_Kind == TEntity::JOINT && !j.m_Owner.owner_before(body) && !body.owner_before(j.m_Owner);
+    };
+    if (JointsBeyond(body, ball, reach) &&
+        std::all_of(joints.begin(), joints.end(), [&](const TEntityPtr* joint) { return !*joint || ownedByBody(joint); }))
+        return nullptr;
     for (const TEntityPtr* joint : joints)
         if (*joint && EntityDistance(*joint, ball) < reach) return *joint;
     return nullptr;
@@ -81,9 +91,17 @@ int TPlayer::FindDribblePath()
     if (GetDistanceToByline(1) < 50 || CleanThrough() || m_DistToNearestOpponentAhead < 7) return DoDribbling();
     const int columns = std::min(e.astar_cols, int(e.Grid.size()));
     const int rows = std::min(e.astar_rows, int(e.Grid[0].size()));
+    // The walled border with nothing inside, made once for the grid's size and copied a column at a time.
+    static std::array<std::array<float, 56>, 28> blank{};
+    static int blankColumns = -1, blankRows = -1;
+    if (columns != blankColumns || rows != blankRows) {
+        for (int c = 0; c < columns; ++c)
+            for (int r = 0; r < rows; ++r)
+                blank[size_t(c)][size_t(r)] = c == 0 || r == 0 || c == columns - 1 || r == rows - 1 ? 1.0f : 0.0f;
+        blankColumns = columns, blankRows = rows;
+    }
     for (int c = 0; c < columns; ++c)
-        for (int r = 0; r < rows; ++r)
-            e.Grid[size_t(c)][size_t(r)] = c == 0 || r == 0 || c == columns - 1 || r == rows - 1 ? 1.0f : 0.0f;
+        std::copy_n(blank[size_t(c)].begin(), rows, e.Grid[size_t(c)].begin());
     const int opponents = GetOpponentTeam();
     ForEachPlayer([&](TPlayer& other) {
         const int selectionNo = other.SelectionNo();
@@ -139,14 +157,14 @@ TEntityPtr TPlayer::CheckTouchingBall()
     const TEntityPtr& body = ball->mesh;
     if (IsKeeper() && !CheckBackPass()) {
         const float hands = float(int(ScaleByPitch(ball->cTouchingHands)));
-        return FirstWithin(body, hands, {&m_RightHand, &m_LeftHand, &m_Head, &m_Hips, &m_Neck, &m_Spine, &m_RightFoot,
+        return FirstWithin(mesh, body, hands, {&m_RightHand, &m_LeftHand, &m_Head, &m_Hips, &m_Neck, &m_Spine, &m_RightFoot,
                                          &m_LeftFoot, &m_RightLeg, &m_LeftLeg});
     }
-    if (PlayerHeading()) return FirstWithin(body, float(int(ScaleByPitch(ball->cTouchingHead))), {&m_Head});
+    if (PlayerHeading()) return FirstWithin(mesh, body, float(int(ScaleByPitch(ball->cTouchingHead))), {&m_Head});
     const float feet = float(int(ScaleByPitch(m_team == e.m_iAttackingTeam ? ball->cTouchingFeetWithBall
                                                                             : ball->cTouchingFeetWithOutBall)));
-    if (TEntityPtr part = FirstWithin(body, feet, {&m_RightFoot, &m_LeftFoot, &m_RightLeg, &m_LeftLeg})) return part;
-    return FirstWithin(body, 0.75f * feet, {&m_Head, &m_Hips, &m_Neck, &m_Spine});
+    if (TEntityPtr part = FirstWithin(mesh, body, feet, {&m_RightFoot, &m_LeftFoot, &m_RightLeg, &m_LeftLeg})) return part;
+    return FirstWithin(mesh, body, 0.75f * feet, {&m_Head, &m_Hips, &m_Neck, &m_Spine});
 }
 
 int TPlayer::CanSeeEntity(const TEntityPtr& entity)

@@ -55,29 +55,47 @@ void TPlayer::CheckCollisions()
     if (e.PlayStatus == 9 || e.PlayStatus == 7) return;
     const TBall* ball = ActiveBall();
     // A player's place and whether he takes part, each read once and kept until something moves or changes
-    // a player (a push, a foul, a wall); kept from step to step, so that a step allocates nothing.
+    // a player (a push, a foul, a wall); kept from step to step, so that a step allocates nothing. His person
+    // and reach (the radius, doubled while sliding) are kept too: read again after every push, and the reach
+    // after each contact question, which may change a keeper's state.
     struct TBody {
         TPlayer* player;
-        float x, z;
+        const TPerson* person;
+        float x, z, reach;
         bool placed;
         signed char contact;  // -1 not yet asked
     };
     static std::vector<TBody> bodies;
     bodies.clear();
+    const auto reachOf = [](const TPlayer& player) {
+        return player.radius * (player.m_state == CSTATE_SLIDING ? 2.0f : 1.0f);
+    };
     for (const TGameObjectPtr& object : *gGameObjects)
         if (object && object->obType == 2)
-            if (TPlayer* player = object->AsPlayer()) bodies.push_back({player, 0, 0, false, -1});
+            if (TPlayer* player = object->AsPlayer())
+                bodies.push_back({player, player->m_Person.get(), 0, 0, reachOf(*player), false, -1});
     const auto forget = [] {
         for (TBody& body : bodies) body.placed = false, body.contact = -1;
     };
-    const auto inContact = [ball](TBody& body) {
-        if (body.contact < 0) body.contact = InContact(*body.player, ball) ? 1 : 0;
+    const auto refresh = [&reachOf] {
+        for (TBody& body : bodies) body.person = body.player->m_Person.get(), body.reach = reachOf(*body.player);
+    };
+    const auto inContact = [ball, &reachOf](TBody& body) {
+        if (body.contact < 0) {
+            body.contact = InContact(*body.player, ball) ? 1 : 0;
+            body.reach = reachOf(*body.player);
+        }
         return body.contact == 1;
     };
     const auto place = [](TBody& body) {
         if (!body.placed) body.x = body.player->GetX(), body.z = body.player->GetZ(), body.placed = true;
     };
-    for (TBody& pb : bodies) {
+    // A pair is judged the same both ways round while nothing moves: a pair met before in the other order,
+    // with no push since the earlier player's turn began, stays apart again. The turns from quiet on began
+    // after the last push.
+    size_t quiet = 0;
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        TBody& pb = bodies[i];
         TPlayer* const p = pb.player;
         if (MatchTypeNow() == 6 && e.PlayStatus != 9) {
             float x = p->GetX(), z = p->GetZ();
@@ -88,16 +106,21 @@ void TPlayer::CheckCollisions()
             if (z - r < e.GoalLine2) z = e.GoalLine2 + r, p->vecVelocity.Z = -p->vecVelocity.Z;
             PositionEntity(p->mesh, x, p->GetY(), z);
             forget();
+            refresh();
+            quiet = i;
         }
         if (!inContact(pb)) continue;
-        for (TBody& qb : bodies) {
+        for (size_t j = 0; j < bodies.size(); ++j) {
+            if (j == quiet && j < i) j = i;
+            TBody& qb = bodies[j];
             TPlayer* const q = qb.player;
-            if (q == p || (p->m_Person && p->m_Person == q->m_Person) || !inContact(qb)) continue;
-            const float m = p->radius * (p->m_state == CSTATE_SLIDING ? 2.0f : 1.0f) +
-                            q->radius * (q->m_state == CSTATE_SLIDING ? 2.0f : 1.0f);
+            if (q == p || (pb.person && pb.person == qb.person) || !inContact(qb)) continue;
+            const float m = pb.reach + qb.reach;
             place(pb);
             place(qb);
             const float dx = qb.x - pb.x, dz = qb.z - pb.z;
+            // The distance is never below either side's length, so a side as long as the reach keeps them apart.
+            if (std::fabs(dx) >= m || std::fabs(dz) >= m) continue;
             const float d = std::sqrt(dx * dx + dz * dz);
             if (d >= m) continue;
             const float a = std::atan2(dz, dx);
@@ -105,16 +128,19 @@ void TPlayer::CheckCollisions()
             Shift(*p, -std::cos(a) * o, -std::sin(a) * o);
             Shift(*q, std::cos(a) * o, std::sin(a) * o);
             forget();
-            if (p->m_team == q->m_team) continue;
-            if (p->mass > q->mass) {
-                q->vecVelocity.X += p->vecVelocity.X;
-                q->vecVelocity.Z += p->vecVelocity.Z;
-            } else if (p->mass < q->mass) {
-                p->vecVelocity.X += q->vecVelocity.X;
-                p->vecVelocity.Z += q->vecVelocity.Z;
+            if (p->m_team != q->m_team) {
+                if (p->mass > q->mass) {
+                    q->vecVelocity.X += p->vecVelocity.X;
+                    q->vecVelocity.Z += p->vecVelocity.Z;
+                } else if (p->mass < q->mass) {
+                    p->vecVelocity.X += q->vecVelocity.X;
+                    p->vecVelocity.Z += q->vecVelocity.Z;
+                }
+                q->CheckFoulOnOpponent(*p);
+                p->CheckFoulOnOpponent(*q);
             }
-            q->CheckFoulOnOpponent(*p);
-            p->CheckFoulOnOpponent(*q);
+            refresh();
+            quiet = i + 1;
         }
     }
 }

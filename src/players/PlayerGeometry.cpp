@@ -33,24 +33,30 @@ float TPlayer::GetDistanceToBall(int mode) const
 {
     const TBall* ball = ActiveBall();
     if (!ball) return 0.0f;
-    if (mode == 0) return GetDistance2D(GetX(), GetZ(), ball->GetX(), ball->GetZ()) / Scale();
-    if (mode == 1) return GetDistance2D(GetX(), GetZ(), ball->GetMetaX(), ball->GetMetaZ()) / Scale();
+    if (mode == 0) return DistanceToBallFrom(GetX(), GetZ(), ball->GetX(), ball->GetZ());
+    if (mode == 1) return DistanceToBallFrom(GetX(), GetZ(), ball->GetMetaX(), ball->GetMetaZ());
     return 0.0f;
 }
 
-float TPlayer::GetDistanceFromGoal(int which) const
+float TPlayer::DistanceToBallFrom(float x, float z, float toX, float toZ) { return GetDistance2D(x, z, toX, toZ) / Scale(); }
+
+float TPlayer::GetDistanceFromGoal(int which) const { return DistanceFromGoalAt(which, GetX(), GetZ()); }
+
+float TPlayer::DistanceFromGoalAt(int which, float x, float z) const
 {
-    return GetDistance2D(GetX(), GetZ(), float(GetGoalX()), float(GetGoalZ(which))) / Scale();
+    return GetDistance2D(x, z, float(GetGoalX()), float(GetGoalZ(which))) / Scale();
 }
 
 int TPlayer::GetDirectionToBall(int mode) const
 {
     const TBall* ball = ActiveBall();
     if (!ball) return 0;
-    if (mode == 0) return int(-GetBearing(GetX(), GetZ(), ball->GetX(), ball->GetZ()));
-    if (mode == 1) return int(-GetBearing(GetX(), GetZ(), ball->GetMetaX(), ball->GetMetaZ()));
+    if (mode == 0) return DirectionToBallFrom(GetX(), GetZ(), ball->GetX(), ball->GetZ());
+    if (mode == 1) return DirectionToBallFrom(GetX(), GetZ(), ball->GetMetaX(), ball->GetMetaZ());
     return 0;
 }
+
+int TPlayer::DirectionToBallFrom(float x, float z, float toX, float toZ) { return int(-GetBearing(x, z, toX, toZ)); }
 
 int TPlayer::GetGoalX() const { return 0; }
 

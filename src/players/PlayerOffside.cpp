@@ -87,7 +87,7 @@ int TPlayer::UpdateOffSide(int kick)
     if (!gMatchEngine) return 0;
     const TMatchEngine& e = *gMatchEngine;
     if (e.PlayStatus == 9 || e.PlayStatus == 2) return 0;
-    const TBallPtr ball = TBall::SelectActiveBall();
+    const TBall* ball = TBall::FindActiveBall();
     if (ball && m_Person && ball->m_iLastTouchedBy == m_Person->m_Id) return 0;
     const int matchType = MatchType();
     if (matchType == 6) return 0;

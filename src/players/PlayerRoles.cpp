@@ -200,23 +200,25 @@ int TPlayer::UpdatePlayerFundamentals()
     for (const TGameObjectPtr& object : *gGameObjects) {
         TPlayer* const player = object ? object->AsPlayer() : nullptr;
         if (!player) continue;
-        player->m_DistanceToBall = player->GetDistanceToBall(0);
+        // His place and the ball's, read once for every question below (none of them moves either).
+        const float px = player->GetX(), pz = player->GetZ();
+        const float bx = ball->GetX(), bz = ball->GetZ(), metaX = ball->GetMetaX(), metaZ = ball->GetMetaZ();
+        player->m_DistanceToBall = TPlayer::DistanceToBallFrom(px, pz, bx, bz);
         if (e.PlayStatus == 1 && player->m_Person && ball->m_iControlledBy == player->m_Person->m_Id &&
             player->m_DistanceToBall > 5.0f)
             ball->m_iControlledBy = 0;
-        player->m_DistanceToMetaBall = player->GetDistanceToBall(1);
+        player->m_DistanceToMetaBall = TPlayer::DistanceToBallFrom(px, pz, metaX, metaZ);
         float interceptX = 0, interceptZ = 0;
         player->GetIntercept(*ball, interceptX, interceptZ);
-        player->m_DistanceToIntercept = GetDistance2D(player->GetX(), player->GetZ(), interceptX, interceptZ) / s;
-        player->m_DirectionToBall = player->GetDirectionToBall(0);
-        player->m_DirectionToMetaBall = player->GetDirectionToBall(1);
+        player->m_DistanceToIntercept = GetDistance2D(px, pz, interceptX, interceptZ) / s;
+        player->m_DirectionToBall = TPlayer::DirectionToBallFrom(px, pz, bx, bz);
+        player->m_DirectionToMetaBall = TPlayer::DirectionToBallFrom(px, pz, metaX, metaZ);
         player->m_GoalSide = player->GetGoalside();
-        player->m_DistanceToGoalOpp = player->GetDistanceFromGoal(1);
-        player->m_DistanceToGoalOwn = player->GetDistanceFromGoal(0);
+        player->m_DistanceToGoalOpp = player->DistanceFromGoalAt(1, px, pz);
+        player->m_DistanceToGoalOwn = player->DistanceFromGoalAt(0, px, pz);
         int opponentId = 0, goalside = 0, nearest = 0;
         const int opponents = player->GetOpponentTeam();
-        e.GetDistancesToNearestPlayer(players[opponents], player->GetX(), player->GetZ(), goalside, nearest,
-                                      opponentId, opponents, 0, 1, true);
+        e.GetDistancesToNearestPlayer(players[opponents], px, pz, goalside, nearest, opponentId, opponents, 0, 1, true);
         player->m_DistToNearestOpponentGoalside = float(goalside);
         player->m_DistToNearestOpponent = float(nearest);
         player->m_NearestOpponentId = opponentId;

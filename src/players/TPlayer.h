@@ -273,6 +273,11 @@ public:
     float GetDistanceToBall(int mode) const;
     float GetDistanceFromGoal(int which) const;
     int GetDirectionToBall(int mode) const;
+    // The same answers from places the caller has read once: the player's (x, z) and the ball's or its meta
+    // place (toX, toZ).
+    static float DistanceToBallFrom(float x, float z, float toX, float toZ);
+    float DistanceFromGoalAt(int which, float x, float z) const;
+    static int DirectionToBallFrom(float x, float z, float toX, float toZ);
     int GetGoalX() const;
     int GetGoalZ(int which) const;
     int GetGoalside() const;

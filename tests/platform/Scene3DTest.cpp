@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "platform/Graphics.h"
 #include "platform/Scene3D.h"
@@ -188,6 +189,102 @@ TEST_F(Scene3DTest, AKeptTopMatrixMovedOrTurnedIsTheMatrixMadeAfresh)
         EXPECT_EQ(yaw, EntityYaw(fresh, 1));
         EXPECT_EQ(roll, EntityRoll(fresh, 1));
         FreeEntity(fresh);
+    }
+}
+
+TEST_F(Scene3DTest, JointsTakenToBeOutOfReachAreFartherAtEveryFrame)
+{
+    // A shoulder whose offset is keyed to grow, with an elbow below it that turns and stretches; the body is
+    // turned, scaled and moved. Wherever the bound says every joint is out of reach, each joint measures so.
+    TEntityPtr body = MakeArm();
+    TMeshData& data = *body->m_Mesh;
+    data.m_Joints[0].m_Position = {0, 1, 0};
+    TJoint::TKey grown;
+    grown.m_Frame = 20;
+    grown.m_Flags = 1;
+    grown.m_Position = {0.5f, 1.5f, 0};
+    data.m_Joints[0].m_Keys.push_back(grown);
+    TJoint elbow;
+    elbow.m_Name = "Elbow";
+    elbow.m_Parent = 0;
+    elbow.m_Position = {1, 0, 0};
+    for (int frame : {0, 20}) {
+        TJoint::TKey key;
+        key.m_Frame = frame;
+        key.m_Flags = 1 | 2 | 4;
+        key.m_Position = {frame == 0 ? 1.0f : 0.25f, 0, 0.5f};
+        key.m_Scale = {frame == 0 ? 1.0f : 1.5f, 1, 1};
+        key.m_Rotation = MatrixQuat(Rotation(0, frame == 0 ? 0.0f : 120.0f, 30));
+        elbow.m_Keys.push_back(key);
+    }
+    data.m_Joints.push_back(elbow);
+    data.PrepareBind();
+    TEntityPtr tip = FindChild(body, "elbow");
+    ASSERT_TRUE(tip);
+    RotateEntity(body, 10, 70, -5);
+    ScaleEntity(body, 1.2f, 0.9f, 1.1f);
+    PositionEntity(body, 3, 0, -2);
+    TEntityPtr ball = CreatePivot();
+    int beyond = 0, near = 0;
+    for (float frame = 0; frame <= 20; frame += 0.5f) {
+        SetAnimTime(body, frame);
+        for (float x = -6; x <= 12; x += 0.75f) {
+            PositionEntity(ball, x, 0.5f, -2 + x / 3);
+            for (float reach : {0.5f, 1.0f, 2.0f}) {
+                if (!JointsBeyond(body, ball, reach)) {
+                    ++near;
+                    continue;
+                }
+                ++beyond;
+                EXPECT_GE(EntityDistance(FindChild(body, "arm"), ball), reach) << frame << " " << x;
+                EXPECT_GE(EntityDistance(tip, ball), reach) << frame << " " << x;
+            }
+        }
+    }
+    // The bound tells a far ball from a near one.
+    EXPECT_GT(beyond, 0);
+    EXPECT_GT(near, 0);
+    PositionEntity(ball, EntityX(tip, 1), EntityY(tip, 1), EntityZ(tip, 1));
+    EXPECT_FALSE(JointsBeyond(body, ball, 0.1f));
+    PositionEntity(ball, 300, 0, 0);
+    EXPECT_TRUE(JointsBeyond(body, ball, 2));
+    // A parent listed after its child gives no bound, and neither does a mesh changed into one.
+    std::swap(data.m_Joints[0], data.m_Joints[1]);
+    data.m_Joints[0].m_Parent = 1;
+    data.m_Joints[1].m_Parent = -1;
+    ++data.m_Version;
+    EXPECT_FALSE(JointsBeyond(body, ball, 2));
+}
+
+TEST_F(Scene3DTest, ATopEntitysWorldMatrixIsTheIdentityTimesItsLocalMatrixBitForBit)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    struct TCase {
+        const char* m_Name;
+        TVec3 m_Place, m_Turn, m_Scale;
+    };
+    const TCase cases[] = {
+        {"turned and scaled", {3, 0.5f, -7}, {10, 33, -4}, {2, 0.5f, 1.5f}},
+        {"at -0 with no turn", {-0.0f, -0.0f, -0.0f}, {0, 0, 0}, {1, 1, 1}},
+        {"turned a half turn", {1e-7f, -250, 9}, {0, 180, 0}, {-1, 1, -0.0f}},
+        {"scaled to nothing", {4, 4, 4}, {-80, 0, 45}, {0, 0, 0}},
+        {"far away", {inf, 0, 2}, {0, 90, 0}, {1, 1, 1}},
+        {"scaled without bound", {1, 2, 3}, {5, 5, 5}, {inf, 1, 1}},
+    };
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.m_Name);
+        TEntityPtr entity = CreatePivot();
+        PositionEntity(entity, test.m_Place.x, test.m_Place.y, test.m_Place.z);
+        RotateEntity(entity, test.m_Turn.x, test.m_Turn.y, test.m_Turn.z);
+        ScaleEntity(entity, test.m_Scale.x, test.m_Scale.y, test.m_Scale.z);
+        const TMat4 product = TMat4() * Compose(test.m_Place, Rotation(test.m_Turn.x, test.m_Turn.y, test.m_Turn.z), test.m_Scale);
+        const TMat4 world = WorldMatrix(*entity);
+        for (int i = 0; i < 16; ++i) {
+            const bool same = std::memcmp(&world.m[i], &product.m[i], sizeof(float)) == 0 ||
+                              (std::isnan(world.m[i]) && std::isnan(product.m[i]));
+            EXPECT_TRUE(same) << i << ": " << world.m[i] << " against " << product.m[i];
+        }
+        FreeEntity(entity);
     }
 }
 
