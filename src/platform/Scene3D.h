@@ -138,6 +138,9 @@ public:
     // The surfaces' vertices skinned at the frame into out (the surfaces themselves when nothing is skinned).
     void Skin(float frame, std::vector<std::vector<TVertex>>& out) const;
     void PrepareBind();
+    // What the renderer keeps to bound the surfaces at any pose, made again when the version changes.
+    struct TBounds;
+    mutable std::shared_ptr<TBounds> m_Bounds;
 };
 using TMeshDataPtr = std::shared_ptr<TMeshData>;
 
