@@ -254,6 +254,10 @@ public:
     std::vector<std::vector<TVertex>> m_Skinned;
     float m_SkinnedFrame = -1e9f;
     int m_SkinnedVersion = -1;
+    // The surfaces' vertices as the renderer hands them to the window library, kept while what they are made
+    // of stays the same.
+    struct TDrawCache;
+    std::shared_ptr<TDrawCache> m_DrawCache;
     bool m_Freed = false;
     bool m_Registered = false;
 };

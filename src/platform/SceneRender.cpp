@@ -3,9 +3,11 @@
 #include <GL/glew.h>
 #include "platform/IrrlichtHeaders.h"
 
+#include <CDynamicMeshBuffer.h>
 #include <SLight.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -332,6 +334,74 @@ void FillVertices(const std::vector<TVertex>& in, bool secondSet, bool sphereMap
     }
 }
 
+} // namespace
+
+// One surface's vertices with one texture set, in a buffer of the window library: a still mesh's stays in
+// the driver's memory until it is made again.
+struct TKeptVertices {
+    const TMeshData* m_Mesh = nullptr;
+    int m_Version = -1;
+    float m_Frame = 0;
+    bool m_OwnColours = true;
+    u32 m_Colour = 0;
+    scene::CDynamicMeshBuffer* m_Buffer = nullptr;
+};
+
+struct TEntity::TDrawCache {
+    std::vector<std::array<TKeptVertices, 2>> m_Surfaces;
+    TDrawCache() = default;
+    TDrawCache(const TDrawCache&) = delete;
+    TDrawCache& operator=(const TDrawCache&) = delete;
+    ~TDrawCache()
+    {
+        IrrlichtDevice* device = GraphicsDevice();
+        for (auto& sets : m_Surfaces) {
+            for (TKeptVertices& kept : sets) {
+                if (!kept.m_Buffer) continue;
+                if (device) device->getVideoDriver()->removeHardwareBuffer(kept.m_Buffer);
+                kept.m_Buffer->drop();
+            }
+        }
+    }
+};
+
+namespace {
+
+// The surface's vertices for one texture set, made again only when the mesh, its version, the pose or the
+// colour they carry changed.
+scene::CDynamicMeshBuffer& KeptVertices(TEntity& entity, size_t surface, bool secondSet, bool still,
+                                       const std::vector<TVertex>& posed, const video::SColor* colour)
+{
+    if (!entity.m_DrawCache) entity.m_DrawCache = std::make_shared<TEntity::TDrawCache>();
+    auto& surfaces = entity.m_DrawCache->m_Surfaces;
+    if (surfaces.size() <= surface) surfaces.resize(surface + 1);
+    TKeptVertices& kept = surfaces[surface][secondSet ? 1 : 0];
+    const TMeshData* mesh = entity.m_Mesh.get();
+    const float frame = still ? 0 : entity.m_SkinnedFrame;
+    const u32 colourValue = colour ? colour->color : 0;
+    if (kept.m_Buffer && kept.m_Mesh == mesh && kept.m_Version == entity.m_SkinnedVersion && kept.m_Frame == frame &&
+        kept.m_OwnColours == !colour && kept.m_Colour == colourValue)
+        return *kept.m_Buffer;
+    if (!kept.m_Buffer) kept.m_Buffer = new scene::CDynamicMeshBuffer(video::EVT_STANDARD, video::EIT_32BIT);
+    kept.m_Mesh = mesh;
+    kept.m_Version = entity.m_SkinnedVersion;
+    kept.m_Frame = frame;
+    kept.m_OwnColours = !colour;
+    kept.m_Colour = colourValue;
+    FillVertices(posed, secondSet, false, TMat4(), colour);
+    scene::IVertexBuffer& vertices = kept.m_Buffer->getVertexBuffer();
+    vertices.set_used(u32(gVertices.size()));
+    std::copy(gVertices.begin(), gVertices.end(), vertices.pointer());
+    const std::vector<unsigned>& from = mesh->m_Surfaces[surface].m_Indices;
+    scene::IIndexBuffer& indices = kept.m_Buffer->getIndexBuffer();
+    indices.set_used(u32(from.size()));
+    std::copy(from.begin(), from.end(), static_cast<u32*>(indices.pointer()));
+    kept.m_Buffer->setHardwareMappingHint(still ? scene::EHM_STATIC : scene::EHM_NEVER);
+    kept.m_Buffer->setDirty();
+    kept.m_Buffer->recalculateBoundingBox();
+    return *kept.m_Buffer;
+}
+
 void DrawMesh(video::IVideoDriver* driver, TEntity& entity, const TMat4& view, const TMat4& projection,
               TScenePass* pass)
 {
@@ -362,11 +432,17 @@ void DrawMesh(video::IVideoDriver* driver, TEntity& entity, const TMat4& view, c
             bool sphere = texture && (texture->m_Flags & (TEXTURE_SPHEREMAP | TEXTURE_CUBEMAP));
             video::SColor fullBright;
             const bool unlit = FullBrightColour(look, fullBright);
-            FillVertices(posed[s], layer > 0, sphere, worldView, unlit ? &fullBright : nullptr);
             driver->setMaterial(Material(look, texture, texture ? texture->m_Blend : 2, layer > 0));
-            driver->drawVertexPrimitiveList(gVertices.data(), u32(gVertices.size()), surface.m_Indices.data(),
-                                            u32(surface.m_Indices.size() / 3), video::EVT_STANDARD,
-                                            scene::EPT_TRIANGLES, video::EIT_32BIT);
+            if (sphere) {
+                // A sphere map's texture places follow the view: made for each draw.
+                FillVertices(posed[s], layer > 0, true, worldView, unlit ? &fullBright : nullptr);
+                driver->drawVertexPrimitiveList(gVertices.data(), u32(gVertices.size()), surface.m_Indices.data(),
+                                                u32(surface.m_Indices.size() / 3), video::EVT_STANDARD,
+                                                scene::EPT_TRIANGLES, video::EIT_32BIT);
+            } else {
+                driver->drawMeshBuffer(
+                    &KeptVertices(entity, s, layer > 0, !bounds.m_Animated, posed[s], unlit ? &fullBright : nullptr));
+            }
             gTrisRendered += int(surface.m_Indices.size() / 3);
         }
     }
@@ -603,6 +679,8 @@ void RenderWorld()
     }
     End2D();
     video::IVideoDriver* driver = device->getVideoDriver();
+    // Every still surface's vertices stay in the driver's buffers, however few.
+    driver->setMinHardwareBufferVertexCount(0);
     for (TEntity* camera : cameras) {
         TScenePass* pass = nullptr;
         if (record) {

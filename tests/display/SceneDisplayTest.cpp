@@ -151,3 +151,36 @@ TEST_F(SceneDisplayTest, AGroundReachingBehindTheCameraAndAFullBrightColourShowA
     EXPECT_EQ(At(*frame, 400, 100).b, 40) << "the camera's colour above the horizon";
     EXPECT_EQ(At(*frame, 790, 300).r, 255) << "the cube across the edge reaches it";
 }
+
+TEST_F(SceneDisplayTest, KeptVerticesFollowEveryChangeOfTheColoursTheyCarry)
+{
+    TEntityPtr camera = CreateCamera();
+    CameraClsColour(camera, 0, 0, 0);
+    TEntityPtr cube = CreateCube();
+    PositionEntity(cube, 0, 0, 5);
+    EntityFX(cube, FX_FULLBRIGHT);
+    EntityColour(cube, 255, 0, 0);
+    auto middle = [] {
+        RenderWorld();
+        TPixmapPtr frame = GrabPixmap(0, 0, 800, 600);
+        Flip(0);
+        return frame ? At(*frame, 400, 300) : TRGB{-1, -1, -1};
+    };
+    EXPECT_EQ(middle().r, 255);
+    // The same mesh drawn again in another full-bright colour.
+    EntityColour(cube, 0, 255, 0);
+    TRGB c = middle();
+    EXPECT_EQ(c.r, 0);
+    EXPECT_EQ(c.g, 255);
+    // Its own vertex colours, then those colours changed.
+    EntityFX(cube, FX_FULLBRIGHT | FX_VERTEXCOLOUR);
+    for (int v = 0; v < CountVertices(cube, 1); ++v) VertexColour(cube, 1, v, 0, 0, 255);
+    c = middle();
+    EXPECT_EQ(c.g, 0);
+    EXPECT_EQ(c.b, 255);
+    for (int v = 0; v < CountVertices(cube, 1); ++v) VertexColour(cube, 1, v, 255, 255, 0);
+    c = middle();
+    EXPECT_EQ(c.r, 255);
+    EXPECT_EQ(c.g, 255);
+    EXPECT_EQ(c.b, 0);
+}
