@@ -135,8 +135,9 @@ public:
     // The global matrix of one joint at the frame, into out[joint], with those above it not yet made
     // (made marks them); the same numbers as Pose.
     void PoseJoint(float frame, int joint, std::vector<TMat4>& out, std::vector<char>& made) const;
-    // The surfaces' vertices skinned at the frame into out (the surfaces themselves when nothing is skinned).
-    void Skin(float frame, std::vector<std::vector<TVertex>>& out) const;
+    // The surfaces' vertices skinned at the frame into out (the surfaces themselves when nothing is skinned);
+    // pose, when given, is Pose's answer for that frame.
+    void Skin(float frame, std::vector<std::vector<TVertex>>& out, const std::vector<TMat4>* pose = nullptr) const;
     void PrepareBind();
     // What the renderer keeps to bound the surfaces at any pose, made again when the version changes.
     struct TBounds;

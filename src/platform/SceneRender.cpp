@@ -284,10 +284,10 @@ bool BoxOutside(const std::pair<TVec3, TVec3>& box, const TMat4& clip)
 
 // The box a skinned mesh's vertices lie in at the frame: each joint's bind box carried by its skinning matrix
 // (the box of its eight corners moved); a vertex is a weighted mean of such places, so it lies in their box.
-bool SkinnedBox(const TMeshData& mesh, const TMeshData::TBounds& bounds, float frame, std::pair<TVec3, TVec3>& box)
+bool SkinnedBox(const TMeshData& mesh, const TMeshData::TBounds& bounds, float frame, std::vector<TMat4>& pose,
+                std::pair<TVec3, TVec3>& box)
 {
     if (!bounds.m_Bounded) return false;
-    static std::vector<TMat4> pose;
     mesh.Pose(frame, pose);
     bool first = !bounds.m_HasOrigin;
     box = {};
@@ -411,14 +411,16 @@ void DrawMesh(video::IVideoDriver* driver, TEntity& entity, const TMat4& view, c
     const TMeshData& mesh = *entity.m_Mesh;
     const TMeshData::TBounds& bounds = BoundsOf(mesh);
     // A skinned mesh wholly out of view is neither skinned nor drawn; a still one is tested surface by surface.
-    bool seen = true;
+    bool seen = true, posedNow = false;
+    static std::vector<TMat4> pose;
     if (bounds.m_Animated) {
         std::pair<TVec3, TVec3> box;
-        seen = !SkinnedBox(mesh, bounds, entity.m_PoseFrame, box) || !BoxOutside(box, clip);
+        posedNow = SkinnedBox(mesh, bounds, entity.m_PoseFrame, pose, box);
+        seen = !posedNow || !BoxOutside(box, clip);
     }
     if (seen) driver->setTransform(video::ETS_WORLD, ToIrr(world));
     static const std::vector<std::vector<TVertex>> kNone;
-    const auto& posed = seen ? PosedVertices(entity) : kNone;
+    const auto& posed = seen ? PosedVertices(entity, posedNow ? &pose : nullptr) : kNone;
     for (size_t s = 0; s < mesh.m_Surfaces.size() && seen; ++s) {
         const TSurface& surface = mesh.m_Surfaces[s];
         if (surface.m_Indices.empty()) continue;
