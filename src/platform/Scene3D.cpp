@@ -1377,15 +1377,16 @@ void TMeshData::PoseJoint(float frame, int joint, std::vector<TMat4>& out, std::
     made[size_t(joint)] = 1;
 }
 
-void TMeshData::Skin(float frame, std::vector<std::vector<TVertex>>& out) const
+void TMeshData::Skin(float frame, std::vector<std::vector<TVertex>>& out, const std::vector<TMat4>* given) const
 {
     out.resize(m_Surfaces.size());
     bool animated = false;
     for (const TJoint& joint : m_Joints) animated = animated || !joint.m_Keys.empty();
     for (size_t s = 0; s < m_Surfaces.size(); ++s) out[s] = m_Surfaces[s].m_Vertices;
     if (!animated) return;
-    std::vector<TMat4> pose;
-    Pose(frame, pose);
+    std::vector<TMat4> made;
+    if (!given) Pose(frame, made);
+    const std::vector<TMat4>& pose = given ? *given : made;
     for (size_t s = 0; s < m_Surfaces.size(); ++s) {
         for (TVertex& v : out[s]) v.m_Position = {0, 0, 0}, v.m_Normal = {0, 0, 0};
     }
@@ -1508,10 +1509,10 @@ bool ShownInWorld(const TEntity& entity)
     return parent ? ShownInWorld(*parent) : true;
 }
 
-const std::vector<std::vector<TVertex>>& PosedVertices(TEntity& entity)
+const std::vector<std::vector<TVertex>>& PosedVertices(TEntity& entity, const std::vector<TMat4>* pose)
 {
     if (entity.m_SkinnedFrame != entity.m_PoseFrame || entity.m_SkinnedVersion != entity.m_Mesh->m_Version) {
-        entity.m_Mesh->Skin(entity.m_PoseFrame, entity.m_Skinned);
+        entity.m_Mesh->Skin(entity.m_PoseFrame, entity.m_Skinned, pose);
         entity.m_SkinnedFrame = entity.m_PoseFrame;
         entity.m_SkinnedVersion = entity.m_Mesh->m_Version;
     }

@@ -135,8 +135,9 @@ public:
     // The global matrix of one joint at the frame, into out[joint], with those above it not yet made
     // (made marks them); the same numbers as Pose.
     void PoseJoint(float frame, int joint, std::vector<TMat4>& out, std::vector<char>& made) const;
-    // The surfaces' vertices skinned at the frame into out (the surfaces themselves when nothing is skinned).
-    void Skin(float frame, std::vector<std::vector<TVertex>>& out) const;
+    // The surfaces' vertices skinned at the frame into out (the surfaces themselves when nothing is skinned);
+    // pose, when given, is Pose's answer for that frame.
+    void Skin(float frame, std::vector<std::vector<TVertex>>& out, const std::vector<TMat4>* pose = nullptr) const;
     void PrepareBind();
     // A bound on how far any joint's place lies from the mesh's origin at any frame, in the mesh's own units;
     // negative when none is known (a parent listed after its child). Kept until m_Version changes.
@@ -144,6 +145,9 @@ public:
     mutable float m_JointReach = 0;
     mutable int m_JointReachOf = 0;
     mutable bool m_JointReachMade = false;
+    // What the renderer keeps to bound the surfaces at any pose, made again when the version changes.
+    struct TBounds;
+    mutable std::shared_ptr<TBounds> m_Bounds;
 };
 using TMeshDataPtr = std::shared_ptr<TMeshData>;
 
@@ -257,6 +261,10 @@ public:
     std::vector<std::vector<TVertex>> m_Skinned;
     float m_SkinnedFrame = -1e9f;
     int m_SkinnedVersion = -1;
+    // The surfaces' vertices as the renderer hands them to the window library, kept while what they are made
+    // of stays the same.
+    struct TDrawCache;
+    std::shared_ptr<TDrawCache> m_DrawCache;
     bool m_Freed = false;
     bool m_Registered = false;
 };

@@ -10,8 +10,9 @@ const std::vector<TEntity*>& SceneEntities();
 TMat4 WorldMatrix(const TEntity& entity);
 // True when the entity and every parent are shown.
 bool ShownInWorld(const TEntity& entity);
-// The surfaces' vertices of a mesh entity at its current pose.
-const std::vector<std::vector<TVertex>>& PosedVertices(TEntity& entity);
+// The surfaces' vertices of a mesh entity at its current pose (pose, when given, is its mesh's Pose at the
+// entity's frame).
+const std::vector<std::vector<TVertex>>& PosedVertices(TEntity& entity, const std::vector<TMat4>* pose = nullptr);
 // The camera's view matrix (the inverse of its unscaled world matrix).
 TMat4 ViewMatrix(const TEntity& camera);
 // The camera's viewport in frame pixels.

@@ -3,9 +3,11 @@
 #include <GL/glew.h>
 #include "platform/IrrlichtHeaders.h"
 
+#include <CDynamicMeshBuffer.h>
 #include <SLight.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -79,7 +81,9 @@ video::SMaterial Material(const TLook& look, TTexture* texture, int layerBlend, 
     if (vertexColour) m.ColorMaterial = video::ECM_DIFFUSE_AND_AMBIENT;
     video::SColor colour = Colour(look.m_Red, look.m_Green, look.m_Blue, look.m_Alpha * 255);
     if (look.m_FX & FX_FULLBRIGHT) {
-        if (vertexColour) m.Lighting = false;
+        // Lights add nothing to a full-bright colour: the vertices carry it (FullBrightColour) and the lighting
+        // is left off.
+        m.Lighting = false;
         m.EmissiveColor = colour;
         m.DiffuseColor = video::SColor(colour.getAlpha(), 0, 0, 0);
         m.AmbientColor = video::SColor(255, 0, 0, 0);
@@ -170,9 +174,147 @@ TLook LookOf(const TEntity& entity, const TSurface* surface)
     return look;
 }
 
+} // namespace
+
+// A box around each surface of a still mesh; for a skinned one, a box in bind space around the vertices each
+// joint carries, which the joint's skinning matrix at any pose moves with them.
+struct TMeshData::TBounds {
+    const TMeshData* m_Of = nullptr;
+    int m_Version = -1;
+    bool m_Animated = false;
+    // A skinned mesh is bounded only when each vertex's weights are none or add up to at most 1.
+    bool m_Bounded = true;
+    bool m_HasOrigin = false;  // some vertex has weights below 1, so it lies towards the mesh's origin
+    std::vector<std::pair<TVec3, TVec3>> m_Surfaces;  // lowest and highest corner; empty surfaces too
+    struct TJointBox {
+        size_t m_Joint = 0;
+        std::pair<TVec3, TVec3> m_Box;
+    };
+    std::vector<TJointBox> m_Joints;
+};
+
+namespace {
+
+void Widen(std::pair<TVec3, TVec3>& box, const TVec3& p)
+{
+    box.first = {std::min(box.first.x, p.x), std::min(box.first.y, p.y), std::min(box.first.z, p.z)};
+    box.second = {std::max(box.second.x, p.x), std::max(box.second.y, p.y), std::max(box.second.z, p.z)};
+}
+
+TVec3 Corner(const std::pair<TVec3, TVec3>& box, int corner)
+{
+    return {corner & 1 ? box.second.x : box.first.x, corner & 2 ? box.second.y : box.first.y,
+            corner & 4 ? box.second.z : box.first.z};
+}
+
+const TMeshData::TBounds& BoundsOf(const TMeshData& mesh)
+{
+    if (mesh.m_Bounds && mesh.m_Bounds->m_Of == &mesh && mesh.m_Bounds->m_Version == mesh.m_Version)
+        return *mesh.m_Bounds;
+    auto bounds = std::make_shared<TMeshData::TBounds>();
+    bounds->m_Of = &mesh;
+    bounds->m_Version = mesh.m_Version;
+    for (const TJoint& joint : mesh.m_Joints) bounds->m_Animated = bounds->m_Animated || !joint.m_Keys.empty();
+    for (const TSurface& surface : mesh.m_Surfaces) {
+        std::pair<TVec3, TVec3> box;
+        if (!surface.m_Vertices.empty()) box.first = box.second = surface.m_Vertices[0].m_Position;
+        for (const TVertex& v : surface.m_Vertices) Widen(box, v.m_Position);
+        bounds->m_Surfaces.push_back(box);
+    }
+    if (bounds->m_Animated) {
+        std::vector<std::vector<float>> sums(mesh.m_Surfaces.size());
+        for (size_t s = 0; s < mesh.m_Surfaces.size(); ++s) sums[s].assign(mesh.m_Surfaces[s].m_Vertices.size(), 0);
+        for (size_t j = 0; j < mesh.m_Joints.size() && bounds->m_Bounded; ++j) {
+            const auto& weights = mesh.m_Joints[j].m_Weights;
+            if (weights.empty()) continue;
+            if (j >= mesh.m_InverseBind.size()) {
+                bounds->m_Bounded = false;
+                break;
+            }
+            TMeshData::TBounds::TJointBox joint;
+            joint.m_Joint = j;
+            bool first = true;
+            for (const TJoint::TWeight& w : weights) {
+                if (w.m_Surface < 0 || size_t(w.m_Surface) >= sums.size() || w.m_Vertex < 0 ||
+                    size_t(w.m_Vertex) >= sums[size_t(w.m_Surface)].size() || !(w.m_Weight >= 0)) {
+                    bounds->m_Bounded = false;
+                    break;
+                }
+                sums[size_t(w.m_Surface)][size_t(w.m_Vertex)] += w.m_Weight;
+                const TVec3& p = mesh.m_Surfaces[size_t(w.m_Surface)].m_Vertices[size_t(w.m_Vertex)].m_Position;
+                if (first) joint.m_Box = {p, p}, first = false;
+                Widen(joint.m_Box, p);
+            }
+            bounds->m_Joints.push_back(joint);
+        }
+        for (const auto& surface : sums) {
+            for (float sum : surface) {
+                if (sum > 1.0001f) bounds->m_Bounded = false;
+                if (sum < 0.9999f) bounds->m_HasOrigin = true;
+            }
+        }
+    }
+    mesh.m_Bounds = bounds;
+    return *bounds;
+}
+
+// True when the box lies wholly beyond one plane of the clip volume: all eight corners fail the same test.
+bool BoxOutside(const std::pair<TVec3, TVec3>& box, const TMat4& clip)
+{
+    // A little wider, so that rounding never takes away a surface that touches the view.
+    const TVec3 margin = (box.second - box.first) * 0.001f + TVec3(1e-4f, 1e-4f, 1e-4f);
+    const std::pair<TVec3, TVec3> wide{box.first - margin, box.second + margin};
+    unsigned shared = 0x3f;
+    for (int corner = 0; corner < 8 && shared; ++corner) {
+        const TVec3 p = Corner(wide, corner);
+        float c[4];
+        for (int row = 0; row < 4; ++row)
+            c[row] = clip.m[row] * p.x + clip.m[4 + row] * p.y + clip.m[8 + row] * p.z + clip.m[12 + row];
+        unsigned beyond = 0;
+        if (c[0] + c[3] < 0) beyond |= 1;
+        if (c[3] - c[0] < 0) beyond |= 2;
+        if (c[1] + c[3] < 0) beyond |= 4;
+        if (c[3] - c[1] < 0) beyond |= 8;
+        if (c[2] + c[3] < 0) beyond |= 16;
+        if (c[3] - c[2] < 0) beyond |= 32;
+        shared &= beyond;
+    }
+    return shared != 0;
+}
+
+// The box a skinned mesh's vertices lie in at the frame: each joint's bind box carried by its skinning matrix
+// (the box of its eight corners moved); a vertex is a weighted mean of such places, so it lies in their box.
+bool SkinnedBox(const TMeshData& mesh, const TMeshData::TBounds& bounds, float frame, std::vector<TMat4>& pose,
+                std::pair<TVec3, TVec3>& box)
+{
+    if (!bounds.m_Bounded) return false;
+    mesh.Pose(frame, pose);
+    bool first = !bounds.m_HasOrigin;
+    box = {};
+    for (const auto& joint : bounds.m_Joints) {
+        const TMat4 skin = pose[joint.m_Joint] * mesh.m_InverseBind[joint.m_Joint];
+        for (int corner = 0; corner < 8; ++corner) {
+            const TVec3 p = skin.Point(Corner(joint.m_Box, corner));
+            if (first) box = {p, p}, first = false;
+            Widen(box, p);
+        }
+    }
+    return !first && std::isfinite(box.first.x + box.first.y + box.first.z + box.second.x + box.second.y + box.second.z);
+}
+
 std::vector<video::S3DVertex> gVertices;
 
-void FillVertices(const std::vector<TVertex>& in, bool secondSet, bool sphereMap, const TMat4& worldView)
+// The colour every vertex of an unlit full-bright draw carries in place of its own: the material's colour and
+// alpha, as the lighting would have made them. False when the vertices keep their own colours.
+bool FullBrightColour(const TLook& look, video::SColor& colour)
+{
+    if (!(look.m_FX & FX_FULLBRIGHT) || (look.m_FX & FX_VERTEXCOLOUR)) return false;
+    colour = Colour(look.m_Red, look.m_Green, look.m_Blue, look.m_Alpha * 255);
+    return true;
+}
+
+void FillVertices(const std::vector<TVertex>& in, bool secondSet, bool sphereMap, const TMat4& worldView,
+                  const video::SColor* colour)
 {
     gVertices.resize(in.size());
     for (size_t i = 0; i < in.size(); ++i) {
@@ -180,7 +322,7 @@ void FillVertices(const std::vector<TVertex>& in, bool secondSet, bool sphereMap
         video::S3DVertex& out = gVertices[i];
         out.Pos.set(v.m_Position.x, v.m_Position.y, v.m_Position.z);
         out.Normal.set(v.m_Normal.x, v.m_Normal.y, v.m_Normal.z);
-        out.Color = Colour(v.m_Red * 255, v.m_Green * 255, v.m_Blue * 255, v.m_Alpha * 255);
+        out.Color = colour ? *colour : Colour(v.m_Red * 255, v.m_Green * 255, v.m_Blue * 255, v.m_Alpha * 255);
         if (sphereMap) {
             TVec3 n = worldView.Vector(v.m_Normal).Normalised();
             out.TCoords.set(n.x / 2 + 0.5f, 0.5f - n.y / 2);
@@ -192,15 +334,97 @@ void FillVertices(const std::vector<TVertex>& in, bool secondSet, bool sphereMap
     }
 }
 
-void DrawMesh(video::IVideoDriver* driver, TEntity& entity, const TMat4& view, TScenePass* pass)
+} // namespace
+
+// One surface's vertices with one texture set, in a buffer of the window library: a still mesh's stays in
+// the driver's memory until it is made again.
+struct TKeptVertices {
+    const TMeshData* m_Mesh = nullptr;
+    int m_Version = -1;
+    float m_Frame = 0;
+    bool m_OwnColours = true;
+    u32 m_Colour = 0;
+    scene::CDynamicMeshBuffer* m_Buffer = nullptr;
+};
+
+struct TEntity::TDrawCache {
+    std::vector<std::array<TKeptVertices, 2>> m_Surfaces;
+    TDrawCache() = default;
+    TDrawCache(const TDrawCache&) = delete;
+    TDrawCache& operator=(const TDrawCache&) = delete;
+    ~TDrawCache()
+    {
+        IrrlichtDevice* device = GraphicsDevice();
+        for (auto& sets : m_Surfaces) {
+            for (TKeptVertices& kept : sets) {
+                if (!kept.m_Buffer) continue;
+                if (device) device->getVideoDriver()->removeHardwareBuffer(kept.m_Buffer);
+                kept.m_Buffer->drop();
+            }
+        }
+    }
+};
+
+namespace {
+
+// The surface's vertices for one texture set, made again only when the mesh, its version, the pose or the
+// colour they carry changed.
+scene::CDynamicMeshBuffer& KeptVertices(TEntity& entity, size_t surface, bool secondSet, bool still,
+                                       const std::vector<TVertex>& posed, const video::SColor* colour)
+{
+    if (!entity.m_DrawCache) entity.m_DrawCache = std::make_shared<TEntity::TDrawCache>();
+    auto& surfaces = entity.m_DrawCache->m_Surfaces;
+    if (surfaces.size() <= surface) surfaces.resize(surface + 1);
+    TKeptVertices& kept = surfaces[surface][secondSet ? 1 : 0];
+    const TMeshData* mesh = entity.m_Mesh.get();
+    const float frame = still ? 0 : entity.m_SkinnedFrame;
+    const u32 colourValue = colour ? colour->color : 0;
+    if (kept.m_Buffer && kept.m_Mesh == mesh && kept.m_Version == entity.m_SkinnedVersion && kept.m_Frame == frame &&
+        kept.m_OwnColours == !colour && kept.m_Colour == colourValue)
+        return *kept.m_Buffer;
+    if (!kept.m_Buffer) kept.m_Buffer = new scene::CDynamicMeshBuffer(video::EVT_STANDARD, video::EIT_32BIT);
+    kept.m_Mesh = mesh;
+    kept.m_Version = entity.m_SkinnedVersion;
+    kept.m_Frame = frame;
+    kept.m_OwnColours = !colour;
+    kept.m_Colour = colourValue;
+    FillVertices(posed, secondSet, false, TMat4(), colour);
+    scene::IVertexBuffer& vertices = kept.m_Buffer->getVertexBuffer();
+    vertices.set_used(u32(gVertices.size()));
+    std::copy(gVertices.begin(), gVertices.end(), vertices.pointer());
+    const std::vector<unsigned>& from = mesh->m_Surfaces[surface].m_Indices;
+    scene::IIndexBuffer& indices = kept.m_Buffer->getIndexBuffer();
+    indices.set_used(u32(from.size()));
+    std::copy(from.begin(), from.end(), static_cast<u32*>(indices.pointer()));
+    kept.m_Buffer->setHardwareMappingHint(still ? scene::EHM_STATIC : scene::EHM_NEVER);
+    kept.m_Buffer->setDirty();
+    kept.m_Buffer->recalculateBoundingBox();
+    return *kept.m_Buffer;
+}
+
+void DrawMesh(video::IVideoDriver* driver, TEntity& entity, const TMat4& view, const TMat4& projection,
+              TScenePass* pass)
 {
     TMat4 world = WorldMatrix(entity);
-    driver->setTransform(video::ETS_WORLD, ToIrr(world));
-    const auto& posed = PosedVertices(entity);
     TMat4 worldView = view * world;
-    for (size_t s = 0; s < entity.m_Mesh->m_Surfaces.size(); ++s) {
-        const TSurface& surface = entity.m_Mesh->m_Surfaces[s];
+    const TMat4 clip = projection * worldView;
+    const TMeshData& mesh = *entity.m_Mesh;
+    const TMeshData::TBounds& bounds = BoundsOf(mesh);
+    // A skinned mesh wholly out of view is neither skinned nor drawn; a still one is tested surface by surface.
+    bool seen = true, posedNow = false;
+    static std::vector<TMat4> pose;
+    if (bounds.m_Animated) {
+        std::pair<TVec3, TVec3> box;
+        posedNow = SkinnedBox(mesh, bounds, entity.m_PoseFrame, pose, box);
+        seen = !posedNow || !BoxOutside(box, clip);
+    }
+    if (seen) driver->setTransform(video::ETS_WORLD, ToIrr(world));
+    static const std::vector<std::vector<TVertex>> kNone;
+    const auto& posed = seen ? PosedVertices(entity, posedNow ? &pose : nullptr) : kNone;
+    for (size_t s = 0; s < mesh.m_Surfaces.size() && seen; ++s) {
+        const TSurface& surface = mesh.m_Surfaces[s];
         if (surface.m_Indices.empty()) continue;
+        if (!bounds.m_Animated && s < bounds.m_Surfaces.size() && BoxOutside(bounds.m_Surfaces[s], clip)) continue;
         TLook look = LookOf(entity, &surface);
         look.m_Alpha *= Fade(entity);
         if (look.m_Alpha <= 0) continue;
@@ -208,11 +432,19 @@ void DrawMesh(video::IVideoDriver* driver, TEntity& entity, const TMat4& view, T
             TTexture* texture = look.m_Textures[layer];
             if (layer > 0 && !texture) continue;
             bool sphere = texture && (texture->m_Flags & (TEXTURE_SPHEREMAP | TEXTURE_CUBEMAP));
-            FillVertices(posed[s], layer > 0, sphere, worldView);
+            video::SColor fullBright;
+            const bool unlit = FullBrightColour(look, fullBright);
             driver->setMaterial(Material(look, texture, texture ? texture->m_Blend : 2, layer > 0));
-            driver->drawVertexPrimitiveList(gVertices.data(), u32(gVertices.size()), surface.m_Indices.data(),
-                                            u32(surface.m_Indices.size() / 3), video::EVT_STANDARD,
-                                            scene::EPT_TRIANGLES, video::EIT_32BIT);
+            if (sphere) {
+                // A sphere map's texture places follow the view: made for each draw.
+                FillVertices(posed[s], layer > 0, true, worldView, unlit ? &fullBright : nullptr);
+                driver->drawVertexPrimitiveList(gVertices.data(), u32(gVertices.size()), surface.m_Indices.data(),
+                                                u32(surface.m_Indices.size() / 3), video::EVT_STANDARD,
+                                                scene::EPT_TRIANGLES, video::EIT_32BIT);
+            } else {
+                driver->drawMeshBuffer(
+                    &KeptVertices(entity, s, layer > 0, !bounds.m_Animated, posed[s], unlit ? &fullBright : nullptr));
+            }
             gTrisRendered += int(surface.m_Indices.size() / 3);
         }
     }
@@ -331,7 +563,8 @@ void RenderCamera(video::IVideoDriver* driver, TEntity& camera, const std::vecto
     ClearViewport(wx, wy, ww, wh, camera);
     TMat4 view = ViewMatrix(camera);
     driver->setTransform(video::ETS_VIEW, ToIrr(view));
-    driver->setTransform(video::ETS_PROJECTION, ToIrr(Projection(camera, float(vw) / float(vh))));
+    const TMat4 projection = Projection(camera, float(vw) / float(vh));
+    driver->setTransform(video::ETS_PROJECTION, ToIrr(projection));
     float ar, ag, ab;
     SceneAmbient(ar, ag, ab);
     driver->setAmbientLight(video::SColorf(ar / 255, ag / 255, ab / 255, 1));
@@ -381,7 +614,7 @@ void RenderCamera(video::IVideoDriver* driver, TEntity& camera, const std::vecto
     for (size_t i = 0; i < draws.size();) {
         TEntity* entity = draws[i].m_Entity;
         if (entity->m_Kind != TEntity::SPRITE) {
-            DrawMesh(driver, *entity, view, pass);
+            DrawMesh(driver, *entity, view, projection, pass);
             ++i;
             continue;
         }
@@ -448,6 +681,8 @@ void RenderWorld()
     }
     End2D();
     video::IVideoDriver* driver = device->getVideoDriver();
+    // Every still surface's vertices stay in the driver's buffers, however few.
+    driver->setMinHardwareBufferVertexCount(0);
     for (TEntity* camera : cameras) {
         TScenePass* pass = nullptr;
         if (record) {

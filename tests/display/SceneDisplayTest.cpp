@@ -117,3 +117,70 @@ TEST_F(SceneDisplayTest, TheGlobeShowsTheSpinningBallAndTheEarthWithClouds)
     gGlobe.reset();
     gDetail = 0;
 }
+
+TEST_F(SceneDisplayTest, AGroundReachingBehindTheCameraAndAFullBrightColourShowAsTheyAre)
+{
+    TEntityPtr camera = CreateCamera();
+    CameraClsColour(camera, 0, 0, 40);
+    // A ground under the eye from behind it to far ahead, full-bright green over blue vertex colours.
+    TEntityPtr ground = CreateCube();
+    PositionEntity(ground, 0, -2, 0);
+    ScaleEntity(ground, 100, 0.1f, 100);
+    for (int v = 0; v < CountVertices(ground, 1); ++v) VertexColour(ground, 1, v, 0, 0, 255);
+    EntityColour(ground, 30, 200, 60);
+    EntityFX(ground, FX_FULLBRIGHT);
+    // A half-seen red cube across the right edge and one out of view.
+    TEntityPtr edge = CreateCube(), outside = CreateCube();
+    PositionEntity(edge, 10.5f, 0, 10);
+    PositionEntity(outside, 30, 0, 10);
+    for (const TEntityPtr& cube : {edge, outside}) {
+        EntityColour(cube, 255, 0, 0);
+        EntityFX(cube, FX_FULLBRIGHT);
+    }
+    RenderWorld();
+    EXPECT_EQ(TrisRendered(), 24) << "the ground and the cube across the edge";
+    TPixmapPtr frame = GrabPixmap(0, 0, 800, 600);
+    Flip(0);
+    ASSERT_NE(frame, nullptr);
+    for (const auto& [x, y] : {std::pair{400, 590}, {400, 320}, {20, 500}}) {
+        const TRGB c = At(*frame, x, y);
+        EXPECT_EQ(c.r, 30) << x << ", " << y;
+        EXPECT_EQ(c.g, 200) << x << ", " << y;
+        EXPECT_EQ(c.b, 60) << x << ", " << y;
+    }
+    EXPECT_EQ(At(*frame, 400, 100).b, 40) << "the camera's colour above the horizon";
+    EXPECT_EQ(At(*frame, 790, 300).r, 255) << "the cube across the edge reaches it";
+}
+
+TEST_F(SceneDisplayTest, KeptVerticesFollowEveryChangeOfTheColoursTheyCarry)
+{
+    TEntityPtr camera = CreateCamera();
+    CameraClsColour(camera, 0, 0, 0);
+    TEntityPtr cube = CreateCube();
+    PositionEntity(cube, 0, 0, 5);
+    EntityFX(cube, FX_FULLBRIGHT);
+    EntityColour(cube, 255, 0, 0);
+    auto middle = [] {
+        RenderWorld();
+        TPixmapPtr frame = GrabPixmap(0, 0, 800, 600);
+        Flip(0);
+        return frame ? At(*frame, 400, 300) : TRGB{-1, -1, -1};
+    };
+    EXPECT_EQ(middle().r, 255);
+    // The same mesh drawn again in another full-bright colour.
+    EntityColour(cube, 0, 255, 0);
+    TRGB c = middle();
+    EXPECT_EQ(c.r, 0);
+    EXPECT_EQ(c.g, 255);
+    // Its own vertex colours, then those colours changed.
+    EntityFX(cube, FX_FULLBRIGHT | FX_VERTEXCOLOUR);
+    for (int v = 0; v < CountVertices(cube, 1); ++v) VertexColour(cube, 1, v, 0, 0, 255);
+    c = middle();
+    EXPECT_EQ(c.g, 0);
+    EXPECT_EQ(c.b, 255);
+    for (int v = 0; v < CountVertices(cube, 1); ++v) VertexColour(cube, 1, v, 255, 255, 0);
+    c = middle();
+    EXPECT_EQ(c.r, 255);
+    EXPECT_EQ(c.g, 255);
+    EXPECT_EQ(c.b, 0);
+}

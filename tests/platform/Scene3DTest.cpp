@@ -518,3 +518,60 @@ TEST_F(Scene3DTest, ARewrittenPictureShowsItsNewPixelsAndFreeingOneHolderKeepsAn
     ASSERT_EQ(ScenePasses()[0].m_Drawn.size(), 1u);
     EXPECT_EQ(ScenePasses()[0].m_Drawn[0].m_Texture, texture.get());
 }
+
+TEST_F(Scene3DTest, OnlyWhatLiesInTheCamerasViewIsDrawn)
+{
+    // The camera at the origin looks along +z; at depth z the view spans x and y within about +-z.
+    TEntityPtr camera = CreateCamera();
+    struct TCase {
+        const char* what;
+        float x, y, z, scaleX, scaleY, scaleZ, yaw;
+        bool drawn;
+    };
+    const TCase cases[] = {
+        {"in front", 0, 0, 10, 1, 1, 1, 0, true},
+        {"far to the right", 30, 0, 10, 1, 1, 1, 0, false},
+        {"far above", 0, 40, 10, 1, 1, 1, 0, false},
+        {"behind", 0, 0, -10, 1, 1, 1, 0, false},
+        {"beyond the far plane", 0, 0, 2000, 1, 1, 1, 0, false},
+        {"across the right edge", 10.5f, 0, 10, 1, 1, 1, 0, true},
+        // A ground under the camera reaching behind it: corners behind the eye, the middle in view.
+        {"a ground from behind to ahead", 0, -2, 0, 100, 0.1f, 100, 0, true},
+        {"a wall beside and behind the eye", -30, 0, -5, 1, 10, 20, 0, false},
+        // A thin wall from behind on the left, (-50, -10), to ahead on the right, (30, 10): its ends ahead lie
+        // beyond the right edge, yet it crosses the view about 2 to 3.3 ahead.
+        {"a wall from behind across the view", -10, 0, 0, 41.23f, 1, 0.1f, 14.04f, true},
+    };
+    for (const TCase& c : cases) {
+        TEntityPtr cube = CreateCube();
+        PositionEntity(cube, c.x, c.y, c.z);
+        ScaleEntity(cube, c.scaleX, c.scaleY, c.scaleZ);
+        RotateEntity(cube, 0, c.yaw, 0);
+        RenderWorld();
+        EXPECT_EQ(TrisRendered(), c.drawn ? 12 : 0) << c.what;
+        FreeEntity(cube);
+    }
+}
+
+TEST_F(Scene3DTest, ASkinnedMeshIsDrawnWhereItsPoseTakesItNotWhereItsBindPoseLies)
+{
+    // The arm stretched 20 along x, 5 ahead of the camera: its bind pose lies far to the right, out of view;
+    // at frame 10 the joint has turned it to lie across the middle of the view.
+    TEntityPtr camera = CreateCamera();
+    TEntityPtr arm = MakeArm();
+    ScaleEntity(arm, 20, 1, 1);
+    PositionEntity(arm, 0, 0, 5);
+    SetAnimTime(arm, 0);
+    RenderWorld();
+    EXPECT_EQ(TrisRendered(), 0) << "the bind pose is out of view";
+    SetAnimTime(arm, 10);
+    RenderWorld();
+    EXPECT_EQ(TrisRendered(), 1) << "the turned arm is in view";
+    // A copy posed out of view is not skinned at all.
+    TEntityPtr copy = CopyEntity(arm);
+    SetAnimTime(copy, 0);
+    const float skinnedBefore = copy->m_SkinnedFrame;
+    RenderWorld();
+    EXPECT_EQ(TrisRendered(), 1);
+    EXPECT_EQ(copy->m_SkinnedFrame, skinnedBefore);
+}
