@@ -27,11 +27,15 @@
 #include "shell/MessageTokens.h"
 #include "shell/Newspaper.h"
 
+const int* gEventClock = nullptr;
+
 namespace {
 
-// The de-bounce of repeated events, shared by every report: the last accepted kind and the frame clock then.
+// The de-bounce of repeated events, shared by every report: the last accepted kind, the clock then and which
+// clock it was.
 int gLastEventKind = 0;
 int gLastEventTime = 0;
+const int* gLastEventClock = nullptr;
 
 // A row widened blank by blank gains at least a pixel per blank, so a column's width in blanks is enough;
 // a font whose blank measures nothing stops there too.
@@ -139,10 +143,14 @@ int TMatchReport::AddEvent(int kind, int minute, int score1, int score2, int pla
     // The same event seen again on the next frames of a 3D match is one event. A simulated minute draws no
     // frame, so the clock stands still there and every event of it counts; a clock that went back (a new
     // match) starts afresh.
-    const int now = gMillisecs;
-    if (kind == gLastEventKind && now > gLastEventTime && now < gLastEventTime + 500) return 0;
+    // Within the 3D match's steps the clock is the match's own, so a seed logs the same events at any frame rate.
+    const int* clock = gEventClock ? gEventClock : &gMillisecs;
+    const int now = *clock;
+    if (kind == gLastEventKind && clock == gLastEventClock && now > gLastEventTime && now < gLastEventTime + 500)
+        return 0;
     gLastEventKind = kind;
     gLastEventTime = now;
+    gLastEventClock = clock;
     if (!l_MatchReport) l_MatchReport.emplace();
     l_MatchReport->push_back(
         {kind, minute, score1, score2, player1, player2, passCount, kickType, kickPower, goalDist});

@@ -10,6 +10,9 @@
 
 class TPerson;
 
+// While set (the 3D match's steps), the clock AddEvent's repeat test reads in place of the frame clock.
+extern const int* gEventClock;
+
 // Event kinds of a report.
 enum {
     CEVENT_FULLTIME = 1,        // ended in normal time

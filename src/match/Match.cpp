@@ -11,6 +11,7 @@
 #include "career/ContractOffer.h"
 #include "career/DailyChecks.h"
 #include "career/MainGameFunctions.h"
+#include "career/MatchReport.h"
 #include "data/Club.h"
 #include "data/ClubLinks.h"
 #include "data/DateTime.h"
@@ -174,6 +175,10 @@ bool MatchLoopPass(TFixture& fixture)
 
 int TMatchEngine::UpdateMatch()
 {
+    struct TStepClock {
+        TStepClock() { gEventClock = &gMatchMillisecs; }
+        ~TStepClock() { gEventClock = nullptr; }
+    } stepClock;
     replayframecount += 1;
     gMatchMillisecs += gUpdateStepMs;
     UpdatePlayStatus();

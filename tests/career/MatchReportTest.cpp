@@ -323,6 +323,30 @@ TEST_F(MatchReportTest, RepeatedEventsWithinHalfASecondOfMovingFramesAreOneEvent
     EXPECT_EQ(report->l_MatchReport->size(), 7u);
 }
 
+TEST_F(MatchReportTest, WithinTheMatchStepsRepeatsAreJudgedByTheMatchClockNotTheFrames)
+{
+    auto report = TMatchReport::CreateMatchReport(kHome, kAway);
+    NewFrameClock();
+    const int frame = gMillisecs;
+    int matchClock = 600000;
+    gEventClock = &matchClock;
+    // Two saves 16 match seconds apart while the frames moved 100 ms: both count, whatever the frame rate.
+    report->AddEvent(CEVENT_SAVE, 10, 0, 0, kOurKeeper, 2008, 1, 1, 40, 20);
+    matchClock += 16000, gMillisecs = frame + 100;
+    report->AddEvent(CEVENT_SAVE, 10, 0, 0, kOurKeeper, 2008, 1, 1, 40, 20);
+    EXPECT_EQ(report->l_MatchReport->size(), 2u);
+    // The same save on the next step is one event, however long the frame between the steps took.
+    matchClock += 16, gMillisecs = frame + 5000;
+    report->AddEvent(CEVENT_SAVE, 10, 0, 0, kOurKeeper, 2008, 1, 1, 40, 20);
+    EXPECT_EQ(report->l_MatchReport->size(), 2u);
+    // Outside the steps the frame clock counts again, and a save of the simulated rest is not dropped for the
+    // last one of the steps.
+    gEventClock = nullptr;
+    gMillisecs = matchClock + 100;
+    report->AddEvent(CEVENT_SAVE, 70, 0, 0, kOurKeeper, 2008, 1, 1, 40, 20);
+    EXPECT_EQ(report->l_MatchReport->size(), 3u);
+}
+
 TEST_F(MatchReportTest, HeadlineComesFromTheFileOfTheResult)
 {
     gLanguage = "xx";
