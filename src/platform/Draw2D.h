@@ -118,6 +118,13 @@ int TextHeight(const std::string& text);
 void End2D();
 void Begin2D();
 
+// The whole frame drawn so far kept as one picture (a still 3D view behind a screen), and drawn again over
+// the whole frame in a later frame in place of what made it. DrawKeptFrame is false, drawing nothing, when
+// none is kept or the window or its frame has changed since.
+void KeepFrame();
+bool DrawKeptFrame();
+void DropKeptFrame();
+
 // A rectangle of the frame drawn so far (the back buffer), in frame pixels, as a pixmap. The null back-end
 // gives a black pixmap of that size.
 TPixmapPtr GrabPixmap(int x, int y, int width, int height);

@@ -210,6 +210,57 @@ TEST_F(Draw2DDisplayTest, OneFrameOfPanelsImagesBlendsAndClippedText)
     SetImageFont(nullptr);
 }
 
+// Each draw is clipped by its own viewport, whatever the draws before it under other viewports left behind.
+TEST_F(Draw2DDisplayTest, EachDrawIsClippedByTheViewportSetForIt)
+{
+    ResetDrawState();
+    SetClsColour(0, 0, 0);
+    Cls();
+    SetBlend(SOLIDBLEND);
+    auto solid = LoadImage(Solid(40, 40, {0, 0, 255}), IMAGE_DEFAULT);
+    auto font = LoadImageFont(kBoldPath, 40);
+    ASSERT_TRUE(font);
+    SetImageFont(font);
+    // Each case: a small draw wholly inside a wide viewport, then one across the edge of a narrow one.
+    struct TCase {
+        int m_Kind;  // 0 a rectangle, 1 an image, 2 text, 3 a line
+        int m_X, m_Y;
+    };
+    const TCase cases[] = {{0, 20, 20}, {1, 220, 20}, {2, 420, 20}, {3, 620, 20}};
+    for (const TCase& c : cases) {
+        SetViewport(c.m_X - 10, c.m_Y - 10, 160, 160);
+        SetColour(0, 255, 0);
+        DrawRect(float(c.m_X), float(c.m_Y), 4, 4);
+        SetViewport(c.m_X + 40, c.m_Y + 40, 40, 40);
+        SetColour(255, 255, 255);
+        switch (c.m_Kind) {
+        case 0: DrawRect(float(c.m_X + 20), float(c.m_Y + 20), 120, 120); break;
+        case 1: DrawImageRect(solid, float(c.m_X + 20), float(c.m_Y + 20), 120, 120); break;
+        case 2: DrawText("MMMM", float(c.m_X + 20), float(c.m_Y + 40)); break;
+        default:
+            for (int row = 0; row < 120; ++row)
+                DrawLine(float(c.m_X + 20), float(c.m_Y + 20 + row), float(c.m_X + 140), float(c.m_Y + 20 + row));
+        }
+    }
+    SetViewport(0, 0, 800, 600);
+    auto frame = FlipAndGrab();
+    ASSERT_TRUE(frame);
+    for (const TCase& c : cases) {
+        int inside = 0, outside = 0;
+        for (int y = c.m_Y + 10; y < c.m_Y + 150; ++y)
+            for (int x = c.m_X + 10; x < c.m_X + 150; ++x) {
+                const TRgb p = At(*frame, x, y);
+                const bool drawn = p.m_Blue > 200;
+                const bool inClip = x >= c.m_X + 40 && x < c.m_X + 80 && y >= c.m_Y + 40 && y < c.m_Y + 80;
+                (inClip ? inside : outside) += drawn ? 1 : 0;
+            }
+        EXPECT_GT(inside, 100) << "kind " << c.m_Kind << " shows inside its viewport";
+        EXPECT_EQ(outside, 0) << "kind " << c.m_Kind << " and nowhere else";
+        EXPECT_TRUE(Near(*frame, c.m_X + 1, c.m_Y + 1, {0, 255, 0})) << "kind " << c.m_Kind << ": the first draw";
+    }
+    SetImageFont(nullptr);
+}
+
 TEST_F(Draw2DDisplayTest, FullScreenKeepsTexturesAndScalesTheFrameToFit)
 {
     auto square = LoadImage(Solid(100, 100, {0, 200, 0}), IMAGE_DEFAULT);
