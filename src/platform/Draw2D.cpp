@@ -33,8 +33,16 @@ struct TImageAccess {
     {
         if (frame >= 0 && frame < int(image.m_Stale.size())) image.m_Stale[size_t(frame)] = true;
     }
-    static unsigned Texture(TImage& image, int frame);
+    static struct TTextureRef Texture(TImage& image, int frame);
     static void Release(TImage& image);
+};
+
+// A frame's texture and where the frame's pixels lie in it: pixel (x, y) of the frame is texture
+// coordinate ((m_X + x) / m_Width, (m_Y + y) / m_Height).
+struct TTextureRef {
+    unsigned m_Texture = 0;
+    float m_X = 0, m_Y = 0, m_Width = 1, m_Height = 1;
+    bool m_Shared = false;  // a shared page, with white texels for plain quads
 };
 
 namespace {
@@ -83,6 +91,22 @@ struct TBatchVertex {
 std::vector<TBatchVertex> gBatch;
 bool gBatchTextured = false;
 GLuint gBatchTexture = 0;
+bool gBatchShared = false;
+
+// Small images share large textures (pages), so a screen's many small pictures and its texts go to GL in
+// few draws. Each frame sits in its page with a one-texel border copied from its edges, so filtering at
+// its edges reads what clamping its own texture would. A page is freed when its last image goes.
+const int kPageSize = 2048;
+const int kMaxShared = 512;  // the widest and tallest frame a page takes
+const int kWhite = 4;        // a white block at each page's top left, for plain quads in the same draw
+struct TAtlasPage {
+    GLuint m_Texture = 0;
+    bool m_Filtered = false;
+    int m_ShelfX = kWhite, m_ShelfY = 0, m_ShelfHeight = kWhite;
+    int m_Live = 0;
+};
+std::vector<TAtlasPage> gPages;
+int gPagesGeneration = -1;
 
 void FlushBatch()
 {
@@ -422,13 +446,20 @@ void BatchColour(GLubyte* colour)
 }
 
 // A quad in the current colour, textured (texture not 0) or plain, after the clip and blend are applied.
-void BatchQuad(GLuint texture, const TTransform& t, float x0, float y0, float x1, float y1, float u0 = 0,
-               float v0 = 0, float u1 = 0, float v1 = 0)
+void BatchQuad(GLuint texture, bool shared, const TTransform& t, float x0, float y0, float x1, float y1,
+               float u0 = 0, float v0 = 0, float u1 = 0, float v1 = 0)
 {
+    if (!texture && !gBatch.empty() && gBatchShared) {
+        // A plain quad within a shared page's draw takes the page's white texels: the same colour.
+        texture = gBatchTexture;
+        shared = true;
+        u0 = u1 = v0 = v1 = (kWhite / 2.0f) / kPageSize;
+    }
     const bool textured = texture != 0;
     if (!gBatch.empty() && (textured != gBatchTextured || texture != gBatchTexture)) FlushBatch();
     gBatchTextured = textured;
     gBatchTexture = texture;
+    gBatchShared = shared;
     TBatchVertex vertex;
     BatchColour(vertex.m_Colour);
     const float corners[4][4] = {{x0, y0, u0, v0}, {x1, y0, u1, v0}, {x1, y1, u1, v1}, {x0, y1, u0, v1}};
@@ -518,25 +549,114 @@ void FillBlack(TPixmap& pixmap)
 
 } // namespace
 
-unsigned TImageAccess::Texture(TImage& image, int frame)
+namespace {
+
+// A place for a frame of width by height (with its border) in a page of the filtering given, or page -1.
+TAtlasSlot PlaceInPage(int width, int height, bool filtered)
+{
+    if (gPagesGeneration != GraphicsGeneration()) {
+        gPages.clear();
+        gPagesGeneration = GraphicsGeneration();
+    }
+    const int w = width + 2, h = height + 2;
+    for (size_t index = 0; index < gPages.size(); ++index) {
+        TAtlasPage& page = gPages[index];
+        if (!page.m_Texture || page.m_Filtered != filtered) continue;
+        if (page.m_ShelfX + w > kPageSize) {
+            page.m_ShelfY += page.m_ShelfHeight;
+            page.m_ShelfX = 0;
+            page.m_ShelfHeight = 0;
+        }
+        if (page.m_ShelfY + h > kPageSize) continue;
+        TAtlasSlot slot{int(index), page.m_ShelfX, page.m_ShelfY};
+        page.m_ShelfX += w;
+        page.m_ShelfHeight = std::max(page.m_ShelfHeight, h);
+        ++page.m_Live;
+        return slot;
+    }
+    size_t index = 0;
+    while (index < gPages.size() && gPages[index].m_Texture) ++index;
+    if (index == gPages.size()) gPages.emplace_back();
+    TAtlasPage& page = gPages[index];
+    page = TAtlasPage();
+    page.m_Filtered = filtered;
+    glGenTextures(1, &page.m_Texture);
+    glBindTexture(GL_TEXTURE_2D, page.m_Texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filtered ? GL_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filtered ? GL_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, GL_FALSE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kPageSize, kPageSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const std::vector<GLubyte> white(size_t(kWhite) * kWhite * 4, 255);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kWhite, kWhite, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
+    return PlaceInPage(width, height, filtered);
+}
+
+void FreeSlot(const TAtlasSlot& slot)
+{
+    if (slot.m_Page < 0 || slot.m_Page >= int(gPages.size())) return;
+    TAtlasPage& page = gPages[size_t(slot.m_Page)];
+    if (--page.m_Live > 0 || !page.m_Texture) return;
+    glDeleteTextures(1, &page.m_Texture);
+    page = TAtlasPage();
+}
+
+// The frame with a border of its edge texels, as its page holds it.
+void UploadToPage(const TAtlasSlot& slot, const TPixmap& pixmap)
+{
+    const int width = pixmap.Width(), height = pixmap.Height(), w = width + 2, h = height + 2;
+    std::vector<GLubyte> bordered(size_t(w) * h * 4);
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* row = pixmap.PixelPtr(0, std::clamp(y - 1, 0, height - 1));
+        GLubyte* out = &bordered[size_t(y) * w * 4];
+        std::copy(row, row + 4, out);
+        std::copy(row, row + size_t(width) * 4, out + 4);
+        std::copy(row + size_t(width - 1) * 4, row + size_t(width) * 4, out + size_t(w - 1) * 4);
+    }
+    glBindTexture(GL_TEXTURE_2D, gPages[size_t(slot.m_Page)].m_Texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, slot.m_X, slot.m_Y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, bordered.data());
+}
+
+} // namespace
+
+TTextureRef TImageAccess::Texture(TImage& image, int frame)
 {
     if (image.m_Generation != GraphicsGeneration()) {
         image.m_Generation = GraphicsGeneration();
         image.m_Textures.assign(image.m_Pixmaps.size(), 0);
+        image.m_Slots.assign(image.m_Pixmaps.size(), TAtlasSlot());
         image.m_Stale.assign(image.m_Pixmaps.size(), true);
     }
-    if (frame < 0 || frame >= int(image.m_Pixmaps.size())) return 0;
-    GLuint texture = image.m_Textures[size_t(frame)];
-    if (!image.m_Stale[size_t(frame)]) return texture;
+    if (frame < 0 || frame >= int(image.m_Pixmaps.size())) return {};
     const TPixmap& pixmap = *image.m_Pixmaps[size_t(frame)];
+    TAtlasSlot& slot = image.m_Slots[size_t(frame)];
+    const bool filtered = (image.m_Flags & IMAGE_FILTERED) != 0;
+    const bool mipmapped = (image.m_Flags & IMAGE_MIPMAPPED) != 0;
+    const bool shareable = !mipmapped && pixmap.Width() > 0 && pixmap.Height() > 0 && pixmap.Width() <= kMaxShared &&
+                           pixmap.Height() <= kMaxShared;
+    if (shareable) {
+        if (image.m_Stale[size_t(frame)]) {
+            // Quads held for the batch draw with the page as it was.
+            FlushBatch();
+            if (slot.m_Page < 0) slot = PlaceInPage(pixmap.Width(), pixmap.Height(), filtered);
+            UploadToPage(slot, pixmap);
+            image.m_Stale[size_t(frame)] = false;
+        }
+        return {gPages[size_t(slot.m_Page)].m_Texture, float(slot.m_X + 1), float(slot.m_Y + 1), float(kPageSize),
+                float(kPageSize), true};
+    }
+    GLuint texture = image.m_Textures[size_t(frame)];
+    const TTextureRef own{texture, 0, 0, float(pixmap.Width()), float(pixmap.Height()), false};
+    if (!image.m_Stale[size_t(frame)]) return own;
     // Quads held for the batch draw with the texture as it was.
     FlushBatch();
     if (!texture) glGenTextures(1, &texture);
     image.m_Textures[size_t(frame)] = texture;
     image.m_Stale[size_t(frame)] = false;
     glBindTexture(GL_TEXTURE_2D, texture);
-    bool filtered = (image.m_Flags & IMAGE_FILTERED) != 0;
-    bool mipmapped = (image.m_Flags & IMAGE_MIPMAPPED) != 0;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filtered ? GL_LINEAR : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     mipmapped ? (filtered ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST)
@@ -547,7 +667,7 @@ unsigned TImageAccess::Texture(TImage& image, int frame)
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixmap.Width(), pixmap.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  pixmap.Pixels());
-    return texture;
+    return {texture, 0, 0, float(pixmap.Width()), float(pixmap.Height()), false};
 }
 
 void TImageAccess::Release(TImage& image)
@@ -556,8 +676,10 @@ void TImageAccess::Release(TImage& image)
         FlushBatch();
         for (unsigned texture : image.m_Textures)
             if (texture) glDeleteTextures(1, &texture);
+        for (const TAtlasSlot& slot : image.m_Slots) FreeSlot(slot);
     }
     image.m_Textures.clear();
+    image.m_Slots.clear();
 }
 
 TImage::~TImage() { TImageAccess::Release(*this); }
@@ -782,7 +904,7 @@ void DrawRect(float x, float y, float width, float height)
                 y1 = height - gState.m_HandleY;
     const TBounds bounds = QuadBounds(t, x0, y0, x1, y1);
     if (!Ready(&bounds)) return;
-    BatchQuad(0, t, x0, y0, x1, y1);
+    BatchQuad(0, false, t, x0, y0, x1, y1);
 }
 
 void DrawRectLines(float x, float y, float width, float height)
@@ -863,14 +985,13 @@ void DrawSubImageRect(const TImagePtr& image, float x, float y, float width, flo
     const TBounds bounds = QuadBounds(t, -handleX, -handleY, width - handleX, height - handleY);
     if (!Ready(&bounds)) return;
     TImage& access = TImageAccess::Of(image);
-    unsigned texture = TImageAccess::Texture(access, frame);
-    if (!texture) return;
-    float textureW = float(image->Width()), textureH = float(image->Height());
-    float u0 = sx / textureW, u1 = (sx + std::fabs(sw)) / textureW;
-    float v0 = sy / textureH, v1 = (sy + std::fabs(sh)) / textureH;
+    const TTextureRef texture = TImageAccess::Texture(access, frame);
+    if (!texture.m_Texture) return;
+    float u0 = (texture.m_X + sx) / texture.m_Width, u1 = (texture.m_X + sx + std::fabs(sw)) / texture.m_Width;
+    float v0 = (texture.m_Y + sy) / texture.m_Height, v1 = (texture.m_Y + sy + std::fabs(sh)) / texture.m_Height;
     if (sw < 0) std::swap(u0, u1);
     if (sh < 0) std::swap(v0, v1);
-    BatchQuad(texture, t, -handleX, -handleY, width - handleX, height - handleY, u0, v0, u1, v1);
+    BatchQuad(texture.m_Texture, texture.m_Shared, t, -handleX, -handleY, width - handleX, height - handleY, u0, v0, u1, v1);
 }
 
 void DrawImageRect(const TImagePtr& image, float x, float y, float width, float height, int frame)
@@ -906,14 +1027,14 @@ void DrawText(const std::string& text, float x, float y)
         QuadBounds(t, left - gState.m_HandleX, top - gState.m_HandleY, right - gState.m_HandleX, bottom - gState.m_HandleY);
     if (!Ready(&bounds)) return;
     TImagePtr atlas = FontAtlas(*font);
-    unsigned texture = TImageAccess::Texture(TImageAccess::Of(atlas), 0);
-    if (!texture) return;
-    float atlasW = float(atlas->Width()), atlasH = float(atlas->Height());
+    const TTextureRef texture = TImageAccess::Texture(TImageAccess::Of(atlas), 0);
+    if (!texture.m_Texture) return;
     for (const TPlacedGlyph& glyph : glyphs) {
         float x0 = glyph.m_X - gState.m_HandleX, y0 = glyph.m_Y - gState.m_HandleY;
-        BatchQuad(texture, t, x0, y0, x0 + glyph.m_Width, y0 + glyph.m_Height, glyph.m_AtlasX / atlasW,
-                  glyph.m_AtlasY / atlasH, (glyph.m_AtlasX + glyph.m_Width) / atlasW,
-                  (glyph.m_AtlasY + glyph.m_Height) / atlasH);
+        const float ax = texture.m_X + glyph.m_AtlasX, ay = texture.m_Y + glyph.m_AtlasY;
+        BatchQuad(texture.m_Texture, texture.m_Shared, t, x0, y0, x0 + glyph.m_Width, y0 + glyph.m_Height,
+                  ax / texture.m_Width, ay / texture.m_Height, (ax + glyph.m_Width) / texture.m_Width,
+                  (ay + glyph.m_Height) / texture.m_Height);
     }
 }
 

@@ -18,6 +18,13 @@ enum { IMAGE_MASKED = 1, IMAGE_FILTERED = 2, IMAGE_MIPMAPPED = 4, IMAGE_DYNAMIC 
 class TImage;
 using TImagePtr = std::shared_ptr<TImage>;
 
+// Where a frame of a small image sits in one of the textures that small images share (page -1: a texture
+// of its own).
+struct TAtlasSlot {
+    int m_Page = -1;
+    int m_X = 0, m_Y = 0;
+};
+
 // Images. Each frame keeps its pixmap, so textures can be made again on a new window.
 class TImage {
 public:
@@ -38,6 +45,7 @@ private:
     float m_HandleY = 0;
     std::vector<TPixmapPtr> m_Pixmaps;
     std::vector<unsigned> m_Textures;
+    std::vector<TAtlasSlot> m_Slots;
     std::vector<bool> m_Stale;
     int m_Generation = -1;
 };

@@ -261,6 +261,90 @@ TEST_F(Draw2DDisplayTest, EachDrawIsClippedByTheViewportSetForIt)
     SetImageFont(nullptr);
 }
 
+// Small images share textures and are drawn together: each still shows only its own pixels, a change made
+// between two draws of one frame shows only in the second, and an image let go after its draw still shows.
+TEST_F(Draw2DDisplayTest, SmallImagesDrawnTogetherEachShowTheirOwnPixelsInTheirOrder)
+{
+    ResetDrawState();
+    SetClsColour(0, 0, 0);
+    Cls();
+    SetBlend(ALPHABLEND);
+    // Loaded one after another, so their texels lie side by side; stretched tenfold and filtered, an edge
+    // must read its own texels, not its neighbour's.
+    auto red = LoadImage(Solid(4, 4, {255, 0, 0}), IMAGE_FILTERED);
+    auto blue = LoadImage(Solid(4, 4, {0, 0, 255}), IMAGE_FILTERED);
+    auto green = LoadImage(Solid(4, 4, {0, 255, 0}), IMAGE_FILTERED);
+    DrawImageRect(red, 20, 20, 40, 40);
+    DrawImageRect(blue, 80, 20, 40, 40);
+    DrawImageRect(green, 140, 20, 40, 40);
+    // A plain rectangle among them keeps its colour.
+    SetColour(200, 100, 50);
+    DrawRect(200, 20, 40, 40);
+    SetColour(255, 255, 255);
+    // Changed between two draws: the first shows it as it was.
+    auto changing = LoadImage(Solid(8, 8, {255, 255, 0}), IMAGE_FILTERED);
+    DrawImage(changing, 20, 100);
+    TPixmapPtr pixels = LockImage(changing);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) pixels->WritePixel(x, y, PixelARGB(0, 255, 255));
+    UnlockImage(changing);
+    DrawImage(changing, 40, 100);
+    // Let go once drawn.
+    auto gone = LoadImage(Solid(8, 8, {255, 0, 255}), IMAGE_FILTERED);
+    DrawImage(gone, 60, 100);
+    gone.reset();
+    auto frame = FlipAndGrab();
+    ASSERT_TRUE(frame);
+    const struct {
+        int m_X, m_Y, m_W, m_H;
+        TRgb m_Colour;
+    } areas[] = {{20, 20, 40, 40, {255, 0, 0}},   {80, 20, 40, 40, {0, 0, 255}},  {140, 20, 40, 40, {0, 255, 0}},
+                 {200, 20, 40, 40, {200, 100, 50}}, {20, 100, 8, 8, {255, 255, 0}}, {40, 100, 8, 8, {0, 255, 255}},
+                 {60, 100, 8, 8, {255, 0, 255}}};
+    for (const auto& area : areas) {
+        int wrong = 0;
+        for (int y = area.m_Y; y < area.m_Y + area.m_H; ++y)
+            for (int x = area.m_X; x < area.m_X + area.m_W; ++x) wrong += Near(*frame, x, y, area.m_Colour, 0) ? 0 : 1;
+        EXPECT_EQ(wrong, 0) << "area at " << area.m_X << ", " << area.m_Y << ": "
+                            << Near(*frame, area.m_X, area.m_Y, area.m_Colour, 0).message();
+    }
+}
+
+// A kept frame comes back pixel for pixel, and not once the window has changed.
+TEST_F(Draw2DDisplayTest, AKeptFrameIsDrawnAgainExactlyUntilTheWindowChanges)
+{
+    ResetDrawState();
+    SetClsColour(10, 20, 30);
+    Cls();
+    SetBlend(ALPHABLEND);
+    SetAlpha(0.6f);
+    for (int band = 0; band < 20; ++band) {
+        SetColour(band * 12, 255 - band * 12, (band * 53) % 256);
+        DrawOval(float(band * 37), float(band * 27), 90, 60);
+    }
+    SetAlpha(1);
+    KeepFrame();
+    auto drawn = FlipAndGrab();
+    ASSERT_TRUE(drawn);
+    ResetDrawState();
+    SetClsColour(0, 0, 0);
+    Cls();
+    ASSERT_TRUE(DrawKeptFrame());
+    auto again = FlipAndGrab();
+    ASSERT_TRUE(again);
+    int differing = 0;
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) differing += Near(*drawn, x, y, At(*again, x, y), 0) ? 0 : 1;
+    EXPECT_EQ(differing, 0);
+    ASSERT_TRUE(Graphics(640, 480, false));
+    EXPECT_FALSE(DrawKeptFrame());
+    KeepFrame();
+    EXPECT_TRUE(DrawKeptFrame());
+    DropKeptFrame();
+    EXPECT_FALSE(DrawKeptFrame());
+    Flip(0);
+}
+
 TEST_F(Draw2DDisplayTest, FullScreenKeepsTexturesAndScalesTheFrameToFit)
 {
     auto square = LoadImage(Solid(100, 100, {0, 200, 0}), IMAGE_DEFAULT);
