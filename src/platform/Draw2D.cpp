@@ -88,7 +88,8 @@ struct TBatchVertex {
     float m_X, m_Y, m_U, m_V;
     GLubyte m_Colour[4];
 };
-std::vector<TBatchVertex> gBatch;
+// Images held in static objects go at exit, after this file's own statics: these two are never destroyed.
+std::vector<TBatchVertex>& gBatch = *new std::vector<TBatchVertex>;
 bool gBatchTextured = false;
 GLuint gBatchTexture = 0;
 bool gBatchShared = false;
@@ -105,7 +106,7 @@ struct TAtlasPage {
     int m_ShelfX = kWhite, m_ShelfY = 0, m_ShelfHeight = kWhite;
     int m_Live = 0;
 };
-std::vector<TAtlasPage> gPages;
+std::vector<TAtlasPage>& gPages = *new std::vector<TAtlasPage>;
 int gPagesGeneration = -1;
 
 void FlushBatch()
