@@ -107,6 +107,7 @@ struct TAtlasPage {
     int m_Live = 0;
 };
 std::vector<TAtlasPage>& gPages = *new std::vector<TAtlasPage>;
+const int kOwnTexture = -2;  // the page of a frame that has left its page for a texture of its own
 int gPagesGeneration = -1;
 
 void FlushBatch()
@@ -638,16 +639,22 @@ TTextureRef TImageAccess::Texture(TImage& image, int frame)
     const bool mipmapped = (image.m_Flags & IMAGE_MIPMAPPED) != 0;
     const bool shareable = !mipmapped && pixmap.Width() > 0 && pixmap.Height() > 0 && pixmap.Width() <= kMaxShared &&
                            pixmap.Height() <= kMaxShared;
-    if (shareable) {
-        if (image.m_Stale[size_t(frame)]) {
-            // Quads held for the batch draw with the page as it was.
-            FlushBatch();
-            if (slot.m_Page < 0) slot = PlaceInPage(pixmap.Width(), pixmap.Height(), filtered);
+    if (shareable && slot.m_Page != kOwnTexture) {
+        if (!image.m_Stale[size_t(frame)])
+            return {gPages[size_t(slot.m_Page)].m_Texture, float(slot.m_X + 1), float(slot.m_Y + 1),
+                    float(kPageSize), float(kPageSize), true};
+        // Quads held for the batch draw with the page as it was.
+        FlushBatch();
+        if (slot.m_Page < 0) {
+            slot = PlaceInPage(pixmap.Width(), pixmap.Height(), filtered);
             UploadToPage(slot, pixmap);
             image.m_Stale[size_t(frame)] = false;
+            return Texture(image, frame);
         }
-        return {gPages[size_t(slot.m_Page)].m_Texture, float(slot.m_X + 1), float(slot.m_Y + 1), float(kPageSize),
-                float(kPageSize), true};
+        // A frame that changes after it was first drawn takes a texture of its own, so its changes do not hold
+        // up the draws of every other picture in its page.
+        FreeSlot(slot);
+        slot.m_Page = kOwnTexture;
     }
     GLuint texture = image.m_Textures[size_t(frame)];
     const TTextureRef own{texture, 0, 0, float(pixmap.Width()), float(pixmap.Height()), false};

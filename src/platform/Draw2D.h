@@ -18,8 +18,8 @@ enum { IMAGE_MASKED = 1, IMAGE_FILTERED = 2, IMAGE_MIPMAPPED = 4, IMAGE_DYNAMIC 
 class TImage;
 using TImagePtr = std::shared_ptr<TImage>;
 
-// Where a frame of a small image sits in one of the textures that small images share (page -1: a texture
-// of its own).
+// Where a frame of a small image sits in one of the textures that small images share (a page below 0: in
+// none).
 struct TAtlasSlot {
     int m_Page = -1;
     int m_X = 0, m_Y = 0;
