@@ -64,14 +64,25 @@ int PostGuiEvent(int id, const vex_TGadgetPtr& source, int data, int x, int y, c
     return 0;
 }
 
+namespace {
+long long gEventStamp = 0;
+bool gLastPollGaveEvent = false;
+} // namespace
+
 int PollGuiEvent()
 {
     auto& queue = Queue();
+    if (gLastPollGaveEvent) ++gEventStamp;
+    // Gadgets shown or hidden tell their parents so; no game code answers those.
+    gLastPollGaveEvent = !queue.empty() && queue.front()->gID != EVENT_HIDE && queue.front()->gID != EVENT_SHOW;
     if (queue.empty()) return 0;
+    if (gLastPollGaveEvent) ++gEventStamp;
     Current() = queue.front();
     queue.pop_front();
     return Current()->gID;
 }
+
+long long GuiEventStamp() { return gEventStamp; }
 
 int GuiEventId() { return Current()->gID; }
 vex_TGadgetPtr GuiEventSource() { return Current()->gSource; }

@@ -41,6 +41,9 @@ int PostGuiEvent(int id, const vex_TGadgetPtr& source, int data = 0, int x = 0, 
                  const vex_TObject& extra = {});
 // Takes the oldest event and makes it current; 0 (and the current event unchanged) when none waits.
 int PollGuiEvent();
+// Rises with every event taken (but those of gadgets shown or hidden) and again at the next poll after one,
+// by when its handler has run: while it stays, no event has been handled.
+long long GuiEventStamp();
 int GuiEventId();
 vex_TGadgetPtr GuiEventSource();
 int GuiEventData();

@@ -33,8 +33,16 @@ struct TImageAccess {
     {
         if (frame >= 0 && frame < int(image.m_Stale.size())) image.m_Stale[size_t(frame)] = true;
     }
-    static unsigned Texture(TImage& image, int frame);
+    static struct TTextureRef Texture(TImage& image, int frame);
     static void Release(TImage& image);
+};
+
+// A frame's texture and where the frame's pixels lie in it: pixel (x, y) of the frame is texture
+// coordinate ((m_X + x) / m_Width, (m_Y + y) / m_Height).
+struct TTextureRef {
+    unsigned m_Texture = 0;
+    float m_X = 0, m_Y = 0, m_Width = 1, m_Height = 1;
+    bool m_Shared = false;  // a shared page, with white texels for plain quads
 };
 
 namespace {
@@ -72,6 +80,57 @@ bool gIn2D = false;
 int gAppliedBlend = -1;
 bool gScissorDirty = true;
 GLint gSavedProgram = 0, gSavedArrayBuffer = 0, gSavedElementBuffer = 0, gSavedActiveTexture = 0;
+
+// Quads drawn one after another with the same texture (or none), clip and blend go to GL as one draw: the
+// software renderer pays for each draw far more than for its vertices. Anything that changes GL state
+// draws what is held first, so the frame is drawn in the same order as asked.
+struct TBatchVertex {
+    float m_X, m_Y, m_U, m_V;
+    GLubyte m_Colour[4];
+};
+// Images held in static objects go at exit, after this file's own statics: these two are never destroyed.
+std::vector<TBatchVertex>& gBatch = *new std::vector<TBatchVertex>;
+bool gBatchTextured = false;
+GLuint gBatchTexture = 0;
+bool gBatchShared = false;
+
+// Small images share large textures (pages), so a screen's many small pictures and its texts go to GL in
+// few draws. Each frame sits in its page with a one-texel border copied from its edges, so filtering at
+// its edges reads what clamping its own texture would. A page is freed when its last image goes.
+const int kPageSize = 2048;
+const int kMaxShared = 512;  // the widest and tallest frame a page takes
+const int kWhite = 4;        // a white block at each page's top left, for plain quads in the same draw
+struct TAtlasPage {
+    GLuint m_Texture = 0;
+    bool m_Filtered = false;
+    int m_ShelfX = kWhite, m_ShelfY = 0, m_ShelfHeight = kWhite;
+    int m_Live = 0;
+};
+std::vector<TAtlasPage>& gPages = *new std::vector<TAtlasPage>;
+const int kOwnTexture = -2;  // the page of a frame that has left its page for a texture of its own
+int gPagesGeneration = -1;
+
+void FlushBatch()
+{
+    if (gBatch.empty()) return;
+    if (gBatchTextured) {
+        glEnable(GL_TEXTURE_2D);
+        glBindTexture(GL_TEXTURE_2D, gBatchTexture);
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        glTexCoordPointer(2, GL_FLOAT, sizeof(TBatchVertex), &gBatch[0].m_U);
+    } else {
+        glDisable(GL_TEXTURE_2D);
+    }
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glVertexPointer(2, GL_FLOAT, sizeof(TBatchVertex), &gBatch[0].m_X);
+    glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(TBatchVertex), gBatch[0].m_Colour);
+    glDrawArrays(GL_QUADS, 0, GLsizei(gBatch.size()));
+    glDisableClientState(GL_VERTEX_ARRAY);
+    glDisableClientState(GL_COLOR_ARRAY);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    gBatch.clear();
+}
 
 bool Recording() { return gRecordingForced || !GLActive(); }
 
@@ -126,28 +185,98 @@ TWindowMap CurrentMap()
     return map;
 }
 
-void ApplyScissor()
+// A draw's extent in window pixels (top-down), from its vertices in frame coordinates.
+struct TBounds {
+    float m_Left = 0, m_Top = 0, m_Right = 0, m_Bottom = 0;
+    bool m_Set = false;
+    void Add(float x, float y)
+    {
+        if (!m_Set) {
+            m_Left = m_Right = x;
+            m_Top = m_Bottom = y;
+            m_Set = true;
+            return;
+        }
+        m_Left = std::min(m_Left, x);
+        m_Right = std::max(m_Right, x);
+        m_Top = std::min(m_Top, y);
+        m_Bottom = std::max(m_Bottom, y);
+    }
+};
+
+struct TPixelRect {
+    int m_X = 0, m_Y = 0, m_W = 0, m_H = 0;
+    bool operator==(const TPixelRect&) const = default;
+    // Every pixel whose centre lies within the bounds is inside.
+    bool Holds(const TBounds& b) const
+    {
+        return b.m_Set && b.m_Left >= float(m_X) && b.m_Right <= float(m_X + m_W) && b.m_Top >= float(m_Y) &&
+               b.m_Bottom <= float(m_Y + m_H);
+    }
+};
+
+// The viewport's clip in window pixels, the frame's own rectangle, and the clip GL holds now. A draw wholly
+// inside the viewport's clip is drawn under whatever clip holds it, so a table's cells do not each change
+// the scissor (every change costs the software renderer a flush of what it has batched).
+TWindowMap gMap;
+TPixelRect gWantClip, gFrameClip, gGLClip;
+bool gGLClipKnown = false;
+
+void UpdateClip()
 {
     if (!gScissorDirty) return;
     gScissorDirty = false;
-    TWindowMap map = CurrentMap();
-    float left = map.m_X + gState.m_Viewport[0] * map.m_ScaleX;
-    float top = map.m_Y + gState.m_Viewport[1] * map.m_ScaleY;
-    float right = left + gState.m_Viewport[2] * map.m_ScaleX;
-    float bottom = top + gState.m_Viewport[3] * map.m_ScaleY;
+    gMap = CurrentMap();
+    float left = gMap.m_X + gState.m_Viewport[0] * gMap.m_ScaleX;
+    float top = gMap.m_Y + gState.m_Viewport[1] * gMap.m_ScaleY;
+    float right = left + gState.m_Viewport[2] * gMap.m_ScaleX;
+    float bottom = top + gState.m_Viewport[3] * gMap.m_ScaleY;
     // Never into the bars beside a scaled frame.
-    left = std::max(left, float(map.m_FrameX));
-    top = std::max(top, float(map.m_FrameY));
-    right = std::min(right, float(map.m_FrameX + map.m_FrameW));
-    bottom = std::min(bottom, float(map.m_FrameY + map.m_FrameH));
+    left = std::max(left, float(gMap.m_FrameX));
+    top = std::max(top, float(gMap.m_FrameY));
+    right = std::min(right, float(gMap.m_FrameX + gMap.m_FrameW));
+    bottom = std::min(bottom, float(gMap.m_FrameY + gMap.m_FrameH));
     int x = int(std::lround(left)), y = int(std::lround(top));
-    int w = std::max(int(std::lround(right)) - x, 0), h = std::max(int(std::lround(bottom)) - y, 0);
-    glScissor(x, map.m_WindowH - (y + h), w, h);
+    gWantClip = {x, y, std::max(int(std::lround(right)) - x, 0), std::max(int(std::lround(bottom)) - y, 0)};
+    gFrameClip = {gMap.m_FrameX, gMap.m_FrameY, std::max(gMap.m_FrameW, 0), std::max(gMap.m_FrameH, 0)};
+}
+
+void SetGLClip(const TPixelRect& clip)
+{
+    if (gGLClipKnown && gGLClip == clip) return;
+    FlushBatch();
+    gGLClip = clip;
+    gGLClipKnown = true;
+    glScissor(clip.m_X, gMap.m_WindowH - (clip.m_Y + clip.m_H), clip.m_W, clip.m_H);
+}
+
+// Bounds in frame coordinates to window pixels.
+TBounds ToWindow(const TBounds& b)
+{
+    TBounds out;
+    out.Add(gMap.m_X + b.m_Left * gMap.m_ScaleX, gMap.m_Y + b.m_Top * gMap.m_ScaleY);
+    out.Add(gMap.m_X + b.m_Right * gMap.m_ScaleX, gMap.m_Y + b.m_Bottom * gMap.m_ScaleY);
+    return out;
+}
+
+// The clip for a draw of the given extent (none: the viewport's exact clip, as a clear needs).
+void ApplyScissor(const TBounds* bounds)
+{
+    UpdateClip();
+    if (bounds && bounds->m_Set) {
+        const TBounds window = ToWindow(*bounds);
+        if (gWantClip.Holds(window)) {
+            if (!(gGLClipKnown && gGLClip.Holds(window))) SetGLClip(gFrameClip);
+            return;
+        }
+    }
+    SetGLClip(gWantClip);
 }
 
 void ApplyBlend(int blend)
 {
     if (blend == gAppliedBlend) return;
+    FlushBatch();
     gAppliedBlend = blend;
     glDisable(GL_ALPHA_TEST);
     switch (blend) {
@@ -214,6 +343,7 @@ void Start2DPass()
     glDisableClientState(GL_COLOR_ARRAY);
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glDisableClientState(GL_NORMAL_ARRAY);
+    glClientActiveTexture(GL_TEXTURE0);
 
     TWindowMap map = CurrentMap();
     glViewport(map.m_FrameX, map.m_WindowH - (map.m_FrameY + map.m_FrameH), map.m_FrameW, map.m_FrameH);
@@ -226,6 +356,7 @@ void Start2DPass()
     glLoadIdentity();
     glEnable(GL_SCISSOR_TEST);
     gScissorDirty = true;
+    gGLClipKnown = false;
     gAppliedBlend = -1;
     gIn2D = true;
 }
@@ -233,6 +364,7 @@ void Start2DPass()
 void End2DPass()
 {
     if (!gIn2D) return;
+    FlushBatch();
     gIn2D = false;
     glBindTexture(GL_TEXTURE_2D, 0);
     glMatrixMode(GL_MODELVIEW);
@@ -257,16 +389,6 @@ void End2DPass()
     glActiveTexture(GLenum(gSavedActiveTexture));
 }
 
-// Opens the 2D pass when needed; false on the null back-end.
-bool Ready()
-{
-    if (!GLActive()) return false;
-    if (!gIn2D) Start2DPass();
-    ApplyScissor();
-    ApplyBlend(gState.m_Blend);
-    return true;
-}
-
 struct TTransform {
     float m_IX, m_IY, m_JX, m_JY, m_TX, m_TY;
     void Apply(float px, float py, float& x, float& y) const
@@ -282,6 +404,73 @@ TTransform CurrentTransform(float x, float y)
     float c = float(std::cos(radians)), s = float(std::sin(radians));
     return {c * gState.m_ScaleX, -s * gState.m_ScaleY, s * gState.m_ScaleX, c * gState.m_ScaleY,
             x + gState.m_OriginX, y + gState.m_OriginY};
+}
+
+// The extent of a quad's corners under a transform.
+TBounds QuadBounds(const TTransform& t, float x0, float y0, float x1, float y1)
+{
+    TBounds b;
+    float x, y;
+    for (const auto& [px, py] : {std::pair{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}) {
+        t.Apply(px, py, x, y);
+        b.Add(x, y);
+    }
+    return b;
+}
+
+// Bounds grown by a pixel each way, for lines, whose pixels lie around them.
+TBounds Grown(TBounds b)
+{
+    b.m_Left -= 1;
+    b.m_Top -= 1;
+    b.m_Right += 1;
+    b.m_Bottom += 1;
+    return b;
+}
+
+// Opens the 2D pass when needed and clips for a draw of the given extent; false on the null back-end.
+bool Ready(const TBounds* bounds = nullptr)
+{
+    if (!GLActive()) return false;
+    if (!gIn2D) Start2DPass();
+    ApplyScissor(bounds);
+    ApplyBlend(gState.m_Blend);
+    return true;
+}
+
+void BatchColour(GLubyte* colour)
+{
+    float alpha = gState.m_Blend == SOLIDBLEND ? 1.0f : std::clamp(gState.m_Alpha, 0.0f, 1.0f);
+    colour[0] = GLubyte(gState.m_Red);
+    colour[1] = GLubyte(gState.m_Green);
+    colour[2] = GLubyte(gState.m_Blue);
+    colour[3] = GLubyte(alpha * 255 + 0.5f);
+}
+
+// A quad in the current colour, textured (texture not 0) or plain, after the clip and blend are applied.
+void BatchQuad(GLuint texture, bool shared, const TTransform& t, float x0, float y0, float x1, float y1,
+               float u0 = 0, float v0 = 0, float u1 = 0, float v1 = 0)
+{
+    if (!texture && !gBatch.empty() && gBatchShared) {
+        // A plain quad within a shared page's draw takes the page's white texels: the same colour.
+        texture = gBatchTexture;
+        shared = true;
+        u0 = u1 = v0 = v1 = (kWhite / 2.0f) / kPageSize;
+    }
+    const bool textured = texture != 0;
+    if (!gBatch.empty() && (textured != gBatchTextured || texture != gBatchTexture)) FlushBatch();
+    gBatchTextured = textured;
+    gBatchTexture = texture;
+    gBatchShared = shared;
+    TBatchVertex vertex;
+    BatchColour(vertex.m_Colour);
+    const float corners[4][4] = {{x0, y0, u0, v0}, {x1, y0, u1, v0}, {x1, y1, u1, v1}, {x0, y1, u0, v1}};
+    for (const auto& corner : corners) {
+        t.Apply(corner[0], corner[1], vertex.m_X, vertex.m_Y);
+        vertex.m_U = corner[2];
+        vertex.m_V = corner[3];
+        gBatch.push_back(vertex);
+    }
 }
 
 void GLColour()
@@ -300,24 +489,6 @@ void QuadVertices(const TTransform& t, float x0, float y0, float x1, float y1)
     t.Apply(x1, y1, x, y);
     glVertex2f(x, y);
     t.Apply(x0, y1, x, y);
-    glVertex2f(x, y);
-}
-
-void TexturedQuad(const TTransform& t, float x0, float y0, float x1, float y1, float u0, float v0, float u1,
-                  float v1)
-{
-    float x, y;
-    t.Apply(x0, y0, x, y);
-    glTexCoord2f(u0, v0);
-    glVertex2f(x, y);
-    t.Apply(x1, y0, x, y);
-    glTexCoord2f(u1, v0);
-    glVertex2f(x, y);
-    t.Apply(x1, y1, x, y);
-    glTexCoord2f(u1, v1);
-    glVertex2f(x, y);
-    t.Apply(x0, y1, x, y);
-    glTexCoord2f(u0, v1);
     glVertex2f(x, y);
 }
 
@@ -350,6 +521,7 @@ TPixmapPtr ReadFrame(int x, int y, int width, int height)
     int windowW = std::max(int(std::lround(width * scaleX)), 1);
     int windowH = std::max(int(std::lround(height * scaleY)), 1);
     std::vector<uint8_t> rows(size_t(windowW) * windowH * 4, 0);
+    FlushBatch();
     glFinish();
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadBuffer(GL_BACK);
@@ -379,23 +551,120 @@ void FillBlack(TPixmap& pixmap)
 
 } // namespace
 
-unsigned TImageAccess::Texture(TImage& image, int frame)
+namespace {
+
+// A place for a frame of width by height (with its border) in a page of the filtering given, or page -1.
+TAtlasSlot PlaceInPage(int width, int height, bool filtered)
+{
+    if (gPagesGeneration != GraphicsGeneration()) {
+        gPages.clear();
+        gPagesGeneration = GraphicsGeneration();
+    }
+    const int w = width + 2, h = height + 2;
+    for (size_t index = 0; index < gPages.size(); ++index) {
+        TAtlasPage& page = gPages[index];
+        if (!page.m_Texture || page.m_Filtered != filtered) continue;
+        if (page.m_ShelfX + w > kPageSize) {
+            page.m_ShelfY += page.m_ShelfHeight;
+            page.m_ShelfX = 0;
+            page.m_ShelfHeight = 0;
+        }
+        if (page.m_ShelfY + h > kPageSize) continue;
+        TAtlasSlot slot{int(index), page.m_ShelfX, page.m_ShelfY};
+        page.m_ShelfX += w;
+        page.m_ShelfHeight = std::max(page.m_ShelfHeight, h);
+        ++page.m_Live;
+        return slot;
+    }
+    size_t index = 0;
+    while (index < gPages.size() && gPages[index].m_Texture) ++index;
+    if (index == gPages.size()) gPages.emplace_back();
+    TAtlasPage& page = gPages[index];
+    page = TAtlasPage();
+    page.m_Filtered = filtered;
+    glGenTextures(1, &page.m_Texture);
+    glBindTexture(GL_TEXTURE_2D, page.m_Texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filtered ? GL_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filtered ? GL_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, GL_FALSE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kPageSize, kPageSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const std::vector<GLubyte> white(size_t(kWhite) * kWhite * 4, 255);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kWhite, kWhite, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
+    return PlaceInPage(width, height, filtered);
+}
+
+void FreeSlot(const TAtlasSlot& slot)
+{
+    if (slot.m_Page < 0 || slot.m_Page >= int(gPages.size())) return;
+    TAtlasPage& page = gPages[size_t(slot.m_Page)];
+    if (--page.m_Live > 0 || !page.m_Texture) return;
+    glDeleteTextures(1, &page.m_Texture);
+    page = TAtlasPage();
+}
+
+// The frame with a border of its edge texels, as its page holds it.
+void UploadToPage(const TAtlasSlot& slot, const TPixmap& pixmap)
+{
+    const int width = pixmap.Width(), height = pixmap.Height(), w = width + 2, h = height + 2;
+    std::vector<GLubyte> bordered(size_t(w) * h * 4);
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* row = pixmap.PixelPtr(0, std::clamp(y - 1, 0, height - 1));
+        GLubyte* out = &bordered[size_t(y) * w * 4];
+        std::copy(row, row + 4, out);
+        std::copy(row, row + size_t(width) * 4, out + 4);
+        std::copy(row + size_t(width - 1) * 4, row + size_t(width) * 4, out + size_t(w - 1) * 4);
+    }
+    glBindTexture(GL_TEXTURE_2D, gPages[size_t(slot.m_Page)].m_Texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, slot.m_X, slot.m_Y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, bordered.data());
+}
+
+} // namespace
+
+TTextureRef TImageAccess::Texture(TImage& image, int frame)
 {
     if (image.m_Generation != GraphicsGeneration()) {
         image.m_Generation = GraphicsGeneration();
         image.m_Textures.assign(image.m_Pixmaps.size(), 0);
+        image.m_Slots.assign(image.m_Pixmaps.size(), TAtlasSlot());
         image.m_Stale.assign(image.m_Pixmaps.size(), true);
     }
-    if (frame < 0 || frame >= int(image.m_Pixmaps.size())) return 0;
-    GLuint texture = image.m_Textures[size_t(frame)];
-    if (!image.m_Stale[size_t(frame)]) return texture;
+    if (frame < 0 || frame >= int(image.m_Pixmaps.size())) return {};
     const TPixmap& pixmap = *image.m_Pixmaps[size_t(frame)];
+    TAtlasSlot& slot = image.m_Slots[size_t(frame)];
+    const bool filtered = (image.m_Flags & IMAGE_FILTERED) != 0;
+    const bool mipmapped = (image.m_Flags & IMAGE_MIPMAPPED) != 0;
+    const bool shareable = !mipmapped && pixmap.Width() > 0 && pixmap.Height() > 0 && pixmap.Width() <= kMaxShared &&
+                           pixmap.Height() <= kMaxShared;
+    if (shareable && slot.m_Page != kOwnTexture) {
+        if (!image.m_Stale[size_t(frame)])
+            return {gPages[size_t(slot.m_Page)].m_Texture, float(slot.m_X + 1), float(slot.m_Y + 1),
+                    float(kPageSize), float(kPageSize), true};
+        // Quads held for the batch draw with the page as it was.
+        FlushBatch();
+        if (slot.m_Page < 0) {
+            slot = PlaceInPage(pixmap.Width(), pixmap.Height(), filtered);
+            UploadToPage(slot, pixmap);
+            image.m_Stale[size_t(frame)] = false;
+            return Texture(image, frame);
+        }
+        // A frame that changes after it was first drawn takes a texture of its own, so its changes do not hold
+        // up the draws of every other picture in its page.
+        FreeSlot(slot);
+        slot.m_Page = kOwnTexture;
+    }
+    GLuint texture = image.m_Textures[size_t(frame)];
+    const TTextureRef own{texture, 0, 0, float(pixmap.Width()), float(pixmap.Height()), false};
+    if (!image.m_Stale[size_t(frame)]) return own;
+    // Quads held for the batch draw with the texture as it was.
+    FlushBatch();
     if (!texture) glGenTextures(1, &texture);
     image.m_Textures[size_t(frame)] = texture;
     image.m_Stale[size_t(frame)] = false;
     glBindTexture(GL_TEXTURE_2D, texture);
-    bool filtered = (image.m_Flags & IMAGE_FILTERED) != 0;
-    bool mipmapped = (image.m_Flags & IMAGE_MIPMAPPED) != 0;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filtered ? GL_LINEAR : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     mipmapped ? (filtered ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST)
@@ -406,16 +675,19 @@ unsigned TImageAccess::Texture(TImage& image, int frame)
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixmap.Width(), pixmap.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  pixmap.Pixels());
-    return texture;
+    return {texture, 0, 0, float(pixmap.Width()), float(pixmap.Height()), false};
 }
 
 void TImageAccess::Release(TImage& image)
 {
     if (image.m_Generation == GraphicsGeneration() && GLActive()) {
+        FlushBatch();
         for (unsigned texture : image.m_Textures)
             if (texture) glDeleteTextures(1, &texture);
+        for (const TAtlasSlot& slot : image.m_Slots) FreeSlot(slot);
     }
     image.m_Textures.clear();
+    image.m_Slots.clear();
 }
 
 TImage::~TImage() { TImageAccess::Release(*this); }
@@ -601,6 +873,7 @@ void SetVirtualResolution(float width, float height)
     gState.m_VirtualHeight = height;
     gScissorDirty = true;
     if (gIn2D) {
+        FlushBatch();
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
         glOrtho(0, VirtualWidth(), VirtualHeight(), 0, -1, 1);
@@ -623,6 +896,7 @@ void Cls()
     Record(TDrawCommand::CLS, float(gState.m_Viewport[0]), float(gState.m_Viewport[1]), float(gState.m_Viewport[2]),
            float(gState.m_Viewport[3]));
     if (!Ready()) return;
+    FlushBatch();
     glClearColor(gState.m_ClsRed / 255.0f, gState.m_ClsGreen / 255.0f, gState.m_ClsBlue / 255.0f, 1.0f);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -632,25 +906,28 @@ void Cls()
 void DrawRect(float x, float y, float width, float height)
 {
     Record(TDrawCommand::RECT, x, y, width, height);
-    if (!Ready()) return;
-    glDisable(GL_TEXTURE_2D);
-    GLColour();
-    glBegin(GL_QUADS);
-    QuadVertices(CurrentTransform(x, y), -gState.m_HandleX, -gState.m_HandleY, width - gState.m_HandleX,
-                 height - gState.m_HandleY);
-    glEnd();
+    if (!GLActive()) return;
+    const TTransform t = CurrentTransform(x, y);
+    const float x0 = -gState.m_HandleX, y0 = -gState.m_HandleY, x1 = width - gState.m_HandleX,
+                y1 = height - gState.m_HandleY;
+    const TBounds bounds = QuadBounds(t, x0, y0, x1, y1);
+    if (!Ready(&bounds)) return;
+    BatchQuad(0, false, t, x0, y0, x1, y1);
 }
 
 void DrawRectLines(float x, float y, float width, float height)
 {
     Record(TDrawCommand::RECTLINES, x, y, width, height);
-    if (!Ready()) return;
-    glDisable(GL_TEXTURE_2D);
-    GLColour();
+    if (!GLActive()) return;
     // Pixel centres, so a one-pixel outline covers the rectangle's edge pixels.
     TTransform t = CurrentTransform(x + 0.5f, y + 0.5f);
     float x0 = -gState.m_HandleX, y0 = -gState.m_HandleY;
     float x1 = width - 1 - gState.m_HandleX, y1 = height - 1 - gState.m_HandleY;
+    const TBounds bounds = Grown(QuadBounds(t, x0, y0, x1, y1));
+    if (!Ready(&bounds)) return;
+    FlushBatch();
+    glDisable(GL_TEXTURE_2D);
+    GLColour();
     glBegin(GL_LINE_LOOP);
     QuadVertices(t, x0, y0, x1, y1);
     glEnd();
@@ -659,13 +936,19 @@ void DrawRectLines(float x, float y, float width, float height)
 void DrawLine(float x1, float y1, float x2, float y2)
 {
     Record(TDrawCommand::LINE, x1, y1, x2, y2);
-    if (!Ready()) return;
-    glDisable(GL_TEXTURE_2D);
-    GLColour();
+    if (!GLActive()) return;
     TTransform t = CurrentTransform(x1 + 0.5f, y1 + 0.5f);
     float ax, ay, bx, by;
     t.Apply(-gState.m_HandleX, -gState.m_HandleY, ax, ay);
     t.Apply(x2 - x1 - gState.m_HandleX, y2 - y1 - gState.m_HandleY, bx, by);
+    TBounds bounds;
+    bounds.Add(ax, ay);
+    bounds.Add(bx, by);
+    bounds = Grown(bounds);
+    if (!Ready(&bounds)) return;
+    FlushBatch();
+    glDisable(GL_TEXTURE_2D);
+    GLColour();
     glBegin(GL_LINES);
     glVertex2f(ax, ay);
     glVertex2f(bx, by);
@@ -675,12 +958,17 @@ void DrawLine(float x1, float y1, float x2, float y2)
 void DrawOval(float x, float y, float width, float height)
 {
     Record(TDrawCommand::OVAL, x, y, width, height);
-    if (!Ready()) return;
-    glDisable(GL_TEXTURE_2D);
-    GLColour();
+    if (!GLActive()) return;
     TTransform t = CurrentTransform(x, y);
     float radiusX = width / 2, radiusY = height / 2;
     float centreX = radiusX - gState.m_HandleX, centreY = radiusY - gState.m_HandleY;
+    // The fan's points lie within the oval's box, grown a little for rounding.
+    const TBounds bounds = Grown(QuadBounds(t, -gState.m_HandleX, -gState.m_HandleY, width - gState.m_HandleX,
+                                            height - gState.m_HandleY));
+    if (!Ready(&bounds)) return;
+    FlushBatch();
+    glDisable(GL_TEXTURE_2D);
+    GLColour();
     int segments = std::clamp(int(std::fabs(radiusX) + std::fabs(radiusY)), 12, 128);
     glBegin(GL_TRIANGLE_FAN);
     float px, py;
@@ -699,22 +987,19 @@ void DrawSubImageRect(const TImagePtr& image, float x, float y, float width, flo
 {
     if (!image || frame < 0 || frame >= image->Frames() || sw == 0 || sh == 0) return;
     Record(TDrawCommand::IMAGE, x, y, width, height, image.get(), frame);
-    if (!Ready()) return;
+    if (!GLActive()) return;
+    float handleX = image->HandleX() * width / std::fabs(sw), handleY = image->HandleY() * height / std::fabs(sh);
+    const TTransform t = CurrentTransform(x, y);
+    const TBounds bounds = QuadBounds(t, -handleX, -handleY, width - handleX, height - handleY);
+    if (!Ready(&bounds)) return;
     TImage& access = TImageAccess::Of(image);
-    unsigned texture = TImageAccess::Texture(access, frame);
-    if (!texture) return;
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    GLColour();
-    float textureW = float(image->Width()), textureH = float(image->Height());
-    float u0 = sx / textureW, u1 = (sx + std::fabs(sw)) / textureW;
-    float v0 = sy / textureH, v1 = (sy + std::fabs(sh)) / textureH;
+    const TTextureRef texture = TImageAccess::Texture(access, frame);
+    if (!texture.m_Texture) return;
+    float u0 = (texture.m_X + sx) / texture.m_Width, u1 = (texture.m_X + sx + std::fabs(sw)) / texture.m_Width;
+    float v0 = (texture.m_Y + sy) / texture.m_Height, v1 = (texture.m_Y + sy + std::fabs(sh)) / texture.m_Height;
     if (sw < 0) std::swap(u0, u1);
     if (sh < 0) std::swap(v0, v1);
-    float handleX = image->HandleX() * width / std::fabs(sw), handleY = image->HandleY() * height / std::fabs(sh);
-    glBegin(GL_QUADS);
-    TexturedQuad(CurrentTransform(x, y), -handleX, -handleY, width - handleX, height - handleY, u0, v0, u1, v1);
-    glEnd();
+    BatchQuad(texture.m_Texture, texture.m_Shared, t, -handleX, -handleY, width - handleX, height - handleY, u0, v0, u1, v1);
 }
 
 void DrawImageRect(const TImagePtr& image, float x, float y, float width, float height, int frame)
@@ -735,24 +1020,30 @@ void DrawText(const std::string& text, float x, float y)
     TImageFontPtr font = gState.m_Font ? gState.m_Font : DefaultImageFont();
     Record(TDrawCommand::TEXT, x, y, font ? float(FontTextWidth(*font, text)) : 0, font ? float(FontHeight(*font)) : 0,
            nullptr, 0, text);
-    if (!font || text.empty() || !Ready()) return;
+    if (!font || text.empty() || !GLActive()) return;
     std::vector<TPlacedGlyph> glyphs = LayoutText(*font, text);
-    TImagePtr atlas = FontAtlas(*font);
-    unsigned texture = TImageAccess::Texture(TImageAccess::Of(atlas), 0);
-    if (!texture) return;
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    GLColour();
+    if (glyphs.empty()) return;
     TTransform t = CurrentTransform(x, y);
-    float atlasW = float(atlas->Width()), atlasH = float(atlas->Height());
-    glBegin(GL_QUADS);
+    float left = glyphs[0].m_X, top = glyphs[0].m_Y, right = left, bottom = top;
+    for (const TPlacedGlyph& glyph : glyphs) {
+        left = std::min(left, glyph.m_X);
+        top = std::min(top, glyph.m_Y);
+        right = std::max(right, glyph.m_X + glyph.m_Width);
+        bottom = std::max(bottom, glyph.m_Y + glyph.m_Height);
+    }
+    const TBounds bounds =
+        QuadBounds(t, left - gState.m_HandleX, top - gState.m_HandleY, right - gState.m_HandleX, bottom - gState.m_HandleY);
+    if (!Ready(&bounds)) return;
+    TImagePtr atlas = FontAtlas(*font);
+    const TTextureRef texture = TImageAccess::Texture(TImageAccess::Of(atlas), 0);
+    if (!texture.m_Texture) return;
     for (const TPlacedGlyph& glyph : glyphs) {
         float x0 = glyph.m_X - gState.m_HandleX, y0 = glyph.m_Y - gState.m_HandleY;
-        TexturedQuad(t, x0, y0, x0 + glyph.m_Width, y0 + glyph.m_Height, glyph.m_AtlasX / atlasW,
-                     glyph.m_AtlasY / atlasH, (glyph.m_AtlasX + glyph.m_Width) / atlasW,
-                     (glyph.m_AtlasY + glyph.m_Height) / atlasH);
+        const float ax = texture.m_X + glyph.m_AtlasX, ay = texture.m_Y + glyph.m_AtlasY;
+        BatchQuad(texture.m_Texture, texture.m_Shared, t, x0, y0, x0 + glyph.m_Width, y0 + glyph.m_Height,
+                  ax / texture.m_Width, ay / texture.m_Height, (ax + glyph.m_Width) / texture.m_Width,
+                  (ay + glyph.m_Height) / texture.m_Height);
     }
-    glEnd();
 }
 
 int TextWidth(const std::string& text)
@@ -776,6 +1067,88 @@ void Begin2D()
 {
     if (GLActive() && !gIn2D) Start2DPass();
 }
+
+namespace {
+
+struct TKeptFrame {
+    GLuint m_Texture = 0;
+    int m_Generation = -1;
+    int m_X = 0, m_Y = 0, m_W = 0, m_H = 0, m_WindowH = 0;
+    int m_TextureW = 0, m_TextureH = 0;
+    bool m_Valid = false;
+};
+TKeptFrame gKept;
+
+bool SameFrameAsKept(const TWindowMap& map)
+{
+    return gKept.m_Generation == GraphicsGeneration() && gKept.m_X == map.m_FrameX && gKept.m_Y == map.m_FrameY &&
+           gKept.m_W == map.m_FrameW && gKept.m_H == map.m_FrameH && gKept.m_WindowH == map.m_WindowH;
+}
+
+} // namespace
+
+void KeepFrame()
+{
+    gKept.m_Valid = false;
+    if (!GLActive()) return;
+    if (!gIn2D) Start2DPass();
+    FlushBatch();
+    const TWindowMap map = CurrentMap();
+    if (map.m_FrameW <= 0 || map.m_FrameH <= 0) return;
+    if (gKept.m_Generation != GraphicsGeneration()) {
+        gKept = TKeptFrame();
+        gKept.m_Generation = GraphicsGeneration();
+    }
+    if (!gKept.m_Texture) glGenTextures(1, &gKept.m_Texture);
+    glBindTexture(GL_TEXTURE_2D, gKept.m_Texture);
+    if (gKept.m_TextureW != map.m_FrameW || gKept.m_TextureH != map.m_FrameH) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, GL_FALSE);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, map.m_FrameW, map.m_FrameH, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        gKept.m_TextureW = map.m_FrameW;
+        gKept.m_TextureH = map.m_FrameH;
+    }
+    glReadBuffer(GL_BACK);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, map.m_FrameX, map.m_WindowH - (map.m_FrameY + map.m_FrameH),
+                        map.m_FrameW, map.m_FrameH);
+    gKept.m_X = map.m_FrameX;
+    gKept.m_Y = map.m_FrameY;
+    gKept.m_W = map.m_FrameW;
+    gKept.m_H = map.m_FrameH;
+    gKept.m_WindowH = map.m_WindowH;
+    gKept.m_Valid = true;
+}
+
+bool DrawKeptFrame()
+{
+    if (!GLActive() || !gKept.m_Valid || !SameFrameAsKept(CurrentMap())) return false;
+    if (!gIn2D) Start2DPass();
+    UpdateClip();
+    SetGLClip(gFrameClip);
+    ApplyBlend(SOLIDBLEND);
+    FlushBatch();
+    // Texel for pixel: the quad fills the frame's GL viewport, and texture rows run bottom up as GL's do.
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, gKept.m_Texture);
+    glColor4ub(255, 255, 255, 255);
+    const float width = VirtualWidth(), height = VirtualHeight();
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 1);
+    glVertex2f(0, 0);
+    glTexCoord2f(1, 1);
+    glVertex2f(width, 0);
+    glTexCoord2f(1, 0);
+    glVertex2f(width, height);
+    glTexCoord2f(0, 0);
+    glVertex2f(0, height);
+    glEnd();
+    return true;
+}
+
+void DropKeptFrame() { gKept.m_Valid = false; }
 
 TPixmapPtr GrabPixmap(int x, int y, int width, int height)
 {
@@ -852,5 +1225,7 @@ void Draw2DAfterFlip()
 void Draw2DClosing()
 {
     End2D();
+    if (gKept.m_Texture && gKept.m_Generation == GraphicsGeneration() && GLActive()) glDeleteTextures(1, &gKept.m_Texture);
+    gKept = TKeptFrame();
     gIn2D = false;
 }

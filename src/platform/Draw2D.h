@@ -18,6 +18,13 @@ enum { IMAGE_MASKED = 1, IMAGE_FILTERED = 2, IMAGE_MIPMAPPED = 4, IMAGE_DYNAMIC 
 class TImage;
 using TImagePtr = std::shared_ptr<TImage>;
 
+// Where a frame of a small image sits in one of the textures that small images share (a page below 0: in
+// none).
+struct TAtlasSlot {
+    int m_Page = -1;
+    int m_X = 0, m_Y = 0;
+};
+
 // Images. Each frame keeps its pixmap, so textures can be made again on a new window.
 class TImage {
 public:
@@ -38,6 +45,7 @@ private:
     float m_HandleY = 0;
     std::vector<TPixmapPtr> m_Pixmaps;
     std::vector<unsigned> m_Textures;
+    std::vector<TAtlasSlot> m_Slots;
     std::vector<bool> m_Stale;
     int m_Generation = -1;
 };
@@ -117,6 +125,13 @@ int TextHeight(const std::string& text);
 // begins it again after. Drawing begins 2D by itself; these only mark where 3D work goes between.
 void End2D();
 void Begin2D();
+
+// The whole frame drawn so far kept as one picture (a still 3D view behind a screen), and drawn again over
+// the whole frame in a later frame in place of what made it. DrawKeptFrame is false, drawing nothing, when
+// none is kept or the window or its frame has changed since.
+void KeepFrame();
+bool DrawKeptFrame();
+void DropKeptFrame();
 
 // A rectangle of the frame drawn so far (the back buffer), in frame pixels, as a pixmap. The null back-end
 // gives a black pixmap of that size.

@@ -22,6 +22,7 @@
 #include "gui/Button.h"
 #include "gui/Canvas.h"
 #include "gui/ComboBox.h"
+#include "gui/GuiEvent.h"
 #include "gui/GuiManager.h"
 #include "gui/Panel.h"
 #include "leisure/Casino.h"
@@ -413,6 +414,18 @@ void DrawBackground(int blend)
     SetBlend(ALPHABLEND);
 }
 
+namespace {
+
+struct TKeptMatchView {
+    int m_Status = -1;
+    std::string m_Screen;
+    long long m_EventStamp = -1;
+    const void* m_Engine = nullptr;
+    bool operator==(const TKeptMatchView&) const = default;
+};
+
+} // namespace
+
 void DrawMatchState()
 {
     const int status = GetEngineStatus();
@@ -427,7 +440,17 @@ void DrawMatchState()
         // The running match moves its world in its own fixed steps; here it is only drawn.
         const bool advance = status != 1 && status != 3 && status != 7 && status != 10 && !(status == 2 && gMatchEngine);
         if (advance) UpdateWorld(float(gFrameElapsedMs) / 1000.0f * float(cGameSpeed));
-        RenderWorld();
+        // A match halted on its screen stands still: its view is drawn once and kept while the screen stays and
+        // no event has been handled that might change it.
+        static TKeptMatchView kept;
+        const TKeptMatchView now{status, CurrentScreenName(), GuiEventStamp(), gMatchEngine.get()};
+        if (status != 3 || !(now == kept) || !DrawKeptFrame()) {
+            RenderWorld();
+            Begin2D();
+            kept = now;
+            if (status == 3) KeepFrame();
+            else DropKeptFrame();
+        }
         Begin2D();
     }
     SetBlend(ALPHABLEND);

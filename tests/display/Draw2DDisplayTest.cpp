@@ -210,6 +210,141 @@ TEST_F(Draw2DDisplayTest, OneFrameOfPanelsImagesBlendsAndClippedText)
     SetImageFont(nullptr);
 }
 
+// Each draw is clipped by its own viewport, whatever the draws before it under other viewports left behind.
+TEST_F(Draw2DDisplayTest, EachDrawIsClippedByTheViewportSetForIt)
+{
+    ResetDrawState();
+    SetClsColour(0, 0, 0);
+    Cls();
+    SetBlend(SOLIDBLEND);
+    auto solid = LoadImage(Solid(40, 40, {0, 0, 255}), IMAGE_DEFAULT);
+    auto font = LoadImageFont(kBoldPath, 40);
+    ASSERT_TRUE(font);
+    SetImageFont(font);
+    // Each case: a small draw wholly inside a wide viewport, then one across the edge of a narrow one.
+    struct TCase {
+        int m_Kind;  // 0 a rectangle, 1 an image, 2 text, 3 a line
+        int m_X, m_Y;
+    };
+    const TCase cases[] = {{0, 20, 20}, {1, 220, 20}, {2, 420, 20}, {3, 620, 20}};
+    for (const TCase& c : cases) {
+        SetViewport(c.m_X - 10, c.m_Y - 10, 160, 160);
+        SetColour(0, 255, 0);
+        DrawRect(float(c.m_X), float(c.m_Y), 4, 4);
+        SetViewport(c.m_X + 40, c.m_Y + 40, 40, 40);
+        SetColour(255, 255, 255);
+        switch (c.m_Kind) {
+        case 0: DrawRect(float(c.m_X + 20), float(c.m_Y + 20), 120, 120); break;
+        case 1: DrawImageRect(solid, float(c.m_X + 20), float(c.m_Y + 20), 120, 120); break;
+        case 2: DrawText("MMMM", float(c.m_X + 20), float(c.m_Y + 40)); break;
+        default:
+            for (int row = 0; row < 120; ++row)
+                DrawLine(float(c.m_X + 20), float(c.m_Y + 20 + row), float(c.m_X + 140), float(c.m_Y + 20 + row));
+        }
+    }
+    SetViewport(0, 0, 800, 600);
+    auto frame = FlipAndGrab();
+    ASSERT_TRUE(frame);
+    for (const TCase& c : cases) {
+        int inside = 0, outside = 0;
+        for (int y = c.m_Y + 10; y < c.m_Y + 150; ++y)
+            for (int x = c.m_X + 10; x < c.m_X + 150; ++x) {
+                const TRgb p = At(*frame, x, y);
+                const bool drawn = p.m_Blue > 200;
+                const bool inClip = x >= c.m_X + 40 && x < c.m_X + 80 && y >= c.m_Y + 40 && y < c.m_Y + 80;
+                (inClip ? inside : outside) += drawn ? 1 : 0;
+            }
+        EXPECT_GT(inside, 100) << "kind " << c.m_Kind << " shows inside its viewport";
+        EXPECT_EQ(outside, 0) << "kind " << c.m_Kind << " and nowhere else";
+        EXPECT_TRUE(Near(*frame, c.m_X + 1, c.m_Y + 1, {0, 255, 0})) << "kind " << c.m_Kind << ": the first draw";
+    }
+    SetImageFont(nullptr);
+}
+
+// Small images share textures and are drawn together: each still shows only its own pixels, a change made
+// between two draws of one frame shows only in the second, and an image let go after its draw still shows.
+TEST_F(Draw2DDisplayTest, SmallImagesDrawnTogetherEachShowTheirOwnPixelsInTheirOrder)
+{
+    ResetDrawState();
+    SetClsColour(0, 0, 0);
+    Cls();
+    SetBlend(ALPHABLEND);
+    // Loaded one after another, so their texels lie side by side; stretched tenfold and filtered, an edge
+    // must read its own texels, not its neighbour's.
+    auto red = LoadImage(Solid(4, 4, {255, 0, 0}), IMAGE_FILTERED);
+    auto blue = LoadImage(Solid(4, 4, {0, 0, 255}), IMAGE_FILTERED);
+    auto green = LoadImage(Solid(4, 4, {0, 255, 0}), IMAGE_FILTERED);
+    DrawImageRect(red, 20, 20, 40, 40);
+    DrawImageRect(blue, 80, 20, 40, 40);
+    DrawImageRect(green, 140, 20, 40, 40);
+    // A plain rectangle among them keeps its colour.
+    SetColour(200, 100, 50);
+    DrawRect(200, 20, 40, 40);
+    SetColour(255, 255, 255);
+    // Changed between two draws: the first shows it as it was.
+    auto changing = LoadImage(Solid(8, 8, {255, 255, 0}), IMAGE_FILTERED);
+    DrawImage(changing, 20, 100);
+    TPixmapPtr pixels = LockImage(changing);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) pixels->WritePixel(x, y, PixelARGB(0, 255, 255));
+    UnlockImage(changing);
+    DrawImage(changing, 40, 100);
+    // Let go once drawn.
+    auto gone = LoadImage(Solid(8, 8, {255, 0, 255}), IMAGE_FILTERED);
+    DrawImage(gone, 60, 100);
+    gone.reset();
+    auto frame = FlipAndGrab();
+    ASSERT_TRUE(frame);
+    const struct {
+        int m_X, m_Y, m_W, m_H;
+        TRgb m_Colour;
+    } areas[] = {{20, 20, 40, 40, {255, 0, 0}},   {80, 20, 40, 40, {0, 0, 255}},  {140, 20, 40, 40, {0, 255, 0}},
+                 {200, 20, 40, 40, {200, 100, 50}}, {20, 100, 8, 8, {255, 255, 0}}, {40, 100, 8, 8, {0, 255, 255}},
+                 {60, 100, 8, 8, {255, 0, 255}}};
+    for (const auto& area : areas) {
+        int wrong = 0;
+        for (int y = area.m_Y; y < area.m_Y + area.m_H; ++y)
+            for (int x = area.m_X; x < area.m_X + area.m_W; ++x) wrong += Near(*frame, x, y, area.m_Colour, 0) ? 0 : 1;
+        EXPECT_EQ(wrong, 0) << "area at " << area.m_X << ", " << area.m_Y << ": "
+                            << Near(*frame, area.m_X, area.m_Y, area.m_Colour, 0).message();
+    }
+}
+
+// A kept frame comes back pixel for pixel, and not once the window has changed.
+TEST_F(Draw2DDisplayTest, AKeptFrameIsDrawnAgainExactlyUntilTheWindowChanges)
+{
+    ResetDrawState();
+    SetClsColour(10, 20, 30);
+    Cls();
+    SetBlend(ALPHABLEND);
+    SetAlpha(0.6f);
+    for (int band = 0; band < 20; ++band) {
+        SetColour(band * 12, 255 - band * 12, (band * 53) % 256);
+        DrawOval(float(band * 37), float(band * 27), 90, 60);
+    }
+    SetAlpha(1);
+    KeepFrame();
+    auto drawn = FlipAndGrab();
+    ASSERT_TRUE(drawn);
+    ResetDrawState();
+    SetClsColour(0, 0, 0);
+    Cls();
+    ASSERT_TRUE(DrawKeptFrame());
+    auto again = FlipAndGrab();
+    ASSERT_TRUE(again);
+    int differing = 0;
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) differing += Near(*drawn, x, y, At(*again, x, y), 0) ? 0 : 1;
+    EXPECT_EQ(differing, 0);
+    ASSERT_TRUE(Graphics(640, 480, false));
+    EXPECT_FALSE(DrawKeptFrame());
+    KeepFrame();
+    EXPECT_TRUE(DrawKeptFrame());
+    DropKeptFrame();
+    EXPECT_FALSE(DrawKeptFrame());
+    Flip(0);
+}
+
 TEST_F(Draw2DDisplayTest, FullScreenKeepsTexturesAndScalesTheFrameToFit)
 {
     auto square = LoadImage(Solid(100, 100, {0, 200, 0}), IMAGE_DEFAULT);

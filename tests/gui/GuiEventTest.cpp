@@ -30,6 +30,31 @@ TEST_F(GuiEventTest, EventsComeOutInPostingOrderAndTheLastStaysCurrent)
     EXPECT_EQ(GuiEventData(), 9);
 }
 
+// The stamp tells a frame whether any handler may have run since the last: shown and hidden gadgets leave it.
+TEST_F(GuiEventTest, TheStampRisesForEachHandledEventAndAfterItsHandlerButNotForShowAndHide)
+{
+    while (PollGuiEvent()) {
+    }
+    const long long idle = GuiEventStamp();
+    EXPECT_EQ(PollGuiEvent(), 0);
+    EXPECT_EQ(GuiEventStamp(), idle);
+    PostGuiEvent(EVENT_HIDE, nullptr);
+    PostGuiEvent(EVENT_SHOW, nullptr);
+    while (PollGuiEvent()) {
+    }
+    EXPECT_EQ(GuiEventStamp(), idle);
+    PostGuiEvent(EVENT_GADGETACTION, nullptr);
+    ASSERT_EQ(PollGuiEvent(), EVENT_GADGETACTION);
+    const long long taken = GuiEventStamp();
+    EXPECT_GT(taken, idle);
+    // The poll after the event's handler rises it again, so a change made by the handler is seen.
+    EXPECT_EQ(PollGuiEvent(), 0);
+    EXPECT_GT(GuiEventStamp(), taken);
+    const long long settled = GuiEventStamp();
+    EXPECT_EQ(PollGuiEvent(), 0);
+    EXPECT_EQ(GuiEventStamp(), settled);
+}
+
 TEST_F(GuiEventTest, AnEventReadsAsItsNameValuesAndSource)
 {
     vex_TEvent unknown;
