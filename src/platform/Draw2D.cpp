@@ -475,8 +475,9 @@ void BatchQuad(GLuint texture, bool shared, const TTransform& t, float x0, float
 
 void GLColour()
 {
-    float alpha = gState.m_Blend == SOLIDBLEND ? 1.0f : std::clamp(gState.m_Alpha, 0.0f, 1.0f);
-    glColor4ub(GLubyte(gState.m_Red), GLubyte(gState.m_Green), GLubyte(gState.m_Blue), GLubyte(alpha * 255 + 0.5f));
+    GLubyte colour[4];
+    BatchColour(colour);
+    glColor4ubv(colour);
 }
 
 void QuadVertices(const TTransform& t, float x0, float y0, float x1, float y1)
@@ -1024,15 +1025,13 @@ void DrawText(const std::string& text, float x, float y)
     std::vector<TPlacedGlyph> glyphs = LayoutText(*font, text);
     if (glyphs.empty()) return;
     TTransform t = CurrentTransform(x, y);
-    float left = glyphs[0].m_X, top = glyphs[0].m_Y, right = left, bottom = top;
+    TBounds extent;
     for (const TPlacedGlyph& glyph : glyphs) {
-        left = std::min(left, glyph.m_X);
-        top = std::min(top, glyph.m_Y);
-        right = std::max(right, glyph.m_X + glyph.m_Width);
-        bottom = std::max(bottom, glyph.m_Y + glyph.m_Height);
+        extent.Add(glyph.m_X, glyph.m_Y);
+        extent.Add(glyph.m_X + glyph.m_Width, glyph.m_Y + glyph.m_Height);
     }
-    const TBounds bounds =
-        QuadBounds(t, left - gState.m_HandleX, top - gState.m_HandleY, right - gState.m_HandleX, bottom - gState.m_HandleY);
+    const TBounds bounds = QuadBounds(t, extent.m_Left - gState.m_HandleX, extent.m_Top - gState.m_HandleY,
+                                      extent.m_Right - gState.m_HandleX, extent.m_Bottom - gState.m_HandleY);
     if (!Ready(&bounds)) return;
     TImagePtr atlas = FontAtlas(*font);
     const TTextureRef texture = TImageAccess::Texture(TImageAccess::Of(atlas), 0);

@@ -1476,12 +1476,8 @@ TMat4 IdentityTimes(const TMat4& m)
         // right-hand matrix alone, so only the place column is made again, as the whole product makes it.
         TMat4 place;
         place.m[12] = key[0], place.m[13] = key[1], place.m[14] = key[2];
-        const TMat4 identity;
-        for (int row = 0; row < 4; ++row) {
-            float sum = 0;
-            for (int k = 0; k < 4; ++k) sum += identity.m[k * 4 + row] * place.m[12 + k];
-            cache.m_World.m[12 + row] = sum;
-        }
+        const TMat4 moved = IdentityTimes(place);
+        std::memcpy(&cache.m_World.m[12], &moved.m[12], 4 * sizeof(float));
     } else {
         if (joint) cache.m_World = up ? *upWorld * JointMatrix(entity) : TMat4();
         else cache.m_World = up ? *upWorld * LocalMatrix(entity) : IdentityTimes(LocalMatrix(entity));

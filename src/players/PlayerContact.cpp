@@ -1,7 +1,6 @@
 // What a match player's body does with the ball and the pitch around him: which part of him touches the
 // ball, the dribbler's way round the opponents on the engine's grid, and whether he can see a team-mate.
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "data/Person.h"
@@ -92,7 +91,7 @@ int TPlayer::FindDribblePath()
     const int columns = std::min(e.astar_cols, int(e.Grid.size()));
     const int rows = std::min(e.astar_rows, int(e.Grid[0].size()));
     // The walled border with nothing inside, made once for the grid's size and copied a column at a time.
-    static std::array<std::array<float, 56>, 28> blank{};
+    static decltype(e.Grid) blank{};
     static int blankColumns = -1, blankRows = -1;
     if (columns != blankColumns || rows != blankRows) {
         for (int c = 0; c < columns; ++c)

@@ -446,7 +446,6 @@ void DrawMatchState()
         const TKeptMatchView now{status, CurrentScreenName(), GuiEventStamp(), gMatchEngine.get()};
         if (status != 3 || !(now == kept) || !DrawKeptFrame()) {
             RenderWorld();
-            Begin2D();
             kept = now;
             if (status == 3) KeepFrame();
             else DropKeptFrame();
