@@ -522,6 +522,15 @@ int TMatchEngine::LoadSquads()
     }
     WriteLog("Not Replay");
     TBall::Create(1);
+    // Each side's players join the game-object list in selection order, whatever order a screen left the
+    // squad in: decisions that walk the list (the nearest team-mate to a point) then treat both sides alike.
+    for (const std::shared_ptr<TClub>& club : {Club1, Club2}) {
+        if (!club || !club->l_Squad) continue;
+        const int mode = gPersonSortMode;
+        gPersonSortMode = 10;
+        SortPersonList(*club->l_Squad, true);
+        gPersonSortMode = mode;
+    }
     if (Club1) Club1->CheckGameObjects(1);
     if (Club2) Club2->CheckGameObjects(2);
     for (const std::shared_ptr<TClub>& club : {Club1, Club2}) {

@@ -15,6 +15,7 @@
 #include "base/FrameClock.h"
 #include "base/ProgramValues.h"
 #include "career/Currency.h"
+#include "data/Club.h"
 #include "data/ClubLinks.h"
 #include "data/FixtureData.h"
 #include "platform/Log.h"
@@ -27,6 +28,7 @@
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
+#include "players/TPlayer.h"
 #include "screens/NewPlayer.h"
 #include "shell/AssetLoaders.h"
 #include "base/Localisation.h"
@@ -272,4 +274,48 @@ TEST_F(OpenPlayTest, AFewMinutesOfOpenPlayShowEveryKindOfKickAndTheKeepersAtWork
     EXPECT_GT(passesReached * 10, passes * 6) << "most passes reach a team-mate";
     EXPECT_GT(keeper["catch"] + keeper["parry"], 0) << "saves";
     EXPECT_GT(releases, 0) << "a keeper gives the ball back";
+}
+
+TEST_F(OpenPlayTest, EachSideJoinsTheGameObjectsInSelectionOrderWhateverOrderItsSquadWasIn)
+{
+    // How each squad is left before the players are made: as read, reversed, or turned so the keeper is last.
+    enum class TOrder { Read, Reversed, KeeperLast };
+    const auto arrange = [](TPersonList& squad, TOrder order) {
+        if (order == TOrder::Reversed) std::reverse(squad.begin(), squad.end());
+        if (order == TOrder::KeeperLast)
+            std::stable_partition(squad.begin(), squad.end(), [](const TPersonPtr& p) { return p->m_SelectionNo != 0; });
+    };
+    const std::pair<TOrder, TOrder> cases[] = {{TOrder::KeeperLast, TOrder::Read},
+                                               {TOrder::Read, TOrder::KeeperLast},
+                                               {TOrder::Reversed, TOrder::KeeperLast}};
+    for (const auto& [first, second] : cases) {
+        SCOPED_TRACE(testing::Message() << "orders " << int(first) << " / " << int(second));
+        SeedRnd(11);
+        TFixture fixture;
+        fixture.m_HomeTeam = home;
+        fixture.m_AwayTeam = away;
+        fixture.m_CompetitionId = league;
+        fixture.m_MatchType = 1;
+        fixture.m_FixtureDate = gGameDate;
+        gMatchEngine = std::make_shared<TMatchEngine>();
+        gMatchEngine->matchstatus = 9;
+        gMatchEngine->SetUpEngine(&fixture, 0, 1, nullptr, 0);
+        ASSERT_TRUE(gMatchEngine->Club1 && gMatchEngine->Club2);
+        arrange(*gMatchEngine->Club1->l_Squad, first);
+        arrange(*gMatchEngine->Club2->l_Squad, second);
+        gMatchEngine->LoadSquads();
+        std::vector<int> selections[3];
+        for (const TGameObjectPtr& object : *gGameObjects) {
+            const TPlayer* player = object ? object->AsPlayer() : nullptr;
+            if (player && player->m_Person && (player->m_team == 1 || player->m_team == 2))
+                selections[player->m_team].push_back(player->m_Person->m_SelectionNo);
+        }
+        for (int team = 1; team <= 2; ++team) {
+            ASSERT_GE(selections[team].size(), size_t(11)) << "side " << team;
+            EXPECT_EQ(selections[team].front(), 0) << "side " << team << "'s keeper leads his side";
+            EXPECT_TRUE(std::is_sorted(selections[team].begin(), selections[team].end())) << "side " << team;
+        }
+        gMatchEngine->FreeEngine();
+        gMatchEngine.reset();
+    }
 }
