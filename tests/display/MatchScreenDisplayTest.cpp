@@ -63,9 +63,10 @@ const bool gDriverPinned = [] {
 constexpr int kMyClub = 1003;
 // A new career's pass, lob, call and sprint keys: X, C, space and the left shift.
 constexpr int kPassKey = 88, kLobKey = 67, kCallKey = 32, kSprintKey = KEY_LSHIFT;
-// The seed of the career and its match: the first half holds a goal, throw-ins, saves and offsides, and an
-// opponent the user shadows stands far enough from the ball for a booking.
+// The seeds of the career and of its match: the first half holds a goal, throw-ins, saves and offsides, and
+// an opponent the user shadows stands far enough from the ball for a booking.
 constexpr unsigned kRoadSeed = 37;
+constexpr unsigned kRoadMatchSeed = 49;
 constexpr float kYard = 14;
 const char* const kLongName = "Featherstonehaughson";
 
@@ -499,7 +500,7 @@ TEST(MatchScreenDisplay, ACareerMatchGoesFromTheKitScreenThroughPauseHalfTimeSub
     // The shipped settings play the match in 3D; the match clock moves only as the driver runs it, so the
     // seeded match goes the same way on a loaded machine.
     cMatchIn3D = 1;
-    SeedRnd(kRoadSeed);
+    SeedRnd(kRoadMatchSeed);
     TMatchDriver driver;
     const int64_t start = MilliSecs();
     SetMatchClock([start, &driver] { return start + driver.lead; });
