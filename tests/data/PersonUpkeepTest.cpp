@@ -495,6 +495,43 @@ TEST_P(PersonUpkeepPassTest, TheGrowthOfOddRowsEqualsItsStatement)
     EXPECT_EQ(Value("SELECT count(*) AS v FROM " + table + " WHERE id > 3000"), split ? "20" : "19");
 }
 
+// The coaching values a growth day reads are those of that day: rows changed, added or removed since the
+// last growth day, one by one or so many that the whole table is read again.
+TEST_P(PersonUpkeepPassTest, EachGrowthDayReadsTheCoachingValuesOfThatDay)
+{
+    const std::string table = GetParam() ? "personskill" : "person";
+    const std::string core = GetParam() ? "personcore" : "person";
+    const std::vector<std::vector<std::string>> changes = {
+        {"UPDATE " + core + " SET tackling = 1 WHERE id % 5 = 0", "UPDATE " + core + " SET tackling = 12.5 WHERE id = 11"},
+        {"INSERT INTO person (id, classification, simulate, tacklingF, potentialF, determination, tackling) "
+         "VALUES(4001, 0, 1, 40.0, 60.0, 70, 90)"},
+        {"DELETE FROM " + core + " WHERE id = 22", "UPDATE " + core + " SET tackling = NULL WHERE id = 23"},
+        std::vector<std::string>(11, "UPDATE " + core + " SET tackling = tackling % 100 + 1"),
+        {},
+    };
+    SetGameDayOfCycle(1);
+    UpdateSkillDevelopmentAll();
+    int year = 2010;
+    for (const std::vector<std::string>& step : changes) {
+        for (const std::string& sql : step) ASSERT_EQ(gDB.Query(sql), 0) << sql;
+        // A temporary copy leaves the main schema as it was, as a day does.
+        gDB.Query("DROP TABLE IF EXISTS temp.expected");
+        gDB.Query("CREATE TEMP TABLE expected AS SELECT * FROM " + table);
+        SetGameDayOfCycle(1, year++);
+        UpdateSkillDevelopmentAll();
+        const std::string coaching =
+            GetParam() ? "(SELECT tackling FROM personcore WHERE personcore.id = expected.id)" : "tackling";
+        RunOnSnapshot({"UPDATE " + table + " SET tacklingF = min(max((CASE WHEN classification = 0 AND id <> 7 THEN "
+                       "tacklingF + ((0.00006667 * potentialF)+(0.00006667 * determination)+(0.00006667 * " + coaching +
+                       "))*20 ELSE tacklingF END), 1), 100) WHERE simulate = 1 AND ((classification = 0 AND id <> 7) OR "
+                       "tacklingF < 1 OR tacklingF > 100)"},
+                      table);
+        const std::string typed = "SELECT id, typeof(tacklingF), quote(tacklingF) FROM ";
+        EXPECT_EQ(Value("SELECT count(*) AS v FROM (" + typed + table + " EXCEPT " + typed + "expected)"), "0")
+            << (step.empty() ? "nothing changed" : step.front());
+    }
+}
+
 TEST_P(PersonUpkeepPassTest, TheRankPassEqualsItsThreeSteps)
 {
     gDB.Query("UPDATE personstatscareer SET goals = 0");
