@@ -51,19 +51,20 @@ void RunAll(const std::vector<std::string>& statements)
 }
 
 // The coaching values of every core row, all sixteen, kept from one growth day to the next: a byte a value
-// where it is a whole number from 0 to 254, kUnknownCoaching otherwise. An update hook on the connection
-// lists the core rows written since they were read, and only those are read again.
+// where it is a whole number from 0 to 254, kUnknownCoaching otherwise. Temporary triggers on the core table
+// (the connection's own, never saved) list the rows written since they were read, and only those are read
+// again.
 constexpr uint8_t kUnknownCoaching = 255;
 // Ids from here on are few if any: their rows go through the SQL growth.
 constexpr size_t kMostGrowthIds = 1 << 21;
 // Past this many rows written since the last read, the whole table is read again.
 constexpr size_t kMostStaleRows = 4096;
+constexpr const char* kCoreWrittenFunction = "personcorewritten";
 
 struct TCoachingCache {
-    sqlite3* db = nullptr;
     bool read = false;             // every row read, and written rows listed since
     bool overflow = false;         // more rows written than listed
-    sqlite3_int64 schema = -1;     // the schema and the row count when read: what no hook reports
+    sqlite3_int64 schema = -1;     // the schema and the row count when read
     sqlite3_int64 rows = -1;
     std::vector<uint8_t> values;   // id * std::size(kSkillStems) + the stem's place
     std::vector<sqlite3_int64> stale;
@@ -71,12 +72,14 @@ struct TCoachingCache {
 
 TCoachingCache gCoaching;
 
-void CoreRowWritten(void* cache, int, const char*, const char* table, sqlite3_int64 id)
+// personcorewritten(id): notes a core row written.
+void CoreRowWritten(sqlite3_context* context, int, sqlite3_value** argv)
 {
-    if (table[0] != 'p' || std::strcmp(table, "personcore") != 0) return;
-    TCoachingCache& coaching = *static_cast<TCoachingCache*>(cache);
-    if (coaching.stale.size() < kMostStaleRows) coaching.stale.push_back(id);
+    TCoachingCache& coaching = *static_cast<TCoachingCache*>(sqlite3_user_data(context));
+    if (sqlite3_value_type(argv[0]) != SQLITE_INTEGER) coaching.overflow = true;
+    else if (coaching.stale.size() < kMostStaleRows) coaching.stale.push_back(sqlite3_value_int64(argv[0]));
     else coaching.overflow = true;
+    sqlite3_result_null(context);
 }
 
 std::string CoachingColumns()
@@ -84,6 +87,33 @@ std::string CoachingColumns()
     std::string columns;
     for (const char* stem : kSkillStems) columns += std::string(columns.empty() ? "" : ", ") + stem;
     return columns;
+}
+
+// The triggers that note the written rows, made on a connection that lacks them; false when they cannot be.
+bool FollowCoreTable(bool& made)
+{
+    made = false;
+    sqlite3_stmt* stmt = personsql::Statements().Prepared(
+        "SELECT count(*) FROM temp.sqlite_master WHERE type = 'trigger' AND name IN ('personcore_written_insert', "
+        "'personcore_written_update', 'personcore_written_delete')");
+    const bool followed = stmt && sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_int(stmt, 0) == 3;
+    if (stmt) sqlite3_reset(stmt);
+    if (followed) return true;
+    if (sqlite3_create_function(gDB.db, kCoreWrittenFunction, 1, SQLITE_UTF8 | SQLITE_DIRECTONLY, &gCoaching,
+                                CoreRowWritten, nullptr, nullptr) != SQLITE_OK)
+        return false;
+    const std::string function = kCoreWrittenFunction;
+    const std::string sql =
+        "DROP TRIGGER IF EXISTS temp.personcore_written_insert; DROP TRIGGER IF EXISTS temp.personcore_written_update; "
+        "DROP TRIGGER IF EXISTS temp.personcore_written_delete; "
+        "CREATE TEMP TRIGGER personcore_written_insert AFTER INSERT ON main.personcore BEGIN SELECT " + function +
+        "(NEW.id); END; CREATE TEMP TRIGGER personcore_written_update AFTER UPDATE OF id, " + CoachingColumns() +
+        " ON main.personcore BEGIN SELECT " +
+        function + "(OLD.id); SELECT " + function + "(NEW.id); END; CREATE TEMP TRIGGER personcore_written_delete "
+        "AFTER DELETE ON main.personcore BEGIN SELECT " + function + "(OLD.id); END;";
+    if (sqlite3_exec(gDB.db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    made = true;
+    return true;
 }
 
 // Stores the sixteen values of one row read by stmt (id first).
@@ -96,11 +126,18 @@ void StoreCoachingRow(TCoachingCache& coaching, sqlite3_stmt* stmt)
     if (first + stems > coaching.values.size())
         coaching.values.resize(first + stems + first / 8 / stems * stems, kUnknownCoaching);
     for (size_t i = 0; i < stems; ++i) {
-        sqlite3_value* value = sqlite3_column_value(stmt, static_cast<int>(i) + 1);
-        const int type = sqlite3_value_type(value);
-        const double number = type == SQLITE_INTEGER || type == SQLITE_FLOAT ? sqlite3_value_double(value) : -1;
-        const bool whole = number >= 0 && number < kUnknownCoaching && number == std::floor(number);
-        coaching.values[first + i] = whole ? static_cast<uint8_t>(number) : kUnknownCoaching;
+        const int column = static_cast<int>(i) + 1;
+        const int type = sqlite3_column_type(stmt, column);
+        uint8_t value = kUnknownCoaching;
+        if (type == SQLITE_INTEGER) {
+            const sqlite3_int64 number = sqlite3_column_int64(stmt, column);
+            if (number >= 0 && number < kUnknownCoaching) value = static_cast<uint8_t>(number);
+        } else if (type == SQLITE_FLOAT) {
+            const double number = sqlite3_column_double(stmt, column);
+            if (number >= 0 && number < kUnknownCoaching && number == std::floor(number))
+                value = static_cast<uint8_t>(number);
+        }
+        coaching.values[first + i] = value;
     }
 }
 
@@ -116,10 +153,10 @@ sqlite3_int64 FirstNumber(const std::string& sql)
 bool RefreshCoaching()
 {
     TCoachingCache& coaching = gCoaching;
-    // Another hook, or none, is a connection this cache has not followed.
-    if (sqlite3_update_hook(gDB.db, CoreRowWritten, &coaching) != &coaching || coaching.db != gDB.db)
-        coaching.read = false;
-    coaching.db = gDB.db;
+    // Triggers just made: a connection, or a core table, this cache has not followed.
+    bool made = false;
+    if (!FollowCoreTable(made)) return false;
+    if (made) coaching.read = false;
     const sqlite3_int64 schema = FirstNumber("PRAGMA schema_version");
     const sqlite3_int64 rows = FirstNumber("SELECT count(*) FROM personcore");
     if (schema != coaching.schema || rows != coaching.rows || coaching.overflow) coaching.read = false;
