@@ -116,6 +116,16 @@ bool FollowCoreTable(bool& made)
     return true;
 }
 
+// Room for the ids below rows, allocated to the byte: the cache lives as long as the career.
+constexpr size_t kSpareIds = 256;
+void CoachingRows(TCoachingCache& coaching, size_t rows)
+{
+    const size_t size = rows * std::size(kSkillStems);
+    if (size <= coaching.values.size()) return;
+    coaching.values.reserve(size);
+    coaching.values.resize(size, kUnknownCoaching);
+}
+
 // Stores the sixteen values of one row read by stmt (id first).
 void StoreCoachingRow(TCoachingCache& coaching, sqlite3_stmt* stmt)
 {
@@ -123,8 +133,7 @@ void StoreCoachingRow(TCoachingCache& coaching, sqlite3_stmt* stmt)
     if (id < 0 || static_cast<size_t>(id) >= kMostGrowthIds) return;
     const size_t stems = std::size(kSkillStems);
     const size_t first = static_cast<size_t>(id) * stems;
-    if (first + stems > coaching.values.size())
-        coaching.values.resize(first + stems + first / 8 / stems * stems, kUnknownCoaching);
+    if (first + stems > coaching.values.size()) CoachingRows(coaching, static_cast<size_t>(id) + 1 + kSpareIds);
     for (size_t i = 0; i < stems; ++i) {
         const int column = static_cast<int>(i) + 1;
         const int type = sqlite3_column_type(stmt, column);
@@ -164,6 +173,9 @@ bool RefreshCoaching()
         coaching.stale.clear();
         coaching.overflow = false;
         std::fill(coaching.values.begin(), coaching.values.end(), kUnknownCoaching);
+        const sqlite3_int64 last = FirstNumber("SELECT max(id) FROM personcore");
+        if (last >= 0 && static_cast<size_t>(last) < kMostGrowthIds)
+            CoachingRows(coaching, static_cast<size_t>(last) + 1 + kSpareIds);
         sqlite3_stmt* stmt = personsql::Statements().Prepared("SELECT id, " + CoachingColumns() + " FROM personcore");
         if (!stmt) return false;
         while (sqlite3_step(stmt) == SQLITE_ROW) StoreCoachingRow(coaching, stmt);
