@@ -89,6 +89,9 @@ std::string CoachingColumns()
     return columns;
 }
 
+// A rollback takes back what the cache may have read since, and no trigger tells of it.
+void CoachingRolledBack(void* cache) { static_cast<TCoachingCache*>(cache)->read = false; }
+
 // The triggers that note the written rows, made on a connection that lacks them; false when they cannot be.
 bool FollowCoreTable(bool& made)
 {
@@ -166,6 +169,8 @@ bool RefreshCoaching()
     bool made = false;
     if (!FollowCoreTable(made)) return false;
     if (made) coaching.read = false;
+    if (sqlite3_rollback_hook(gDB.db, CoachingRolledBack, &coaching) != &coaching) coaching.read = false;
+    coaching.stale.reserve(kMostStaleRows);
     const sqlite3_int64 schema = FirstNumber("PRAGMA schema_version");
     const sqlite3_int64 rows = FirstNumber("SELECT count(*) FROM personcore");
     if (schema != coaching.schema || rows != coaching.rows || coaching.overflow) coaching.read = false;

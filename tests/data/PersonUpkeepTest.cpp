@@ -499,8 +499,8 @@ TEST_P(PersonUpkeepPassTest, TheGrowthOfOddRowsEqualsItsStatement)
 // last growth day, one by one or so many that the whole table is read again.
 TEST_P(PersonUpkeepPassTest, EachGrowthDayReadsTheCoachingValuesOfThatDay)
 {
-    const std::string table = GetParam() ? "personskill" : "person";
-    const std::string core = GetParam() ? "personcore" : "person";
+    const bool split = GetParam();
+    const std::string core = split ? "personcore" : "person";
     const std::vector<std::vector<std::string>> changes = {
         {"UPDATE " + core + " SET tackling = 1 WHERE id % 5 = 0", "UPDATE " + core + " SET tackling = 12.5 WHERE id = 11"},
         {"INSERT INTO person (id, classification, simulate, tacklingF, potentialF, determination, tackling) "
@@ -509,18 +509,17 @@ TEST_P(PersonUpkeepPassTest, EachGrowthDayReadsTheCoachingValuesOfThatDay)
         std::vector<std::string>(11, "UPDATE " + core + " SET tackling = tackling % 100 + 1"),
         {},
     };
-    SetGameDayOfCycle(1);
-    UpdateSkillDevelopmentAll();
     int year = 2010;
-    for (const std::vector<std::string>& step : changes) {
-        for (const std::string& sql : step) ASSERT_EQ(gDB.Query(sql), 0) << sql;
+    const auto growthDay = [&year](const std::string& label) {
+        const std::string table = persontables::SkillTable();
         // A temporary copy leaves the main schema as it was, as a day does.
         gDB.Query("DROP TABLE IF EXISTS temp.expected");
         gDB.Query("CREATE TEMP TABLE expected AS SELECT * FROM " + table);
         SetGameDayOfCycle(1, year++);
         UpdateSkillDevelopmentAll();
-        const std::string coaching =
-            GetParam() ? "(SELECT tackling FROM personcore WHERE personcore.id = expected.id)" : "tackling";
+        const std::string coaching = persontables::IsSplit()
+                                         ? "(SELECT tackling FROM personcore WHERE personcore.id = expected.id)"
+                                         : "tackling";
         RunOnSnapshot({"UPDATE " + table + " SET tacklingF = min(max((CASE WHEN classification = 0 AND id <> 7 THEN "
                        "tacklingF + ((0.00006667 * potentialF)+(0.00006667 * determination)+(0.00006667 * " + coaching +
                        "))*20 ELSE tacklingF END), 1), 100) WHERE simulate = 1 AND ((classification = 0 AND id <> 7) OR "
@@ -528,8 +527,29 @@ TEST_P(PersonUpkeepPassTest, EachGrowthDayReadsTheCoachingValuesOfThatDay)
                       table);
         const std::string typed = "SELECT id, typeof(tacklingF), quote(tacklingF) FROM ";
         EXPECT_EQ(Value("SELECT count(*) AS v FROM (" + typed + table + " EXCEPT " + typed + "expected)"), "0")
-            << (step.empty() ? "nothing changed" : step.front());
+            << label;
+    };
+    SetGameDayOfCycle(1);
+    UpdateSkillDevelopmentAll();
+    for (const std::vector<std::string>& step : changes) {
+        for (const std::string& sql : step) ASSERT_EQ(gDB.Query(sql), 0) << sql;
+        growthDay(step.empty() ? "nothing changed" : step.front());
     }
+    // A day taken back after its growth read the values it changed.
+    gDB.Query("BEGIN;");
+    ASSERT_EQ(gDB.Query("UPDATE " + core + " SET tackling = 77 WHERE id % 4 = 0"), 0);
+    SetGameDayOfCycle(1, year++);
+    UpdateSkillDevelopmentAll();
+    gDB.Query("ROLLBACK;");
+    growthDay("after a day taken back");
+    if (!split) return;
+    // Joined whole and split again, as an older save is: the new core table is followed as the old one was.
+    ASSERT_TRUE(persontables::JoinPersonTables(gDB));
+    ASSERT_EQ(gDB.Query("UPDATE person SET tackling = 2 WHERE id % 7 = 0"), 0);
+    ASSERT_TRUE(persontables::SplitPersonTable(gDB));
+    growthDay("split again");
+    ASSERT_EQ(gDB.Query("UPDATE personcore SET tackling = 3 WHERE id % 3 = 0"), 0);
+    growthDay("split again, rows changed");
 }
 
 TEST_P(PersonUpkeepPassTest, TheRankPassEqualsItsThreeSteps)
