@@ -161,6 +161,44 @@ sqlite3_int64 FirstNumber(const std::string& sql)
     return number;
 }
 
+// Every core row read again.
+bool ReadAllCoaching(TCoachingCache& coaching)
+{
+    coaching.stale.clear();
+    coaching.overflow = false;
+    std::fill(coaching.values.begin(), coaching.values.end(), kUnknownCoaching);
+    const sqlite3_int64 last = FirstNumber("SELECT max(id) FROM personcore");
+    if (last >= 0 && static_cast<size_t>(last) < kMostGrowthIds)
+        CoachingRows(coaching, static_cast<size_t>(last) + 1 + kSpareIds);
+    sqlite3_stmt* stmt = personsql::Statements().Prepared("SELECT id, " + CoachingColumns() + " FROM personcore");
+    if (!stmt) return false;
+    while (sqlite3_step(stmt) == SQLITE_ROW) StoreCoachingRow(coaching, stmt);
+    sqlite3_reset(stmt);
+    return true;
+}
+
+// The core rows written since the last read, read again; a row gone stays unknown.
+bool ReadStaleCoaching(TCoachingCache& coaching)
+{
+    if (coaching.stale.empty()) return true;
+    std::sort(coaching.stale.begin(), coaching.stale.end());
+    coaching.stale.erase(std::unique(coaching.stale.begin(), coaching.stale.end()), coaching.stale.end());
+    sqlite3_stmt* stmt =
+        personsql::Statements().Prepared("SELECT id, " + CoachingColumns() + " FROM personcore WHERE id = ?1");
+    if (!stmt) return false;
+    const size_t stems = std::size(kSkillStems);
+    for (const sqlite3_int64 id : coaching.stale) {
+        const size_t first = static_cast<size_t>(id) * stems;
+        if (id >= 0 && first + stems <= coaching.values.size())
+            std::fill_n(coaching.values.begin() + static_cast<std::ptrdiff_t>(first), stems, kUnknownCoaching);
+        sqlite3_bind_int64(stmt, 1, id);
+        if (sqlite3_step(stmt) == SQLITE_ROW) StoreCoachingRow(coaching, stmt);
+        sqlite3_reset(stmt);
+    }
+    coaching.stale.clear();
+    return true;
+}
+
 // Brings the cache up to the core table; false when it cannot be read.
 bool RefreshCoaching()
 {
@@ -171,38 +209,11 @@ bool RefreshCoaching()
     if (made) coaching.read = false;
     if (sqlite3_rollback_hook(gDB.db, CoachingRolledBack, &coaching) != &coaching) coaching.read = false;
     coaching.stale.reserve(kMostStaleRows);
+    // What no trigger reports: a table emptied at once, the schema changed under the cache.
     const sqlite3_int64 schema = FirstNumber("PRAGMA schema_version");
     const sqlite3_int64 rows = FirstNumber("SELECT count(*) FROM personcore");
     if (schema != coaching.schema || rows != coaching.rows || coaching.overflow) coaching.read = false;
-    if (!coaching.read) {
-        coaching.stale.clear();
-        coaching.overflow = false;
-        std::fill(coaching.values.begin(), coaching.values.end(), kUnknownCoaching);
-        const sqlite3_int64 last = FirstNumber("SELECT max(id) FROM personcore");
-        if (last >= 0 && static_cast<size_t>(last) < kMostGrowthIds)
-            CoachingRows(coaching, static_cast<size_t>(last) + 1 + kSpareIds);
-        sqlite3_stmt* stmt = personsql::Statements().Prepared("SELECT id, " + CoachingColumns() + " FROM personcore");
-        if (!stmt) return false;
-        while (sqlite3_step(stmt) == SQLITE_ROW) StoreCoachingRow(coaching, stmt);
-        sqlite3_reset(stmt);
-    } else if (!coaching.stale.empty()) {
-        std::sort(coaching.stale.begin(), coaching.stale.end());
-        coaching.stale.erase(std::unique(coaching.stale.begin(), coaching.stale.end()), coaching.stale.end());
-        sqlite3_stmt* stmt =
-            personsql::Statements().Prepared("SELECT id, " + CoachingColumns() + " FROM personcore WHERE id = ?1");
-        if (!stmt) return false;
-        const size_t stems = std::size(kSkillStems);
-        for (const sqlite3_int64 id : coaching.stale) {
-            // A row gone stays unknown.
-            const size_t first = static_cast<size_t>(id) * stems;
-            if (id >= 0 && first + stems <= coaching.values.size())
-                std::fill_n(coaching.values.begin() + static_cast<std::ptrdiff_t>(first), stems, kUnknownCoaching);
-            sqlite3_bind_int64(stmt, 1, id);
-            if (sqlite3_step(stmt) == SQLITE_ROW) StoreCoachingRow(coaching, stmt);
-            sqlite3_reset(stmt);
-        }
-        coaching.stale.clear();
-    }
+    if (!(coaching.read ? ReadStaleCoaching(coaching) : ReadAllCoaching(coaching))) return false;
     coaching.read = true;
     coaching.schema = schema;
     coaching.rows = rows;
