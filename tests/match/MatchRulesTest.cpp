@@ -308,6 +308,56 @@ TEST_F(MatchRulesTest, TheRefereeBlowsForABallOverALineByTheHalfAndTheLastTouch)
     EXPECT_GT(e.possession1 + e.possession2, 0) << "each step in play counts for the last toucher's side";
 }
 
+// Each rule that reads an end: at either goal line, in either half and for either side, a goal counts for the
+// side attacking that goal, a foul in the box is a penalty only against the side defending it, and a ball put
+// over the line by its attackers is a goal kick, by its defenders a corner; each restart goes to the other side.
+TEST_F(MatchRulesTest, EitherSideIsJudgedAlikeAtEitherEndInEitherHalf)
+{
+    TMatchEngine& e = *m_Engine;
+    e.Club1 = Side(100);
+    e.Club2 = Side(200);
+    const TPlayerPtr bodies[3] = {nullptr, Body(e.Club1, 3, 1), Body(e.Club2, 3, 2)};
+    e.PenBoxL = -308, e.PenBoxR = 308, e.PenBoxD1 = 748, e.PenBoxD2 = -748;
+    const float h = m_Ball->radius / 2;
+    for (int half : {1, 2})
+        for (int line : {e.GoalLine1, e.GoalLine2})
+            for (int side : {1, 2}) {
+                SCOPED_TRACE("half " + std::to_string(half) + ", goal line " + std::to_string(line) + ", side " +
+                             std::to_string(side));
+                e.half = half;
+                const TPlayer& player = *bodies[side];
+                const int other = 3 - side;
+                const bool attacks = player.GetGoalZ(1) == line;
+                ASSERT_EQ(attacks, bodies[other]->GetGoalZ(0) == line) << "one side attacks the goal the other defends";
+                const float inward = line > 0 ? -1.0f : 1.0f;
+                const int id = player.m_Person->m_Id;
+
+                e.PlayStatus = 1;
+                e.matchscore1 = e.matchscore2 = 0;
+                m_Ball->m_iLastKickedBy = m_Ball->m_iLastTouchedBy = id;
+                Place(0, float(line) - inward * (h + 2));
+                e.GoalScored(line == e.GoalLine1 ? 1 : 2);
+                const int scorer = attacks ? side : other;
+                EXPECT_EQ(e.PlayStatus, 8);
+                EXPECT_EQ(e.matchscore1, scorer == 1 ? 1 : 0);
+                EXPECT_EQ(e.matchscore2, scorer == 2 ? 1 : 0);
+                EXPECT_EQ(e.m_iAttackingTeam, scorer);
+
+                e.PlayStatus = 1;
+                Place(0, 0);
+                e.SetUpFreeKick(50, int(float(line) + inward * 100), 1, side);
+                EXPECT_EQ(e.PlayStatus, attacks ? 5 : 6) << "a penalty only for a foul in the fouler's own box";
+                EXPECT_EQ(e.m_iAttackingTeam, other);
+
+                e.PlayStatus = 1;
+                m_Ball->m_iLastTouchedBy = id;
+                Place(300, float(line) - inward * (h + 1));
+                e.UpdatePlayStatus();
+                EXPECT_EQ(e.PlayStatus, attacks ? 3 : 4) << "a goal kick off an attacker, a corner off a defender";
+                EXPECT_EQ(e.m_iAttackingTeam, other);
+            }
+}
+
 TEST_F(MatchRulesTest, TheTakerIsTheEligiblePlayerAtHisPlaceInTheOrder)
 {
     TMatchEngine& e = *m_Engine;
