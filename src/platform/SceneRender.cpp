@@ -739,6 +739,22 @@ void DrawSprites(video::IVideoDriver* driver, const std::vector<TEntity*>& sprit
     gTrisRendered += int(indices.size() / 3);
 }
 
+// A sprite that no copy shares a batch with.
+bool Alone(const TEntity& sprite) { return !sprite.m_SpriteBatch || sprite.m_SpriteBatch.use_count() == 1; }
+
+// Two textures that draw alike: the same flags, blend, scale and pixels.
+bool SamePixels(const TTexture* a, const TTexture* b)
+{
+    if (!a || !b) return a == b;
+    if (a->m_Flags != b->m_Flags || a->m_Blend != b->m_Blend || a->m_ScaleU != b->m_ScaleU ||
+        a->m_ScaleV != b->m_ScaleV || a->m_CubeMode != b->m_CubeMode || !a->m_Pixmap || !b->m_Pixmap)
+        return false;
+    const TPixmap &p = *a->m_Pixmap, &q = *b->m_Pixmap;
+    if (&p == &q) return true;
+    return p.Width() == q.Width() && p.Height() == q.Height() &&
+           std::equal(p.Pixels(), p.Pixels() + size_t(p.Width()) * size_t(p.Height()) * 4, q.Pixels());
+}
+
 void ClearViewport(int x, int y, int width, int height, const TEntity& camera)
 {
     if (!GLActive() || (!camera.m_ClsColour && !camera.m_ClsDepth)) return;
@@ -860,15 +876,26 @@ void RenderCamera(video::IVideoDriver* driver, TEntity& camera, const std::vecto
             ++i;
             continue;
         }
-        // Gather the run of sprites of one batch with the same looks.
+        // Gather the run of sprites of one batch with the same looks. Sprites of no shared batch (none was
+        // copied from them) that show textures of the same pixels join too: each would have been drawn alone
+        // at its place in the run, so the pixels stay.
         std::vector<TEntity*> batch{entity};
+        bool allAlone = Alone(*entity), mixed = false;
         size_t j = i + 1;
         for (; j < draws.size(); ++j) {
             TEntity* other = draws[j].m_Entity;
             if (other->m_Kind != TEntity::SPRITE) break;
-            if (other->m_Texture != entity->m_Texture || other->m_Blend != entity->m_Blend ||
-                other->m_Order != entity->m_Order || other->m_FX != entity->m_FX)
+            if (other->m_Blend != entity->m_Blend || other->m_Order != entity->m_Order || other->m_FX != entity->m_FX)
                 break;
+            const bool alone = Alone(*other);
+            if (other->m_Texture == entity->m_Texture) {
+                if (mixed && !alone) break;
+            } else if (allAlone && alone && SamePixels(other->m_Texture.get(), entity->m_Texture.get())) {
+                mixed = true;
+            } else {
+                break;
+            }
+            allAlone = allAlone && alone;
             batch.push_back(other);
         }
         // Sprites of one batch keep together even when others lie between them in depth.

@@ -286,3 +286,44 @@ TEST_F(SceneDisplayTest, AnOrderedSkyShowsWhereverAnOrderedGroundDoesNotPaintOve
         ClearWorld();
     }
 }
+
+// See-through sprites overlap far to near. Two textures made apart from the same picture may go to the
+// window in one draw, but never out of their order: a copy of the farthest sprite, which keeps together
+// with it, still lies under the nearest.
+TEST_F(SceneDisplayTest, SpritesOfTexturesWithTheSamePixelsStillBlendFarToNear)
+{
+    TEntityPtr camera = CreateCamera();
+    CameraClsColour(camera, 0, 0, 0);
+    TPixmap white(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) white.WritePixel(x, y, 0xFFFFFFFF);
+    const TTexturePtr first = CreateTextureFromPixmap(white, TEXTURE_COLOUR | TEXTURE_ALPHA);
+    const TTexturePtr second = CreateTextureFromPixmap(white, TEXTURE_COLOUR | TEXTURE_ALPHA);
+    auto sprite = [](const TTexturePtr& texture, int red, int blue, float z) {
+        TEntityPtr s = CreateSprite();
+        EntityTexture(s, texture);
+        EntityColour(s, red, 0, blue);
+        EntityAlpha(s, 0.5f);
+        PositionEntity(s, 0, 0, z);
+        return s;
+    };
+    // Far to near: red, green-less blue, then (as the nearest) a copy of the red.
+    TEntityPtr red = sprite(first, 255, 0, 30);
+    TEntityPtr blue = sprite(second, 0, 255, 20);
+    TEntityPtr copy = CopyEntity(red);
+    PositionEntity(copy, 0, 0, 10);
+    const auto middle = [] {
+        RenderWorld();
+        TPixmapPtr frame = GrabPixmap(0, 0, 800, 600);
+        Flip(0);
+        return frame ? At(*frame, 400, 300) : TRGB{-1, -1, -1};
+    };
+    // The copy is drawn with the red one, before the blue, so blue lies on top.
+    TRGB c = middle();
+    EXPECT_GT(c.b, c.r) << c.r << " " << c.b;
+    // With no copy the three go far to near: the nearest, now red, on top.
+    FreeEntity(copy);
+    TEntityPtr nearest = sprite(first, 255, 0, 10);
+    c = middle();
+    EXPECT_GT(c.r, c.b) << c.r << " " << c.b;
+}
