@@ -179,33 +179,6 @@ TPixmap::TPixmap(int width, int height)
 {
 }
 
-uint32_t TPixmap::ReadPixel(int x, int y) const
-{
-    const uint8_t* p = PixelPtr(x, y);
-    return p ? PixelARGB(p[0], p[1], p[2], p[3]) : 0;
-}
-
-void TPixmap::WritePixel(int x, int y, uint32_t argb)
-{
-    uint8_t* p = PixelPtr(x, y);
-    if (!p) return;
-    p[0] = uint8_t(argb >> 16);
-    p[1] = uint8_t(argb >> 8);
-    p[2] = uint8_t(argb);
-    p[3] = uint8_t(argb >> 24);
-}
-
-uint8_t* TPixmap::PixelPtr(int x, int y)
-{
-    if (x < 0 || y < 0 || x >= m_Width || y >= m_Height) return nullptr;
-    return m_Pixels.data() + (size_t(y) * m_Width + x) * 4;
-}
-
-const uint8_t* TPixmap::PixelPtr(int x, int y) const
-{
-    return const_cast<TPixmap*>(this)->PixelPtr(x, y);
-}
-
 std::shared_ptr<TPixmap> TPixmap::Window(int x, int y, int width, int height) const
 {
     int x0 = std::max(x, 0), y0 = std::max(y, 0);
