@@ -155,8 +155,12 @@ void TBall::LoadTuning()
 TBall* TBall::FindActiveBall()
 {
     if (!gGameObjects) return nullptr;
-    for (TBall* ball : GameObjectIndex().m_Balls)
+    for (const TGameObjectPtr& object : *gGameObjects) {
+        // Only balls are of type 1.
+        if (object->obType != 1) continue;
+        TBall* ball = static_cast<TBall*>(object.get());
         if (ball->m_bActiveBall == 1) return ball;
+    }
     return nullptr;
 }
 

@@ -45,15 +45,12 @@ void MakeGameObjectIndex()
     TGameObjectIndex& index = gGameObjectIndex;
     const std::list<TGameObjectPtr>* list = gGameObjects.get();
     index.m_Players.clear();
-    index.m_Balls.clear();
     if (list) {
         for (const TGameObjectPtr& object : *list) {
             if (!object) continue;
             // Only TPlayer::Create gives an object type 2, so such an object needs no virtual question.
             if (TPlayer* player = object->obType == 2 ? static_cast<TPlayer*>(object.get()) : object->AsPlayer())
                 index.m_Players.push_back(player);
-            // Only balls are of type 1.
-            if (object->obType == 1) index.m_Balls.push_back(static_cast<TBall*>(object.get()));
         }
     }
     index.m_List = list;

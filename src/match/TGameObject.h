@@ -115,12 +115,10 @@ inline float TGameObject::GetZ() const
 // Every live game object in creation order; null until the first is made.
 extern std::shared_ptr<std::list<TGameObjectPtr>> gGameObjects;
 
-// The list's match players and balls, each in list order, for the steps' many walks over them. Made again
-// when the list is another, has another length or was changed through Register, FreeObject or
-// GameObjectsReordered.
+// The list's match players in list order, for the steps' many walks over them. Made again when the list is
+// another, has another length or was changed through Register, FreeObject or GameObjectsReordered.
 struct TGameObjectIndex {
     std::vector<TPlayer*> m_Players;
-    std::vector<TBall*> m_Balls;
     // What the index was made from.
     const std::list<TGameObjectPtr>* m_List = nullptr;
     size_t m_Size = 0;
