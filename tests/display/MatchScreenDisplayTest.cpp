@@ -3,8 +3,9 @@
 // substitution made on the club screen's team sheet and confirmed by Play, the second half, Skip to full time,
 // and Play back to the fixture screen with the result written. On the way the user's player slides into an
 // opponent far from the ball and is booked, and the match shows its kick-offs, passes, shots, saves, a goal with
-// its score card, throw-ins, corners and an offside. Frames of the kit screen, the match screen before kick-off,
-// the score card after the goal, the card's message, half time and the substitution go to PNGs under the build
+// its score card, throw-ins and an offside; then, on the ball, he shoots it out over his own goal line wide of his
+// goal, and the other side takes the corner. Frames of the kit screen, the match screen before kick-off, the score
+// card after the goal, the card's message, the corner, half time and the substitution go to PNGs under the build
 // folder.
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "../e2e/CareerFixture.h"
+#include "DisplayInput.h"
 #include "DisplayProgram.h"
 #include "TestSupport.h"
 #include "base/Localisation.h"
@@ -61,41 +63,13 @@ const bool gDriverPinned = [] {
 }();
 
 constexpr int kMyClub = 1003;
-// A new career's pass, lob, call and sprint keys: X, C, space and the left shift.
-constexpr int kPassKey = 88, kLobKey = 67, kCallKey = 32, kSprintKey = KEY_LSHIFT;
+// A new career's shoot, pass, lob, call and sprint keys: Z, X, C, space and the left shift.
+constexpr int kShootKey = 90, kPassKey = 88, kLobKey = 67, kCallKey = 32, kSprintKey = KEY_LSHIFT;
 // The seed of the career and its match: the first half holds a goal, throw-ins, saves and offsides, and an
-// opponent the user shadows stands far enough from the ball for a booking.
+// opponent the user shadows stands far enough from the ball for a booking. The corner comes from the user's play.
 constexpr unsigned kRoadSeed = 37;
 constexpr float kYard = 14;
 const char* const kLongName = "Featherstonehaughson";
-
-void Post(TWindowEvent::TKind kind, int code, int x = 0, int y = 0)
-{
-    TWindowEvent event;
-    event.m_Kind = kind;
-    event.m_Code = code;
-    event.m_X = x;
-    event.m_Y = y;
-    PostWindowEvent(event);
-}
-
-void Passes(int count)
-{
-    for (int i = 0; i < count; ++i) ASSERT_TRUE(MainLoopPass());
-}
-
-void Click(const vex_TGadgetPtr& gadget)
-{
-    ASSERT_TRUE(gadget);
-    const int x = gadget->AbsoluteX() + static_cast<int>(gadget->gW) / 2;
-    const int y = gadget->AbsoluteY() + static_cast<int>(gadget->gH) / 2;
-    Post(TWindowEvent::MOUSEMOVE, 0, x, y);
-    Passes(1);
-    Post(TWindowEvent::MOUSEDOWN, MOUSE_LEFT, x, y);
-    Passes(1);
-    Post(TWindowEvent::MOUSEUP, MOUSE_LEFT, x, y);
-    Passes(2);
-}
 
 // The match's passes, driven from the modal pass hook: each step waits for its moment, then posts what the
 // user does over the next passes.
@@ -143,10 +117,10 @@ public:
         if (m_Waiting > 40) {
             m_Waiting = 0;
             const int key = e.PlayStatus == 9 ? kCallKey : kPassKey;
-            Later([key] { Post(TWindowEvent::KEYDOWN, key); });
+            Later([key] { Key(TWindowEvent::KEYDOWN, key); });
             Later([] {});
             Later([] {});
-            Later([key] { Post(TWindowEvent::KEYUP, key); });
+            Later([key] { Key(TWindowEvent::KEYUP, key); });
             return;
         }
         const std::string screen = CurrentScreenName();
@@ -155,7 +129,7 @@ public:
         const std::string last = seen.empty() ? "" : seen.back();
         if (e.matchstatus == 9 && Once("kit")) {
             m_Side = e.fixture && e.fixture->m_AwayTeam == gMyClubId ? 2 : 1;
-            Grab("MatchScreenKit.png");
+            GrabAtFlip("MatchScreenKit.png");
             kitsBefore = gKitCombination;
             ClickLater(gh_kitselectpanel_btn_changekits);
             Later([this] { kitsAfter = gKitCombination; });
@@ -186,7 +160,7 @@ public:
                 if (club && club->l_Squad)
                     for (const TPersonPtr& p : *club->l_Squad)
                         if (p->m_MatchCaptain) p->m_KnownName = kLongName;
-            Grab("MatchScreenKickOff.png");
+            GrabAtFlip("MatchScreenKickOff.png");
             ClickLater(gh_navpanelmatch_btn_matchplay);
         } else if (e.matchstatus == 2 && e.half == 1 && e.matchmin >= 20 && Once("escape")) {
             PressEscapeLater();
@@ -200,7 +174,7 @@ public:
             halfTimeEvents = gh_matchinfo_tbl_matchinfo ? gh_matchinfo_tbl_matchinfo->CountItems() : 0;
             ReadSquadCells(gh_matchsquad1_tbl_squad);
             ReadSquadCells(gh_matchsquad2_tbl_squad);
-            Grab("MatchScreenHalfTime.png");
+            GrabAtFlip("MatchScreenHalfTime.png");
             // The team sheet of the user's side, home or away as the fixture list fell: his number 9 off, the
             // first substitute on, Play to confirm.
             ClickLater(m_Side == 1 ? gh_matchsquad1_btn_viewsquad : gh_matchsquad2_btn_viewsquad);
@@ -214,7 +188,7 @@ public:
                     loggedOn = log->GetText(eventsAfterSub - 2, 1);
                     loggedOff = log->GetText(eventsAfterSub - 1, 1);
                 }
-                Grab("MatchScreenSubstitution.png");
+                GrabAtFlip("MatchScreenSubstitution.png");
             });
             ClickLater(gh_navpanelmatch_btn_matchplay);
         } else if (e.matchstatus == 2 && e.half == 2 && last == "halftime" && Once("second")) {
@@ -278,7 +252,7 @@ private:
             if (m_WatchStatus == 8 && e.PlayStatus == 7 && scorerLine.empty()) {
                 const std::list<std::string>& lines = e.lScorer1.empty() ? e.lScorer2 : e.lScorer1;
                 if (!lines.empty()) scorerLine = lines.front();
-                Grab("MatchScreenGoal.png");
+                GrabAtFlip("MatchScreenGoal.png");
             }
             m_WatchStatus = e.PlayStatus;
         }
@@ -301,9 +275,9 @@ private:
     void HoldKeys(std::vector<int> keys)
     {
         for (int key : m_Held)
-            if (std::find(keys.begin(), keys.end(), key) == keys.end()) Post(TWindowEvent::KEYUP, key);
+            if (std::find(keys.begin(), keys.end(), key) == keys.end()) Key(TWindowEvent::KEYUP, key);
         for (int key : keys)
-            if (std::find(m_Held.begin(), m_Held.end(), key) == m_Held.end()) Post(TWindowEvent::KEYDOWN, key);
+            if (std::find(m_Held.begin(), m_Held.end(), key) == m_Held.end()) Key(TWindowEvent::KEYDOWN, key);
         m_Held = std::move(keys);
     }
 
@@ -336,7 +310,7 @@ private:
             NoteCardMessage();
             const auto& log = gh_matchinfo_tbl_matchinfo;
             if (log && log->CountItems() > 0) cardLogRow = log->GetText(log->CountItems() - 1, 1);
-            Grab("MatchScreenCard.png");
+            GrabAtFlip("MatchScreenCard.png");
             HoldKeys({});
             m_Tackling = false;
             return false;
@@ -419,9 +393,9 @@ private:
     void Later(std::function<void()> action) { m_Posted.push_back(std::move(action)); }
     void ClickAtLater(int x, int y)
     {
-        Later([x, y] { Post(TWindowEvent::MOUSEMOVE, 0, x, y); });
-        Later([x, y] { Post(TWindowEvent::MOUSEDOWN, MOUSE_LEFT, x, y); });
-        Later([x, y] { Post(TWindowEvent::MOUSEUP, MOUSE_LEFT, x, y); });
+        Later([x, y] { Mouse(TWindowEvent::MOUSEMOVE, x, y); });
+        Later([x, y] { Mouse(TWindowEvent::MOUSEDOWN, x, y); });
+        Later([x, y] { Mouse(TWindowEvent::MOUSEUP, x, y); });
         Later([] {});
         Later([] {});
     }
@@ -435,8 +409,8 @@ private:
     }
     void PressEscapeLater()
     {
-        Later([] { Post(TWindowEvent::KEYDOWN, KEY_ESCAPE); });
-        Later([] { Post(TWindowEvent::KEYUP, KEY_ESCAPE); });
+        Later([] { Key(TWindowEvent::KEYDOWN, KEY_ESCAPE); });
+        Later([] { Key(TWindowEvent::KEYUP, KEY_ESCAPE); });
     }
     // A click on the club screen's team sheet row of the user's club's player with this selection number; the
     // clicks run next, before the steps already waiting.
@@ -459,13 +433,6 @@ private:
         m_Posted.clear();
         ClickAtLater(x, y);
         m_Posted.insert(m_Posted.end(), rest.begin(), rest.end());
-    }
-    static void Grab(const std::string& name)
-    {
-        const std::string path = BinaryPath("screens/" + name);
-        GrabPixmapAtFlip(0, 0, 800, 600, [path](const TPixmapPtr& pixmap) {
-            if (pixmap) SavePixmapPNG(*pixmap, path, 5);
-        });
     }
 };
 
