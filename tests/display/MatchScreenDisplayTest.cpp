@@ -68,6 +68,12 @@ constexpr int kShootKey = 90, kPassKey = 88, kLobKey = 67, kCallKey = 32, kSprin
 // The seed of the career and its match: the first half holds a goal, throw-ins, saves and offsides, and an
 // opponent the user shadows stands far enough from the ball for a booking. The corner comes from the user's play.
 constexpr unsigned kRoadSeed = 37;
+// KORVANE_ROAD_SEED plays the road on another seed, to look for one when the match changes.
+unsigned RoadSeed()
+{
+    const char* seed = std::getenv("KORVANE_ROAD_SEED");
+    return seed && *seed ? unsigned(std::strtoul(seed, nullptr, 10)) : kRoadSeed;
+}
 constexpr float kYard = 14;
 const char* const kLongName = "Featherstonehaughson";
 
@@ -94,6 +100,12 @@ public:
     int slides = 0, foulsBefore = -1, foulsAfter = -1, cardsBefore = -1, cardsAfter = -1, restartAfterFoul = 0;
     float ballYardsAtSlide = 0;
     std::string cardMessage, cardLogRow, myName;
+    // The user's defending until a corner, his shots out over his own goal line, and the first corner: its
+    // announcement, the side that takes it and the side that last touched the ball, its spot, and its kick.
+    int clearPasses = 0, onBallPasses = 0, clearFrom = -1;  // the user's passes at it, on the ball, its minute
+    int clearances = 0, cornerTakers = 0, cornerLastTouch = 0, cornersTaken = 0, cornerMinute = -1;
+    bool cornerFromUser = false, cornerAtFlag = false;
+    std::string cornerMessage;
 
     void Pass()
     {
@@ -110,6 +122,7 @@ public:
             return;
         }
         if (Tackle(e)) return;
+        if (Clear(e)) return;
         // A set piece the user's player is to take waits for him: he passes. At half time he skips the walk
         // to the tunnel with the call key.
         m_Waiting = e.matchstatus == 2 && e.PlayStatus != 1 && e.PlayStatus == m_LastPlayStatus ? m_Waiting + 1 : 0;
@@ -124,8 +137,9 @@ public:
             return;
         }
         const std::string screen = CurrentScreenName();
-        // The first half's clock gives a match second every third step, then the clock runs at its fastest.
-        e.cClockSpeed = e.half == 1 ? 40 : 1;
+        // The first half's clock gives a match second every third step, and so does the second half's until a
+        // corner has come; then the clock runs at its fastest.
+        e.cClockSpeed = e.half == 1 || corners == 0 ? 40 : 1;
         const std::string last = seen.empty() ? "" : seen.back();
         if (e.matchstatus == 9 && Once("kit")) {
             m_Side = e.fixture && e.fixture->m_AwayTeam == gMyClubId ? 2 : 1;
@@ -199,7 +213,8 @@ public:
                     if (name == subName && player->GetX() >= float(e.SideLineL)) subOnPitch = true;
                     if (name == offName && player->GetX() >= float(e.SideLineL)) offStillPlays = true;
                 }
-        } else if (e.matchstatus == 2 && e.half == 2 && e.matchmin >= 60 && Once("escape2")) {
+        } else if (e.matchstatus == 2 && e.half == 2 && e.matchmin >= 60 && (cornersTaken > 0 || e.matchmin >= 85) &&
+                   Once("escape2")) {
             PressEscapeLater();
         } else if (e.matchstatus == 3 && e.half == 2 && last == "escape2" && Once("skip")) {
             // Skip, answered Yes: the simulation plays the rest and full time writes the match.
@@ -223,6 +238,9 @@ private:
     float m_VictimX = 0, m_VictimZ = 0;
     std::vector<int> m_Held;
     int m_Stuck = 0, m_Waiting = 0, m_LastPlayStatus = -1;
+    // The clearance: on while it steers, shooting while the shoot key is held, passes left to keep still.
+    bool m_Clearing = false, m_Shooting = false;
+    int m_ShootPasses = 0, m_ClearRest = 0;
     int m_Side = 1;  // the user's side in the fixture
     TImagePtr m_Icon;
 
@@ -248,7 +266,8 @@ private:
         if (e.PlayStatus != m_WatchStatus) {
             if (m_WatchStatus == 7 && e.PlayStatus == 1) ++kickOffsTaken;
             if (e.PlayStatus == 2) ++throwIns;
-            if (e.PlayStatus == 4) ++corners;
+            if (e.PlayStatus == 4 && ++corners == 1) NoteCorner(e);
+            if (m_WatchStatus == 4 && e.PlayStatus == 1) ++cornersTaken;
             if (m_WatchStatus == 8 && e.PlayStatus == 7 && scorerLine.empty()) {
                 const std::list<std::string>& lines = e.lScorer1.empty() ? e.lScorer2 : e.lScorer1;
                 if (!lines.empty()) scorerLine = lines.front();
@@ -261,6 +280,24 @@ private:
         saves = std::max(saves, e.saves1 + e.saves2);
         offsides = std::max(offsides, e.offsides1 + e.offsides2);
         goals = std::max(goals, e.matchscore1 + e.matchscore2);
+    }
+
+    void NoteCorner(const TMatchEngine& e)
+    {
+        cornerMinute = e.matchmin;
+        cornerTakers = e.m_iAttackingTeam;
+        if (const TBallPtr ball = TBall::SelectActiveBall()) {
+            const float x = float(ball->m_iSetPieceX), z = float(ball->m_iSetPieceZ), r = ball->radius;
+            cornerAtFlag = (std::fabs(x - float(e.SideLineL)) <= r || std::fabs(x - float(e.SideLineR)) <= r) &&
+                           (std::fabs(z - float(e.GoalLine1)) <= r || std::fabs(z - float(e.GoalLine2)) <= r);
+            const TPlayerPtr last = TPlayer::SelectPlayerById(ball->m_iLastTouchedBy);
+            cornerLastTouch = last ? last->m_team : 0;
+            cornerFromUser = e.localPlayer && e.localPlayer->m_Person &&
+                             ball->m_iLastTouchedBy == e.localPlayer->m_Person->m_Id;
+        }
+        for (const auto& message : TScreenMessage::Messages())
+            if (message->message == GetLocaleText("Corner")) cornerMessage = message->message;
+        GrabAtFlip("MatchScreenCorner.png");
     }
 
     // A card's message on the screen, beside the free kick's announcement.
@@ -380,6 +417,115 @@ private:
         return true;
     }
 
+    // Once the booking and the seeded events of open play are in and no corner has come, the user's player
+    // defends: he guards the way to his goal, tackles an opponent on the ball near him and runs onto a loose ball;
+    // on the ball he shoots it out over his own goal line wide of his goal. True while it steers the pass.
+    bool Clear(TMatchEngine& e)
+    {
+        const TPlayerPtr me = e.localPlayer;
+        const TBallPtr ball = TBall::SelectActiveBall();
+        const bool on = corners == 0 && cardsAfter >= 0 && goals > 0 && saves > 0 && offsides > 0 && throwIns > 0 &&
+                        !scorerLine.empty() && e.matchstatus == 2 && e.PlayStatus == 1 && me && me->m_Person &&
+                        me->joydevice && ball;
+        if (!on) {
+            if (m_Clearing) HoldKeys({});
+            m_Clearing = m_Shooting = false;
+            return false;
+        }
+        if (!m_Clearing && clearFrom < 0) clearFrom = e.matchmin + 45 * (e.half - 1);
+        m_Clearing = true;
+        ++clearPasses;
+        const int id = me->m_Person->m_Id;
+        if (m_Shooting && (ball->m_iControlledBy != id || ++m_ShootPasses > 8)) {
+            // The stick let go after the kick, so that it puts no curl on the ball.
+            m_Shooting = false;
+            ++clearances;
+            m_ClearRest = 10;
+        }
+        if (m_ClearRest > 0) {
+            --m_ClearRest;
+            HoldKeys({});
+            return true;
+        }
+        const int view = e.GetCamDirection();
+        const float mx = me->GetX(), mz = me->GetZ(), bx = ball->GetX(), bz = ball->GetZ();
+        const float line = float(me->GetGoalZ(0));
+        if (ball->m_iControlledBy != id) {
+            const TPlayerPtr carrier =
+                ball->m_iControlledBy > 0 ? TPlayer::SelectPlayerById(ball->m_iControlledBy) : nullptr;
+            float tx = bx, tz = bz;
+            std::vector<int> keys;
+            const float toward = line > 0 ? 1.0f : -1.0f;  // from the pitch toward the own goal line
+            const float ballYards = me->m_DistanceToBall;
+            if (!carrier && ballYards < 20) {
+                // The call key held runs him onto a loose ball.
+                keys.push_back(kCallKey);
+            } else if (carrier && carrier->m_team != me->m_team && ballYards < 12) {
+                // Met from in front of the ball, the shoot key held close by makes a block tackle.
+                const float ahead = std::hypot(bx - carrier->GetX(), bz - carrier->GetZ());
+                if (ahead > 1) {
+                    tx = bx + (bx - carrier->GetX()) / ahead * 2 * kYard;
+                    tz = bz + (bz - carrier->GetZ()) / ahead * 2 * kYard;
+                }
+                if (ballYards < 3) keys.push_back(kShootKey);
+            } else {
+                // Else he guards the way to his goal, 25 yards out, across from the ball.
+                tx = bx / 2;
+                tz = line - toward * 25 * kYard;
+                if (std::fabs(line - bz) < 25 * kYard) tz = (line + bz) / 2;
+            }
+            const float yards = std::hypot(tx - mx, tz - mz) / kYard;
+            if (yards > 1) {
+                const std::vector<int> arrows = ArrowsToward(-GetBearing(mx, mz, tx, tz), view);
+                keys.insert(keys.end(), arrows.begin(), arrows.end());
+            }
+            if (yards > 3) keys.push_back(kSprintKey);
+            HoldKeys(keys);
+            return true;
+        }
+        ++onBallPasses;
+        // The stretches of the own goal line between a post and a corner flag, from the ball: a run whose heading
+        // crosses one is shot at once; else he turns with the ball toward the stick's direction nearest one.
+        const float beyond = line + (line > 0 ? 2 : -2) * kYard;
+        const float nearX = float(e.GoalPostR) + 4 * kYard, farX = float(e.SideLineR) - 3 * kYard;
+        const float running = me->joydevice->direction;
+        bool crosses = false;
+        float aim = 0, error = 1e9f;
+        for (const float side : {-1.0f, 1.0f}) {
+            const float h1 = -GetBearing(bx, bz, side * nearX, beyond), h2 = -GetBearing(bx, bz, side * farX, beyond);
+            if (GetAngleBetween(h1, running, 1) + GetAngleBetween(running, h2, 1) < GetAngleBetween(h1, h2, 1) + 0.5f)
+                crosses = true;
+            for (int i = 0; i <= 10; ++i) {
+                const float heading = -GetBearing(bx, bz, side * (nearX + (farX - nearX) * float(i) / 10), beyond);
+                const float snapped = StickHeading(heading, view);
+                const float off = GetAngleBetween(heading, snapped, 1);
+                if (off < error) error = off, aim = snapped;
+            }
+        }
+        // Too far for the shot to carry, he runs the ball back first.
+        if (std::fabs(line - bz) > 45 * kYard) aim = -GetBearing(bx, bz, bx > 0 ? farX : -farX, line);
+        std::vector<int> keys = ArrowsToward(aim, view);
+        if (std::fabs(line - bz) > 45 * kYard) crosses = false;
+        if (crosses || m_Shooting) {
+            if (!m_Shooting) m_ShootPasses = 0;
+            m_Shooting = true;
+            keys.push_back(kShootKey);
+        }
+        HoldKeys(keys);
+        return true;
+    }
+
+    // The heading of the stick's direction nearest the heading, as ArrowsToward picks it.
+    static float StickHeading(float heading, int view)
+    {
+        float offset = 0;
+        if (view == 1) offset = 90;
+        else if (view == 2) offset = 45;
+        else if (view == 3) offset = 135;
+        else if (view == 4) offset = -90;
+        return float(std::lround((heading + offset) / 45.0f)) * 45 - offset;
+    }
+
     static std::string StateText()
     {
         return gh_matchtimepanel_lbl_state ? gh_matchtimepanel_lbl_state->GetText() : "";
@@ -447,7 +593,7 @@ TEST(MatchScreenDisplay, ACareerMatchGoesFromTheKitScreenThroughPauseHalfTimeSub
     ASSERT_TRUE(program.StartUpPastSettings());
     SetMessageBoxAnswer(1);
     // The seed makes the career's world and days before the match as well as the match.
-    SeedRnd(kRoadSeed);
+    SeedRnd(RoadSeed());
     ASSERT_EQ(CreateNewSaveDatabase(0), 1);
     ASSERT_EQ(StartNewCareer(YoungEnglishMidfielder(kMyClub), "MatchScreenDisplay", {"1"}), 0);
     // A player-manager picks his own team.
@@ -466,7 +612,7 @@ TEST(MatchScreenDisplay, ACareerMatchGoesFromTheKitScreenThroughPauseHalfTimeSub
     // The shipped settings play the match in 3D; the match clock moves only as the driver runs it, so the
     // seeded match goes the same way on a loaded machine.
     cMatchIn3D = 1;
-    SeedRnd(kRoadSeed);
+    SeedRnd(RoadSeed());
     TMatchDriver driver;
     const int64_t start = MilliSecs();
     SetMatchClock([start, &driver] { return start + driver.lead; });
@@ -516,6 +662,17 @@ TEST(MatchScreenDisplay, ACareerMatchGoesFromTheKitScreenThroughPauseHalfTimeSub
     EXPECT_FALSE(driver.scorerLine.empty()) << "the score card names the scorer at the next kick-off";
     EXPECT_GT(driver.throwIns, 0);
     EXPECT_GT(driver.offsides, 0);
+    // The corner: announced, set at a corner flag, given against the side that touched the ball last, and taken.
+    std::printf("Corner: from minute %d %d passes at the ball, %d on it, %d clearances, minute %d, \"%s\", side %d's after side %d's touch%s, %s, %d taken\n",
+                driver.clearFrom, driver.clearPasses, driver.onBallPasses, driver.clearances, driver.cornerMinute, driver.cornerMessage.c_str(), driver.cornerTakers,
+                driver.cornerLastTouch, driver.cornerFromUser ? " (the user's)" : "",
+                driver.cornerAtFlag ? "at a flag" : "away from the flags", driver.cornersTaken);
+    EXPECT_GT(driver.corners, 0);
+    EXPECT_EQ(driver.cornerMessage, "Corner");
+    EXPECT_TRUE(driver.cornerTakers == 1 || driver.cornerTakers == 2) << driver.cornerTakers;
+    EXPECT_EQ(driver.cornerLastTouch, 3 - driver.cornerTakers);
+    EXPECT_TRUE(driver.cornerAtFlag);
+    EXPECT_GT(driver.cornersTaken, 0);
     // The user's slide into an opponent far from the ball is a foul with a card, shown and logged.
     EXPECT_EQ(driver.foulsAfter, driver.foulsBefore + 1) << driver.slides << " slides";
     EXPECT_EQ(driver.cardsAfter, driver.cardsBefore + 1);
