@@ -3,10 +3,10 @@
 // substitution made on the club screen's team sheet and confirmed by Play, the second half, Skip to full time,
 // and Play back to the fixture screen with the result written. On the way the user's player slides into an
 // opponent far from the ball and is booked, and the match shows its kick-offs, passes, shots, saves, a goal with
-// its score card, throw-ins and an offside; then, on the ball, he shoots it out over his own goal line wide of his
-// goal, and the other side takes the corner. Frames of the kit screen, the match screen before kick-off, the score
-// card after the goal, the card's message, the corner, half time and the substitution go to PNGs under the build
-// folder.
+// its score card, throw-ins and an offside; then he defends, shooting the ball out over his own goal line wide of
+// his goal when he wins it, and play goes on at the first half's pace until a corner is taken. Frames of the kit
+// screen, the match screen before kick-off, the score card after the goal, the card's message, the corner, half
+// time and the substitution go to PNGs under the build folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -213,7 +213,7 @@ public:
                     if (name == subName && player->GetX() >= float(e.SideLineL)) subOnPitch = true;
                     if (name == offName && player->GetX() >= float(e.SideLineL)) offStillPlays = true;
                 }
-        } else if (e.matchstatus == 2 && e.half == 2 && e.matchmin >= 60 && (cornersTaken > 0 || e.matchmin >= 85) &&
+        } else if (e.matchstatus == 2 && e.half == 2 && e.matchmin >= 60 && (cornersTaken > 0 || e.matchmin >= 88) &&
                    Once("escape2")) {
             PressEscapeLater();
         } else if (e.matchstatus == 3 && e.half == 2 && last == "escape2" && Once("skip")) {
@@ -267,7 +267,8 @@ private:
             if (m_WatchStatus == 7 && e.PlayStatus == 1) ++kickOffsTaken;
             if (e.PlayStatus == 2) ++throwIns;
             if (e.PlayStatus == 4 && ++corners == 1) NoteCorner(e);
-            if (m_WatchStatus == 4 && e.PlayStatus == 1) ++cornersTaken;
+            // The first corner's kick, the ball still by the flag.
+            if (m_WatchStatus == 4 && e.PlayStatus == 1 && ++cornersTaken == 1) GrabAtFlip("MatchScreenCorner.png");
             if (m_WatchStatus == 8 && e.PlayStatus == 7 && scorerLine.empty()) {
                 const std::list<std::string>& lines = e.lScorer1.empty() ? e.lScorer2 : e.lScorer1;
                 if (!lines.empty()) scorerLine = lines.front();
@@ -297,7 +298,6 @@ private:
         }
         for (const auto& message : TScreenMessage::Messages())
             if (message->message == GetLocaleText("Corner")) cornerMessage = message->message;
-        GrabAtFlip("MatchScreenCorner.png");
     }
 
     // A card's message on the screen, beside the free kick's announcement.
