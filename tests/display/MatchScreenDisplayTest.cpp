@@ -3,8 +3,8 @@
 // substitution made on the club screen's team sheet and confirmed by Play, the second half, Skip to full time,
 // and Play back to the fixture screen with the result written. On the way the user's player slides into an
 // opponent far from the ball and is booked, and the match shows its kick-offs, passes, shots, saves, a goal with
-// its score card, throw-ins and an offside; then he defends, shooting the ball out over his own goal line wide of
-// his goal when he wins it, and play goes on at the first half's pace until a corner is taken. Frames of the kit
+// its score card, throw-ins and an offside; then he goes for the ball, shooting it out over his own goal line wide
+// of his goal when he wins it, and play goes on at the first half's pace until a corner is taken. Frames of the kit
 // screen, the match screen before kick-off, the score card after the goal, the card's message, the corner, half
 // time and the substitution go to PNGs under the build folder.
 #include <gtest/gtest.h>
@@ -417,9 +417,9 @@ private:
         return true;
     }
 
-    // Once the booking and the seeded events of open play are in and no corner has come, the user's player
-    // defends: he guards the way to his goal, tackles an opponent on the ball near him and runs onto a loose ball;
-    // on the ball he shoots it out over his own goal line wide of his goal. True while it steers the pass.
+    // Once the booking and the seeded events of open play are in and no corner has come, the user's player goes
+    // for the ball: he runs onto it loose and tackles an opponent on it, and guards his goal while a team-mate
+    // has it; on the ball he shoots it out over his own goal line wide of his goal. True while it steers the pass.
     bool Clear(TMatchEngine& e)
     {
         const TPlayerPtr me = e.localPlayer;
@@ -455,21 +455,20 @@ private:
                 ball->m_iControlledBy > 0 ? TPlayer::SelectPlayerById(ball->m_iControlledBy) : nullptr;
             float tx = bx, tz = bz;
             std::vector<int> keys;
-            const float toward = line > 0 ? 1.0f : -1.0f;  // from the pitch toward the own goal line
-            const float ballYards = me->m_DistanceToBall;
-            if (!carrier && ballYards < 20) {
+            if (!carrier) {
                 // The call key held runs him onto a loose ball.
                 keys.push_back(kCallKey);
-            } else if (carrier && carrier->m_team != me->m_team && ballYards < 12) {
+            } else if (carrier->m_team != me->m_team) {
                 // Met from in front of the ball, the shoot key held close by makes a block tackle.
                 const float ahead = std::hypot(bx - carrier->GetX(), bz - carrier->GetZ());
                 if (ahead > 1) {
                     tx = bx + (bx - carrier->GetX()) / ahead * 2 * kYard;
                     tz = bz + (bz - carrier->GetZ()) / ahead * 2 * kYard;
                 }
-                if (ballYards < 3) keys.push_back(kShootKey);
+                if (me->m_DistanceToBall < 3) keys.push_back(kShootKey);
             } else {
-                // Else he guards the way to his goal, 25 yards out, across from the ball.
+                // With a team-mate on the ball he guards the way to his goal, 25 yards out, across from the ball.
+                const float toward = line > 0 ? 1.0f : -1.0f;
                 tx = bx / 2;
                 tz = line - toward * 25 * kYard;
                 if (std::fabs(line - bz) < 25 * kYard) tz = (line + bz) / 2;
