@@ -613,7 +613,9 @@ TEST(MatchScreenDisplay, ACareerMatchGoesFromTheKitScreenThroughPauseHalfTimeSub
     cMatchIn3D = 1;
     SeedRnd(RoadSeed());
     TMatchDriver driver;
-    const int64_t start = MilliSecs();
+    // The frame times the screen messages by the real clock: a match clock an hour ahead of it keeps a message
+    // made at a step in the list until the driver has read it, however slowly the passes run.
+    const int64_t start = MilliSecs() + 3600 * 1000;
     SetMatchClock([start, &driver] { return start + driver.lead; });
     SetModalPassHook([&driver] { driver.Pass(); });
     Click(gh_navpanel_btn_play);
