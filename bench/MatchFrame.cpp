@@ -12,6 +12,7 @@
 
 #include "BenchMatch.h"
 #include "BenchSize.h"
+#include "match/Match.h"
 #include "match/MatchEngine.h"
 #include "platform/Graphics.h"
 #include "platform/Scene3D.h"
@@ -77,6 +78,35 @@ void RunningFrameCapped(benchmark::State& state)
     SetFrameWait(false);
 }
 
+// Frames with the match clock moving exactly 1/60 s a frame, so that every run steps and draws the same.
+__attribute__((noinline)) void FramesOnFixedClock(int frames, int64_t& now)
+{
+    for (int frame = 0; frame < frames; ++frame) {
+        now += frame % 3 == 0 ? 16 : 17;
+        MatchLoopPass(gBench->m_Fixture);
+    }
+}
+
+// Thirty frames to settle, then KORVANE_FIXED_FRAMES frames (120 unless set) on the fixed clock: for
+// instruction counts of FramesOnFixedClock under callgrind.
+void FixedClockFrames(benchmark::State& state)
+{
+    SetFrameWait(false);
+    const char* count = std::getenv("KORVANE_FIXED_FRAMES");
+    const int frames = BenchSmokeRun() ? 10 : (count && *count ? std::atoi(count) : 120);
+    int64_t now = MatchClockMs();
+    SetMatchClock([&now] { return now; });
+    gBench->StartMatch();
+    for (int frame = 0; frame < 30; ++frame) {
+        now += frame % 3 == 0 ? 16 : 17;
+        MatchLoopPass(gBench->m_Fixture);
+    }
+    for (auto _ : state) FramesOnFixedClock(frames, now);
+    state.counters["triangles"] = TrisRendered();
+    gBench->EndMatch();
+    SetMatchClock(nullptr);
+}
+
 // range(0): 1 the full overlay, 0 the least.
 void Frame(benchmark::State& state)
 {
@@ -120,6 +150,10 @@ int main(int argc, char** argv)
         ->UseRealTime()
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("MatchRunningFrameCapped60", RunningFrameCapped)
+        ->Iterations(1)
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("MatchFramesOnFixedClock", FixedClockFrames)
         ->Iterations(1)
         ->UseRealTime()
         ->Unit(benchmark::kMillisecond);

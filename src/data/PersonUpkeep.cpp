@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <cstdlib>
 #include <iterator>
 #include <string>
@@ -48,21 +50,189 @@ void RunAll(const std::vector<std::string>& statements)
     gDB.Query("COMMIT;");
 }
 
-// The growth of one skill computed in C over the coaching values read in one pass of the core table, in
-// place of a look-up of the core row for every player. For rows of numbers the arithmetic is SQLite's own,
-// step by step in doubles, so the values written are the same; a row it cannot vouch for (a value not a
-// finite number, a person without a core row) keeps its value and goes through the SQL growth afterwards.
+// The coaching values of every core row, all sixteen, kept from one growth day to the next: a byte a value
+// where it is a whole number from 0 to 254, kUnknownCoaching otherwise. Temporary triggers on the core table
+// (the connection's own, never saved) list the rows written since they were read, and only those are read
+// again.
+constexpr uint8_t kUnknownCoaching = 255;
+// Ids from here on are few if any: their rows go through the SQL growth.
+constexpr size_t kMostGrowthIds = 1 << 21;
+// Past this many rows written since the last read, the whole table is read again.
+constexpr size_t kMostStaleRows = 4096;
+constexpr const char* kCoreWrittenFunction = "personcorewritten";
+
+struct TCoachingCache {
+    bool read = false;             // every row read, and written rows listed since
+    bool overflow = false;         // more rows written than listed
+    sqlite3_int64 schema = -1;     // the schema and the row count when read
+    sqlite3_int64 rows = -1;
+    std::vector<uint8_t> values;   // id * std::size(kSkillStems) + the stem's place
+    std::vector<sqlite3_int64> stale;
+};
+
+TCoachingCache gCoaching;
+
+// personcorewritten(id): notes a core row written.
+void CoreRowWritten(sqlite3_context* context, int, sqlite3_value** argv)
+{
+    TCoachingCache& coaching = *static_cast<TCoachingCache*>(sqlite3_user_data(context));
+    if (sqlite3_value_type(argv[0]) != SQLITE_INTEGER) coaching.overflow = true;
+    else if (coaching.stale.size() < kMostStaleRows) coaching.stale.push_back(sqlite3_value_int64(argv[0]));
+    else coaching.overflow = true;
+    sqlite3_result_null(context);
+}
+
+std::string CoachingColumns()
+{
+    std::string columns;
+    for (const char* stem : kSkillStems) columns += std::string(columns.empty() ? "" : ", ") + stem;
+    return columns;
+}
+
+// A rollback takes back what the cache may have read since, and no trigger tells of it.
+void CoachingRolledBack(void* cache) { static_cast<TCoachingCache*>(cache)->read = false; }
+
+// The triggers that note the written rows, made on a connection that lacks them; false when they cannot be.
+bool FollowCoreTable(bool& made)
+{
+    made = false;
+    sqlite3_stmt* stmt = personsql::Statements().Prepared(
+        "SELECT count(*) FROM temp.sqlite_master WHERE type = 'trigger' AND name IN ('personcore_written_insert', "
+        "'personcore_written_update', 'personcore_written_delete')");
+    const bool followed = stmt && sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_int(stmt, 0) == 3;
+    if (stmt) sqlite3_reset(stmt);
+    if (followed) return true;
+    if (sqlite3_create_function(gDB.db, kCoreWrittenFunction, 1, SQLITE_UTF8 | SQLITE_DIRECTONLY, &gCoaching,
+                                CoreRowWritten, nullptr, nullptr) != SQLITE_OK)
+        return false;
+    const std::string function = kCoreWrittenFunction;
+    const std::string sql =
+        "DROP TRIGGER IF EXISTS temp.personcore_written_insert; DROP TRIGGER IF EXISTS temp.personcore_written_update; "
+        "DROP TRIGGER IF EXISTS temp.personcore_written_delete; "
+        "CREATE TEMP TRIGGER personcore_written_insert AFTER INSERT ON main.personcore BEGIN SELECT " + function +
+        "(NEW.id); END; CREATE TEMP TRIGGER personcore_written_update AFTER UPDATE OF id, " + CoachingColumns() +
+        " ON main.personcore BEGIN SELECT " +
+        function + "(OLD.id); SELECT " + function + "(NEW.id); END; CREATE TEMP TRIGGER personcore_written_delete "
+        "AFTER DELETE ON main.personcore BEGIN SELECT " + function + "(OLD.id); END;";
+    if (sqlite3_exec(gDB.db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    made = true;
+    return true;
+}
+
+// Room for the ids below rows, allocated to the byte: the cache lives as long as the career.
+constexpr size_t kSpareIds = 256;
+void CoachingRows(TCoachingCache& coaching, size_t rows)
+{
+    const size_t size = rows * std::size(kSkillStems);
+    if (size <= coaching.values.size()) return;
+    coaching.values.reserve(size);
+    coaching.values.resize(size, kUnknownCoaching);
+}
+
+// Stores the sixteen values of one row read by stmt (id first).
+void StoreCoachingRow(TCoachingCache& coaching, sqlite3_stmt* stmt)
+{
+    const sqlite3_int64 id = sqlite3_column_int64(stmt, 0);
+    if (id < 0 || static_cast<size_t>(id) >= kMostGrowthIds) return;
+    const size_t stems = std::size(kSkillStems);
+    const size_t first = static_cast<size_t>(id) * stems;
+    if (first + stems > coaching.values.size()) CoachingRows(coaching, static_cast<size_t>(id) + 1 + kSpareIds);
+    for (size_t i = 0; i < stems; ++i) {
+        const int column = static_cast<int>(i) + 1;
+        const int type = sqlite3_column_type(stmt, column);
+        uint8_t value = kUnknownCoaching;
+        if (type == SQLITE_INTEGER) {
+            const sqlite3_int64 number = sqlite3_column_int64(stmt, column);
+            if (number >= 0 && number < kUnknownCoaching) value = static_cast<uint8_t>(number);
+        } else if (type == SQLITE_FLOAT) {
+            const double number = sqlite3_column_double(stmt, column);
+            if (number >= 0 && number < kUnknownCoaching && number == std::floor(number))
+                value = static_cast<uint8_t>(number);
+        }
+        coaching.values[first + i] = value;
+    }
+}
+
+sqlite3_int64 FirstNumber(const std::string& sql)
+{
+    sqlite3_stmt* stmt = personsql::Statements().Prepared(sql);
+    const sqlite3_int64 number = stmt && sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : -1;
+    if (stmt) sqlite3_reset(stmt);
+    return number;
+}
+
+// Every core row read again.
+bool ReadAllCoaching(TCoachingCache& coaching)
+{
+    coaching.stale.clear();
+    coaching.overflow = false;
+    std::fill(coaching.values.begin(), coaching.values.end(), kUnknownCoaching);
+    const sqlite3_int64 last = FirstNumber("SELECT max(id) FROM personcore");
+    if (last >= 0 && static_cast<size_t>(last) < kMostGrowthIds)
+        CoachingRows(coaching, static_cast<size_t>(last) + 1 + kSpareIds);
+    sqlite3_stmt* stmt = personsql::Statements().Prepared("SELECT id, " + CoachingColumns() + " FROM personcore");
+    if (!stmt) return false;
+    while (sqlite3_step(stmt) == SQLITE_ROW) StoreCoachingRow(coaching, stmt);
+    sqlite3_reset(stmt);
+    return true;
+}
+
+// The core rows written since the last read, read again; a row gone stays unknown.
+bool ReadStaleCoaching(TCoachingCache& coaching)
+{
+    if (coaching.stale.empty()) return true;
+    std::sort(coaching.stale.begin(), coaching.stale.end());
+    coaching.stale.erase(std::unique(coaching.stale.begin(), coaching.stale.end()), coaching.stale.end());
+    sqlite3_stmt* stmt =
+        personsql::Statements().Prepared("SELECT id, " + CoachingColumns() + " FROM personcore WHERE id = ?1");
+    if (!stmt) return false;
+    const size_t stems = std::size(kSkillStems);
+    for (const sqlite3_int64 id : coaching.stale) {
+        const size_t first = static_cast<size_t>(id) * stems;
+        if (id >= 0 && first + stems <= coaching.values.size())
+            std::fill_n(coaching.values.begin() + static_cast<std::ptrdiff_t>(first), stems, kUnknownCoaching);
+        sqlite3_bind_int64(stmt, 1, id);
+        if (sqlite3_step(stmt) == SQLITE_ROW) StoreCoachingRow(coaching, stmt);
+        sqlite3_reset(stmt);
+    }
+    coaching.stale.clear();
+    return true;
+}
+
+// Brings the cache up to the core table; false when it cannot be read.
+bool RefreshCoaching()
+{
+    TCoachingCache& coaching = gCoaching;
+    // Triggers just made: a connection, or a core table, this cache has not followed.
+    bool made = false;
+    if (!FollowCoreTable(made)) return false;
+    if (made) coaching.read = false;
+    if (sqlite3_rollback_hook(gDB.db, CoachingRolledBack, &coaching) != &coaching) coaching.read = false;
+    coaching.stale.reserve(kMostStaleRows);
+    // What no trigger reports: a table emptied at once, the schema changed under the cache.
+    const sqlite3_int64 schema = FirstNumber("PRAGMA schema_version");
+    const sqlite3_int64 rows = FirstNumber("SELECT count(*) FROM personcore");
+    if (schema != coaching.schema || rows != coaching.rows || coaching.overflow) coaching.read = false;
+    if (!(coaching.read ? ReadStaleCoaching(coaching) : ReadAllCoaching(coaching))) return false;
+    coaching.read = true;
+    coaching.schema = schema;
+    coaching.rows = rows;
+    return true;
+}
+
+// The growth of one skill computed in C over the cached coaching values, in place of a look-up of the core
+// row for every player. For rows of numbers the arithmetic is SQLite's own, step by step in doubles, so the
+// values written are the same; a row it cannot vouch for (a value not a finite number, a person without a
+// core row) keeps its value and goes through the SQL growth afterwards.
 struct TGrowthDay {
     double factor = 0;  // the statement's 0.00006667 as SQLite reads it
     sqlite3_int64 me = 0;
-    std::vector<double> coaching;    // by person id; NaN where no finite number is known
+    size_t stem = 0;                 // the skill's place among kSkillStems
     std::vector<sqlite3_int64> left; // rows left to the SQL growth
 };
 
 TGrowthDay gGrowthDay;
 constexpr const char* kGrowthFunction = "personskillgrowth";
-// Ids from here on are few if any: their rows go through the SQL growth.
-constexpr size_t kMostGrowthIds = 1 << 21;
 
 bool FiniteNumber(sqlite3_value* value, double& number)
 {
@@ -84,13 +254,15 @@ void GrowthFunction(sqlite3_context* context, int, sqlite3_value** argv)
     double value = skill;
     bool vouched = numbers;
     if (numbers && classification == 0 && id != day.me) {
-        const size_t slot = static_cast<size_t>(id);
-        vouched = id >= 0 && slot < day.coaching.size() && !std::isnan(day.coaching[slot]);
+        const size_t at = static_cast<size_t>(id) * std::size(kSkillStems) + day.stem;
+        const uint8_t coaching =
+            id >= 0 && at < gCoaching.values.size() ? gCoaching.values[at] : kUnknownCoaching;
+        vouched = coaching != kUnknownCoaching;
         if (vouched) {
             // As the statement's terms go: ((f*potential + f*determination) + f*coaching) * 20, added to the skill.
             double sum = day.factor * potential;
             sum = sum + day.factor * determination;
-            sum = sum + day.factor * day.coaching[slot];
+            sum = sum + day.factor * static_cast<double>(coaching);
             sum = sum * 20;
             value = skill + sum;
         }
@@ -114,7 +286,7 @@ bool HasGrowthFunction()
     return found;
 }
 
-// Reads the day's coaching column of every core row; false when the function cannot be had.
+// Makes the day's coaching values ready; false when the function cannot be had.
 bool PrepareGrowthDay(const std::string& stem)
 {
     if (!HasGrowthFunction() &&
@@ -122,25 +294,16 @@ bool PrepareGrowthDay(const std::string& stem)
                                 GrowthFunction, nullptr, nullptr) != SQLITE_OK)
         return false;
     TGrowthDay& day = gGrowthDay;
+    day.stem = 0;
+    while (day.stem < std::size(kSkillStems) && stem != kSkillStems[day.stem]) ++day.stem;
+    if (day.stem == std::size(kSkillStems)) return false;
     sqlite3_stmt* factor = personsql::Statements().Prepared("SELECT 0.00006667");
     if (!factor || sqlite3_step(factor) != SQLITE_ROW) return false;
     day.factor = sqlite3_column_double(factor, 0);
     sqlite3_reset(factor);
     day.me = gMyPersonId;
     day.left.clear();
-    std::fill(day.coaching.begin(), day.coaching.end(), std::nan(""));
-    sqlite3_stmt* stmt = personsql::Statements().Prepared("SELECT id, " + stem + " FROM personcore");
-    if (!stmt) return false;
-    while (sqlite3_step(stmt) == SQLITE_ROW) {
-        const sqlite3_int64 id = sqlite3_column_int64(stmt, 0);
-        if (id < 0 || static_cast<size_t>(id) >= kMostGrowthIds) continue;
-        const size_t slot = static_cast<size_t>(id);
-        if (slot >= day.coaching.size()) day.coaching.resize(slot + 1 + slot / 8, std::nan(""));
-        double number = 0;
-        if (FiniteNumber(sqlite3_column_value(stmt, 1), number)) day.coaching[slot] = number;
-    }
-    sqlite3_reset(stmt);
-    return true;
+    return RefreshCoaching();
 }
 
 // One growth of a skill for every simulated player but the user, and the skill kept within 1 to 100 for

@@ -181,8 +181,7 @@ int TMatchEngine::GetDistanceToNearestPlayer(float x, float z, int mode, int& id
     id = 0;
     int best = 999999999;
     if (gGameObjects) {
-        for (const TGameObjectPtr& object : *gGameObjects) {
-            const TPlayer* player = object ? object->AsPlayer() : nullptr;
+        for (const TPlayer* player : GameObjectIndex().m_Players) {
             if (!NearestCandidate(player, team, excludeId, keeperMode)) continue;
             const float h = GetDistance2D(x, z, player->x, player->z);
             if (h < float(best)) {

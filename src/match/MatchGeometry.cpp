@@ -178,7 +178,9 @@ void NormaliseAngle(float& angle)
     if (angle > 359) angle -= 360.0f * std::ceil((angle - 359.0f) / 360.0f);
 }
 
-float GetAngleBetween(float a, float b, int absolute)
+namespace {
+
+float SignedAngleBetween(float a, float b)
 {
     NormaliseAngle(a);
     NormaliseAngle(b);
@@ -188,7 +190,16 @@ float GetAngleBetween(float a, float b, int absolute)
     const int c = GetCrossProduct2D(u, v);
     const float d = u.Dot(v);
     // Straight ahead the bearing of (0, d) is 0 with no call.
-    const float result = c == 0 && d > 0 ? 0.0f : float(Degrees(std::atan2(double(c), double(d))));
+    return c == 0 && d > 0 ? 0.0f : float(Degrees(std::atan2(double(c), double(d))));
+}
+
+} // namespace
+
+float GetAngleBetween(float a, float b, int absolute)
+{
+    // The same finite angle twice makes the same vector twice: no cross and a positive dot, so 0.
+    if (a == b && std::isfinite(a)) return 0.0f;
+    const float result = SignedAngleBetween(a, b);
     return absolute ? std::fabs(result) : result;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "base/FrameClock.h"
@@ -35,6 +36,27 @@ std::vector<TGameObjectPtr> Objects()
 }
 
 } // namespace
+
+TGameObjectIndex gGameObjectIndex;
+uint64_t gGameObjectChanges = 0;
+
+void MakeGameObjectIndex()
+{
+    TGameObjectIndex& index = gGameObjectIndex;
+    const std::list<TGameObjectPtr>* list = gGameObjects.get();
+    index.m_Players.clear();
+    if (list) {
+        for (const TGameObjectPtr& object : *list) {
+            if (!object) continue;
+            // Only TPlayer::Create gives an object type 2, so such an object needs no virtual question.
+            if (TPlayer* player = object->obType == 2 ? static_cast<TPlayer*>(object.get()) : object->AsPlayer())
+                index.m_Players.push_back(player);
+        }
+    }
+    index.m_List = list;
+    index.m_Size = list ? list->size() : 0;
+    index.m_Changes = gGameObjectChanges;
+}
 
 float TGameObject::GetMetaX() const { return EntityX(meta_entity, 1); }
 float TGameObject::GetMetaY() const { return EntityY(meta_entity, 1); }
@@ -120,6 +142,7 @@ void TGameObject::FreeObject()
     if (gGameObjects) {
         TGameObject* self = this;
         gGameObjects->remove_if([self](const TGameObjectPtr& object) { return object.get() == self; });
+        ++gGameObjectChanges;
     }
 }
 
@@ -163,6 +186,7 @@ void TGameObject::Register(const TGameObjectPtr& object)
 {
     if (!gGameObjects) gGameObjects = std::make_shared<std::list<TGameObjectPtr>>();
     gGameObjects->push_back(object);
+    ++gGameObjectChanges;
     if (const int kept = ReplayFramesKept(); kept > 0 && object->listReplayFrames)
         object->listReplayFrames->Reserve(size_t(kept));
 }

@@ -1,9 +1,11 @@
 // The game objects of the match and the race (ball, players, cones, domes, horses), the one list that
 // drives them, their replay frames, and the state of whichever engine runs.
 #pragma once
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "match/MatchGeometry.h"
 #include "match/TReplayFrame.h"
@@ -112,6 +114,29 @@ inline float TGameObject::GetZ() const
 
 // Every live game object in creation order; null until the first is made.
 extern std::shared_ptr<std::list<TGameObjectPtr>> gGameObjects;
+
+// The list's match players in list order, for the steps' many walks over them. Made again when the list is
+// another, has another length or was changed through Register, FreeObject or GameObjectsReordered.
+struct TGameObjectIndex {
+    std::vector<TPlayer*> m_Players;
+    // What the index was made from.
+    const std::list<TGameObjectPtr>* m_List = nullptr;
+    size_t m_Size = 0;
+    uint64_t m_Changes = ~uint64_t(0);
+};
+extern TGameObjectIndex gGameObjectIndex;
+extern uint64_t gGameObjectChanges;
+void MakeGameObjectIndex();
+inline const TGameObjectIndex& GameObjectIndex()
+{
+    const std::list<TGameObjectPtr>* list = gGameObjects.get();
+    if (list != gGameObjectIndex.m_List || gGameObjectChanges != gGameObjectIndex.m_Changes ||
+        (list && list->size() != gGameObjectIndex.m_Size))
+        MakeGameObjectIndex();
+    return gGameObjectIndex;
+}
+// Tells the index that the list's objects or their order changed in place.
+inline void GameObjectsReordered() { ++gGameObjectChanges; }
 extern int gLastFrameMs;
 
 // The status of the running match, else of the running horse race, else 0.

@@ -232,6 +232,40 @@ bool DecodeWhole(TOggStream& stream, const std::string& name, TPcmSound& pcm)
     return true;
 }
 
+// True when the bytes are one logical stream of whole pages, each passing its checksum and numbered after the
+// one before, up to its last page and nothing after: its decoding meets no gap and gives every frame the
+// pages count. A stream that fails this is decoded at once, so its log lines and its length are its own.
+bool WholeOggPages(const std::string& bytes)
+{
+    ogg_sync_state sync;
+    ogg_sync_init(&sync);
+    char* buffer = ogg_sync_buffer(&sync, long(bytes.size()));
+    bool whole = buffer != nullptr && !bytes.empty();
+    if (whole) {
+        std::memcpy(buffer, bytes.data(), bytes.size());
+        ogg_sync_wrote(&sync, long(bytes.size()));
+    }
+    long expected = 0, serial = 0;
+    bool ended = false;
+    ogg_page page;
+    while (whole) {
+        const int result = ogg_sync_pageout(&sync, &page);
+        if (result == 0) break;
+        if (result < 0 || ended) {
+            whole = false;
+            break;
+        }
+        if (expected == 0) serial = ogg_page_serialno(&page);
+        whole = ogg_page_serialno(&page) == serial && ogg_page_pageno(&page) == expected;
+        ++expected;
+        ended = ogg_page_eos(&page) != 0;
+    }
+    // Bytes left over that make no page are a cut or damaged end.
+    whole = whole && ended && sync.fill == sync.returned;
+    ogg_sync_clear(&sync);
+    return whole;
+}
+
 // Short sounds decoded this session, by their encoded bytes, the least recently used first out: a match
 // loads the same few dozen sounds each time.
 struct TKeptPcm {
@@ -303,11 +337,23 @@ public:
             m_Buffer = 0;
             return 0;
         }
+        DecodeEncoded();
         const size_t samples = m_Pcm ? m_Pcm->size() : 0;
         alBufferData(m_Buffer, PcmFormat(m_Channels), samples ? m_Pcm->data() : nullptr,
                      static_cast<ALsizei>(samples * sizeof(int16_t)), m_Rate);
         m_BufferGeneration = Mixer().m_Generation;
         return m_Buffer;
+    }
+
+    // A short sound loaded on the silent mixer keeps its encoded bytes until a driver needs its samples.
+    void DecodeEncoded()
+    {
+        if (!m_Encoded) return;
+        TOggStream stream;
+        TPcmSound pcm;
+        if (stream.Open(m_Encoded, m_Name) && DecodeWhole(stream, m_Name, pcm))
+            m_Pcm = std::make_shared<const std::vector<int16_t>>(std::move(pcm.m_Samples));
+        m_Encoded.reset();
     }
 
     int64_t LengthMs() const { return m_Rate > 0 ? m_Frames * 1000 / m_Rate : 0; }
@@ -320,6 +366,7 @@ public:
     int64_t m_Frames = 0;
     std::shared_ptr<const std::vector<int16_t>> m_Pcm;  // short sounds, decoded whole
     std::shared_ptr<const std::string> m_Bytes;         // long sounds, the encoded file
+    std::shared_ptr<const std::string> m_Encoded;       // a short sound not decoded yet
     ALuint m_Buffer = 0;
     int m_BufferGeneration = -1;
 };
@@ -649,6 +696,11 @@ std::shared_ptr<TSound> LoadSoundFromMemory(const std::string& bytes, const std:
     } else if (const TKeptPcm* kept = FindKeptPcm(bytes)) {
         sound->m_Frames = kept->m_Frames;
         sound->m_Pcm = kept->m_Samples;
+    } else if (!UsingOpenAL() && frames > 0 && WholeOggPages(bytes)) {
+        // The silent mixer plays no samples: a whole stream's length is its pages' count, and it is decoded
+        // when a driver first wants it.
+        sound->m_Frames = frames;
+        sound->m_Encoded = std::move(shared);
     } else {
         TPcmSound pcm;
         if (!DecodeWhole(stream, name, pcm)) return nullptr;

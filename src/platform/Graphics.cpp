@@ -386,8 +386,11 @@ irr::video::ITexture* CreateDeviceTexture(const TPixmap& pixmap, bool mipmapped)
     static long long textureCount = 0;
     if (!gDevice || pixmap.Width() == 0 || pixmap.Height() == 0) return nullptr;
     video::IVideoDriver* driver = gDevice->getVideoDriver();
+    // The null driver's textures keep neither pixels nor a size, so it is handed one pixel rather than all.
+    const bool held = driver->getDriverType() != video::EDT_NULL;
+    const u32 width = held ? u32(pixmap.Width()) : 1, height = held ? u32(pixmap.Height()) : 1;
     // The library's 32-bit format holds each pixel as one little-endian ARGB word: blue first in memory.
-    std::vector<u8> bgra(size_t(pixmap.Width()) * pixmap.Height() * 4);
+    std::vector<u8> bgra(size_t(width) * height * 4);
     const uint8_t* in = pixmap.Pixels();
     for (size_t i = 0; i < bgra.size(); i += 4) {
         bgra[i + 0] = in[i + 2];
@@ -395,9 +398,8 @@ irr::video::ITexture* CreateDeviceTexture(const TPixmap& pixmap, bool mipmapped)
         bgra[i + 2] = in[i + 0];
         bgra[i + 3] = in[i + 3];
     }
-    video::IImage* image = driver->createImageFromData(
-        video::ECF_A8R8G8B8, core::dimension2du(u32(pixmap.Width()), u32(pixmap.Height())), bgra.data(), true,
-        false);
+    video::IImage* image =
+        driver->createImageFromData(video::ECF_A8R8G8B8, core::dimension2du(width, height), bgra.data(), true, false);
     if (!image) return nullptr;
     bool hadMipMaps = driver->getTextureCreationFlag(video::ETCF_CREATE_MIP_MAPS);
     driver->setTextureCreationFlag(video::ETCF_CREATE_MIP_MAPS, mipmapped);

@@ -4,10 +4,14 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include <jpeglib.h>
 #include <png.h>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -108,6 +112,94 @@ TPixmapPtr DecodeJpeg(const std::string& bytes)
     return pixmap;
 }
 
+// A filtered byte's weight in libpng's choice of filter: the byte read as signed, made positive.
+inline unsigned FilterWeight(int value)
+{
+    const unsigned v = unsigned(value) & 0xFF;
+    return v < 128 ? v : 256 - v;
+}
+
+inline int PaethPredictor(int a, int b, int c)
+{
+    const int pa = std::abs(b - c), pb = std::abs(a - c), pc = std::abs(a + b - 2 * c);
+    return pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+}
+
+// The weights of the five filters of one byte, added to the sums.
+inline void AddFilterWeights(size_t sums[5], int x, int a, int b, int c)
+{
+    sums[0] += FilterWeight(x);
+    sums[1] += FilterWeight(x - a);
+    sums[2] += FilterWeight(x - b);
+    sums[3] += FilterWeight(x - ((a + b) >> 1));
+    sums[4] += FilterWeight(x - PaethPredictor(a, b, c));
+}
+
+#ifdef __SSE2__
+// The weight of each of 16 filtered bytes, v < 128 ? v : 256 - v, summed into two halves.
+inline __m128i FilterWeights16(__m128i v)
+{
+    const __m128i weight = _mm_min_epu8(v, _mm_sub_epi8(_mm_setzero_si128(), v));
+    return _mm_sad_epu8(weight, _mm_setzero_si128());
+}
+
+// The Paeth prediction of 8 bytes held as 16-bit lanes.
+inline __m128i Paeth8(__m128i a, __m128i b, __m128i c)
+{
+    const auto abs16 = [](__m128i v) { return _mm_max_epi16(v, _mm_sub_epi16(_mm_setzero_si128(), v)); };
+    const __m128i p = _mm_sub_epi16(b, c), q = _mm_sub_epi16(a, c);
+    const __m128i pa = abs16(p), pb = abs16(q), pc = abs16(_mm_add_epi16(p, q));
+    // a where pa <= pb and pa <= pc, else b where pb <= pc, else c.
+    const __m128i takeA = _mm_andnot_si128(_mm_or_si128(_mm_cmpgt_epi16(pa, pb), _mm_cmpgt_epi16(pa, pc)), _mm_set1_epi16(-1));
+    const __m128i takeB = _mm_andnot_si128(_mm_cmpgt_epi16(pb, pc), _mm_set1_epi16(-1));
+    const __m128i bOrC = _mm_or_si128(_mm_and_si128(takeB, b), _mm_andnot_si128(takeB, c));
+    return _mm_or_si128(_mm_and_si128(takeA, a), _mm_andnot_si128(takeA, bOrC));
+}
+#endif
+
+// The filter libpng's own choice takes for a row of 4-byte pixels: the least sum of the filtered bytes' weights,
+// the first such in the order None, Sub, Up, Average, Paeth. Worked out here in one pass rather than in the
+// library's five, which then writes the row with that one filter: the same bytes.
+int ChosenPngFilter(const uint8_t* row, const uint8_t* prev, size_t bytes)
+{
+    const size_t bpp = 4;
+    size_t sums[5] = {0, 0, 0, 0, 0};
+    size_t i = 0;
+    for (; i < bpp && i < bytes; ++i) AddFilterWeights(sums, row[i], 0, prev[i], 0);
+#ifdef __SSE2__
+    __m128i total[5] = {_mm_setzero_si128(), _mm_setzero_si128(), _mm_setzero_si128(), _mm_setzero_si128(),
+                        _mm_setzero_si128()};
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= bytes; i += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i - bpp));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(prev + i));
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(prev + i - bpp));
+        // The floor of the mean of a and b.
+        const __m128i mean = _mm_add_epi8(_mm_and_si128(a, b), _mm_and_si128(_mm_srli_epi16(_mm_xor_si128(a, b), 1), _mm_set1_epi8(0x7F)));
+        const __m128i paethLow = Paeth8(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero), _mm_unpacklo_epi8(c, zero));
+        const __m128i paethHigh = Paeth8(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero), _mm_unpackhi_epi8(c, zero));
+        const __m128i paeth = _mm_packus_epi16(paethLow, paethHigh);
+        total[0] = _mm_add_epi64(total[0], FilterWeights16(x));
+        total[1] = _mm_add_epi64(total[1], FilterWeights16(_mm_sub_epi8(x, a)));
+        total[2] = _mm_add_epi64(total[2], FilterWeights16(_mm_sub_epi8(x, b)));
+        total[3] = _mm_add_epi64(total[3], FilterWeights16(_mm_sub_epi8(x, mean)));
+        total[4] = _mm_add_epi64(total[4], FilterWeights16(_mm_sub_epi8(x, paeth)));
+    }
+    for (int f = 0; f < 5; ++f) {
+        uint64_t halves[2];
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(halves), total[f]);
+        sums[f] += size_t(halves[0] + halves[1]);
+    }
+#endif
+    for (; i < bytes; ++i) AddFilterWeights(sums, row[i], row[i - bpp], prev[i], prev[i - bpp]);
+    int best = 0;
+    for (int f = 1; f < 5; ++f)
+        if (sums[f] < sums[best]) best = f;
+    static const int kFilters[5] = {PNG_FILTER_NONE, PNG_FILTER_SUB, PNG_FILTER_UP, PNG_FILTER_AVG, PNG_FILTER_PAETH};
+    return kFilters[best];
+}
+
 void PngWriteError(png_structp png, png_const_charp)
 {
     longjmp(png_jmpbuf(png), 1);
@@ -129,8 +221,13 @@ bool WritePng(FILE* file, const TPixmap& pixmap, int compression)
     png_set_IHDR(png, info, png_uint_32(pixmap.Width()), png_uint_32(pixmap.Height()), 8, PNG_COLOR_TYPE_RGB_ALPHA,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
-    for (int y = 0; y < pixmap.Height(); ++y)
+    // The first row goes with every filter allowed, so the library keeps the buffers that each needs; each
+    // later row with the one its choice would take.
+    const size_t rowBytes = size_t(pixmap.Width()) * 4;
+    for (int y = 0; y < pixmap.Height(); ++y) {
+        if (y > 0 && pixmap.Width() > 1) png_set_filter(png, PNG_FILTER_TYPE_BASE, ChosenPngFilter(pixmap.PixelPtr(0, y), pixmap.PixelPtr(0, y - 1), rowBytes));
         png_write_row(png, const_cast<png_bytep>(pixmap.PixelPtr(0, y)));
+    }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return true;
@@ -177,33 +274,6 @@ TPixmap::TPixmap(int width, int height)
     : m_Width(width > 0 ? width : 0), m_Height(height > 0 ? height : 0),
       m_Pixels(size_t(m_Width) * size_t(m_Height) * 4, 0)
 {
-}
-
-uint32_t TPixmap::ReadPixel(int x, int y) const
-{
-    const uint8_t* p = PixelPtr(x, y);
-    return p ? PixelARGB(p[0], p[1], p[2], p[3]) : 0;
-}
-
-void TPixmap::WritePixel(int x, int y, uint32_t argb)
-{
-    uint8_t* p = PixelPtr(x, y);
-    if (!p) return;
-    p[0] = uint8_t(argb >> 16);
-    p[1] = uint8_t(argb >> 8);
-    p[2] = uint8_t(argb);
-    p[3] = uint8_t(argb >> 24);
-}
-
-uint8_t* TPixmap::PixelPtr(int x, int y)
-{
-    if (x < 0 || y < 0 || x >= m_Width || y >= m_Height) return nullptr;
-    return m_Pixels.data() + (size_t(y) * m_Width + x) * 4;
-}
-
-const uint8_t* TPixmap::PixelPtr(int x, int y) const
-{
-    return const_cast<TPixmap*>(this)->PixelPtr(x, y);
 }
 
 std::shared_ptr<TPixmap> TPixmap::Window(int x, int y, int width, int height) const

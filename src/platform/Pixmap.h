@@ -13,12 +13,28 @@ public:
     int Width() const { return m_Width; }
     int Height() const { return m_Height; }
     // The pixel at (x, y) as 0xAARRGGBB; 0 outside the pixmap.
-    uint32_t ReadPixel(int x, int y) const;
+    uint32_t ReadPixel(int x, int y) const
+    {
+        const uint8_t* p = PixelPtr(x, y);
+        return p ? uint32_t(p[3]) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2] : 0;
+    }
     // Sets the pixel at (x, y) from 0xAARRGGBB; nothing outside the pixmap.
-    void WritePixel(int x, int y, uint32_t argb);
+    void WritePixel(int x, int y, uint32_t argb)
+    {
+        uint8_t* p = PixelPtr(x, y);
+        if (!p) return;
+        p[0] = uint8_t(argb >> 16);
+        p[1] = uint8_t(argb >> 8);
+        p[2] = uint8_t(argb);
+        p[3] = uint8_t(argb >> 24);
+    }
     // The four bytes of a pixel, red first; null outside the pixmap.
-    uint8_t* PixelPtr(int x, int y);
-    const uint8_t* PixelPtr(int x, int y) const;
+    uint8_t* PixelPtr(int x, int y)
+    {
+        if (x < 0 || y < 0 || x >= m_Width || y >= m_Height) return nullptr;
+        return m_Pixels.data() + (size_t(y) * size_t(m_Width) + size_t(x)) * 4;
+    }
+    const uint8_t* PixelPtr(int x, int y) const { return const_cast<TPixmap*>(this)->PixelPtr(x, y); }
     uint8_t* Pixels() { return m_Pixels.data(); }
     const uint8_t* Pixels() const { return m_Pixels.data(); }
     // A new pixmap of the part (x, y, width, height), clipped to this one.

@@ -535,6 +535,43 @@ struct TRule {
 };
 std::vector<TRule> gRules;
 
+// The registered entities that the world step visits: those set animating, those given a collision type (in
+// registry order once sorted) and those holding contacts. An entity stays on a list until the step finds it
+// stopped or untyped, or it is unregistered.
+struct TStepLists {
+    std::vector<TEntity*> m_Animated, m_Typed, m_ContactHolders;
+    bool m_TypedInOrder = true;
+};
+
+// Never freed, like the registry: entities held by static objects leave the lists at exit.
+TStepLists& StepLists()
+{
+    static auto* lists = new TStepLists;
+    return *lists;
+}
+
+void NoteAnimated(TEntity& entity)
+{
+    if (entity.m_AnimMode == 0 || entity.m_OnAnimated || !entity.m_Registered) return;
+    entity.m_OnAnimated = true;
+    StepLists().m_Animated.push_back(&entity);
+}
+
+void NoteTyped(TEntity& entity)
+{
+    if (entity.m_CollisionType == 0 || entity.m_OnTyped || !entity.m_Registered) return;
+    entity.m_OnTyped = true;
+    StepLists().m_Typed.push_back(&entity);
+    StepLists().m_TypedInOrder = false;
+}
+
+void NoteContacts(TEntity& entity)
+{
+    if (entity.m_OnContacts || !entity.m_Registered) return;
+    entity.m_OnContacts = true;
+    StepLists().m_ContactHolders.push_back(&entity);
+}
+
 void Register(TEntity& entity)
 {
     entity.m_Serial = ++gSerial;
@@ -548,6 +585,14 @@ void Unregister(TEntity& entity)
     auto& all = Registry();
     auto found = std::find(all.begin(), all.end(), &entity);
     if (found != all.end()) all.erase(found);
+    const auto leave = [&entity](std::vector<TEntity*>& list, bool& on) {
+        if (on) list.erase(std::find(list.begin(), list.end(), &entity));
+        on = false;
+    };
+    TStepLists& lists = StepLists();
+    leave(lists.m_Animated, entity.m_OnAnimated);
+    leave(lists.m_Typed, entity.m_OnTyped);
+    leave(lists.m_ContactHolders, entity.m_OnContacts);
     entity.m_Registered = false;
 }
 
@@ -989,6 +1034,7 @@ void CollideEntity(TEntity& mover, const TRuleTargets& targets)
                     contact.m_Entity = target->weak_from_this();
                     contact.m_Type = target->m_CollisionType;
                     mover.m_Contacts.push_back(contact);
+                    NoteContacts(mover);
                     moved = true;
                 }
             }
@@ -1001,6 +1047,7 @@ void CollideEntity(TEntity& mover, const TRuleTargets& targets)
                 contact.m_Entity = target->weak_from_this();
                 contact.m_Type = target->m_CollisionType;
                 mover.m_Contacts.push_back(contact);
+                NoteContacts(mover);
                 moved = true;
                 if (rule.m_Response == 1) break;
             }
@@ -1096,6 +1143,8 @@ void CopyInto(TEntity& copy, const TEntity& from)
     copy.m_ViewSet = from.m_ViewSet;
     copy.m_ClsRed = from.m_ClsRed, copy.m_ClsGreen = from.m_ClsGreen, copy.m_ClsBlue = from.m_ClsBlue;
     copy.m_Near = from.m_Near, copy.m_Far = from.m_Far, copy.m_Zoom = from.m_Zoom;
+    NoteAnimated(copy);
+    NoteTyped(copy);
 }
 
 TEntityPtr CopyTree(const TEntity& from, const TEntityPtr& parent)
@@ -1474,10 +1523,16 @@ TMat4 IdentityTimes(const TMat4& m)
     if (!joint && !up && cache.m_Top && std::memcmp(cache.m_Key + 3, key + 3, 6 * sizeof(float)) == 0) {
         // A top entity moved but not turned or scaled: a product's column is made of the same column of the
         // right-hand matrix alone, so only the place column is made again, as the whole product makes it.
-        TMat4 place;
-        place.m[12] = key[0], place.m[13] = key[1], place.m[14] = key[2];
-        const TMat4 moved = IdentityTimes(place);
-        std::memcpy(&cache.m_World.m[12], &moved.m[12], 4 * sizeof(float));
+        if (std::isfinite(key[0]) && std::isfinite(key[1]) && std::isfinite(key[2])) {
+            // IdentityTimes of the place column alone: each element with -0 made +0.
+            float* column = &cache.m_World.m[12];
+            column[0] = key[0] + 0.0f, column[1] = key[1] + 0.0f, column[2] = key[2] + 0.0f, column[3] = 1.0f;
+        } else {
+            TMat4 place;
+            place.m[12] = key[0], place.m[13] = key[1], place.m[14] = key[2];
+            const TMat4 moved = IdentityTimes(place);
+            std::memcpy(&cache.m_World.m[12], &moved.m[12], 4 * sizeof(float));
+        }
     } else {
         if (joint) cache.m_World = up ? *upWorld * JointMatrix(entity) : TMat4();
         else cache.m_World = up ? *upWorld * LocalMatrix(entity) : IdentityTimes(LocalMatrix(entity));
@@ -2369,6 +2424,7 @@ void Animate(const TEntityPtr& entity, int mode, float speed, int seq, int /*tra
     entity->m_AnimDirection = 1;
     entity->m_AnimTime = speed < 0 ? float(range.m_Last - range.m_First) : 0;
     entity->m_PoseFrame = float(range.m_First) + entity->m_AnimTime;
+    NoteAnimated(*entity);
 }
 
 void SetAnimTime(const TEntityPtr& entity, float time, int seq)
@@ -2601,6 +2657,7 @@ void EntityType(const TEntityPtr& entity, int type, int recursive)
 {
     if (!entity) return;
     entity->m_CollisionType = type;
+    NoteTyped(*entity);
     entity->m_HasOldWorld = false;
     if (recursive) {
         for (const TEntityPtr& child : entity->m_Children) EntityType(child, type, 1);
@@ -2686,22 +2743,46 @@ TEntityPtr EntityCollided(const TEntityPtr& entity, int type)
 
 void UpdateWorld(float amount)
 {
-    // Kept from step to step, so that a step allocates nothing.
-    static std::vector<TEntity*> all;
-    all = SceneEntities();
-    // Nothing below makes, frees or retypes an entity, so the entities with a collision type, and each
-    // rule's targets, are sorted out once, in the same pass that moves each animation on (which touches
-    // only its own entity).
-    static std::vector<TEntity*> typed;
-    typed.clear();
-    for (TEntity* entity : all) {
-        if (entity->m_AnimMode != 0) AdvanceAnimation(*entity, amount);
+    // Each animation moves on (touching only its own entity) and the last step's contacts go. Only the
+    // entities on the step's lists are visited: every other one is stopped, untyped and without contacts.
+    TStepLists& lists = StepLists();
+    std::vector<TEntity*>& animated = lists.m_Animated;
+    for (size_t n = 0; n < animated.size();) {
+        TEntity& entity = *animated[n];
+        if (entity.m_AnimMode != 0) {
+            AdvanceAnimation(entity, amount);
+            ++n;
+            continue;
+        }
+        entity.m_OnAnimated = false;
+        animated[n] = animated.back();
+        animated.pop_back();
+    }
+    for (TEntity* entity : lists.m_ContactHolders) {
         entity->m_Contacts.clear();
-        if (entity->m_CollisionType != 0) typed.push_back(entity);
+        entity->m_OnContacts = false;
+    }
+    lists.m_ContactHolders.clear();
+    // Nothing below makes, frees or retypes an entity, so the entities with a collision type, in registry
+    // order, and each rule's targets are sorted out once; the lists are kept from step to step, so that a
+    // step allocates nothing.
+    std::vector<TEntity*>& typed = lists.m_Typed;
+    typed.erase(std::remove_if(typed.begin(), typed.end(),
+                               [](TEntity* entity) {
+                                   if (entity->m_CollisionType != 0) return false;
+                                   entity->m_OnTyped = false;
+                                   return true;
+                               }),
+                typed.end());
+    if (!lists.m_TypedInOrder) {
+        std::sort(typed.begin(), typed.end(), [](const TEntity* a, const TEntity* b) { return a->m_Serial < b->m_Serial; });
+        lists.m_TypedInOrder = true;
     }
     if (gRules.empty()) return;
     const bool untypedTargets =
         std::any_of(gRules.begin(), gRules.end(), [](const TRule& rule) { return rule.m_Target == 0; });
+    static std::vector<TEntity*> all;
+    if (untypedTargets) all = SceneEntities();
     static TRuleTargets targets;
     targets.resize(gRules.size());
     for (size_t r = 0; r < gRules.size(); ++r) {

@@ -267,6 +267,8 @@ public:
     std::shared_ptr<TDrawCache> m_DrawCache;
     bool m_Freed = false;
     bool m_Registered = false;
+    // On the world step's lists of entities set animating, given a collision type or holding contacts.
+    bool m_OnAnimated = false, m_OnTyped = false, m_OnContacts = false;
 };
 
 // The world place a top entity's kept matrix holds (x, y, z), when that matrix was made from its place, turn

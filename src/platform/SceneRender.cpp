@@ -402,6 +402,230 @@ scene::CDynamicMeshBuffer& KeptVertices(TEntity& entity, size_t surface, bool se
     return *kept.m_Buffer;
 }
 
+// The 2D places of points of one plane, on two axes of that plane.
+struct TPlaneMap {
+    TVec3 m_Origin, m_U, m_V;
+    std::pair<float, float> Map(const TVec3& p) const
+    {
+        const TVec3 d = p - m_Origin;
+        return {d.Dot(m_U), d.Dot(m_V)};
+    }
+};
+
+double Cross2D(const std::pair<float, float>& o, const std::pair<float, float>& a, const std::pair<float, float>& b)
+{
+    return (double(a.first) - o.first) * (double(b.second) - o.second) -
+           (double(a.second) - o.second) * (double(b.first) - o.first);
+}
+
+// The convex hull of the points, anticlockwise, without points on its edges.
+std::vector<std::pair<float, float>> Hull(std::vector<std::pair<float, float>> points)
+{
+    std::sort(points.begin(), points.end());
+    points.erase(std::unique(points.begin(), points.end()), points.end());
+    if (points.size() < 3) return {};
+    std::vector<std::pair<float, float>> hull(2 * points.size());
+    size_t k = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        while (k >= 2 && Cross2D(hull[k - 2], hull[k - 1], points[i]) <= 0) --k;
+        hull[k++] = points[i];
+    }
+    for (size_t i = points.size() - 1, lower = k + 1; i > 0; --i) {
+        while (k >= lower && Cross2D(hull[k - 2], hull[k - 1], points[i - 1]) <= 0) --k;
+        hull[k++] = points[i - 1];
+    }
+    hull.resize(k - 1);
+    return hull;
+}
+
+// A convex polygon of one plane in eye space that an ordered mesh paints in opaque colours, and which points
+// of the view it fills.
+struct TCover {
+    TPlaneMap m_Plane;
+    TVec3 m_Normal;
+    float m_Distance = 0;  // of the plane from the eye, along the normal
+    std::vector<std::pair<float, float>> m_Hull;
+    double m_Margin = 0;
+    float m_XScale = 1, m_YScale = 1, m_Near = 1, m_Far = 1;
+
+    // True when the ray through the point (-1 to 1 across the view, -1 at its bottom) meets the polygon
+    // well inside it and between the near and far planes. The points it holds make one convex region.
+    bool Covers(float x, float y) const
+    {
+        const TVec3 ray(x * m_XScale, y * m_YScale, 1);
+        const float along = m_Normal.Dot(ray);
+        if (along == 0) return false;
+        const float depth = m_Distance / along;  // the ray's z is 1, so this is the eye-space depth
+        if (!(depth > m_Near * 1.001f + 1e-3f && depth < m_Far * 0.999f)) return false;
+        const auto p = m_Plane.Map(ray * depth);
+        for (size_t i = 0; i < m_Hull.size(); ++i) {
+            const auto& a = m_Hull[i];
+            const auto& b = m_Hull[(i + 1) % m_Hull.size()];
+            const double length = std::hypot(double(b.first) - a.first, double(b.second) - a.second);
+            if (!(Cross2D(a, b, p) / length >= m_Margin)) return false;
+        }
+        return true;
+    }
+
+    // Whether the band of the view between the heights y0 and y1 is wholly filled (a convex region holds
+    // a rectangle when it holds its corners).
+    bool CoversBand(float y0, float y1) const { return Covers(-1, y0) && Covers(1, y0) && Covers(-1, y1) && Covers(1, y1); }
+};
+
+// The cover made by triangles (eye-space corners, all facing one way and in one plane) that make one convex
+// polygon; false when they do not.
+bool MakeCover(const std::vector<std::array<TVec3, 3>>& triangles, const TVec3& normal, float extent, TCover& cover)
+{
+    if (triangles.empty()) return false;
+    const TVec3 origin = triangles[0][0];
+    const TVec3 u = (triangles[0][1] - origin).Normalised();
+    const TPlaneMap plane{origin, u, normal.Cross(u).Normalised()};
+    std::vector<std::pair<float, float>> points;
+    std::map<std::pair<std::tuple<float, float, float>, std::tuple<float, float, float>>, int> edges;
+    double area = 0;
+    for (const auto& t : triangles) {
+        for (int k = 0; k < 3; ++k) {
+            points.push_back(plane.Map(t[size_t(k)]));
+            const TVec3 &a = t[size_t(k)], &b = t[size_t((k + 1) % 3)];
+            auto ka = std::make_tuple(a.x, a.y, a.z), kb = std::make_tuple(b.x, b.y, b.z);
+            ++edges[ka < kb ? std::make_pair(ka, kb) : std::make_pair(kb, ka)];
+        }
+        area += std::fabs(Cross2D(plane.Map(t[0]), plane.Map(t[1]), plane.Map(t[2]))) / 2;
+    }
+    auto hull = Hull(points);
+    if (hull.size() < 3) return false;
+    double hullArea = 0;
+    for (size_t i = 1; i + 1 < hull.size(); ++i) hullArea += Cross2D(hull[0], hull[i], hull[i + 1]) / 2;
+    // Overlapping triangles or gaps between them.
+    if (!(std::fabs(area - hullArea) <= 1e-4 * hullArea)) return false;
+    const double margin = 1e-3 * extent;
+    // Each edge that only one triangle has lies on the hull: no holes.
+    for (const auto& [edge, uses] : edges) {
+        if (uses != 1) continue;
+        const auto a = plane.Map(TVec3(std::get<0>(edge.first), std::get<1>(edge.first), std::get<2>(edge.first)));
+        const auto b = plane.Map(TVec3(std::get<0>(edge.second), std::get<1>(edge.second), std::get<2>(edge.second)));
+        const double length = std::hypot(double(b.first) - a.first, double(b.second) - a.second);
+        if (!(length > 0)) return false;
+        bool left = true, right = true;
+        for (const auto& p : hull) {
+            const double side = Cross2D(a, b, p) / length;
+            left = left && side >= -margin;
+            right = right && side <= margin;
+        }
+        if (!left && !right) return false;
+    }
+    cover.m_Plane = plane;
+    cover.m_Normal = normal;
+    cover.m_Distance = normal.Dot(origin);
+    cover.m_Hull = std::move(hull);
+    cover.m_Margin = margin;
+    return true;
+}
+
+// The cover of an entity drawn as an ordered entity (without the depth test) in opaque colours: a still mesh,
+// opaque in every surface, some of whose drawn faces lie in one plane and make one convex polygon. False when
+// it has none.
+bool CoverOf(TEntity& entity, const TMat4& view, const TEntity& camera, float aspect, TCover& cover)
+{
+    if (entity.m_Kind != TEntity::MESH || !entity.m_Mesh || entity.m_Order == 0 || !(camera.m_Zoom > 0) ||
+        !(aspect > 0))
+        return false;
+    const TMeshData& mesh = *entity.m_Mesh;
+    if (BoundsOf(mesh).m_Animated || Fade(entity) < 1) return false;
+    for (const TSurface& surface : mesh.m_Surfaces) {
+        if (surface.m_Indices.empty()) continue;
+        const TLook look = LookOf(entity, &surface);
+        if (look.m_Alpha < 1 || look.m_Blend != BLEND_ALPHA || (look.m_FX & FX_VERTEXALPHA) ||
+            TextureTransparent(look.m_Textures[0]))
+            return false;
+    }
+    const TMat4 worldView = view * WorldMatrix(entity);
+    const auto& posed = PosedVertices(entity);
+    // The drawn triangles, in eye space, facing the eye (the window library's front faces turn clockwise on
+    // the screen) or, on two-sided surfaces, away from it.
+    std::vector<std::array<TVec3, 3>> facing[2];
+    TVec3 normals[2];
+    float extent = 0;
+    for (size_t s = 0; s < mesh.m_Surfaces.size() && s < posed.size(); ++s) {
+        const TSurface& surface = mesh.m_Surfaces[s];
+        const bool twoSided = (LookOf(entity, &surface).m_FX & FX_TWOSIDED) != 0;
+        for (size_t i = 0; i + 2 < surface.m_Indices.size(); i += 3) {
+            std::array<TVec3, 3> t;
+            for (size_t k = 0; k < 3; ++k) {
+                const unsigned index = surface.m_Indices[i + k];
+                if (index >= posed[s].size()) return false;
+                t[k] = worldView.Point(posed[s][index].m_Position);
+                extent = std::max({extent, std::fabs(t[k].x), std::fabs(t[k].y), std::fabs(t[k].z)});
+            }
+            const TVec3 normal = (t[1] - t[0]).Cross(t[2] - t[0]);
+            const float length = normal.Length();
+            if (!(length > 0) || !std::isfinite(length)) continue;
+            const int side = normal.Dot(t[0]) < 0 ? 0 : 1;
+            if (side == 1 && !twoSided) continue;
+            facing[side].push_back(t);
+            if (facing[side].size() == 1) normals[side] = normal * (1 / length);
+        }
+    }
+    cover.m_XScale = 1 / camera.m_Zoom;
+    cover.m_YScale = 1 / (camera.m_Zoom * aspect);
+    cover.m_Near = camera.m_Near;
+    cover.m_Far = camera.m_Far;
+    for (int side = 0; side < 2; ++side) {
+        if (facing[side].empty()) continue;
+        // The triangles in the plane of the first.
+        std::vector<std::array<TVec3, 3>> flat;
+        const float distance = normals[side].Dot(facing[side][0][0]);
+        for (const auto& t : facing[side]) {
+            bool in = true;
+            for (const TVec3& p : t) in = in && std::fabs(normals[side].Dot(p) - distance) <= 1e-5f * extent;
+            if (in) flat.push_back(t);
+        }
+        if (MakeCover(flat, normals[side], extent, cover) && (cover.Covers(0, 1) || cover.Covers(0, -1))) return true;
+    }
+    return false;
+}
+
+// The rows of a view of the given height that a cover leaves open, from the top: [first, end). The rows it
+// fills make one run; only a run that reaches the top or the bottom row is taken off.
+void OpenRows(const TCover& cover, int height, int& first, int& end)
+{
+    first = 0;
+    end = height;
+    auto band = [&](int row) { return cover.CoversBand(1 - 2.0f * float(row) / float(height), 1 - 2.0f * float(row + 1) / float(height)); };
+    if (height <= 0) return;
+    const bool top = band(0), bottom = band(height - 1);
+    if (top && bottom) {
+        end = 0;
+        return;
+    }
+    if (!top && !bottom) return;
+    // The filled run ends at one edge: find where it begins.
+    int open = bottom ? 0 : height - 1, filled = bottom ? height - 1 : 0;
+    while (std::abs(filled - open) > 1) {
+        const int middle = (open + filled) / 2;
+        (band(middle) ? filled : open) = middle;
+    }
+    if (bottom) end = open + 1;
+    else first = open;
+}
+
+void RecordDrawn(TScenePass* pass, TEntity& entity, const TMat4& world)
+{
+    if (!pass) return;
+    TScenePassEntity drawn;
+    drawn.m_Entity = &entity;
+    drawn.m_Name = entity.m_Name;
+    drawn.m_World = world.Translation();
+    TLook look = LookOf(entity, entity.m_Mesh->m_Surfaces.empty() ? nullptr : &entity.m_Mesh->m_Surfaces[0]);
+    drawn.m_Texture = look.m_Textures[0];
+    drawn.m_Red = look.m_Red, drawn.m_Green = look.m_Green, drawn.m_Blue = look.m_Blue;
+    drawn.m_Alpha = look.m_Alpha;
+    drawn.m_Seq = entity.m_AnimSeq;
+    drawn.m_Frame = entity.m_PoseFrame;
+    drawn.m_Order = entity.m_Order;
+    pass->m_Drawn.push_back(drawn);
+}
+
 void DrawMesh(video::IVideoDriver* driver, TEntity& entity, const TMat4& view, const TMat4& projection,
               TScenePass* pass)
 {
@@ -448,20 +672,7 @@ void DrawMesh(video::IVideoDriver* driver, TEntity& entity, const TMat4& view, c
             gTrisRendered += int(surface.m_Indices.size() / 3);
         }
     }
-    if (pass) {
-        TScenePassEntity drawn;
-        drawn.m_Entity = &entity;
-        drawn.m_Name = entity.m_Name;
-        drawn.m_World = world.Translation();
-        TLook look = LookOf(entity, entity.m_Mesh->m_Surfaces.empty() ? nullptr : &entity.m_Mesh->m_Surfaces[0]);
-        drawn.m_Texture = look.m_Textures[0];
-        drawn.m_Red = look.m_Red, drawn.m_Green = look.m_Green, drawn.m_Blue = look.m_Blue;
-        drawn.m_Alpha = look.m_Alpha;
-        drawn.m_Seq = entity.m_AnimSeq;
-        drawn.m_Frame = entity.m_PoseFrame;
-        drawn.m_Order = entity.m_Order;
-        pass->m_Drawn.push_back(drawn);
-    }
+    RecordDrawn(pass, entity, world);
 }
 
 // Sprites sharing a template, texture and looks go out as one list of quads.
@@ -526,6 +737,22 @@ void DrawSprites(video::IVideoDriver* driver, const std::vector<TEntity*>& sprit
                                         video::EVT_STANDARD, scene::EPT_TRIANGLES, video::EIT_32BIT);
     }
     gTrisRendered += int(indices.size() / 3);
+}
+
+// A sprite that no copy shares a batch with.
+bool Alone(const TEntity& sprite) { return !sprite.m_SpriteBatch || sprite.m_SpriteBatch.use_count() == 1; }
+
+// Two textures that draw alike: the same flags, blend, scale and pixels.
+bool SamePixels(const TTexture* a, const TTexture* b)
+{
+    if (!a || !b) return a == b;
+    if (a->m_Flags != b->m_Flags || a->m_Blend != b->m_Blend || a->m_ScaleU != b->m_ScaleU ||
+        a->m_ScaleV != b->m_ScaleV || a->m_CubeMode != b->m_CubeMode || !a->m_Pixmap || !b->m_Pixmap)
+        return false;
+    const TPixmap &p = *a->m_Pixmap, &q = *b->m_Pixmap;
+    if (&p == &q) return true;
+    return p.Width() == q.Width() && p.Height() == q.Height() &&
+           std::equal(p.Pixels(), p.Pixels() + size_t(p.Width()) * size_t(p.Height()) * 4, q.Pixels());
 }
 
 void ClearViewport(int x, int y, int width, int height, const TEntity& camera)
@@ -611,22 +838,64 @@ void RenderCamera(video::IVideoDriver* driver, TEntity& camera, const std::vecto
         if (rank(a) == 2) return a.m_Distance > b.m_Distance;
         return false;
     });
+    // An ordered mesh paints over whatever ordered draws came before it (they neither test nor write depth):
+    // where one fills rows of the view with opaque colours, the meshes before it are drawn only in the rows it
+    // leaves open, or not at all.
+    struct TOpenRows {
+        size_t m_Cover;
+        int m_First, m_End;
+    };
+    std::vector<TOpenRows> open;
+    int windowW, windowH;
+    WindowSize(windowW, windowH);
+    const float aspect = float(vw) / float(vh);
+    for (size_t i = 0; i < draws.size() && draws[i].m_Order != 0 && GLActive(); ++i) {
+        TCover cover;
+        if (!CoverOf(*draws[i].m_Entity, view, camera, aspect, cover)) continue;
+        TOpenRows rows{i, 0, wh};
+        OpenRows(cover, wh, rows.m_First, rows.m_End);
+        if (rows.m_End - rows.m_First < wh) open.push_back(rows);
+    }
     for (size_t i = 0; i < draws.size();) {
         TEntity* entity = draws[i].m_Entity;
         if (entity->m_Kind != TEntity::SPRITE) {
-            DrawMesh(driver, *entity, view, projection, pass);
+            const TOpenRows* rows = nullptr;
+            for (const TOpenRows& later : open)
+                if (later.m_Cover > i && (!rows || later.m_End - later.m_First < rows->m_End - rows->m_First)) rows = &later;
+            if (!rows) {
+                DrawMesh(driver, *entity, view, projection, pass);
+            } else if (rows->m_End <= rows->m_First) {
+                RecordDrawn(pass, *entity, WorldMatrix(*entity));
+            } else {
+                glPushAttrib(GL_SCISSOR_BIT);
+                glEnable(GL_SCISSOR_TEST);
+                glScissor(wx, windowH - (wy + rows->m_End), ww, rows->m_End - rows->m_First);
+                DrawMesh(driver, *entity, view, projection, pass);
+                glPopAttrib();
+            }
             ++i;
             continue;
         }
-        // Gather the run of sprites of one batch with the same looks.
+        // Gather the run of sprites of one batch with the same looks. Sprites of no shared batch (none was
+        // copied from them) that show textures of the same pixels join too: each would have been drawn alone
+        // at its place in the run, so the pixels stay.
         std::vector<TEntity*> batch{entity};
+        bool allAlone = Alone(*entity), mixed = false;
         size_t j = i + 1;
         for (; j < draws.size(); ++j) {
             TEntity* other = draws[j].m_Entity;
             if (other->m_Kind != TEntity::SPRITE) break;
-            if (other->m_Texture != entity->m_Texture || other->m_Blend != entity->m_Blend ||
-                other->m_Order != entity->m_Order || other->m_FX != entity->m_FX)
+            if (other->m_Blend != entity->m_Blend || other->m_Order != entity->m_Order || other->m_FX != entity->m_FX)
                 break;
+            const bool alone = Alone(*other);
+            if (other->m_Texture == entity->m_Texture) {
+                if (mixed && !alone) break;
+            } else if (allAlone && alone && SamePixels(other->m_Texture.get(), entity->m_Texture.get())) {
+                mixed = true;
+            } else {
+                break;
+            }
+            allAlone = allAlone && alone;
             batch.push_back(other);
         }
         // Sprites of one batch keep together even when others lie between them in depth.

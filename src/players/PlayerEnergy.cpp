@@ -70,8 +70,10 @@ int TPlayer::DoCall()
 {
     if (!gMatchEngine) return 0;
     TMatchEngine& e = *gMatchEngine;
-    if (ChannelPlaying(e.channelCalling)) return 0;
+    // Drawn whether the channel plays or not: how long a sound lasts is the mixer's time, and the seeded draws
+    // of the match must not follow it.
     const int pick = Rand(1, 3);
+    if (ChannelPlaying(e.channelCalling)) return 0;
     const TSoundPtr& sound = pick == 1 ? e.soundCalling1 : pick == 2 ? e.soundCalling2 : e.soundCalling3;
     e.channelCalling = PlaySound(sound, e.channelCalling);
     return 0;

@@ -217,19 +217,20 @@ void TPlayer::MoveAndGroove()
     vecVelocity.X = vx;
     vecVelocity.Z = vz;
     speed = float(std::sqrt(vx * vx + vz * vz));
-    const float velocityHeading = float(std::atan2(vz, vx) / kRad);
+    // The heading of the velocity, worked out only where it is asked for.
+    const auto velocityHeading = [vx, vz] { return float(std::atan2(vz, vx) / kRad); };
 
     if (IsKeeper()) {
         if (!KeeperDiving() && !PlayerGettingUp()) {
             m_facing = m_DirectionToBall;
-            if (e.PlayStatus == 7 || e.PlayStatus == 9 || m_state == CSTATE_CELEBRATE) m_facing = int(velocityHeading);
+            if (e.PlayStatus == 7 || e.PlayStatus == 9 || m_state == CSTATE_CELEBRATE) m_facing = int(velocityHeading());
             if (holdsAsKeeper) m_facing = int(HeadingTo(px, pz, float(GetGoalX()), float(GetGoalZ(1))));
         }
     } else if (PlayerOnFeet() && !PlayerGettingUp()) {
         const int seq = AnimSeq(mesh);
         if (!PlayerCelebrating()) {
             m_facing = m_DirectionToBall;
-            if (speed > cWalkSpeed / 2) m_facing = int(velocityHeading);
+            if (speed > cWalkSpeed / 2) m_facing = int(velocityHeading());
             if (m_kickpower > 0) m_facing = int(m_kickdirection);
         } else if (seq == CANIM_CELEBRATE2) {
             if (speed < 2) {

@@ -138,6 +138,7 @@ TPlayerPtr TPlayer::SelectPenaltyTaker(int side, int n)
         if (!pa || !pb) return false;
         return pb->Compare(*pa) < 0;
     });
+    GameObjectsReordered();
     TPlayerPtr taker;
     int count = 0;
     for (const TGameObjectPtr& object : *gGameObjects) {

@@ -307,9 +307,11 @@ int TPlayer::CheckJumpOrSlide()
     if ((ball->GetY() < m_height && m_DistanceToBall < 20) || c != 0) {
         if (!human) {
             const bool teamOfUser = e.teammode == 1 && e.localPlayer && e.localPlayer->m_team == m_team;
-            const TPlayerPtr carrier = ball->m_iControlledBy > 0 ? SelectPlayerById(ball->m_iControlledBy) : nullptr;
-            if (!teamOfUser && m_DistanceToBall > 1 && m_DistanceToBall < 4 && m_DistanceToMetaBall < 2 &&
-                GetSpeed() > 3 && carrier && carrier->m_team != m_team) {
+            // The carrier is looked up only for a player close enough to slide at him.
+            const bool near = !teamOfUser && m_DistanceToBall > 1 && m_DistanceToBall < 4 && m_DistanceToMetaBall < 2 &&
+                              GetSpeed() > 3;
+            const TPlayer* carrier = near && ball->m_iControlledBy > 0 ? PlayerById(ball->m_iControlledBy) : nullptr;
+            if (near && carrier && carrier->m_team != m_team) {
                 const float limit = ball->BallInBox() ? 5.0f : 7.0f;
                 const float heading = GetMyDirection();
                 const bool aimed = GetAngleBetween(heading, float(m_DirectionToMetaBall), 1) < limit ||

@@ -40,9 +40,9 @@ void TPlayer::AddReplayFrame(int frameCount)
     if (gDebug) frame.obText = GetStateAsString();
     // A frame of another side keeps no club (the slot's old one is cleared rather than left).
     frame.clubid = 0;
-    const std::shared_ptr<TClub> club = !gMatchEngine ? nullptr : m_team == 1 ? gMatchEngine->Club1
-                                                                : m_team == 2 ? gMatchEngine->Club2
-                                                                              : nullptr;
+    const TClub* club = !gMatchEngine ? nullptr : m_team == 1 ? gMatchEngine->Club1.get()
+                                                  : m_team == 2 ? gMatchEngine->Club2.get()
+                                                                : nullptr;
     if (club) frame.clubid = club->m_Id;
     else WriteLog("Replay frame error: No club id!");
     RecordPlace(frame);

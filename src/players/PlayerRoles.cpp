@@ -2,6 +2,7 @@
 // opponents), the roles of each side (one chaser, a coverer, the dribbler, set-piece takers), pass targets,
 // and the hand-over of the user's control from one player to another.
 #include <algorithm>
+#include <cstring>
 
 #include "base/FrameClock.h"
 #include "base/UserIdentity.h"
@@ -203,16 +204,21 @@ int TPlayer::UpdatePlayerFundamentals()
         // His place and the ball's, read once for every question below (none of them moves either).
         const float px = player->GetX(), pz = player->GetZ();
         const float bx = ball->GetX(), bz = ball->GetZ(), metaX = ball->GetMetaX(), metaZ = ball->GetMetaZ();
+        const float ballPlace[2] = {bx, bz}, metaPlace[2] = {metaX, metaZ};
+        const bool metaOnBall = std::memcmp(ballPlace, metaPlace, sizeof ballPlace) == 0;
         player->m_DistanceToBall = TPlayer::DistanceToBallFrom(px, pz, bx, bz);
         if (e.PlayStatus == 1 && player->m_Person && ball->m_iControlledBy == player->m_Person->m_Id &&
             player->m_DistanceToBall > 5.0f)
             ball->m_iControlledBy = 0;
-        player->m_DistanceToMetaBall = TPlayer::DistanceToBallFrom(px, pz, metaX, metaZ);
+        player->m_DistanceToMetaBall =
+            metaOnBall ? player->m_DistanceToBall : TPlayer::DistanceToBallFrom(px, pz, metaX, metaZ);
         float interceptX = 0, interceptZ = 0;
         player->GetIntercept(*ball, interceptX, interceptZ);
         player->m_DistanceToIntercept = GetDistance2D(px, pz, interceptX, interceptZ) / s;
         player->m_DirectionToBall = TPlayer::DirectionToBallFrom(px, pz, bx, bz);
-        player->m_DirectionToMetaBall = TPlayer::DirectionToBallFrom(px, pz, metaX, metaZ);
+        // A meta ball on the ball, bit for bit, lies the same way.
+        player->m_DirectionToMetaBall = metaOnBall ? player->m_DirectionToBall
+                                                   : TPlayer::DirectionToBallFrom(px, pz, metaX, metaZ);
         player->m_GoalSide = player->GetGoalside();
         player->m_DistanceToGoalOpp = player->DistanceFromGoalAt(1, px, pz);
         player->m_DistanceToGoalOwn = player->DistanceFromGoalAt(0, px, pz);

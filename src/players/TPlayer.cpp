@@ -455,13 +455,21 @@ int TPlayer::CreatePlayerColours(int team, int selectionNo, const std::string& k
         if (skin) {
             const int width = std::min(kit->Width(), skin->Width());
             const int height = std::min(kit->Height(), skin->Height());
+            // Each row's pixels read straight from the rows, as ReadPixel reads them.
+            const auto argb = [](const uint8_t* p) {
+                return uint32_t(p[3]) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+            };
             for (int y = 0; y < height; ++y) {
+                const uint8_t* skinRow = skin->PixelPtr(0, y);
+                const uint8_t* hairRow = hairStyle != 1 && hair && y < hair->Height() ? hair->PixelPtr(0, y) : nullptr;
+                const int hairWidth = hairRow ? hair->Width() : 0;
+                uint8_t* kitRow = kit->PixelPtr(0, y);
                 for (int x = kKitWidthSplit; x < width; ++x) {
-                    const uint32_t skinPixel = skin->ReadPixel(x, y) | 0xFF000000;
+                    const uint32_t skinPixel = argb(skinRow + size_t(x) * 4) | 0xFF000000;
                     uint32_t out = skinPixel;
                     bool haired = false;
-                    if (hairStyle != 1 && hair && x < hair->Width() && y < hair->Height()) {
-                        const uint32_t h = hair->ReadPixel(x, y);
+                    if (x < hairWidth) {
+                        const uint32_t h = argb(hairRow + size_t(x) * 4);
                         if (((h >> 16) & 255) != 255 && ((h >> 8) & 255) != 255 && (h & 255) != 255) {
                             out = h | 0xFF000000;
                             haired = true;
@@ -473,7 +481,9 @@ int TPlayer::CreatePlayerColours(int team, int selectionNo, const std::string& k
                         else if (marker == 0xFF00FF) out = bootColour1;
                         else if (marker == 0x00FFFF) out = bootColour2;
                     }
-                    kit->WritePixel(x, y, out);
+                    uint8_t* target = kitRow + size_t(x) * 4;
+                    target[0] = uint8_t(out >> 16), target[1] = uint8_t(out >> 8), target[2] = uint8_t(out);
+                    target[3] = uint8_t(out >> 24);
                 }
             }
         } else if (hair && hairStyle != 1) {

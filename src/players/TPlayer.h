@@ -358,10 +358,6 @@ std::vector<TPlayerPtr> AllPlayers();
 template <class TFn> void ForEachPlayer(TFn fn)
 {
     if (!gGameObjects) return;
-    for (const TGameObjectPtr& object : *gGameObjects) {
-        if (!object) continue;
-        // Only TPlayer::Create gives an object type 2, so such an object needs no virtual question.
-        TPlayer* player = object->obType == 2 ? static_cast<TPlayer*>(object.get()) : object->AsPlayer();
-        if (player && fn(*player)) return;
-    }
+    for (TPlayer* player : GameObjectIndex().m_Players)
+        if (fn(*player)) return;
 }

@@ -495,6 +495,63 @@ TEST_P(PersonUpkeepPassTest, TheGrowthOfOddRowsEqualsItsStatement)
     EXPECT_EQ(Value("SELECT count(*) AS v FROM " + table + " WHERE id > 3000"), split ? "20" : "19");
 }
 
+// The coaching values a growth day reads are those of that day: rows changed, added or removed since the
+// last growth day, one by one or so many that the whole table is read again.
+TEST_P(PersonUpkeepPassTest, EachGrowthDayReadsTheCoachingValuesOfThatDay)
+{
+    const bool split = GetParam();
+    const std::string core = split ? "personcore" : "person";
+    const std::vector<std::vector<std::string>> changes = {
+        {"UPDATE " + core + " SET tackling = 1 WHERE id % 5 = 0", "UPDATE " + core + " SET tackling = 12.5 WHERE id = 11"},
+        {"INSERT INTO person (id, classification, simulate, tacklingF, potentialF, determination, tackling) "
+         "VALUES(4001, 0, 1, 40.0, 60.0, 70, 90)"},
+        {"DELETE FROM " + core + " WHERE id = 22", "UPDATE " + core + " SET tackling = NULL WHERE id = 23"},
+        std::vector<std::string>(11, "UPDATE " + core + " SET tackling = tackling % 100 + 1"),
+        {},
+    };
+    int year = 2010;
+    const auto growthDay = [&year](const std::string& label) {
+        const std::string table = persontables::SkillTable();
+        // A temporary copy leaves the main schema as it was, as a day does.
+        gDB.Query("DROP TABLE IF EXISTS temp.expected");
+        gDB.Query("CREATE TEMP TABLE expected AS SELECT * FROM " + table);
+        SetGameDayOfCycle(1, year++);
+        UpdateSkillDevelopmentAll();
+        const std::string coaching = persontables::IsSplit()
+                                         ? "(SELECT tackling FROM personcore WHERE personcore.id = expected.id)"
+                                         : "tackling";
+        RunOnSnapshot({"UPDATE " + table + " SET tacklingF = min(max((CASE WHEN classification = 0 AND id <> 7 THEN "
+                       "tacklingF + ((0.00006667 * potentialF)+(0.00006667 * determination)+(0.00006667 * " + coaching +
+                       "))*20 ELSE tacklingF END), 1), 100) WHERE simulate = 1 AND ((classification = 0 AND id <> 7) OR "
+                       "tacklingF < 1 OR tacklingF > 100)"},
+                      table);
+        const std::string typed = "SELECT id, typeof(tacklingF), quote(tacklingF) FROM ";
+        EXPECT_EQ(Value("SELECT count(*) AS v FROM (" + typed + table + " EXCEPT " + typed + "expected)"), "0")
+            << label;
+    };
+    SetGameDayOfCycle(1);
+    UpdateSkillDevelopmentAll();
+    for (const std::vector<std::string>& step : changes) {
+        for (const std::string& sql : step) ASSERT_EQ(gDB.Query(sql), 0) << sql;
+        growthDay(step.empty() ? "nothing changed" : step.front());
+    }
+    // A day taken back after its growth read the values it changed.
+    gDB.Query("BEGIN;");
+    ASSERT_EQ(gDB.Query("UPDATE " + core + " SET tackling = 77 WHERE id % 4 = 0"), 0);
+    SetGameDayOfCycle(1, year++);
+    UpdateSkillDevelopmentAll();
+    gDB.Query("ROLLBACK;");
+    growthDay("after a day taken back");
+    if (!split) return;
+    // Joined whole and split again, as an older save is: the new core table is followed as the old one was.
+    ASSERT_TRUE(persontables::JoinPersonTables(gDB));
+    ASSERT_EQ(gDB.Query("UPDATE person SET tackling = 2 WHERE id % 7 = 0"), 0);
+    ASSERT_TRUE(persontables::SplitPersonTable(gDB));
+    growthDay("split again");
+    ASSERT_EQ(gDB.Query("UPDATE personcore SET tackling = 3 WHERE id % 3 = 0"), 0);
+    growthDay("split again, rows changed");
+}
+
 TEST_P(PersonUpkeepPassTest, TheRankPassEqualsItsThreeSteps)
 {
     gDB.Query("UPDATE personstatscareer SET goals = 0");

@@ -1,5 +1,5 @@
-// What the display tests that drive the real window share: mouse input posted as window events, main loop
-// passes between them, clicks on gadgets, and frames grabbed to PNG under the build folder's screens folder.
+// What the display tests that drive the real window share: mouse and key input posted as window events, main
+// loop passes between them, clicks on gadgets, and frames grabbed to PNG under the build folder's screens folder.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -21,6 +21,14 @@ inline void Mouse(TWindowEvent::TKind kind, int x, int y)
     event.m_Code = MOUSE_LEFT;
     event.m_X = x;
     event.m_Y = y;
+    PostWindowEvent(event);
+}
+
+inline void Key(TWindowEvent::TKind kind, int code)
+{
+    TWindowEvent event;
+    event.m_Kind = kind;
+    event.m_Code = code;
     PostWindowEvent(event);
 }
 
@@ -46,15 +54,21 @@ inline void Click(const vex_TGadgetPtr& gadget)
     ClickAt(gadget->AbsoluteX() + int(gadget->gW) / 2, gadget->AbsoluteY() + int(gadget->gH) / 2);
 }
 
-// The next frame written to screens/<name> and read back.
-inline TPixmapPtr Grab(const std::string& name)
+// The next frame the window shows, whoever draws it, written to screens/<name>.
+inline void GrabAtFlip(const std::string& name)
 {
     const std::string path = BinaryPath("screens/" + name);
     GrabPixmapAtFlip(0, 0, 800, 600, [path](const TPixmapPtr& pixmap) {
         if (pixmap) SavePixmapPNG(*pixmap, path, 5);
     });
+}
+
+// A frame drawn now, written to screens/<name> and read back.
+inline TPixmapPtr Grab(const std::string& name)
+{
+    GrabAtFlip(name);
     RenderFrame(1);
-    return LoadPixmap(path);
+    return LoadPixmap(BinaryPath("screens/" + name));
 }
 
 // Red, green and blue of a pixel; -1 each outside the picture.

@@ -45,14 +45,6 @@ const bool gDriverPinned = [] {
 
 constexpr int kMyClub = 1003;
 
-void Key(TWindowEvent::TKind kind, int code)
-{
-    TWindowEvent event;
-    event.m_Kind = kind;
-    event.m_Code = code;
-    PostWindowEvent(event);
-}
-
 void GrabTo(const std::string& name)
 {
     const std::string path = BinaryPath("screens/" + name);

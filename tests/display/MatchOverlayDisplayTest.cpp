@@ -51,14 +51,6 @@ const bool gDriverPinned = [] {
 
 constexpr int kMyClub = 1003;
 
-void Key(TWindowEvent::TKind kind, int code)
-{
-    TWindowEvent event;
-    event.m_Kind = kind;
-    event.m_Code = code;
-    PostWindowEvent(event);
-}
-
 // A dot the radar should show: the pixel at its player's place, inside the dot's inner square however the
 // square's edges fall on the pixel grid, and its team's colour.
 struct TDot {

@@ -3,9 +3,10 @@
 // substitution made on the club screen's team sheet and confirmed by Play, the second half, Skip to full time,
 // and Play back to the fixture screen with the result written. On the way the user's player slides into an
 // opponent far from the ball and is booked, and the match shows its kick-offs, passes, shots, saves, a goal with
-// its score card, throw-ins, corners and an offside. Frames of the kit screen, the match screen before kick-off,
-// the score card after the goal, the card's message, half time and the substitution go to PNGs under the build
-// folder.
+// its score card, throw-ins and an offside; then he goes for the ball, shooting it out over his own goal line wide
+// of his goal when he wins it, and play goes on at the first half's pace until a corner is taken. Frames of the kit
+// screen, the match screen before kick-off, the score card after the goal, the card's message, the corner, half
+// time and the substitution go to PNGs under the build folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "../e2e/CareerFixture.h"
+#include "DisplayInput.h"
 #include "DisplayProgram.h"
 #include "TestSupport.h"
 #include "base/Localisation.h"
@@ -61,42 +63,19 @@ const bool gDriverPinned = [] {
 }();
 
 constexpr int kMyClub = 1003;
-// A new career's pass, lob, call and sprint keys: X, C, space and the left shift.
-constexpr int kPassKey = 88, kLobKey = 67, kCallKey = 32, kSprintKey = KEY_LSHIFT;
-// The seeds of the career and of its match: the first half holds a goal, throw-ins, saves and offsides, and
-// an opponent the user shadows stands far enough from the ball for a booking.
+// A new career's shoot, pass, lob, call and sprint keys: Z, X, C, space and the left shift.
+constexpr int kShootKey = 90, kPassKey = 88, kLobKey = 67, kCallKey = 32, kSprintKey = KEY_LSHIFT;
+// The seed of the career and its match: the first half holds a goal, throw-ins, saves and offsides, and an
+// opponent the user shadows stands far enough from the ball for a booking. The corner comes from the user's play.
 constexpr unsigned kRoadSeed = 37;
-constexpr unsigned kRoadMatchSeed = 49;
+// KORVANE_ROAD_SEED plays the road on another seed, to look for one when the match changes.
+unsigned RoadSeed()
+{
+    const char* seed = std::getenv("KORVANE_ROAD_SEED");
+    return seed && *seed ? unsigned(std::strtoul(seed, nullptr, 10)) : kRoadSeed;
+}
 constexpr float kYard = 14;
 const char* const kLongName = "Featherstonehaughson";
-
-void Post(TWindowEvent::TKind kind, int code, int x = 0, int y = 0)
-{
-    TWindowEvent event;
-    event.m_Kind = kind;
-    event.m_Code = code;
-    event.m_X = x;
-    event.m_Y = y;
-    PostWindowEvent(event);
-}
-
-void Passes(int count)
-{
-    for (int i = 0; i < count; ++i) ASSERT_TRUE(MainLoopPass());
-}
-
-void Click(const vex_TGadgetPtr& gadget)
-{
-    ASSERT_TRUE(gadget);
-    const int x = gadget->AbsoluteX() + static_cast<int>(gadget->gW) / 2;
-    const int y = gadget->AbsoluteY() + static_cast<int>(gadget->gH) / 2;
-    Post(TWindowEvent::MOUSEMOVE, 0, x, y);
-    Passes(1);
-    Post(TWindowEvent::MOUSEDOWN, MOUSE_LEFT, x, y);
-    Passes(1);
-    Post(TWindowEvent::MOUSEUP, MOUSE_LEFT, x, y);
-    Passes(2);
-}
 
 // The match's passes, driven from the modal pass hook: each step waits for its moment, then posts what the
 // user does over the next passes.
@@ -121,6 +100,12 @@ public:
     int slides = 0, foulsBefore = -1, foulsAfter = -1, cardsBefore = -1, cardsAfter = -1, restartAfterFoul = 0;
     float ballYardsAtSlide = 0;
     std::string cardMessage, cardLogRow, myName;
+    // The user's defending until a corner, his shots out over his own goal line, and the first corner: its
+    // announcement, the side that takes it and the side that last touched the ball, its spot, and its kick.
+    int clearPasses = 0, onBallPasses = 0, clearFrom = -1;  // the user's passes at it, on the ball, its minute
+    int clearances = 0, cornerTakers = 0, cornerLastTouch = 0, cornersTaken = 0, cornerMinute = -1;
+    bool cornerFromUser = false, cornerAtFlag = false;
+    std::string cornerMessage;
 
     void Pass()
     {
@@ -137,6 +122,7 @@ public:
             return;
         }
         if (Tackle(e)) return;
+        if (Clear(e)) return;
         // A set piece the user's player is to take waits for him: he passes. At half time he skips the walk
         // to the tunnel with the call key.
         m_Waiting = e.matchstatus == 2 && e.PlayStatus != 1 && e.PlayStatus == m_LastPlayStatus ? m_Waiting + 1 : 0;
@@ -144,19 +130,20 @@ public:
         if (m_Waiting > 40) {
             m_Waiting = 0;
             const int key = e.PlayStatus == 9 ? kCallKey : kPassKey;
-            Later([key] { Post(TWindowEvent::KEYDOWN, key); });
+            Later([key] { Key(TWindowEvent::KEYDOWN, key); });
             Later([] {});
             Later([] {});
-            Later([key] { Post(TWindowEvent::KEYUP, key); });
+            Later([key] { Key(TWindowEvent::KEYUP, key); });
             return;
         }
         const std::string screen = CurrentScreenName();
-        // The first half's clock gives a match second every third step, then the clock runs at its fastest.
-        e.cClockSpeed = e.half == 1 ? 40 : 1;
+        // The first half's clock gives a match second every third step, and so does the second half's until a
+        // corner has come; then the clock runs at its fastest.
+        e.cClockSpeed = e.half == 1 || corners == 0 ? 40 : 1;
         const std::string last = seen.empty() ? "" : seen.back();
         if (e.matchstatus == 9 && Once("kit")) {
             m_Side = e.fixture && e.fixture->m_AwayTeam == gMyClubId ? 2 : 1;
-            Grab("MatchScreenKit.png");
+            GrabAtFlip("MatchScreenKit.png");
             kitsBefore = gKitCombination;
             ClickLater(gh_kitselectpanel_btn_changekits);
             Later([this] { kitsAfter = gKitCombination; });
@@ -187,7 +174,7 @@ public:
                 if (club && club->l_Squad)
                     for (const TPersonPtr& p : *club->l_Squad)
                         if (p->m_MatchCaptain) p->m_KnownName = kLongName;
-            Grab("MatchScreenKickOff.png");
+            GrabAtFlip("MatchScreenKickOff.png");
             ClickLater(gh_navpanelmatch_btn_matchplay);
         } else if (e.matchstatus == 2 && e.half == 1 && e.matchmin >= 20 && Once("escape")) {
             PressEscapeLater();
@@ -201,7 +188,7 @@ public:
             halfTimeEvents = gh_matchinfo_tbl_matchinfo ? gh_matchinfo_tbl_matchinfo->CountItems() : 0;
             ReadSquadCells(gh_matchsquad1_tbl_squad);
             ReadSquadCells(gh_matchsquad2_tbl_squad);
-            Grab("MatchScreenHalfTime.png");
+            GrabAtFlip("MatchScreenHalfTime.png");
             // The team sheet of the user's side, home or away as the fixture list fell: his number 9 off, the
             // first substitute on, Play to confirm.
             ClickLater(m_Side == 1 ? gh_matchsquad1_btn_viewsquad : gh_matchsquad2_btn_viewsquad);
@@ -215,7 +202,7 @@ public:
                     loggedOn = log->GetText(eventsAfterSub - 2, 1);
                     loggedOff = log->GetText(eventsAfterSub - 1, 1);
                 }
-                Grab("MatchScreenSubstitution.png");
+                GrabAtFlip("MatchScreenSubstitution.png");
             });
             ClickLater(gh_navpanelmatch_btn_matchplay);
         } else if (e.matchstatus == 2 && e.half == 2 && last == "halftime" && Once("second")) {
@@ -226,7 +213,8 @@ public:
                     if (name == subName && player->GetX() >= float(e.SideLineL)) subOnPitch = true;
                     if (name == offName && player->GetX() >= float(e.SideLineL)) offStillPlays = true;
                 }
-        } else if (e.matchstatus == 2 && e.half == 2 && e.matchmin >= 60 && Once("escape2")) {
+        } else if (e.matchstatus == 2 && e.half == 2 && e.matchmin >= 60 && (cornersTaken > 0 || e.matchmin >= 88) &&
+                   Once("escape2")) {
             PressEscapeLater();
         } else if (e.matchstatus == 3 && e.half == 2 && last == "escape2" && Once("skip")) {
             // Skip, answered Yes: the simulation plays the rest and full time writes the match.
@@ -250,6 +238,9 @@ private:
     float m_VictimX = 0, m_VictimZ = 0;
     std::vector<int> m_Held;
     int m_Stuck = 0, m_Waiting = 0, m_LastPlayStatus = -1;
+    // The clearance: on while it steers, shooting while the shoot key is held, passes left to keep still.
+    bool m_Clearing = false, m_Shooting = false;
+    int m_ShootPasses = 0, m_ClearRest = 0;
     int m_Side = 1;  // the user's side in the fixture
     TImagePtr m_Icon;
 
@@ -275,11 +266,13 @@ private:
         if (e.PlayStatus != m_WatchStatus) {
             if (m_WatchStatus == 7 && e.PlayStatus == 1) ++kickOffsTaken;
             if (e.PlayStatus == 2) ++throwIns;
-            if (e.PlayStatus == 4) ++corners;
+            if (e.PlayStatus == 4 && ++corners == 1) NoteCorner(e);
+            // The first corner's kick, the ball still by the flag.
+            if (m_WatchStatus == 4 && e.PlayStatus == 1 && ++cornersTaken == 1) GrabAtFlip("MatchScreenCorner.png");
             if (m_WatchStatus == 8 && e.PlayStatus == 7 && scorerLine.empty()) {
                 const std::list<std::string>& lines = e.lScorer1.empty() ? e.lScorer2 : e.lScorer1;
                 if (!lines.empty()) scorerLine = lines.front();
-                Grab("MatchScreenGoal.png");
+                GrabAtFlip("MatchScreenGoal.png");
             }
             m_WatchStatus = e.PlayStatus;
         }
@@ -288,6 +281,23 @@ private:
         saves = std::max(saves, e.saves1 + e.saves2);
         offsides = std::max(offsides, e.offsides1 + e.offsides2);
         goals = std::max(goals, e.matchscore1 + e.matchscore2);
+    }
+
+    void NoteCorner(const TMatchEngine& e)
+    {
+        cornerMinute = e.matchmin;
+        cornerTakers = e.m_iAttackingTeam;
+        if (const TBallPtr ball = TBall::SelectActiveBall()) {
+            const float x = float(ball->m_iSetPieceX), z = float(ball->m_iSetPieceZ), r = ball->radius;
+            cornerAtFlag = (std::fabs(x - float(e.SideLineL)) <= r || std::fabs(x - float(e.SideLineR)) <= r) &&
+                           (std::fabs(z - float(e.GoalLine1)) <= r || std::fabs(z - float(e.GoalLine2)) <= r);
+            const TPlayerPtr last = TPlayer::SelectPlayerById(ball->m_iLastTouchedBy);
+            cornerLastTouch = last ? last->m_team : 0;
+            cornerFromUser = e.localPlayer && e.localPlayer->m_Person &&
+                             ball->m_iLastTouchedBy == e.localPlayer->m_Person->m_Id;
+        }
+        for (const auto& message : TScreenMessage::Messages())
+            if (message->message == GetLocaleText("Corner")) cornerMessage = message->message;
     }
 
     // A card's message on the screen, beside the free kick's announcement.
@@ -302,9 +312,9 @@ private:
     void HoldKeys(std::vector<int> keys)
     {
         for (int key : m_Held)
-            if (std::find(keys.begin(), keys.end(), key) == keys.end()) Post(TWindowEvent::KEYUP, key);
+            if (std::find(keys.begin(), keys.end(), key) == keys.end()) Key(TWindowEvent::KEYUP, key);
         for (int key : keys)
-            if (std::find(m_Held.begin(), m_Held.end(), key) == m_Held.end()) Post(TWindowEvent::KEYDOWN, key);
+            if (std::find(m_Held.begin(), m_Held.end(), key) == m_Held.end()) Key(TWindowEvent::KEYDOWN, key);
         m_Held = std::move(keys);
     }
 
@@ -337,7 +347,7 @@ private:
             NoteCardMessage();
             const auto& log = gh_matchinfo_tbl_matchinfo;
             if (log && log->CountItems() > 0) cardLogRow = log->GetText(log->CountItems() - 1, 1);
-            Grab("MatchScreenCard.png");
+            GrabAtFlip("MatchScreenCard.png");
             HoldKeys({});
             m_Tackling = false;
             return false;
@@ -407,6 +417,114 @@ private:
         return true;
     }
 
+    // Once the booking and the seeded events of open play are in and no corner has come, the user's player goes
+    // for the ball: he runs onto it loose and tackles an opponent on it, and guards his goal while a team-mate
+    // has it; on the ball he shoots it out over his own goal line wide of his goal. True while it steers the pass.
+    bool Clear(TMatchEngine& e)
+    {
+        const TPlayerPtr me = e.localPlayer;
+        const TBallPtr ball = TBall::SelectActiveBall();
+        const bool on = corners == 0 && cardsAfter >= 0 && goals > 0 && saves > 0 && offsides > 0 && throwIns > 0 &&
+                        !scorerLine.empty() && e.matchstatus == 2 && e.PlayStatus == 1 && me && me->m_Person &&
+                        me->joydevice && ball;
+        if (!on) {
+            if (m_Clearing) HoldKeys({});
+            m_Clearing = m_Shooting = false;
+            return false;
+        }
+        if (!m_Clearing && clearFrom < 0) clearFrom = e.matchmin + 45 * (e.half - 1);
+        m_Clearing = true;
+        ++clearPasses;
+        const int id = me->m_Person->m_Id;
+        if (m_Shooting && (ball->m_iControlledBy != id || ++m_ShootPasses > 8)) {
+            // The stick let go after the kick, so that it puts no curl on the ball.
+            m_Shooting = false;
+            ++clearances;
+            m_ClearRest = 10;
+        }
+        if (m_ClearRest > 0) {
+            --m_ClearRest;
+            HoldKeys({});
+            return true;
+        }
+        const int view = e.GetCamDirection();
+        const float mx = me->GetX(), mz = me->GetZ(), bx = ball->GetX(), bz = ball->GetZ();
+        const float line = float(me->GetGoalZ(0));
+        if (ball->m_iControlledBy != id) {
+            const TPlayerPtr carrier =
+                ball->m_iControlledBy > 0 ? TPlayer::SelectPlayerById(ball->m_iControlledBy) : nullptr;
+            float tx = bx, tz = bz;
+            std::vector<int> keys;
+            if (!carrier) {
+                // The call key held runs him onto a loose ball.
+                keys.push_back(kCallKey);
+            } else if (carrier->m_team != me->m_team) {
+                // Met from in front of the ball, the shoot key held close by makes a block tackle.
+                const float ahead = std::hypot(bx - carrier->GetX(), bz - carrier->GetZ());
+                if (ahead > 1) {
+                    tx = bx + (bx - carrier->GetX()) / ahead * 2 * kYard;
+                    tz = bz + (bz - carrier->GetZ()) / ahead * 2 * kYard;
+                }
+                if (me->m_DistanceToBall < 3) keys.push_back(kShootKey);
+            } else {
+                // With a team-mate on the ball he guards the way to his goal, 25 yards out, across from the ball.
+                const float toward = line > 0 ? 1.0f : -1.0f;
+                tx = bx / 2;
+                tz = line - toward * 25 * kYard;
+                if (std::fabs(line - bz) < 25 * kYard) tz = (line + bz) / 2;
+            }
+            const float yards = std::hypot(tx - mx, tz - mz) / kYard;
+            if (yards > 1) {
+                const std::vector<int> arrows = ArrowsToward(-GetBearing(mx, mz, tx, tz), view);
+                keys.insert(keys.end(), arrows.begin(), arrows.end());
+            }
+            if (yards > 3) keys.push_back(kSprintKey);
+            HoldKeys(keys);
+            return true;
+        }
+        ++onBallPasses;
+        // The stretches of the own goal line between a post and a corner flag, from the ball: a run whose heading
+        // crosses one is shot at once; else he turns with the ball toward the stick's direction nearest one.
+        const float beyond = line + (line > 0 ? 2 : -2) * kYard;
+        const float nearX = float(e.GoalPostR) + 4 * kYard, farX = float(e.SideLineR) - 3 * kYard;
+        const float running = me->joydevice->direction;
+        bool crosses = false;
+        float aim = 0, error = 1e9f;
+        for (const float side : {-1.0f, 1.0f}) {
+            const float h1 = -GetBearing(bx, bz, side * nearX, beyond), h2 = -GetBearing(bx, bz, side * farX, beyond);
+            if (GetAngleBetween(h1, running, 1) + GetAngleBetween(running, h2, 1) < GetAngleBetween(h1, h2, 1) + 0.5f)
+                crosses = true;
+            for (int i = 0; i <= 10; ++i) {
+                const float heading = -GetBearing(bx, bz, side * (nearX + (farX - nearX) * float(i) / 10), beyond);
+                const float snapped = StickHeading(heading, view);
+                const float off = GetAngleBetween(heading, snapped, 1);
+                if (off < error) error = off, aim = snapped;
+            }
+        }
+        // Too far for the shot to carry, he runs the ball back first.
+        if (std::fabs(line - bz) > 45 * kYard) aim = -GetBearing(bx, bz, bx > 0 ? farX : -farX, line);
+        std::vector<int> keys = ArrowsToward(aim, view);
+        if (std::fabs(line - bz) > 45 * kYard) crosses = false;
+        if (crosses || m_Shooting) {
+            if (!m_Shooting) m_ShootPasses = 0;
+            m_Shooting = true;
+            keys.push_back(kShootKey);
+        }
+        HoldKeys(keys);
+        return true;
+    }
+
+    // The heading of the stick's direction nearest the heading, as ArrowsToward picks it.
+    static float StickHeading(float heading, int view)
+    {
+        float offset = 0;
+        if (view == 1) offset = 90;
+        else if (view == 2) offset = 45;
+        else if (view == 3) offset = 135;
+        else if (view == 4) offset = -90;
+        return float(std::lround((heading + offset) / 45.0f)) * 45 - offset;
+    }
+
     static std::string StateText()
     {
         return gh_matchtimepanel_lbl_state ? gh_matchtimepanel_lbl_state->GetText() : "";
@@ -420,9 +538,9 @@ private:
     void Later(std::function<void()> action) { m_Posted.push_back(std::move(action)); }
     void ClickAtLater(int x, int y)
     {
-        Later([x, y] { Post(TWindowEvent::MOUSEMOVE, 0, x, y); });
-        Later([x, y] { Post(TWindowEvent::MOUSEDOWN, MOUSE_LEFT, x, y); });
-        Later([x, y] { Post(TWindowEvent::MOUSEUP, MOUSE_LEFT, x, y); });
+        Later([x, y] { Mouse(TWindowEvent::MOUSEMOVE, x, y); });
+        Later([x, y] { Mouse(TWindowEvent::MOUSEDOWN, x, y); });
+        Later([x, y] { Mouse(TWindowEvent::MOUSEUP, x, y); });
         Later([] {});
         Later([] {});
     }
@@ -436,8 +554,8 @@ private:
     }
     void PressEscapeLater()
     {
-        Later([] { Post(TWindowEvent::KEYDOWN, KEY_ESCAPE); });
-        Later([] { Post(TWindowEvent::KEYUP, KEY_ESCAPE); });
+        Later([] { Key(TWindowEvent::KEYDOWN, KEY_ESCAPE); });
+        Later([] { Key(TWindowEvent::KEYUP, KEY_ESCAPE); });
     }
     // A click on the club screen's team sheet row of the user's club's player with this selection number; the
     // clicks run next, before the steps already waiting.
@@ -461,13 +579,6 @@ private:
         ClickAtLater(x, y);
         m_Posted.insert(m_Posted.end(), rest.begin(), rest.end());
     }
-    static void Grab(const std::string& name)
-    {
-        const std::string path = BinaryPath("screens/" + name);
-        GrabPixmapAtFlip(0, 0, 800, 600, [path](const TPixmapPtr& pixmap) {
-            if (pixmap) SavePixmapPNG(*pixmap, path, 5);
-        });
-    }
 };
 
 } // namespace
@@ -481,7 +592,7 @@ TEST(MatchScreenDisplay, ACareerMatchGoesFromTheKitScreenThroughPauseHalfTimeSub
     ASSERT_TRUE(program.StartUpPastSettings());
     SetMessageBoxAnswer(1);
     // The seed makes the career's world and days before the match as well as the match.
-    SeedRnd(kRoadSeed);
+    SeedRnd(RoadSeed());
     ASSERT_EQ(CreateNewSaveDatabase(0), 1);
     ASSERT_EQ(StartNewCareer(YoungEnglishMidfielder(kMyClub), "MatchScreenDisplay", {"1"}), 0);
     // A player-manager picks his own team.
@@ -500,9 +611,11 @@ TEST(MatchScreenDisplay, ACareerMatchGoesFromTheKitScreenThroughPauseHalfTimeSub
     // The shipped settings play the match in 3D; the match clock moves only as the driver runs it, so the
     // seeded match goes the same way on a loaded machine.
     cMatchIn3D = 1;
-    SeedRnd(kRoadMatchSeed);
+    SeedRnd(RoadSeed());
     TMatchDriver driver;
-    const int64_t start = MilliSecs();
+    // The frame times the screen messages by the real clock: a match clock an hour ahead of it keeps a message
+    // made at a step in the list until the driver has read it, however slowly the passes run.
+    const int64_t start = MilliSecs() + 3600 * 1000;
     SetMatchClock([start, &driver] { return start + driver.lead; });
     SetModalPassHook([&driver] { driver.Pass(); });
     Click(gh_navpanel_btn_play);
@@ -550,6 +663,17 @@ TEST(MatchScreenDisplay, ACareerMatchGoesFromTheKitScreenThroughPauseHalfTimeSub
     EXPECT_FALSE(driver.scorerLine.empty()) << "the score card names the scorer at the next kick-off";
     EXPECT_GT(driver.throwIns, 0);
     EXPECT_GT(driver.offsides, 0);
+    // The corner: announced, set at a corner flag, given against the side that touched the ball last, and taken.
+    std::printf("Corner: from minute %d %d passes at the ball, %d on it, %d clearances, minute %d, \"%s\", side %d's after side %d's touch%s, %s, %d taken\n",
+                driver.clearFrom, driver.clearPasses, driver.onBallPasses, driver.clearances, driver.cornerMinute, driver.cornerMessage.c_str(), driver.cornerTakers,
+                driver.cornerLastTouch, driver.cornerFromUser ? " (the user's)" : "",
+                driver.cornerAtFlag ? "at a flag" : "away from the flags", driver.cornersTaken);
+    EXPECT_GT(driver.corners, 0);
+    EXPECT_EQ(driver.cornerMessage, "Corner");
+    EXPECT_TRUE(driver.cornerTakers == 1 || driver.cornerTakers == 2) << driver.cornerTakers;
+    EXPECT_EQ(driver.cornerLastTouch, 3 - driver.cornerTakers);
+    EXPECT_TRUE(driver.cornerAtFlag);
+    EXPECT_GT(driver.cornersTaken, 0);
     // The user's slide into an opponent far from the ball is a foul with a card, shown and logged.
     EXPECT_EQ(driver.foulsAfter, driver.foulsBefore + 1) << driver.slides << " slides";
     EXPECT_EQ(driver.cardsAfter, driver.cardsBefore + 1);

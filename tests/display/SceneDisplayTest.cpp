@@ -2,8 +2,10 @@
 // and Earth behind the menus. Each frame is kept as a picture in the build folder.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <dlfcn.h>
+#include <vector>
 
 #include "StadiumSetUp.h"
 #include "TestSupport.h"
@@ -183,4 +185,145 @@ TEST_F(SceneDisplayTest, KeptVerticesFollowEveryChangeOfTheColoursTheyCarry)
     EXPECT_EQ(c.r, 255);
     EXPECT_EQ(c.g, 255);
     EXPECT_EQ(c.b, 0);
+}
+
+namespace {
+
+// A flat ground of quads at height 0 (x from, x to, z from, z to each), seen from above.
+TEntityPtr FlatGround(const std::vector<std::array<float, 4>>& quads)
+{
+    TEntityPtr ground = CreateMesh();
+    const int surface = CreateSurface(ground);
+    for (const auto& [x0, x1, z0, z1] : quads) {
+        const int first = AddVertex(ground, surface, x0, 0, z1);
+        AddVertex(ground, surface, x1, 0, z1);
+        AddVertex(ground, surface, x1, 0, z0);
+        AddVertex(ground, surface, x0, 0, z0);
+        AddTriangle(ground, surface, first, first + 1, first + 2);
+        AddTriangle(ground, surface, first, first + 2, first + 3);
+    }
+    return ground;
+}
+
+} // namespace
+
+// Ordered entities draw without the depth test: a sky box drawn before an opaque ground may be left out
+// wherever the ground paints over it, and must show everywhere else.
+TEST_F(SceneDisplayTest, AnOrderedSkyShowsWhereverAnOrderedGroundDoesNotPaintOverIt)
+{
+    struct TCase {
+        const char* m_Name;
+        float m_Pitch;                               // the camera's, downwards
+        std::vector<std::array<float, 4>> m_Quads;   // the ground's
+        float m_GroundAlpha;
+        int m_SkyRows;  // rows from the top that show the sky alone: -1 all, 0 none, 1 some
+    };
+    const float big = 5000;
+    std::vector<TCase> cases = {
+        {"looking down at a ground that fills the view", 60, {{-big, big, -big, big}}, 1, 0},
+        {"looking up, over the ground", -50, {{-big, big, -big, big}}, 1, -1},
+        {"a see-through ground", 60, {{-big, big, -big, big}}, 0.5f, 0},
+        {"two grounds with a gap between them", 60, {{-big, -2, -big, big}, {2, big, -big, big}}, 1, 0},
+    };
+    // The ground's far edge across the view at several heights within a row.
+    for (float pitch : {4.0f, 7.3f, 10.0f, 12.6f, 17.9f})
+        cases.push_back({"the horizon across the view", pitch, {{-big, big, -big, big}}, 1, 1});
+    for (float pitch : {26.0f, 29.3f, 31.7f, 34.1f})
+        cases.push_back({"a ground that ends before the far edge of the view", pitch, {{-big, big, -big, 40}}, 1, 1});
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.m_Name) + ", pitch " + std::to_string(c.m_Pitch));
+        TEntityPtr camera = CreateCamera();
+        CameraClsColour(camera, 255, 0, 0);
+        CameraRange(camera, 1, 20000);
+        PositionEntity(camera, 0, 20, 0);
+        RotateEntity(camera, c.m_Pitch, 0, 0);
+        TEntityPtr sky = CreateCube();
+        ScaleEntity(sky, 8000, 8000, 8000);
+        FlipMesh(sky);
+        EntityColour(sky, 0, 0, 255);
+        EntityFX(sky, FX_FULLBRIGHT);
+        EntityOrder(sky, 10);
+        TEntityPtr ground = FlatGround(c.m_Quads);
+        EntityColour(ground, 0, 255, 0);
+        EntityFX(ground, FX_FULLBRIGHT);
+        EntityAlpha(ground, c.m_GroundAlpha);
+        EntityOrder(ground, 5);
+        RenderWorld();
+        TPixmapPtr frame = GrabPixmap(0, 0, 800, 600);
+        Flip(0);
+        ASSERT_NE(frame, nullptr);
+        // Every pixel is sky, ground or the two blended: never the camera's own colour.
+        int skyRows = 0, clsPixels = 0, blended = 0;
+        bool skyRow = true;
+        for (int y = 0; y < 600; ++y) {
+            for (int x = 0; x < 800; ++x) {
+                const TRGB p = At(*frame, x, y);
+                if (p.r > 0) ++clsPixels;
+                if (p.b > 0 && p.g > 0) ++blended;
+                skyRow = skyRow && p.b == 255 && p.g == 0;
+            }
+            if (skyRow) skyRows = y + 1;
+        }
+        EXPECT_EQ(clsPixels, 0);
+        if (c.m_SkyRows == -1) {
+            EXPECT_EQ(skyRows, 600);
+        } else if (c.m_SkyRows == 0) {
+            EXPECT_EQ(skyRows, 0);
+        } else {
+            EXPECT_TRUE(skyRows > 0 && skyRows < 600) << skyRows;
+        }
+        if (c.m_SkyRows == 0 && c.m_GroundAlpha == 1 && c.m_Quads.size() == 1) {
+            EXPECT_EQ(TrisRendered(), 2) << "the sky left out";
+        }
+        if (c.m_GroundAlpha < 1) {
+            EXPECT_GT(blended, 400 * 600) << "the sky through the ground";
+        }
+        if (c.m_Quads.size() == 2) {
+            const TRGB gap = At(*frame, 400, 300);
+            EXPECT_EQ(gap.b, 255) << "the sky in the gap";
+            EXPECT_EQ(gap.g, 0);
+        }
+        ClearWorld();
+    }
+}
+
+// See-through sprites overlap far to near. Two textures made apart from the same picture may go to the
+// window in one draw, but never out of their order: a copy of the farthest sprite, which keeps together
+// with it, still lies under the nearest.
+TEST_F(SceneDisplayTest, SpritesOfTexturesWithTheSamePixelsStillBlendFarToNear)
+{
+    TEntityPtr camera = CreateCamera();
+    CameraClsColour(camera, 0, 0, 0);
+    TPixmap white(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) white.WritePixel(x, y, 0xFFFFFFFF);
+    const TTexturePtr first = CreateTextureFromPixmap(white, TEXTURE_COLOUR | TEXTURE_ALPHA);
+    const TTexturePtr second = CreateTextureFromPixmap(white, TEXTURE_COLOUR | TEXTURE_ALPHA);
+    auto sprite = [](const TTexturePtr& texture, int red, int blue, float z) {
+        TEntityPtr s = CreateSprite();
+        EntityTexture(s, texture);
+        EntityColour(s, red, 0, blue);
+        EntityAlpha(s, 0.5f);
+        PositionEntity(s, 0, 0, z);
+        return s;
+    };
+    // Far to near: red, green-less blue, then (as the nearest) a copy of the red.
+    TEntityPtr red = sprite(first, 255, 0, 30);
+    TEntityPtr blue = sprite(second, 0, 255, 20);
+    TEntityPtr copy = CopyEntity(red);
+    PositionEntity(copy, 0, 0, 10);
+    const auto middle = [] {
+        RenderWorld();
+        TPixmapPtr frame = GrabPixmap(0, 0, 800, 600);
+        Flip(0);
+        return frame ? At(*frame, 400, 300) : TRGB{-1, -1, -1};
+    };
+    // The copy is drawn with the red one, before the blue, so blue lies on top.
+    TRGB c = middle();
+    EXPECT_GT(c.b, c.r) << c.r << " " << c.b;
+    // With no copy the three go far to near: the nearest, now red, on top.
+    FreeEntity(copy);
+    TEntityPtr nearest = sprite(first, 255, 0, 10);
+    c = middle();
+    EXPECT_GT(c.r, c.b) << c.r << " " << c.b;
 }

@@ -239,6 +239,35 @@ TEST_F(AudioTest, AGapInTheMiddleOfASoundIsSkippedWithALogLine)
     }
 }
 
+TEST_F(AudioTest, ShortSoundsOnTheSilentMixerHaveTheLengthTheirDecodingGives)
+{
+    std::vector<std::string> files;
+    for (const char* folder : {"Media/Sounds/Match/", "Skin/Sounds/"})
+        for (const std::string& name : ReadDir(SourcePath(std::string("game/") + folder)))
+            if (name.size() > 4 && name.substr(name.size() - 4) == ".ogg") files.push_back(folder + name);
+    ASSERT_GT(files.size(), size_t(30));
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        const std::string bytes = GameFile(file);
+        TPcmSound pcm;
+        ASSERT_TRUE(DecodeOggVorbis(bytes, file, pcm));
+        const auto sound = LoadSoundFromMemory(bytes, file);
+        ASSERT_TRUE(sound);
+        if (!SoundIsStreamed(sound)) EXPECT_EQ(SoundLengthMs(sound), int(pcm.Frames() * 1000 / pcm.m_Rate));
+    }
+
+    // A stream cut inside its last page, or with bytes after it, is decoded at once for its own length.
+    const std::string click = GameFile("Skin/Sounds/Click.ogg");
+    TPcmSound whole;
+    ASSERT_TRUE(DecodeOggVorbis(click, "whole", whole));
+    for (const std::string& bytes : {click.substr(0, click.size() - 40), click + "tail"}) {
+        TPcmSound pcm;
+        DecodeOggVorbis(bytes, "changed", pcm);
+        const auto sound = LoadSoundFromMemory(bytes, "changed");
+        EXPECT_EQ(SoundLengthMs(sound), sound ? int(pcm.Frames() * 1000 / pcm.m_Rate) : 0);
+    }
+}
+
 TEST_F(AudioTest, TheSilentMixerKeepsEveryChannelCallWorking)
 {
     ASSERT_EQ(SetAudioDriver("Silent"), 1);
@@ -267,6 +296,13 @@ TEST_F(AudioTest, OpenALPlaysPausesAndStopsChannels)
     EXPECT_EQ(ChannelPlaying(channel), 1);
     ASSERT_EQ(SetAudioDriver("Silent"), 1);
     EXPECT_EQ(ChannelPlaying(channel), 0);
+
+    // A sound loaded on the silent mixer is heard once the driver is back.
+    auto click = LoadSound(SourcePath("game/Skin/Sounds/Open.ogg"));
+    ASSERT_EQ(SetAudioDriver("OpenAL"), 1);
+    channel = PlaySound(click);
+    EXPECT_EQ(ChannelPlaying(channel), 1);
+    ASSERT_EQ(SetAudioDriver("Silent"), 1);
 }
 
 TEST_F(AudioTest, OpenALStreamsAWholeTrackThroughItsRefills)

@@ -1,5 +1,8 @@
 // Pixmaps: pictures survive a save and a load, damaged files are refused, parts are cut cleanly.
 #include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdio>
 
 #include "TestSupport.h"
 #include "platform/Files.h"
@@ -15,7 +18,61 @@ TPixmapPtr Gradient(int width, int height)
     return pixmap;
 }
 
+// The PNG the library writes with its own choice of filter for every row, as a plain writer would.
+std::string LibraryPng(const TPixmap& pixmap, int compression)
+{
+    std::string bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(
+        png, &bytes,
+        [](png_structp p, png_bytep data, size_t size) {
+            static_cast<std::string*>(png_get_io_ptr(p))->append(reinterpret_cast<const char*>(data), size);
+        },
+        [](png_structp) {});
+    png_set_compression_level(png, compression);
+    png_set_IHDR(png, info, png_uint_32(pixmap.Width()), png_uint_32(pixmap.Height()), 8, PNG_COLOR_TYPE_RGB_ALPHA,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < pixmap.Height(); ++y) png_write_row(png, const_cast<png_bytep>(pixmap.PixelPtr(0, y)));
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return bytes;
+}
+
 } // namespace
+
+TEST(Pixmap, APngIsWrittenByteForByteAsTheLibraryChoosesItsFilters)
+{
+    TTempFolder folder;
+    std::vector<std::pair<std::string, TPixmapPtr>> pictures;
+    for (const char* name : {"Media/Player/MyKit1.png", "Media/Player/MyKit5.png", "Media/Player/Skin2.png",
+                             "Media/Player/Hair3.png", "Media/Player/Num7.png"})
+        pictures.emplace_back(name, LoadPixmap(SourcePath(std::string("game/") + name)));
+    // Noise, smooth ramps and the edge sizes, where the library leaves some filters out.
+    auto noise = CreatePixmap(97, 41);
+    uint32_t state = 12345;
+    for (int y = 0; y < 41; ++y)
+        for (int x = 0; x < 97; ++x) {
+            state = state * 1664525u + 1013904223u;
+            noise->WritePixel(x, y, y % 7 == 0 ? PixelARGB(x, x, x, 255) : state);
+        }
+    pictures.emplace_back("noise", noise);
+    pictures.emplace_back("gradient", Gradient(31, 17));
+    pictures.emplace_back("one wide", Gradient(1, 9));
+    pictures.emplace_back("one high", Gradient(9, 1));
+    for (const auto& [name, pixmap] : pictures) {
+        ASSERT_TRUE(pixmap) << name;
+        for (int compression : {1, 5, 9}) {
+            SCOPED_TRACE(name + " at " + std::to_string(compression));
+            const std::string path = folder / "picture.png";
+            ASSERT_TRUE(SavePixmapPNG(*pixmap, path, compression));
+            std::string written;
+            ASSERT_TRUE(ReadFileBytes(path, written));
+            EXPECT_TRUE(written == LibraryPng(*pixmap, compression));
+        }
+    }
+}
 
 TEST(Pixmap, APngKeepsEveryPixelAndItsAlphaThroughSaveAndLoad)
 {

@@ -356,6 +356,59 @@ TEST_F(Scene3DTest, ASphereDrivenIntoAWallIsSlidOutAndListsItsContacts)
     EXPECT_NEAR(EntityX(ball, 1), -5, 1e-4);
 }
 
+TEST_F(Scene3DTest, TheWorldsStepFollowsEntitiesRetypedRestartedAndFreedBetweenSteps)
+{
+    // The wall is made first and typed last; the ball's contacts go when its type does.
+    TEntityPtr wall = CreateCube();
+    ScaleEntity(wall, 1, 5, 5);
+    TEntityPtr ball = CreatePivot();
+    EntityType(ball, 1);
+    EntityRadius(ball, 0.5f);
+    EntityType(wall, 3);
+    Collisions(1, 3, 2, 2);
+    PositionEntity(ball, -5, 0, 0);
+    UpdateWorld(0);
+    PositionEntity(ball, 5, 0, 0);
+    UpdateWorld(0);
+    ASSERT_GE(CountCollisions(ball), 1);
+    EntityType(ball, 0);
+    UpdateWorld(0);
+    EXPECT_EQ(CountCollisions(ball), 0);
+    EntityType(ball, 1);
+    ResetEntity(ball);
+    PositionEntity(ball, -5, 0, 0);
+    UpdateWorld(0);
+    PositionEntity(ball, 5, 0, 0);
+    UpdateWorld(0);
+    EXPECT_GE(CountCollisions(ball), 1);
+
+    // A one-shot that ended moves again when started again.
+    TEntityPtr arm = MakeArm();
+    ExtractAnimSeq(arm, 0, 10);
+    Animate(arm, 3, 1, 1);
+    UpdateWorld(12);
+    ASSERT_EQ(Animating(arm), 0);
+    UpdateWorld(1);
+    Animate(arm, 3, 1, 1);
+    UpdateWorld(5);
+    EXPECT_FLOAT_EQ(AnimTime(arm), 5);
+
+    // Entities freed while animating, typed and holding contacts leave the step with them.
+    FreeEntity(arm);
+    FreeEntity(ball);
+    arm.reset();
+    ball.reset();
+    UpdateWorld(1);
+    TEntityPtr other = CreatePivot();
+    EntityType(other, 1);
+    EntityRadius(other, 0.5f);
+    PositionEntity(other, -5, 0, 0);
+    UpdateWorld(0);
+    PositionEntity(other, 5, 0, 0);
+    UpdateWorld(0);
+    EXPECT_GE(CountCollisions(other), 1);
+}
+
 TEST_F(Scene3DTest, ALinePickAnswersTheNearerPickableShownEntity)
 {
     TEntityPtr wall = CreateCube();
