@@ -67,7 +67,7 @@ constexpr int kMyClub = 1003;
 constexpr int kShootKey = 90, kPassKey = 88, kLobKey = 67, kCallKey = 32, kSprintKey = KEY_LSHIFT;
 // The seed of the career and its match: the first half holds a goal, throw-ins, saves and offsides, and an
 // opponent the user shadows stands far enough from the ball for a booking. The corner comes from the user's play.
-constexpr unsigned kRoadSeed = 37;
+constexpr unsigned kRoadSeed = 40;
 // KORVANE_ROAD_SEED plays the road on another seed, to look for one when the match changes.
 unsigned RoadSeed()
 {
