@@ -150,8 +150,9 @@ inline __m128i Paeth8(__m128i a, __m128i b, __m128i c)
     const __m128i p = _mm_sub_epi16(b, c), q = _mm_sub_epi16(a, c);
     const __m128i pa = abs16(p), pb = abs16(q), pc = abs16(_mm_add_epi16(p, q));
     // a where pa <= pb and pa <= pc, else b where pb <= pc, else c.
-    const __m128i takeA = _mm_andnot_si128(_mm_or_si128(_mm_cmpgt_epi16(pa, pb), _mm_cmpgt_epi16(pa, pc)), _mm_set1_epi16(-1));
-    const __m128i takeB = _mm_andnot_si128(_mm_cmpgt_epi16(pb, pc), _mm_set1_epi16(-1));
+    const __m128i all = _mm_set1_epi16(-1);
+    const __m128i takeA = _mm_andnot_si128(_mm_or_si128(_mm_cmpgt_epi16(pa, pb), _mm_cmpgt_epi16(pa, pc)), all);
+    const __m128i takeB = _mm_andnot_si128(_mm_cmpgt_epi16(pb, pc), all);
     const __m128i bOrC = _mm_or_si128(_mm_and_si128(takeB, b), _mm_andnot_si128(takeB, c));
     return _mm_or_si128(_mm_and_si128(takeA, a), _mm_andnot_si128(takeA, bOrC));
 }
@@ -176,9 +177,12 @@ int ChosenPngFilter(const uint8_t* row, const uint8_t* prev, size_t bytes)
         const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(prev + i));
         const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(prev + i - bpp));
         // The floor of the mean of a and b.
-        const __m128i mean = _mm_add_epi8(_mm_and_si128(a, b), _mm_and_si128(_mm_srli_epi16(_mm_xor_si128(a, b), 1), _mm_set1_epi8(0x7F)));
-        const __m128i paethLow = Paeth8(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero), _mm_unpacklo_epi8(c, zero));
-        const __m128i paethHigh = Paeth8(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero), _mm_unpackhi_epi8(c, zero));
+        const __m128i halfXor = _mm_and_si128(_mm_srli_epi16(_mm_xor_si128(a, b), 1), _mm_set1_epi8(0x7F));
+        const __m128i mean = _mm_add_epi8(_mm_and_si128(a, b), halfXor);
+        const __m128i paethLow =
+            Paeth8(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero), _mm_unpacklo_epi8(c, zero));
+        const __m128i paethHigh =
+            Paeth8(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero), _mm_unpackhi_epi8(c, zero));
         const __m128i paeth = _mm_packus_epi16(paethLow, paethHigh);
         total[0] = _mm_add_epi64(total[0], FilterWeights16(x));
         total[1] = _mm_add_epi64(total[1], FilterWeights16(_mm_sub_epi8(x, a)));
@@ -225,7 +229,9 @@ bool WritePng(FILE* file, const TPixmap& pixmap, int compression)
     // later row with the one its choice would take.
     const size_t rowBytes = size_t(pixmap.Width()) * 4;
     for (int y = 0; y < pixmap.Height(); ++y) {
-        if (y > 0 && pixmap.Width() > 1) png_set_filter(png, PNG_FILTER_TYPE_BASE, ChosenPngFilter(pixmap.PixelPtr(0, y), pixmap.PixelPtr(0, y - 1), rowBytes));
+        if (y > 0 && pixmap.Width() > 1)
+            png_set_filter(png, PNG_FILTER_TYPE_BASE,
+                           ChosenPngFilter(pixmap.PixelPtr(0, y), pixmap.PixelPtr(0, y - 1), rowBytes));
         png_write_row(png, const_cast<png_bytep>(pixmap.PixelPtr(0, y)));
     }
     png_write_end(png, nullptr);
