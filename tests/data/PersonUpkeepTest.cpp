@@ -389,6 +389,14 @@ protected:
     {
         return Value("SELECT count(*) AS v FROM (SELECT * FROM " + table + " EXCEPT SELECT * FROM expected)");
     }
+    // The day's tackling growth as one statement on table, coaching naming the coaching value of a row.
+    static std::string TacklingGrowth(const std::string& table, const std::string& coaching)
+    {
+        return "UPDATE " + table + " SET tacklingF = min(max((CASE WHEN classification = 0 AND id <> 7 THEN "
+               "tacklingF + ((0.00006667 * potentialF)+(0.00006667 * determination)+(0.00006667 * " + coaching +
+               "))*20 ELSE tacklingF END), 1), 100) WHERE simulate = 1 AND ((classification = 0 AND id <> 7) OR "
+               "tacklingF < 1 OR tacklingF > 100)";
+    }
 };
 
 TEST_P(PersonUpkeepPassTest, TheHealthPassEqualsItsElevenSteps)
@@ -485,11 +493,7 @@ TEST_P(PersonUpkeepPassTest, TheGrowthOfOddRowsEqualsItsStatement)
     SetGameDayOfCycle(1);
     UpdateSkillDevelopmentAll();
     const std::string coaching = split ? "(SELECT tackling FROM personcore WHERE personcore.id = expected.id)" : "tackling";
-    RunOnSnapshot({"UPDATE " + table + " SET tacklingF = min(max((CASE WHEN classification = 0 AND id <> 7 THEN "
-                   "tacklingF + ((0.00006667 * potentialF)+(0.00006667 * determination)+(0.00006667 * " + coaching +
-                   "))*20 ELSE tacklingF END), 1), 100) WHERE simulate = 1 AND ((classification = 0 AND id <> 7) OR "
-                   "tacklingF < 1 OR tacklingF > 100)"},
-                  table);
+    RunOnSnapshot({TacklingGrowth(table, coaching)}, table);
     const std::string typed = "SELECT id, tacklingF, typeof(tacklingF), quote(tacklingF) FROM ";
     EXPECT_EQ(Value("SELECT count(*) AS v FROM (" + typed + table + " EXCEPT " + typed + "expected)"), "0");
     EXPECT_EQ(Value("SELECT count(*) AS v FROM " + table + " WHERE id > 3000"), split ? "20" : "19");
@@ -520,11 +524,7 @@ TEST_P(PersonUpkeepPassTest, EachGrowthDayReadsTheCoachingValuesOfThatDay)
         const std::string coaching = persontables::IsSplit()
                                          ? "(SELECT tackling FROM personcore WHERE personcore.id = expected.id)"
                                          : "tackling";
-        RunOnSnapshot({"UPDATE " + table + " SET tacklingF = min(max((CASE WHEN classification = 0 AND id <> 7 THEN "
-                       "tacklingF + ((0.00006667 * potentialF)+(0.00006667 * determination)+(0.00006667 * " + coaching +
-                       "))*20 ELSE tacklingF END), 1), 100) WHERE simulate = 1 AND ((classification = 0 AND id <> 7) OR "
-                       "tacklingF < 1 OR tacklingF > 100)"},
-                      table);
+        RunOnSnapshot({TacklingGrowth(table, coaching)}, table);
         const std::string typed = "SELECT id, typeof(tacklingF), quote(tacklingF) FROM ";
         EXPECT_EQ(Value("SELECT count(*) AS v FROM (" + typed + table + " EXCEPT " + typed + "expected)"), "0")
             << label;

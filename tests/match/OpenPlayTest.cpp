@@ -155,20 +155,33 @@ protected:
         gClubMatchView = TClubMatchView();
     }
 
-    // A match of steps fixed steps from the seed; each pass of the match loop runs msPerPass of the clock and
-    // draws once.
-    static TOpenPlayRun Play(uint64_t seed, int steps, int msPerPass, bool digests = true)
+    // A league match between the two clubs.
+    static TFixture Fixture()
     {
-        SeedRnd(seed);
         TFixture fixture;
         fixture.m_HomeTeam = home;
         fixture.m_AwayTeam = away;
         fixture.m_CompetitionId = league;
         fixture.m_MatchType = 1;
         fixture.m_FixtureDate = gGameDate;
+        return fixture;
+    }
+
+    // A new engine set up for the fixture from the seed, before the squads are loaded.
+    static void StartEngine(uint64_t seed, TFixture& fixture)
+    {
+        SeedRnd(seed);
         gMatchEngine = std::make_shared<TMatchEngine>();
         gMatchEngine->matchstatus = 9;
         gMatchEngine->SetUpEngine(&fixture, 0, 1, nullptr, 0);
+    }
+
+    // A match of steps fixed steps from the seed; each pass of the match loop runs msPerPass of the clock and
+    // draws once.
+    static TOpenPlayRun Play(uint64_t seed, int steps, int msPerPass, bool digests = true)
+    {
+        TFixture fixture = Fixture();
+        StartEngine(seed, fixture);
         for (int press = 0; press < 3 && gMatchEngine->matchstatus != 2; ++press) ButtonPlayDuringMatch(&fixture);
         TOpenPlayRun run;
         if (!gMatchEngine || gMatchEngine->matchstatus != 2) return run;
@@ -290,16 +303,8 @@ TEST_F(OpenPlayTest, EachSideJoinsTheGameObjectsInSelectionOrderWhateverOrderIts
                                                {TOrder::Reversed, TOrder::KeeperLast}};
     for (const auto& [first, second] : cases) {
         SCOPED_TRACE(testing::Message() << "orders " << int(first) << " / " << int(second));
-        SeedRnd(11);
-        TFixture fixture;
-        fixture.m_HomeTeam = home;
-        fixture.m_AwayTeam = away;
-        fixture.m_CompetitionId = league;
-        fixture.m_MatchType = 1;
-        fixture.m_FixtureDate = gGameDate;
-        gMatchEngine = std::make_shared<TMatchEngine>();
-        gMatchEngine->matchstatus = 9;
-        gMatchEngine->SetUpEngine(&fixture, 0, 1, nullptr, 0);
+        TFixture fixture = Fixture();
+        StartEngine(11, fixture);
         ASSERT_TRUE(gMatchEngine->Club1 && gMatchEngine->Club2);
         arrange(*gMatchEngine->Club1->l_Squad, first);
         arrange(*gMatchEngine->Club2->l_Squad, second);
