@@ -8,6 +8,8 @@
 #include "match/TBall.h"
 #include "match/TGameObject.h"
 #include "match/TReplayFrame.h"
+#include "platform/Math3D.h"
+#include "platform/Scene3D.h"
 
 namespace {
 
@@ -40,6 +42,15 @@ void TReplayFrame::Save(std::string& out) const
     PutFloat(out, animframe);
 }
 
+void TReplayFrame::SettleTurn()
+{
+    TMat4 turn;
+    for (int axis = 0; axis < 3; ++axis)
+        for (int i = 0; i < 3; ++i) turn.m[axis * 4 + i] = turnColumns[axis * 3 + i];
+    RotationAngles(turn, xrot, yrot, zrot);
+    turnPending = false;
+}
+
 void TReplayFrameRing::Reserve(size_t capacity, size_t labelLength)
 {
     std::vector<TReplayFrame> slots(capacity);
@@ -55,7 +66,7 @@ void TReplayFrameRing::Reserve(size_t capacity, size_t labelLength)
 void TReplayFrameRing::push_back(const TReplayFrame& frame)
 {
     if (m_Count < m_Slots.size()) {
-        (*this)[m_Count] = frame;
+        Slot(m_Count) = frame;
         ++m_Count;
         return;
     }
@@ -84,7 +95,7 @@ TReplayFrame& TReplayFrameRing::Emplace()
     }
     if (m_Count < m_Slots.size()) ++m_Count;
     else m_Head = (m_Head + 1) % m_Slots.size();
-    return back();
+    return Slot(m_Count - 1);
 }
 
 void TReplayFrameRing::pop_front()
@@ -112,15 +123,21 @@ void TGameObject::TrimReplayFrames(int frameCount)
 {
     if (!gMatchEngine || !listReplayFrames || gUpdateStepMs <= 0) return;
     const int oldest = frameCount - gMatchEngine->cReplayLength / gUpdateStepMs;
-    while (!listReplayFrames->empty() && listReplayFrames->front().ftime < oldest) listReplayFrames->pop_front();
+    while (!listReplayFrames->empty() && listReplayFrames->Peek(0).ftime < oldest) listReplayFrames->pop_front();
 }
 
 void TGameObject::RecordPlace(TReplayFrame& frame)
 {
-    frame.x = GetX();
-    frame.y = GetY();
-    frame.z = GetZ();
-    EntityAngles(mesh, 1, frame.xrot, frame.yrot, frame.zrot);
+    // One reading of the world matrix gives the place; the angles are read from its turn when wanted.
+    frame.x = frame.y = frame.z = frame.xrot = frame.yrot = frame.zrot = 0;
+    frame.turnPending = false;
+    if (mesh) {
+        const TMat4 world = EntityMatrix(mesh);
+        frame.x = world.m[12], frame.y = world.m[13], frame.z = world.m[14];
+        for (int axis = 0; axis < 3; ++axis)
+            for (int i = 0; i < 3; ++i) frame.turnColumns[axis * 3 + i] = world.m[axis * 4 + i];
+        frame.turnPending = true;
+    }
     frame.vecVelocity.SetXYZ(vecVelocity.X, vecVelocity.Y, vecVelocity.Z);
 }
 

@@ -23,9 +23,15 @@ struct TReplayFrame {
     TMyVector vecVelocity;
     int animsequence = 0;
     float animframe = 0;
+    // The body's world turn and scale columns as recorded, while xrot, yrot and zrot are still to be read
+    // from them (a ring makes them when the frame is first read from it).
+    float turnColumns[9] = {};
+    bool turnPending = false;
 
     // Appends the frame record of the replay file: the label line and 88 bytes of little-endian numbers.
     void Save(std::string& out) const;
+    // Makes xrot, yrot and zrot from the recorded columns, as the body's world angles were read then.
+    void SettleTurn();
 };
 
 // An object's frames, oldest first. Sized with Reserve, a full ring overwrites its oldest frame and a push
@@ -83,8 +89,8 @@ public:
         m_Head = 0;
         m_Count = 0;
     }
-    TReplayFrame& operator[](size_t index) { return m_Slots[(m_Head + index) % m_Slots.size()]; }
-    const TReplayFrame& operator[](size_t index) const { return m_Slots[(m_Head + index) % m_Slots.size()]; }
+    TReplayFrame& operator[](size_t index) { return Settled(Slot(index)); }
+    const TReplayFrame& operator[](size_t index) const { return Settled(Slot(index)); }
     TReplayFrame& front() { return (*this)[0]; }
     TReplayFrame& back() { return (*this)[m_Count - 1]; }
     const TReplayFrame& front() const { return (*this)[0]; }
@@ -95,9 +101,18 @@ public:
     // The newest frame's slot, its fields still those of whatever it held: a full ring gives its oldest.
     TReplayFrame& Emplace();
     void pop_front();
+    // A frame whose turn may not be settled yet, for reading its other fields.
+    const TReplayFrame& Peek(size_t index) const { return Slot(index); }
 
 private:
-    std::vector<TReplayFrame> m_Slots;
+    TReplayFrame& Slot(size_t index) const { return m_Slots[(m_Head + index) % m_Slots.size()]; }
+    static TReplayFrame& Settled(TReplayFrame& frame)
+    {
+        if (frame.turnPending) frame.SettleTurn();
+        return frame;
+    }
+
+    mutable std::vector<TReplayFrame> m_Slots;
     size_t m_Head = 0, m_Count = 0;
     bool m_Bounded = false;
 };

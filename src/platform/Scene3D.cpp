@@ -606,10 +606,15 @@ bool SameName(const std::string& a, const std::string& b)
     return true;
 }
 
+// Every call that sets an entity's local place, turn, scale or parent counts it here, so a kept world
+// place is known to hold without comparing what it was made of.
+void LocalChanged(TEntity& entity) { ++entity.m_LocalChanges; }
+
 TEntityPtr NewEntity(TEntity::TKind kind, const TEntityPtr& parent)
 {
     auto entity = std::make_shared<TEntity>();
     entity->m_Kind = kind;
+    LocalChanged(*entity);
     if (parent) {
         entity->m_Parent = parent;
         parent->m_Children.push_back(entity);
@@ -678,6 +683,7 @@ TVec3 WorldPosition(const TEntity& entity) { return CachedWorld(entity).Translat
 void PlaceAtWorld(TEntity& entity, const TVec3& world)
 {
     entity.m_Position = ParentMatrix(entity).Inverse().Point(world);
+    LocalChanged(entity);
 }
 
 void MeshChanged(TEntity& entity)
@@ -1114,6 +1120,7 @@ void CopyInto(TEntity& copy, const TEntity& from)
     copy.m_Position = from.m_Position;
     copy.m_Pitch = from.m_Pitch, copy.m_Yaw = from.m_Yaw, copy.m_Roll = from.m_Roll;
     copy.m_Scale = from.m_Scale;
+    LocalChanged(copy);
     copy.m_Hidden = from.m_Hidden;
     copy.m_Red = from.m_Red, copy.m_Green = from.m_Green, copy.m_Blue = from.m_Blue;
     copy.m_Alpha = from.m_Alpha;
@@ -1518,8 +1525,10 @@ TMat4 IdentityTimes(const TMat4& m)
     // Compared bit for bit: -0 and 0 may not turn out the same.
     if (cache.m_Stamp != 0 && cache.m_Up == up.get() && cache.m_UpStamp == upStamp &&
         std::memcmp(cache.m_Key, key, sizeof key) == 0 && cache.m_Mesh == mesh && cache.m_Version == version &&
-        cache.m_Index == entity.m_JointIndex)
+        cache.m_Index == entity.m_JointIndex) {
+        cache.m_LocalOf = entity.m_LocalChanges;
         return cache.m_World;
+    }
     if (!joint && !up && cache.m_Top && std::memcmp(cache.m_Key + 3, key + 3, 6 * sizeof(float)) == 0) {
         // A top entity moved but not turned or scaled: a product's column is made of the same column of the
         // right-hand matrix alone, so only the place column is made again, as the whole product makes it.
@@ -1546,6 +1555,7 @@ TMat4 IdentityTimes(const TMat4& m)
     cache.m_Version = version;
     cache.m_Index = entity.m_JointIndex;
     cache.m_Top = !joint && !up;
+    cache.m_LocalOf = entity.m_LocalChanges;
     return cache.m_World;
 }
 
@@ -1870,6 +1880,7 @@ void FreeEntity(const TEntityPtr& entity)
         siblings.erase(std::remove(siblings.begin(), siblings.end(), entity), siblings.end());
     }
     entity->m_Parent.reset();
+    LocalChanged(*entity);
     FreeTree(*entity);
 }
 
@@ -2062,6 +2073,7 @@ void PositionEntity(const TEntityPtr& entity, float x, float y, float z, int glo
     if (!entity) return;
     if (global) PlaceAtWorld(*entity, {x, y, z});
     else entity->m_Position = {x, y, z};
+    LocalChanged(*entity);
 }
 
 void MoveEntity(const TEntityPtr& entity, float x, float y, float z)
@@ -2069,6 +2081,7 @@ void MoveEntity(const TEntityPtr& entity, float x, float y, float z)
     if (!entity) return;
     TMat4 turn = Rotation(entity->m_Pitch, entity->m_Yaw, entity->m_Roll);
     entity->m_Position = entity->m_Position + turn.Vector({x, y, z});
+    LocalChanged(*entity);
 }
 
 void TranslateEntity(const TEntityPtr& entity, float x, float y, float z, int global)
@@ -2076,6 +2089,7 @@ void TranslateEntity(const TEntityPtr& entity, float x, float y, float z, int gl
     if (!entity) return;
     if (global) PlaceAtWorld(*entity, WorldPosition(*entity) + TVec3(x, y, z));
     else entity->m_Position = entity->m_Position + TVec3(x, y, z);
+    LocalChanged(*entity);
 }
 
 void RotateEntity(const TEntityPtr& entity, float pitch, float yaw, float roll, int global)
@@ -2086,9 +2100,10 @@ void RotateEntity(const TEntityPtr& entity, float pitch, float yaw, float roll, 
         parentTurn.m[12] = parentTurn.m[13] = parentTurn.m[14] = 0;
         TMat4 local = parentTurn.Inverse() * Rotation(pitch, yaw, roll);
         RotationAngles(local, entity->m_Pitch, entity->m_Yaw, entity->m_Roll);
-        return;
+    } else {
+        entity->m_Pitch = pitch, entity->m_Yaw = yaw, entity->m_Roll = roll;
     }
-    entity->m_Pitch = pitch, entity->m_Yaw = yaw, entity->m_Roll = roll;
+    LocalChanged(*entity);
 }
 
 void TurnEntity(const TEntityPtr& entity, float pitch, float yaw, float roll, int global)
@@ -2100,6 +2115,7 @@ void TurnEntity(const TEntityPtr& entity, float pitch, float yaw, float roll, in
         return;
     }
     entity->m_Pitch += pitch, entity->m_Yaw += yaw, entity->m_Roll += roll;
+    LocalChanged(*entity);
 }
 
 void PointEntity(const TEntityPtr& entity, const TEntityPtr& target, float roll)
@@ -2114,7 +2130,9 @@ void PointEntity(const TEntityPtr& entity, const TEntityPtr& target, float roll)
 
 void ScaleEntity(const TEntityPtr& entity, float x, float y, float z, int /*global*/)
 {
-    if (entity) entity->m_Scale = {x, y, z};
+    if (!entity) return;
+    entity->m_Scale = {x, y, z};
+    LocalChanged(*entity);
 }
 
 void EntityParent(const TEntityPtr& entity, const TEntityPtr& parent, int global)
@@ -2133,6 +2151,7 @@ void EntityParent(const TEntityPtr& entity, const TEntityPtr& parent, int global
         entity->m_Scale = {local.Axis(0).Length(), local.Axis(1).Length(), local.Axis(2).Length()};
         RotationAngles(local, entity->m_Pitch, entity->m_Yaw, entity->m_Roll);
     }
+    LocalChanged(*entity);
 }
 
 TEntityPtr GetParent(const TEntityPtr& entity) { return entity ? entity->m_Parent.lock() : nullptr; }
@@ -2283,6 +2302,7 @@ TEntityPtr FindChild(const TEntityPtr& entity, const std::string& name)
         joint->m_Name = joints[j].m_Name;
         joint->m_Owner = entity;
         joint->m_JointIndex = int(j);
+        LocalChanged(*joint);
         return joint;
     }
     return nullptr;

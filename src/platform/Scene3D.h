@@ -256,6 +256,7 @@ public:
         uint64_t m_TurnStamp = 0;  // the stamp of the last reading that made the turn and scale columns
         uint64_t m_AnglesOf = 0;   // the turn stamp m_Angles were read from; 0 before the first
         float m_Angles[3] = {};    // pitch, yaw and roll of m_World
+        uint64_t m_LocalOf = 0;    // the entity's m_LocalChanges when m_Key was last found to hold
     };
     mutable TWorldCache m_WorldCache;
     std::vector<std::vector<TVertex>> m_Skinned;
@@ -269,21 +270,20 @@ public:
     bool m_Registered = false;
     // On the world step's lists of entities set animating, given a collision type or holding contacts.
     bool m_OnAnimated = false, m_OnTyped = false, m_OnContacts = false;
+    // Counts the kit's calls that set the local place, turn or scale or the parent, which are the only
+    // writers of those fields.
+    uint64_t m_LocalChanges = 0;
 };
 
 // The world place a top entity's kept matrix holds (x, y, z), when that matrix was made from its place, turn
-// and scale as they are now; null when it must be made again (EntityX and its kin make it).
+// and scale as they are now (no call has set them since it was last read); null when it must be made again
+// (EntityX and its kin make it).
 inline const float* HeldTopWorldPlace(const TEntity& entity)
 {
     const TEntity::TWorldCache& cache = entity.m_WorldCache;
-    if (!cache.m_Top || entity.m_Kind == TEntity::JOINT || cache.m_Index != entity.m_JointIndex ||
-        !entity.m_Parent.expired())
+    if (!cache.m_Top || cache.m_LocalOf != entity.m_LocalChanges || entity.m_Kind == TEntity::JOINT ||
+        cache.m_Index != entity.m_JointIndex || !entity.m_Parent.expired())
         return nullptr;
-    const float local[9] = {entity.m_Position.x, entity.m_Position.y, entity.m_Position.z,
-                            entity.m_Pitch,      entity.m_Yaw,        entity.m_Roll,
-                            entity.m_Scale.x,    entity.m_Scale.y,    entity.m_Scale.z};
-    // Compared bit for bit: -0 and 0 may not turn out the same.
-    if (std::memcmp(cache.m_Key, local, sizeof local) != 0) return nullptr;
     return &cache.m_World.m[12];
 }
 

@@ -14,8 +14,9 @@ void TPlayer::AddReplayFrame(int frameCount)
 {
     // The pose of the last frame, before the slot of the new one may take its place in a full ring.
     const bool hadFrames = listReplayFrames && !listReplayFrames->empty();
-    const int lastSequence = hadFrames ? listReplayFrames->back().animsequence : 0;
-    const float lastFrame = hadFrames ? listReplayFrames->back().animframe : 0;
+    const TReplayFrame* last = hadFrames ? &listReplayFrames->Peek(listReplayFrames->size() - 1) : nullptr;
+    const int lastSequence = last ? last->animsequence : 0;
+    const float lastFrame = last ? last->animframe : 0;
 
     TReplayFrame& frame = NextReplayFrame();
     frame.obType = obType;

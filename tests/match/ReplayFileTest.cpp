@@ -1,9 +1,12 @@
 // Replay frames and files: the ring of the replay length, a recorded match saved and read back field for
 // field, the file names, and damaged files refused whole with the engine left as it was.
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <set>
+#include <utility>
 
 #include "../players/PlayerMatchFixture.h"
 #include "base/Localisation.h"
@@ -144,6 +147,40 @@ TEST_F(ReplayFileTest, EachObjectKeepsTheReplayLengthInARingThatAStepDoesNotGrow
     EXPECT_EQ(frame.x, player->GetX());
     EXPECT_EQ(m_Ball->listReplayFrames->back().obId, 0);
     EXPECT_EQ(m_Ball->listReplayFrames->back().obType, 1);
+}
+
+TEST_F(ReplayFileTest, AFrameKeepsTheWorldTurnItsBodyHadWhenItWasRecorded)
+{
+    // Each body turns on after its frame is taken; read from the ring afterwards, in any way, the frame
+    // holds the world angles the body had at the recording.
+    std::vector<std::array<float, 3>> angles;
+    for (int n = 1; n <= 3; ++n) {
+        gMatchEngine->replayframecount = n;
+        for (const TGameObjectPtr& object : *gGameObjects) {
+            RotateEntity(object->mesh, float(20 * n - 35), float(n * 77 % 360 - 180), float(5 * n));
+            object->AddReplayFrame(n);
+            std::array<float, 3> a{};
+            EntityAngles(object->mesh, 1, a[0], a[1], a[2]);
+            angles.push_back(a);
+            RotateEntity(object->mesh, 0, 0, 0);
+        }
+    }
+    const auto same = [](const TReplayFrame& frame, const std::array<float, 3>& a) {
+        const float rot[3] = {frame.xrot, frame.yrot, frame.zrot};
+        return std::memcmp(rot, a.data(), sizeof rot) == 0;
+    };
+    size_t k = 0;
+    for (int n = 0; n < 3; ++n) {
+        for (const TGameObjectPtr& object : *gGameObjects) {
+            SCOPED_TRACE(object->GetObName() + " frame " + std::to_string(n));
+            TReplayFrameRing& ring = *object->listReplayFrames;
+            const TReplayFrame copy = *std::next(ring.begin(), n);
+            EXPECT_TRUE(same(copy, angles[k]));
+            EXPECT_TRUE(same(ring[size_t(n)], angles[k]));
+            EXPECT_TRUE(same(std::as_const(ring)[size_t(n)], angles[k]));
+            ++k;
+        }
+    }
 }
 
 TEST_F(ReplayFileTest, ASavedMatchReadsBackWithTheSameHeaderAndFrames)

@@ -192,6 +192,62 @@ TEST_F(Scene3DTest, AKeptTopMatrixMovedOrTurnedIsTheMatrixMadeAfresh)
     }
 }
 
+TEST_F(Scene3DTest, EveryCallThatMovesOrTurnsATopEntityIsSeenByItsKeptMatrix)
+{
+    // The kept place and matrix of a top entity, read just before each call, answer afterwards only with
+    // those a new entity of the same local place, turn and scale makes.
+    struct TCase {
+        const char* m_Name;
+        void (*m_Change)(const TEntityPtr& entity, const TEntityPtr& other);
+    };
+    const TCase cases[] = {
+        {"placed", [](const TEntityPtr& e, const TEntityPtr&) { PositionEntity(e, 4, -1, 2); }},
+        {"placed in the world", [](const TEntityPtr& e, const TEntityPtr&) { PositionEntity(e, 4, -1, 2, 1); }},
+        {"moved along its turn", [](const TEntityPtr& e, const TEntityPtr&) { MoveEntity(e, 0, 0, 3); }},
+        {"translated", [](const TEntityPtr& e, const TEntityPtr&) { TranslateEntity(e, 1, 0, -1); }},
+        {"translated in the world", [](const TEntityPtr& e, const TEntityPtr&) { TranslateEntity(e, 1, 0, -1, 1); }},
+        {"turned to", [](const TEntityPtr& e, const TEntityPtr&) { RotateEntity(e, 5, 80, 0); }},
+        {"turned to in the world", [](const TEntityPtr& e, const TEntityPtr&) { RotateEntity(e, 5, 80, 0, 1); }},
+        {"turned by", [](const TEntityPtr& e, const TEntityPtr&) { TurnEntity(e, 0, 15, 0); }},
+        {"turned by in the world", [](const TEntityPtr& e, const TEntityPtr&) { TurnEntity(e, 0, 15, 0, 1); }},
+        {"pointed", [](const TEntityPtr& e, const TEntityPtr& o) { PointEntity(e, o); }},
+        {"scaled", [](const TEntityPtr& e, const TEntityPtr&) { ScaleEntity(e, 2, 2, 2); }},
+        {"parented and freed again", [](const TEntityPtr& e, const TEntityPtr& o) {
+             EntityParent(e, o, 1);
+             EntityParent(e, nullptr, 1);
+         }},
+        {"parented in place and left", [](const TEntityPtr& e, const TEntityPtr& o) {
+             EntityParent(e, o, 0);
+             EntityParent(e, nullptr, 0);
+         }},
+    };
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.m_Name);
+        TEntityPtr entity = CreatePivot();
+        TEntityPtr other = CreatePivot();
+        PositionEntity(other, -6, 2, 9);
+        RotateEntity(other, 0, 30, 0);
+        PositionEntity(entity, 1, 2, 3);
+        RotateEntity(entity, 0, 40, 10);
+        ASSERT_FLOAT_EQ(EntityX(entity, 1), 1);
+        ASSERT_NE(HeldTopWorldPlace(*entity), nullptr);
+        test.m_Change(entity, other);
+        TEntityPtr fresh = CreatePivot();
+        PositionEntity(fresh, EntityX(entity), EntityY(entity), EntityZ(entity));
+        RotateEntity(fresh, EntityPitch(entity), EntityYaw(entity), EntityRoll(entity));
+        ScaleEntity(fresh, entity->m_Scale.x, entity->m_Scale.y, entity->m_Scale.z);
+        const TVec3 made = WorldMatrix(*fresh).Translation();
+        if (const float* held = HeldTopWorldPlace(*entity)) {
+            EXPECT_EQ(std::memcmp(held, &made.x, 3 * sizeof(float)), 0);
+        }
+        const float place[3] = {EntityX(entity, 1), EntityY(entity, 1), EntityZ(entity, 1)};
+        EXPECT_EQ(std::memcmp(place, &made.x, sizeof place), 0);
+        const TMat4 kept = WorldMatrix(*entity), whole = WorldMatrix(*fresh);
+        EXPECT_EQ(std::memcmp(kept.m, whole.m, sizeof kept.m), 0);
+        FreeEntity(fresh);
+    }
+}
+
 TEST_F(Scene3DTest, JointsTakenToBeOutOfReachAreFartherAtEveryFrame)
 {
     // A shoulder whose offset is keyed to grow, with an elbow below it that turns and stretches; the body is
