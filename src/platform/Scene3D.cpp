@@ -541,6 +541,9 @@ std::vector<TRule> gRules;
 struct TStepLists {
     std::vector<TEntity*> m_Animated, m_Typed, m_ContactHolders;
     bool m_TypedInOrder = true;
+    // Counts what can change the step's collision lists: entities registered or let go, collision types
+    // set and rules made or cleared.
+    uint64_t m_Typings = 1;
 };
 
 // Never freed, like the registry: entities held by static objects leave the lists at exit.
@@ -559,6 +562,7 @@ void NoteAnimated(TEntity& entity)
 
 void NoteTyped(TEntity& entity)
 {
+    ++StepLists().m_Typings;
     if (entity.m_CollisionType == 0 || entity.m_OnTyped || !entity.m_Registered) return;
     entity.m_OnTyped = true;
     StepLists().m_Typed.push_back(&entity);
@@ -577,6 +581,7 @@ void Register(TEntity& entity)
     entity.m_Serial = ++gSerial;
     Registry().push_back(&entity);
     entity.m_Registered = true;
+    ++StepLists().m_Typings;
 }
 
 void Unregister(TEntity& entity)
@@ -590,6 +595,7 @@ void Unregister(TEntity& entity)
         on = false;
     };
     TStepLists& lists = StepLists();
+    ++lists.m_Typings;
     leave(lists.m_Animated, entity.m_OnAnimated);
     leave(lists.m_Typed, entity.m_OnTyped);
     leave(lists.m_ContactHolders, entity.m_OnContacts);
@@ -797,6 +803,7 @@ float RayTriangle(const TVec3& origin, const TVec3& direction, const TTriangle& 
 // World triangles of a mesh entity, with a grid across x and z for large meshes.
 struct TEntity::TCollisionCache {
     TMat4 m_World;
+    uint64_t m_WorldStamp = 0;  // the stamp of the entity's kept world matrix m_World was copied from
     int m_Version = -1;
     std::vector<TTriangle> m_Triangles;
     TVec3 m_Lo, m_Hi;
@@ -806,6 +813,7 @@ struct TEntity::TCollisionCache {
     void Build(TEntity& entity)
     {
         m_World = WorldMatrix(entity);
+        m_WorldStamp = entity.m_WorldCache.m_Stamp;
         m_Version = entity.m_Mesh->m_Version;
         m_Triangles.clear();
         const auto& posed = PosedVertices(entity);
@@ -837,7 +845,9 @@ struct TEntity::TCollisionCache {
     bool Fresh(TEntity& entity) const
     {
         if (m_Version != entity.m_Mesh->m_Version) return false;
-        TMat4 world = WorldMatrix(entity);
+        const TMat4& world = CachedWorld(entity);
+        // A kept matrix of the same stamp was not made again since it was copied.
+        if (entity.m_WorldCache.m_Stamp == m_WorldStamp) return true;
         return std::memcmp(world.m, m_World.m, sizeof world.m) == 0;
     }
 
@@ -1896,6 +1906,7 @@ void ClearWorld()
         Unregister(*entity);
     }
     gRules.clear();
+    ++StepLists().m_Typings;
 }
 
 int CountEntities() { return int(Registry().size()); }
@@ -2709,9 +2720,14 @@ void Collisions(int sourceType, int targetType, int method, int response)
         }
     }
     gRules.push_back({sourceType, targetType, method, response});
+    ++StepLists().m_Typings;
 }
 
-void ClearCollisions() { gRules.clear(); }
+void ClearCollisions()
+{
+    gRules.clear();
+    ++StepLists().m_Typings;
+}
 
 void ResetEntity(const TEntityPtr& entity)
 {
@@ -2784,34 +2800,41 @@ void UpdateWorld(float amount)
     }
     lists.m_ContactHolders.clear();
     // Nothing below makes, frees or retypes an entity, so the entities with a collision type, in registry
-    // order, and each rule's targets are sorted out once; the lists are kept from step to step, so that a
-    // step allocates nothing.
-    std::vector<TEntity*>& typed = lists.m_Typed;
-    typed.erase(std::remove_if(typed.begin(), typed.end(),
-                               [](TEntity* entity) {
-                                   if (entity->m_CollisionType != 0) return false;
-                                   entity->m_OnTyped = false;
-                                   return true;
-                               }),
-                typed.end());
-    if (!lists.m_TypedInOrder) {
-        std::sort(typed.begin(), typed.end(), [](const TEntity* a, const TEntity* b) { return a->m_Serial < b->m_Serial; });
-        lists.m_TypedInOrder = true;
+    // order, the colliders among them and each rule's targets are sorted out once, and again only after
+    // something that can change them; the lists are kept from step to step, so that a step allocates nothing.
+    static uint64_t sortedOf = 0;
+    static std::vector<TEntity*> colliders;
+    static TRuleTargets targets;
+    if (sortedOf != lists.m_Typings) {
+        std::vector<TEntity*>& typed = lists.m_Typed;
+        typed.erase(std::remove_if(typed.begin(), typed.end(),
+                                   [](TEntity* entity) {
+                                       if (entity->m_CollisionType != 0) return false;
+                                       entity->m_OnTyped = false;
+                                       return true;
+                                   }),
+                    typed.end());
+        if (!lists.m_TypedInOrder) {
+            std::sort(typed.begin(), typed.end(), [](const TEntity* a, const TEntity* b) { return a->m_Serial < b->m_Serial; });
+            lists.m_TypedInOrder = true;
+        }
+        const bool untypedTargets =
+            std::any_of(gRules.begin(), gRules.end(), [](const TRule& rule) { return rule.m_Target == 0; });
+        static std::vector<TEntity*> all;
+        if (untypedTargets) all = SceneEntities();
+        targets.resize(gRules.size());
+        for (size_t r = 0; r < gRules.size(); ++r) {
+            targets[r].clear();
+            for (TEntity* entity : untypedTargets ? all : typed)
+                if (entity->m_CollisionType == gRules[r].m_Target) targets[r].push_back(entity);
+        }
+        colliders.clear();
+        for (TEntity* entity : typed)
+            if (IsCollider(*entity)) colliders.push_back(entity);
+        sortedOf = lists.m_Typings;
     }
     if (gRules.empty()) return;
-    const bool untypedTargets =
-        std::any_of(gRules.begin(), gRules.end(), [](const TRule& rule) { return rule.m_Target == 0; });
-    static std::vector<TEntity*> all;
-    if (untypedTargets) all = SceneEntities();
-    static TRuleTargets targets;
-    targets.resize(gRules.size());
-    for (size_t r = 0; r < gRules.size(); ++r) {
-        targets[r].clear();
-        for (TEntity* entity : untypedTargets ? all : typed)
-            if (entity->m_CollisionType == gRules[r].m_Target) targets[r].push_back(entity);
-    }
-    for (TEntity* entity : typed) {
-        if (!IsCollider(*entity)) continue;
+    for (TEntity* entity : colliders) {
         if (ShownInWorld(*entity)) CollideEntity(*entity, targets);
         entity->m_OldWorld = WorldPosition(*entity);
         entity->m_HasOldWorld = true;

@@ -438,6 +438,32 @@ TEST_F(Scene3DTest, TheWorldsStepFollowsEntitiesRetypedRestartedAndFreedBetweenS
     UpdateWorld(0);
     EXPECT_GE(CountCollisions(ball), 1);
 
+    // Rules cleared and made again, a wall moved and another typed, each between steps, are what the next
+    // step goes by.
+    const auto sweep = [&ball](float from, float to) {
+        ResetEntity(ball);
+        PositionEntity(ball, from, 0, 0);
+        UpdateWorld(0);
+        PositionEntity(ball, to, 0, 0);
+        UpdateWorld(0);
+        return CountCollisions(ball);
+    };
+    ClearCollisions();
+    EXPECT_EQ(sweep(-5, 5), 0);
+    Collisions(1, 3, 2, 2);
+    PositionEntity(wall, 20, 0, 0);
+    EXPECT_EQ(sweep(-5, 5), 0);
+    EXPECT_GE(sweep(15, 25), 1);
+    EXPECT_NEAR(CollisionX(ball, 1), 19, 1e-3);
+    TEntityPtr second = CreateCube();
+    ScaleEntity(second, 1, 5, 5);
+    EXPECT_EQ(sweep(-5, 5), 0);
+    EntityType(second, 3);
+    EXPECT_GE(sweep(-5, 5), 1);
+    EXPECT_NEAR(CollisionX(ball, 1), -1, 1e-3);
+    FreeEntity(second);
+    PositionEntity(wall, 0, 0, 0);
+
     // A one-shot that ended moves again when started again.
     TEntityPtr arm = MakeArm();
     ExtractAnimSeq(arm, 0, 10);
