@@ -1510,10 +1510,62 @@ TMat4 IdentityTimes(const TMat4& m)
     return r;
 }
 
+// The world matrix of an entity with no parent, as the walk below makes it for one: kept while its place,
+// turn and scale are bit for bit those it was made of, its place column alone made again when only the place
+// moved.
+const TMat4& TopWorld(const TEntity& entity, TEntity::TWorldCache& cache)
+{
+    const auto same = [](float a, float b) {
+        uint32_t x = 0, y = 0;
+        std::memcpy(&x, &a, sizeof x);
+        std::memcpy(&y, &b, sizeof y);
+        return x == y;
+    };
+    float* key = cache.m_Key;
+    // Made as a top entity's, the kept matrix has no parent, owner or mesh and its stamp is set.
+    const bool turnKept = cache.m_Top && same(key[3], entity.m_Pitch) && same(key[4], entity.m_Yaw) &&
+                          same(key[5], entity.m_Roll) && same(key[6], entity.m_Scale.x) &&
+                          same(key[7], entity.m_Scale.y) && same(key[8], entity.m_Scale.z);
+    const TVec3& place = entity.m_Position;
+    if (turnKept && cache.m_Index == entity.m_JointIndex && same(key[0], place.x) && same(key[1], place.y) &&
+        same(key[2], place.z)) {
+        cache.m_LocalOf = entity.m_LocalChanges;
+        return cache.m_World;
+    }
+    if (turnKept) {
+        float* column = &cache.m_World.m[12];
+        if (std::isfinite(place.x) && std::isfinite(place.y) && std::isfinite(place.z)) {
+            // IdentityTimes of the place column alone: each element with -0 made +0.
+            column[0] = place.x + 0.0f, column[1] = place.y + 0.0f, column[2] = place.z + 0.0f, column[3] = 1.0f;
+        } else {
+            TMat4 moved;
+            moved.m[12] = place.x, moved.m[13] = place.y, moved.m[14] = place.z;
+            moved = IdentityTimes(moved);
+            std::memcpy(column, &moved.m[12], 4 * sizeof(float));
+        }
+    } else {
+        cache.m_World = IdentityTimes(LocalMatrix(entity));
+        cache.m_TurnStamp = gWorldStamps + 1;
+        key[3] = entity.m_Pitch, key[4] = entity.m_Yaw, key[5] = entity.m_Roll;
+        key[6] = entity.m_Scale.x, key[7] = entity.m_Scale.y, key[8] = entity.m_Scale.z;
+    }
+    key[0] = place.x, key[1] = place.y, key[2] = place.z;
+    cache.m_Stamp = ++gWorldStamps;
+    cache.m_Up = nullptr;
+    cache.m_UpStamp = 0;
+    cache.m_Mesh = nullptr;
+    cache.m_Version = 0;
+    cache.m_Index = entity.m_JointIndex;
+    cache.m_Top = true;
+    cache.m_LocalOf = entity.m_LocalChanges;
+    return cache.m_World;
+}
+
 [[gnu::noinline]] const TMat4& CachedWorldWalked(const TEntity& entity)
 {
     TEntity::TWorldCache& cache = entity.m_WorldCache;
     const bool joint = entity.m_Kind == TEntity::JOINT;
+    if (!joint && entity.m_Parent.expired()) return TopWorld(entity, cache);
     const TEntityPtr up = joint ? entity.m_Owner.lock() : entity.m_Parent.lock();
     const TMat4* upWorld = up ? &CachedWorld(*up) : nullptr;
     const uint64_t upStamp = up ? up->m_WorldCache.m_Stamp : 0;
