@@ -94,14 +94,14 @@ TReplayFrame& TReplayFrameRing::Emplace()
         return back();
     }
     if (m_Count < m_Slots.size()) ++m_Count;
-    else m_Head = (m_Head + 1) % m_Slots.size();
+    else if (++m_Head == m_Slots.size()) m_Head = 0;
     return Slot(m_Count - 1);
 }
 
 void TReplayFrameRing::pop_front()
 {
     if (m_Count == 0) return;
-    m_Head = (m_Head + 1) % m_Slots.size();
+    if (++m_Head == m_Slots.size()) m_Head = 0;
     --m_Count;
 }
 

@@ -105,7 +105,13 @@ public:
     const TReplayFrame& Peek(size_t index) const { return Slot(index); }
 
 private:
-    TReplayFrame& Slot(size_t index) const { return m_Slots[(m_Head + index) % m_Slots.size()]; }
+    // index is below the slot count, as m_Head is.
+    TReplayFrame& Slot(size_t index) const
+    {
+        size_t at = m_Head + index;
+        if (at >= m_Slots.size()) at -= m_Slots.size();
+        return m_Slots[at];
+    }
     static TReplayFrame& Settled(TReplayFrame& frame)
     {
         if (frame.turnPending) frame.SettleTurn();

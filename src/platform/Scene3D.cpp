@@ -2253,9 +2253,27 @@ void Angles(const TEntityPtr& entity, int global, float& pitch, float& yaw, floa
 
 } // namespace
 
-float EntityX(const TEntityPtr& entity, int global) { return Place(entity, global).x; }
-float EntityY(const TEntityPtr& entity, int global) { return Place(entity, global).y; }
-float EntityZ(const TEntityPtr& entity, int global) { return Place(entity, global).z; }
+// A world place kept from the last reading is read without making the whole place.
+float EntityX(const TEntityPtr& entity, int global)
+{
+    if (global && entity)
+        if (const float* place = HeldTopWorldPlace(*entity)) return place[0];
+    return Place(entity, global).x;
+}
+
+float EntityY(const TEntityPtr& entity, int global)
+{
+    if (global && entity)
+        if (const float* place = HeldTopWorldPlace(*entity)) return place[1];
+    return Place(entity, global).y;
+}
+
+float EntityZ(const TEntityPtr& entity, int global)
+{
+    if (global && entity)
+        if (const float* place = HeldTopWorldPlace(*entity)) return place[2];
+    return Place(entity, global).z;
+}
 
 float EntityPitch(const TEntityPtr& entity, int global)
 {
