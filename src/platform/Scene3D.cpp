@@ -1336,8 +1336,14 @@ void FindKeys(const TJoint& joint, int kind, float frame, const TJoint::TKey*& b
     const auto frameOf = [&](int n) { return float(joint.m_Keys[size_t(n)].m_Frame); };
     const auto past = std::upper_bound(keys.m_Index.begin(), keys.m_Index.end(), frame,
                                        [&](float f, int n) { return f < frameOf(n); });
-    const auto from = std::lower_bound(keys.m_Index.begin(), keys.m_Index.end(), frame,
-                                       [&](int n, float f) { return frameOf(n) < f; });
+    // The first key at or after the frame: the keys at the frame itself lie just before past.
+    auto from = past;
+    if (std::isnan(frame)) {
+        from = std::lower_bound(keys.m_Index.begin(), keys.m_Index.end(), frame,
+                                [&](int n, float f) { return frameOf(n) < f; });
+    } else {
+        while (from != keys.m_Index.begin() && !(frameOf(*(from - 1)) < frame)) --from;
+    }
     if (past != keys.m_Index.begin()) before = &joint.m_Keys[size_t(*(past - 1))];
     if (from != keys.m_Index.end()) after = &joint.m_Keys[size_t(*from)];
 }

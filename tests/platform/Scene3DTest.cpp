@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include "platform/Graphics.h"
 #include "platform/Scene3D.h"
@@ -245,6 +246,32 @@ TEST_F(Scene3DTest, EveryCallThatMovesOrTurnsATopEntityIsSeenByItsKeptMatrix)
         const TMat4 kept = WorldMatrix(*entity), whole = WorldMatrix(*fresh);
         EXPECT_EQ(std::memcmp(kept.m, whole.m, sizeof kept.m), 0);
         FreeEntity(fresh);
+    }
+}
+
+TEST_F(Scene3DTest, AJointIsPosedBetweenTheLastKeyAtOrBeforeTheFrameAndTheFirstAtOrAfterIt)
+{
+    // Two keys share frame 5: a frame before them turns toward the first, one after them from the second,
+    // and frame 5 itself shows the second.
+    TEntityPtr arm = MakeArm();
+    TJoint& joint = arm->m_Mesh->m_Joints[0];
+    joint.m_Keys.clear();
+    for (const auto& [frame, yaw] : {std::pair{0, 0.0f}, {5, 30.0f}, {5, 60.0f}, {10, 90.0f}}) {
+        TJoint::TKey key;
+        key.m_Frame = frame;
+        key.m_Flags = 4;
+        key.m_Rotation = MatrixQuat(Rotation(0, yaw, 0));
+        joint.m_Keys.push_back(key);
+    }
+    ++arm->m_Mesh->m_Version;
+    const TEntityPtr bone = FindChild(arm, "arm");
+    const struct {
+        float m_Frame, m_Yaw;
+    } cases[] = {{-1, 0}, {0, 0}, {4, 24}, {5, 60}, {6, 66}, {10, 90}, {12, 90}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.m_Frame);
+        SetAnimTime(arm, test.m_Frame);
+        EXPECT_NEAR(EntityYaw(bone), test.m_Yaw, 0.05);
     }
 }
 
