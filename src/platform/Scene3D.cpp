@@ -1634,6 +1634,7 @@ TMat4 WorldMatrix(const TEntity& entity) { return CachedWorld(entity); }
 bool ShownInWorld(const TEntity& entity)
 {
     if (entity.m_Hidden || entity.m_Freed) return false;
+    if (entity.m_Parent.expired()) return true;
     TEntityPtr parent = entity.m_Parent.lock();
     return parent ? ShownInWorld(*parent) : true;
 }
