@@ -26,6 +26,17 @@ void PutFloat(std::string& out, float value)
     PutInt(out, int32_t(bits));
 }
 
+// The replay length in steps, kept while the length and the step stay (each object asks twice a step).
+int ReplaySteps(int length, int step)
+{
+    static int keptLength = 0, keptStep = 0, steps = 0;
+    if (length != keptLength || step != keptStep) {
+        keptLength = length, keptStep = step;
+        steps = length / step;
+    }
+    return steps;
+}
+
 } // namespace
 
 void TReplayFrame::Save(std::string& out) const
@@ -108,7 +119,7 @@ void TReplayFrameRing::pop_front()
 int TGameObject::ReplayFramesKept()
 {
     if (!gMatchEngine || gUpdateStepMs <= 0 || gMatchEngine->cReplayLength <= 0) return 0;
-    return gMatchEngine->cReplayLength / gUpdateStepMs + 1;
+    return ReplaySteps(gMatchEngine->cReplayLength, gUpdateStepMs) + 1;
 }
 
 TReplayFrame& TGameObject::NextReplayFrame()
@@ -122,7 +133,7 @@ TReplayFrame& TGameObject::NextReplayFrame()
 void TGameObject::TrimReplayFrames(int frameCount)
 {
     if (!gMatchEngine || !listReplayFrames || gUpdateStepMs <= 0) return;
-    const int oldest = frameCount - gMatchEngine->cReplayLength / gUpdateStepMs;
+    const int oldest = frameCount - ReplaySteps(gMatchEngine->cReplayLength, gUpdateStepMs);
     while (!listReplayFrames->empty() && listReplayFrames->Peek(0).ftime < oldest) listReplayFrames->pop_front();
 }
 
