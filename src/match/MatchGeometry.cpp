@@ -180,13 +180,34 @@ void NormaliseAngle(float& angle)
 
 namespace {
 
+struct TTurn {
+    float x = 0, y = 0;
+};
+
+// Ten times the unit vector of a heading, kept by the heading.
+TKeptAnswers<TTurn, 10> gTurns;
+
+TTurn Turn(float angle)
+{
+    return gTurns.Get(FloatBits(angle), [angle] {
+        return TTurn{float(10 * std::cos(Radians(angle))), float(10 * std::sin(Radians(angle)))};
+    });
+}
+
 float SignedAngleBetween(float a, float b)
 {
     NormaliseAngle(a);
     NormaliseAngle(b);
+    // Headings less than half a degree apart: the vectors' cross is at most 100 sin(0.5 degrees) = 0.873, give
+    // or take their float roundings (under 0.0001), which the cross's cast to int makes 0; the dot is near 100.
+    double apart = double(b) - double(a);
+    if (apart > 180) apart -= 360;
+    else if (apart < -180) apart += 360;
+    if (std::fabs(apart) < 0.5) return 0.0f;
     TVector u, v;
-    u.x = float(10 * std::cos(Radians(a))), u.y = float(10 * std::sin(Radians(a)));
-    v.x = float(10 * std::cos(Radians(b))), v.y = float(10 * std::sin(Radians(b)));
+    const TTurn ta = Turn(a), tb = Turn(b);
+    u.x = ta.x, u.y = ta.y;
+    v.x = tb.x, v.y = tb.y;
     const int c = GetCrossProduct2D(u, v);
     const float d = u.Dot(v);
     // Straight ahead the bearing of (0, d) is 0 with no call.

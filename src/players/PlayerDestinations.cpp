@@ -25,7 +25,8 @@ float Scale() { return gMatchEngine && gMatchEngine->pitchscale != 0 ? gMatchEng
 
 float NormalisedHeading(float heading)
 {
-    heading = std::fmod(heading, 360.0f);
+    // fmod leaves an angle under 360 either way as it is.
+    if (!(std::fabs(heading) < 360.0f)) heading = std::fmod(heading, 360.0f);
     return heading < 0 ? heading + 360.0f : heading;
 }
 

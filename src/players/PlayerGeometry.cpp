@@ -74,7 +74,12 @@ int TPlayer::GetGoalside() const
 {
     const TBall* ball = ActiveBall();
     if (!ball || !gMatchEngine) return 0;
-    const float ballZ = ball->GetZ(), z = GetZ();
+    return GoalsideAt(GetZ(), ball->GetZ());
+}
+
+int TPlayer::GoalsideAt(float z, float ballZ) const
+{
+    if (!gMatchEngine) return 0;
     if (gMatchEngine->half == 3) return z < ballZ ? 1 : 0;
     const bool below = GetShootingDirection() > 0;
     if (m_team != 1 && m_team != 2) return 0;

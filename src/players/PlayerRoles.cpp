@@ -198,14 +198,23 @@ int TPlayer::UpdatePlayerFundamentals()
         return false;
     });
     sortOut();
+    // The ball's place, its marker's and what a chase of it reads, read once for every player: nothing below
+    // moves the ball (read again after a fall all the same).
+    float bx = 0, bz = 0, metaX = 0, metaZ = 0;
+    bool metaOnBall = false;
+    TInterceptTarget chased;
+    const auto readBall = [&] {
+        bx = ball->GetX(), bz = ball->GetZ(), metaX = ball->GetMetaX(), metaZ = ball->GetMetaZ();
+        const float ballPlace[2] = {bx, bz}, metaPlace[2] = {metaX, metaZ};
+        metaOnBall = std::memcmp(ballPlace, metaPlace, sizeof ballPlace) == 0;
+        chased = TInterceptTarget::Of(*ball);
+    };
+    readBall();
     for (const TGameObjectPtr& object : *gGameObjects) {
         TPlayer* const player = object ? object->AsPlayer() : nullptr;
         if (!player) continue;
-        // His place and the ball's, read once for every question below (none of them moves either).
+        // His place, read once for every question below (none of them moves him).
         const float px = player->GetX(), pz = player->GetZ();
-        const float bx = ball->GetX(), bz = ball->GetZ(), metaX = ball->GetMetaX(), metaZ = ball->GetMetaZ();
-        const float ballPlace[2] = {bx, bz}, metaPlace[2] = {metaX, metaZ};
-        const bool metaOnBall = std::memcmp(ballPlace, metaPlace, sizeof ballPlace) == 0;
         player->m_DistanceToBall = TPlayer::DistanceToBallFrom(px, pz, bx, bz);
         if (e.PlayStatus == 1 && player->m_Person && ball->m_iControlledBy == player->m_Person->m_Id &&
             player->m_DistanceToBall > 5.0f)
@@ -213,13 +222,13 @@ int TPlayer::UpdatePlayerFundamentals()
         player->m_DistanceToMetaBall =
             metaOnBall ? player->m_DistanceToBall : TPlayer::DistanceToBallFrom(px, pz, metaX, metaZ);
         float interceptX = 0, interceptZ = 0;
-        player->GetIntercept(*ball, interceptX, interceptZ);
+        player->GetInterceptOf(chased, interceptX, interceptZ);
         player->m_DistanceToIntercept = GetDistance2D(px, pz, interceptX, interceptZ) / s;
         player->m_DirectionToBall = TPlayer::DirectionToBallFrom(px, pz, bx, bz);
         // A meta ball on the ball, bit for bit, lies the same way.
         player->m_DirectionToMetaBall = metaOnBall ? player->m_DirectionToBall
                                                    : TPlayer::DirectionToBallFrom(px, pz, metaX, metaZ);
-        player->m_GoalSide = player->GetGoalside();
+        player->m_GoalSide = player->GoalsideAt(pz, bz);
         player->m_DistanceToGoalOpp = player->DistanceFromGoalAt(1, px, pz);
         player->m_DistanceToGoalOwn = player->DistanceFromGoalAt(0, px, pz);
         int opponentId = 0, goalside = 0, nearest = 0;
@@ -237,6 +246,7 @@ int TPlayer::UpdatePlayerFundamentals()
             if (Rand(1, alcohol) > Rand(20, 200)) {
                 player->FallOver(1);
                 sortOut();
+                readBall();
             }
         }
         if (player->m_team == 1 || player->m_team == 2) sides[player->m_team - 1].push_back(TPlayerPtr(object, player));

@@ -281,6 +281,8 @@ public:
     int GetGoalX() const;
     int GetGoalZ(int which) const;
     int GetGoalside() const;
+    // GetGoalside for him at z with the ball at ballZ.
+    int GoalsideAt(float z, float ballZ) const;
     std::shared_ptr<TClub> GetClub() const;
     int GetShootingDirection() const;
     int GetRunningDirection() const;
