@@ -40,6 +40,9 @@ public:
     virtual float GetX() const;
     virtual float GetY() const;
     virtual float GetZ() const;
+    // GetX, GetY and GetZ, or GetX and GetZ, from one reading of the kept place.
+    void GetXYZ(float& outX, float& outY, float& outZ) const;
+    void GetXZ(float& outX, float& outZ) const;
     virtual float GetMetaX() const;
     virtual float GetMetaY() const;
     virtual float GetMetaZ() const;
@@ -124,6 +127,26 @@ struct TInterceptTarget {
     float jumpX = 0, jumpZ = 0;
     static TInterceptTarget Of(const TGameObject& target);
 };
+
+inline void TGameObject::GetXYZ(float& outX, float& outY, float& outZ) const
+{
+    if (mesh)
+        if (const float* place = HeldTopWorldPlace(*mesh)) {
+            outX = place[0], outY = place[1], outZ = place[2];
+            return;
+        }
+    outX = EntityX(mesh, 1), outY = EntityY(mesh, 1), outZ = EntityZ(mesh, 1);
+}
+
+inline void TGameObject::GetXZ(float& outX, float& outZ) const
+{
+    if (mesh)
+        if (const float* place = HeldTopWorldPlace(*mesh)) {
+            outX = place[0], outZ = place[2];
+            return;
+        }
+    outX = EntityX(mesh, 1), outZ = EntityZ(mesh, 1);
+}
 
 // Every live game object in creation order; null until the first is made.
 extern std::shared_ptr<std::list<TGameObjectPtr>> gGameObjects;

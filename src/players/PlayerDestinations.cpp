@@ -381,7 +381,8 @@ int TPlayer::UpdateJoyDeviceRunningCPU()
     const TMatchEngine& e = *gMatchEngine;
     const TBall* ball = ActiveBall();
     TJoyDevice& jd = *joydevice;
-    const float px = GetX(), pz = GetZ();
+    float px = 0, pz = 0;
+    GetXZ(px, pz);
     const float distance = GetDistance2D(px, pz, m_desX, m_desZ) / Scale();
     jd.direction = NormalisedHeading(-GetBearing(px, pz, m_desX, m_desZ));
     // A computer player's aim follows his stick, as a keyboard's or joypad's does: it gives his kick heading

@@ -181,15 +181,28 @@ int TPlayer::CleanThrough() const
 
 float TPlayer::GetDistanceOfNearestOpponentAhead(const std::vector<TPlayerPlace>& places)
 {
+    float px = 0, pz = 0;
+    GetXZ(px, pz);
+    return GetDistanceOfNearestOpponentAheadAt(places, px, pz);
+}
+
+float TPlayer::GetDistanceOfNearestOpponentAheadAt(const std::vector<TPlayerPlace>& places, float px, float pz)
+{
     m_NearestOpponentAheadId = 0;
     float best = 9999999.0f;
-    const float px = GetX(), pz = GetZ();
+    // The best's squared distance: a larger square cannot round to a smaller distance, so it needs no root.
+    double bestSquare = HUGE_VAL;
+    const float ownAhead = m_DistanceToGoalOpp;
     for (const TPlayerPlace& place : places) {
         const TPlayer& other = *place.player;
-        if (other.m_DistanceToGoalOwn >= m_DistanceToGoalOpp) continue;
-        const float distance = GetDistance2D(px, pz, place.x, place.z);
+        if (other.m_DistanceToGoalOwn >= ownAhead) continue;
+        const double dx = double(place.x - px), dz = double(place.z - pz);
+        const double square = dx * dx + dz * dz;
+        if (square > bestSquare) continue;
+        const float distance = float(std::sqrt(square));
         if (distance < best) {
             best = distance;
+            bestSquare = square;
             m_NearestOpponentAheadId = other.m_Person->m_Id;
         }
     }

@@ -164,7 +164,8 @@ void TPlayer::MoveAndGroove()
     TBall* ball = ActiveBall();
     TJoyDevice& jd = *joydevice;
     const float tf = StepFactor();
-    float px = GetX(), py = GetY(), pz = GetZ();
+    float px = 0, py = 0, pz = 0;
+    GetXYZ(px, py, pz);
     oldx = px;
     oldy = py;
     oldz = pz;

@@ -2,6 +2,7 @@
 // opponents), the roles of each side (one chaser, a coverer, the dribbler, set-piece takers), pass targets,
 // and the hand-over of the user's control from one player to another.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "base/FrameClock.h"
@@ -74,7 +75,10 @@ void PassPotential(TPlayer& player, const TBall& ball)
         if (player.m_DistToNearestOpponentAhead >= 4) p -= O;
         if (player.m_DistToNearestOpponentAhead > 8) p -= O;
         if (player.m_DistToNearestOpponentAhead > 12) p -= O;
-        const float own = player.GetDistanceToByline(0), attacked = player.GetDistanceToByline(1);
+        // GetDistanceToByline of both lines, from one reading of his place.
+        const float z = player.GetZ(), s = e.pitchscale != 0 ? e.pitchscale : 1.0f;
+        const float own = std::fabs(float(player.GetGoalZ(0)) - z) / s;
+        const float attacked = std::fabs(float(player.GetGoalZ(1)) - z) / s;
         for (float limit : {60.0f, 50.0f, 36.0f, 18.0f})
             if (own < limit) p += G;
         for (float limit : {50.0f, 36.0f, 18.0f})
@@ -214,7 +218,8 @@ int TPlayer::UpdatePlayerFundamentals()
         TPlayer* const player = object ? object->AsPlayer() : nullptr;
         if (!player) continue;
         // His place, read once for every question below (none of them moves him).
-        const float px = player->GetX(), pz = player->GetZ();
+        float px = 0, pz = 0;
+        player->GetXZ(px, pz);
         player->m_DistanceToBall = TPlayer::DistanceToBallFrom(px, pz, bx, bz);
         if (e.PlayStatus == 1 && player->m_Person && ball->m_iControlledBy == player->m_Person->m_Id &&
             player->m_DistanceToBall > 5.0f)
@@ -237,7 +242,7 @@ int TPlayer::UpdatePlayerFundamentals()
         player->m_DistToNearestOpponentGoalside = float(goalside);
         player->m_DistToNearestOpponent = float(nearest);
         player->m_NearestOpponentId = opponentId;
-        player->m_DistToNearestOpponentAhead = player->GetDistanceOfNearestOpponentAhead(places[opponents]);
+        player->m_DistToNearestOpponentAhead = player->GetDistanceOfNearestOpponentAheadAt(places[opponents], px, pz);
         player->UpdateOffSide(0);
         if (player->m_Person) player->m_Person->UpdateMatchRating(e.matchmin, e.matchscore1, e.matchscore2, player->m_team);
         if (e.matchsec != gLastEnergySecond) player->UpdateEnergy();

@@ -295,6 +295,8 @@ public:
     // places: every player of the opponents' side with a person and a selection number under 11, in the
     // game-object list's order, with his place as GetX and GetZ give it now.
     float GetDistanceOfNearestOpponentAhead(const std::vector<TPlayerPlace>& places);
+    // The same for him at (x, z).
+    float GetDistanceOfNearestOpponentAheadAt(const std::vector<TPlayerPlace>& places, float x, float z);
 
     // ---- offside, restart positions and falls ----
     static int CheckAllPlayersInPosition();
