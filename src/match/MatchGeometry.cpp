@@ -168,6 +168,7 @@ int GetCrossProduct2D(const TVector& a, const TVector& b) { return int(a.x * b.y
 
 void NormaliseAngle(float& angle)
 {
+    if (angle >= 0 && angle <= 359) return;
     if (!std::isfinite(angle)) {
         WriteLog("NormaliseAngle: an angle that is not a number became 0");
         angle = 0;
@@ -179,6 +180,8 @@ void NormaliseAngle(float& angle)
 }
 
 namespace {
+
+const double kAlignedDegrees = 0.5729;
 
 struct TTurn {
     float x = 0, y = 0;
@@ -198,12 +201,13 @@ float SignedAngleBetween(float a, float b)
 {
     NormaliseAngle(a);
     NormaliseAngle(b);
-    // Headings less than half a degree apart: the vectors' cross is at most 100 sin(0.5 degrees) = 0.873, give
-    // or take their float roundings (under 0.0001), which the cross's cast to int makes 0; the dot is near 100.
+    // Headings at most 0.5729 degrees apart: the vectors' cross is at most 100 x 0.5729 pi / 180 = 0.99990
+    // (sin x <= x), give or take their float roundings (under 0.00004), which the cross's cast to int makes
+    // 0; the dot is near 100.
     double apart = double(b) - double(a);
     if (apart > 180) apart -= 360;
     else if (apart < -180) apart += 360;
-    if (std::fabs(apart) < 0.5) return 0.0f;
+    if (std::fabs(apart) <= kAlignedDegrees) return 0.0f;
     TVector u, v;
     const TTurn ta = Turn(a), tb = Turn(b);
     u.x = ta.x, u.y = ta.y;

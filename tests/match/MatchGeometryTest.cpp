@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <random>
 
 #include "TestSupport.h"
 #include "match/MatchEngine.h"
@@ -36,6 +39,53 @@ TEST(MatchGeometry, BearingsAnglesAndConversions)
     EXPECT_EQ(GetAngleBetween(100, 100.3f, 0), 0);
     EXPECT_NEAR(MetresToYards(YardsToMetres(100)), 100.03, 0.01);
     EXPECT_NEAR(GetDistance3D(0, 0, 0, 1, 2, 2), 3, 1e-5);
+}
+
+namespace {
+
+// The angle between two headings as its vectors and their cross and dot make it, with every call made.
+float AngleBetweenByTrigonometry(float a, float b, int absolute)
+{
+    const double pi = 3.14159265358979323846;
+    for (float* angle : {&a, &b}) {
+        while (*angle < 0) *angle += 360;
+        while (*angle > 359) *angle -= 360;
+    }
+    TVector u, v;
+    u.x = float(10 * std::cos(a * pi / 180.0)), u.y = float(10 * std::sin(a * pi / 180.0));
+    v.x = float(10 * std::cos(b * pi / 180.0)), v.y = float(10 * std::sin(b * pi / 180.0));
+    const float result = float(std::atan2(double(GetCrossProduct2D(u, v)), double(u.Dot(v))) * 180.0 / pi);
+    return absolute ? std::fabs(result) : result;
+}
+
+uint32_t Bits(float f)
+{
+    uint32_t bits = 0;
+    std::memcpy(&bits, &f, sizeof bits);
+    return bits;
+}
+
+} // namespace
+
+// The shortcuts (headings nearly aligned, vectors kept from an earlier question) give the trigonometry's own
+// answer bit for bit, on both sides of the alignment limit, across the wrap at 360 and when asked again.
+TEST(MatchGeometry, AngleBetweenIsItsTrigonometryBitForBit)
+{
+    std::mt19937 random(2010);
+    std::uniform_real_distribution<float> heading(-400.0f, 800.0f);
+    const float offsets[] = {0.0f,    1e-4f,   0.3f,   0.5f,   0.5728f, 0.5729f, 0.57295f, 0.573f, 0.5731f,
+                             0.58f,   1.0f,    30.0f,  89.9f,  90.0f,   179.9f,  180.0f,   180.1f, 359.43f,
+                             359.5f,  359.99f, 360.0f, 720.3f};
+    for (int n = 0; n < 4000; ++n) {
+        const float a = n < 1000 ? float(n) * 0.37f - 20.0f : heading(random);
+        for (const float offset : offsets)
+            for (const float b : {a + offset, a - offset})
+                for (int absolute = 0; absolute <= 1; ++absolute)
+                    for (int again = 0; again < 2; ++again) {
+                        ASSERT_EQ(Bits(GetAngleBetween(a, b, absolute)), Bits(AngleBetweenByTrigonometry(a, b, absolute)))
+                            << a << " " << b << " " << absolute;
+                    }
+    }
 }
 
 TEST(MatchGeometry, SegmentsCrossWithinBothLengthsOnly)
