@@ -76,6 +76,12 @@ inline float GetBearing(float x1, float z1, float x2, float z2)
     return float(b);
 }
 
+// The whole degree k (0 to 359) whose span k to k + 1 holds the bearing of (x, z), turning from +x toward +z
+// as GetBearing does, where the bearing lies at least 0.0001 degrees clear of both ends: no rounding of the
+// bearing can then leave the span. -1 near an end, for (0, 0) or a value that is not finite: the caller then
+// works the bearing out in full. For whole-degree bearings without an arctangent call.
+int ClearWholeDegree(double x, double z);
+
 inline float GetDistance2D(float x1, float z1, float x2, float z2)
 {
     return float(std::sqrt(double(x2 - x1) * (x2 - x1) + double(z2 - z1) * (z2 - z1)));

@@ -56,7 +56,12 @@ int TPlayer::GetDirectionToBall(int mode) const
     return 0;
 }
 
-int TPlayer::DirectionToBallFrom(float x, float z, float toX, float toZ) { return int(-GetBearing(x, z, toX, toZ)); }
+int TPlayer::DirectionToBallFrom(float x, float z, float toX, float toZ)
+{
+    // A bearing clear inside degree k truncates to -k without the arctangent.
+    const int k = ClearWholeDegree(double(toX - x), double(toZ - z));
+    return k >= 0 ? -k : int(-GetBearing(x, z, toX, toZ));
+}
 
 int TPlayer::GetGoalX() const { return 0; }
 

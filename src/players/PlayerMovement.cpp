@@ -252,18 +252,25 @@ void TPlayer::MoveAndGroove()
     speed = float(std::sqrt(vx * vx + vz * vz));
     // The heading of the velocity, worked out only where it is asked for.
     const auto velocityHeading = [vx, vz] { return float(std::atan2(vz, vx) / kRad); };
+    // Its whole degrees as int() truncates them toward 0 (from -179 to 180), clear inside a degree without the
+    // arctangent.
+    const auto wholeVelocityHeading = [vx, vz, &velocityHeading] {
+        const int k = ClearWholeDegree(vx, vz);
+        if (k >= 0) return k < 180 ? k : k - 359;
+        return int(velocityHeading());
+    };
 
     if (IsKeeper()) {
         if (!KeeperDiving() && !PlayerGettingUp()) {
             m_facing = m_DirectionToBall;
-            if (e.PlayStatus == 7 || e.PlayStatus == 9 || m_state == CSTATE_CELEBRATE) m_facing = int(velocityHeading());
+            if (e.PlayStatus == 7 || e.PlayStatus == 9 || m_state == CSTATE_CELEBRATE) m_facing = wholeVelocityHeading();
             if (holdsAsKeeper) m_facing = int(HeadingTo(px, pz, float(GetGoalX()), float(GetGoalZ(1))));
         }
     } else if (PlayerOnFeet() && !PlayerGettingUp()) {
         const int seq = AnimSeq(mesh);
         if (!PlayerCelebrating()) {
             m_facing = m_DirectionToBall;
-            if (speed > cWalkSpeed / 2) m_facing = int(velocityHeading());
+            if (speed > cWalkSpeed / 2) m_facing = wholeVelocityHeading();
             if (m_kickpower > 0) m_facing = int(m_kickdirection);
         } else if (seq == CANIM_CELEBRATE2) {
             if (speed < 2) {

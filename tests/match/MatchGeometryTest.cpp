@@ -6,6 +6,8 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "TestSupport.h"
 #include "match/MatchEngine.h"
@@ -86,6 +88,37 @@ TEST(MatchGeometry, AngleBetweenIsItsTrigonometryBitForBit)
                             << a << " " << b << " " << absolute;
                     }
     }
+}
+
+// A whole degree named without the arctangent is the one both truncations of the full bearing give: GetBearing's
+// (0 to 360) and the signed one of atan2 (-179 to 180), for random vectors, vectors at and about every whole
+// degree and on the axes; refused where it cannot be told.
+TEST(MatchGeometry, ClearWholeDegreesAreTheTruncatedBearings)
+{
+    const double pi = 3.14159265358979323846;
+    std::vector<std::pair<double, double>> vectors;
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> place(-2000.0f, 2000.0f);
+    for (int n = 0; n < 20000; ++n) vectors.emplace_back(double(place(random) - place(random)), double(place(random)));
+    for (int k = 0; k < 360; ++k)
+        for (const double off : {-2e-4, -1e-4, -1e-5, -1e-7, 0.0, 1e-7, 1e-5, 1e-4, 2e-4, 0.5})
+            for (const double length : {0.01, 3.0, 1500.0}) {
+                const double angle = (k + off) * pi / 180.0;
+                vectors.emplace_back(double(float(length * std::cos(angle))), double(float(length * std::sin(angle))));
+            }
+    for (const double axis : {1.0, -1.0}) vectors.emplace_back(axis, 0.0), vectors.emplace_back(0.0, axis);
+    int told = 0;
+    for (const auto& [x, z] : vectors) {
+        const int k = ClearWholeDegree(x, z);
+        if (k < 0) continue;
+        ++told;
+        ASSERT_EQ(k, int(GetBearing(0, 0, float(x), float(z)))) << x << " " << z;
+        ASSERT_EQ(k < 180 ? k : k - 359, int(float(std::atan2(z, x) / (pi / 180)))) << x << " " << z;
+    }
+    EXPECT_GT(told, 19000);
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    for (const auto& [x, z] : {std::pair{0.0, 0.0}, std::pair{nan, 1.0}, std::pair{1.0, inf}, std::pair{1.0, 0.0}})
+        EXPECT_EQ(ClearWholeDegree(x, z), -1) << x << " " << z;
 }
 
 TEST(MatchGeometry, SegmentsCrossWithinBothLengthsOnly)
