@@ -57,7 +57,8 @@ int FormationLine(const TPlayer& player)
     return club->m_Formation->GetPosFromSelectionNo(player.SelectionNo());
 }
 
-void PassPotential(TPlayer& player, const TBall& ball)
+// ballX and ballZ: the ball's place, which nothing moves while the roles are handed out.
+void PassPotential(TPlayer& player, const TBall& ball, float ballX, float ballZ)
 {
     const TMatchEngine& e = *gMatchEngine;
     float& p = player.m_PassPotential;
@@ -97,7 +98,7 @@ void PassPotential(TPlayer& player, const TBall& ball)
         if (!player.PlayerOnFeet()) p = 1000;
     }
     const float near = ScaleByPitch(3);
-    if (std::fabs(ball.GetX()) < near && std::fabs(ball.GetZ()) < near) p -= float(Rand(1, 5));
+    if (std::fabs(ballX) < near && std::fabs(ballZ) < near) p -= float(Rand(1, 5));
     if (player.m_controller == 0) {
         const float B = e.cDistanceToBallImportance;
         if (e.localPlayer && e.localPlayer->joydevice && e.localPlayer->joydevice->b_calling) p -= 2 * B;
@@ -118,6 +119,8 @@ void HandOutRoles(std::vector<TPlayerPtr>& side, int team, const TBall& ball)
     int chasers = holder && holder->m_team == team ? 2 : 0;
     bool coverer = false, met = false;
     const bool keeperHasBall = TPlayer::CheckEitherKeeperHasBall() != 0;
+    float ballX = 0, ballZ = 0;
+    ball.GetXZ(ballX, ballZ);
     for (const TPlayerPtr& player : side) {
         const int id = PersonId(*player);
         const bool controls = ball.m_iControlledBy > 0 && ball.m_iControlledBy == id;
@@ -163,7 +166,7 @@ void HandOutRoles(std::vector<TPlayerPtr>& side, int team, const TBall& ball)
             break;
         }
         if (player->m_state == CSTATE_CHASING && e.challenge_type == 4) player->m_state = CSTATE_FORMATION;
-        PassPotential(*player, ball);
+        PassPotential(*player, ball, ballX, ballZ);
     }
 }
 
