@@ -221,21 +221,28 @@ float SignedAngleBetween(float a, float b)
 
 } // namespace
 
+namespace {
+
+struct TDegreeEdges {
+    double lowerCos[360], lowerSin[360], upperCos[360], upperSin[360];
+};
+
+// The unit vectors 0.0001 degrees inside each whole degree's ends.
+const TDegreeEdges gDegreeEdges = [] {
+    TDegreeEdges made{};
+    for (int k = 0; k < 360; ++k) {
+        const double lower = Radians(k + 1e-4), upper = Radians(k + 1 - 1e-4);
+        made.lowerCos[k] = std::cos(lower), made.lowerSin[k] = std::sin(lower);
+        made.upperCos[k] = std::cos(upper), made.upperSin[k] = std::sin(upper);
+    }
+    return made;
+}();
+
+} // namespace
+
 int ClearWholeDegree(double x, double z)
 {
-    struct TEdges {
-        double lowerCos[360], lowerSin[360], upperCos[360], upperSin[360];
-    };
-    // The unit vectors 0.0001 degrees inside each whole degree's ends.
-    static const TEdges edges = [] {
-        TEdges made{};
-        for (int k = 0; k < 360; ++k) {
-            const double lower = Radians(k + 1e-4), upper = Radians(k + 1 - 1e-4);
-            made.lowerCos[k] = std::cos(lower), made.lowerSin[k] = std::sin(lower);
-            made.upperCos[k] = std::cos(upper), made.upperSin[k] = std::sin(upper);
-        }
-        return made;
-    }();
+    const TDegreeEdges& edges = gDegreeEdges;
     if (!std::isfinite(x) || !std::isfinite(z) || (x == 0 && z == 0)) return -1;
     // A rough bearing (within about 0.001 degrees) names the span, which the edges' crosses then hold to.
     const double ax = std::fabs(x), az = std::fabs(z);
@@ -245,7 +252,7 @@ int ClearWholeDegree(double x, double z)
     if (steep) r = kPi / 2 - r;
     if (x < 0) r = kPi - r;
     if (z < 0) r = 2 * kPi - r;
-    const int k = std::clamp(int(Degrees(r)), 0, 359);
+    const int k = std::clamp(int(r * (180.0 / kPi)), 0, 359);
     // Strictly past the lower edge and short of the upper one: a wedge under 180 degrees holds (x, z) then.
     if (edges.lowerCos[k] * z - edges.lowerSin[k] * x > 0 && edges.upperSin[k] * x - edges.upperCos[k] * z > 0) return k;
     return -1;

@@ -237,8 +237,10 @@ int TPlayer::UpdatePlayerFundamentals()
         player->m_DirectionToMetaBall = metaOnBall ? player->m_DirectionToBall
                                                    : TPlayer::DirectionToBallFrom(px, pz, metaX, metaZ);
         player->m_GoalSide = player->GoalsideAt(pz, bz);
-        player->m_DistanceToGoalOpp = player->DistanceFromGoalAt(1, px, pz);
-        player->m_DistanceToGoalOwn = player->DistanceFromGoalAt(0, px, pz);
+        // DistanceFromGoalAt of both goals, with the scale read once.
+        const float goalX = float(player->GetGoalX());
+        player->m_DistanceToGoalOpp = GetDistance2D(px, pz, goalX, float(player->GetGoalZ(1))) / s;
+        player->m_DistanceToGoalOwn = GetDistance2D(px, pz, goalX, float(player->GetGoalZ(0))) / s;
         int opponentId = 0, goalside = 0, nearest = 0;
         const int opponents = player->GetOpponentTeam();
         e.GetDistancesToNearestPlayer(players[opponents], px, pz, goalside, nearest, opponentId, opponents, 0, 1, true);
