@@ -2,6 +2,7 @@
 // the fading overlay lines.
 #include "match/MatchGeometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/FrameClock.h"
@@ -168,6 +169,7 @@ int GetCrossProduct2D(const TVector& a, const TVector& b) { return int(a.x * b.y
 
 void NormaliseAngle(float& angle)
 {
+    if (angle >= 0 && angle <= 359) return;
     if (!std::isfinite(angle)) {
         WriteLog("NormaliseAngle: an angle that is not a number became 0");
         angle = 0;
@@ -180,13 +182,37 @@ void NormaliseAngle(float& angle)
 
 namespace {
 
+const double kAlignedDegrees = 0.5729;
+
+struct TTurn {
+    float x = 0, y = 0;
+};
+
+// Ten times the unit vector of a heading, kept by the heading.
+TKeptAnswers<TTurn, 10> gTurns;
+
+TTurn Turn(float angle)
+{
+    return gTurns.Get(FloatBits(angle), [angle] {
+        return TTurn{float(10 * std::cos(Radians(angle))), float(10 * std::sin(Radians(angle)))};
+    });
+}
+
 float SignedAngleBetween(float a, float b)
 {
     NormaliseAngle(a);
     NormaliseAngle(b);
+    // Headings at most 0.5729 degrees apart: the vectors' cross is at most 100 x 0.5729 pi / 180 = 0.99990
+    // (sin x <= x), give or take their float roundings (under 0.00004), which the cross's cast to int makes
+    // 0; the dot is near 100.
+    double apart = double(b) - double(a);
+    if (apart > 180) apart -= 360;
+    else if (apart < -180) apart += 360;
+    if (std::fabs(apart) <= kAlignedDegrees) return 0.0f;
     TVector u, v;
-    u.x = float(10 * std::cos(Radians(a))), u.y = float(10 * std::sin(Radians(a)));
-    v.x = float(10 * std::cos(Radians(b))), v.y = float(10 * std::sin(Radians(b)));
+    const TTurn ta = Turn(a), tb = Turn(b);
+    u.x = ta.x, u.y = ta.y;
+    v.x = tb.x, v.y = tb.y;
     const int c = GetCrossProduct2D(u, v);
     const float d = u.Dot(v);
     // Straight ahead the bearing of (0, d) is 0 with no call.
@@ -194,6 +220,43 @@ float SignedAngleBetween(float a, float b)
 }
 
 } // namespace
+
+namespace {
+
+struct TDegreeEdges {
+    double lowerCos[360], lowerSin[360], upperCos[360], upperSin[360];
+};
+
+// The unit vectors 0.0001 degrees inside each whole degree's ends.
+const TDegreeEdges gDegreeEdges = [] {
+    TDegreeEdges made{};
+    for (int k = 0; k < 360; ++k) {
+        const double lower = Radians(k + 1e-4), upper = Radians(k + 1 - 1e-4);
+        made.lowerCos[k] = std::cos(lower), made.lowerSin[k] = std::sin(lower);
+        made.upperCos[k] = std::cos(upper), made.upperSin[k] = std::sin(upper);
+    }
+    return made;
+}();
+
+} // namespace
+
+int ClearWholeDegree(double x, double z)
+{
+    const TDegreeEdges& edges = gDegreeEdges;
+    if (!std::isfinite(x) || !std::isfinite(z) || (x == 0 && z == 0)) return -1;
+    // A rough bearing (within about 0.001 degrees) names the span, which the edges' crosses then hold to.
+    const double ax = std::fabs(x), az = std::fabs(z);
+    const bool steep = az > ax;
+    const double t = steep ? ax / az : az / ax, t2 = t * t;
+    double r = ((-0.0464964749 * t2 + 0.15931422) * t2 - 0.327622764) * t2 * t + t;
+    if (steep) r = kPi / 2 - r;
+    if (x < 0) r = kPi - r;
+    if (z < 0) r = 2 * kPi - r;
+    const int k = std::clamp(int(r * (180.0 / kPi)), 0, 359);
+    // Strictly past the lower edge and short of the upper one: a wedge under 180 degrees holds (x, z) then.
+    if (edges.lowerCos[k] * z - edges.lowerSin[k] * x > 0 && edges.upperSin[k] * x - edges.upperCos[k] * z > 0) return k;
+    return -1;
+}
 
 float GetAngleBetween(float a, float b, int absolute)
 {

@@ -2,6 +2,8 @@
 // angles, the painted pitch markings, overlay lines that fade, and the plain rectangle record.
 #pragma once
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <list>
 #include <memory>
 #include <vector>
@@ -74,6 +76,12 @@ inline float GetBearing(float x1, float z1, float x2, float z2)
     return float(b);
 }
 
+// The whole degree k (0 to 359) whose span k to k + 1 holds the bearing of (x, z), turning from +x toward +z
+// as GetBearing does, where the bearing lies at least 0.0001 degrees clear of both ends: no rounding of the
+// bearing can then leave the span. -1 near an end, for (0, 0) or a value that is not finite: the caller then
+// works the bearing out in full. For whole-degree bearings without an arctangent call.
+int ClearWholeDegree(double x, double z);
+
 inline float GetDistance2D(float x1, float z1, float x2, float z2)
 {
     return float(std::sqrt(double(x2 - x1) * (x2 - x1) + double(z2 - z1) * (z2 - z1)));
@@ -94,6 +102,42 @@ TInterceptPoint SegmentIntersection(float x1, float y1, float x2, float y2, floa
 // Brings the angle into range in place: negative angles gain 360, angles above 359 lose 360, so 359.5 becomes
 // -0.5. A non-finite angle becomes 0 (logged).
 void NormaliseAngle(float& angle);
+
+// The answers of a pure function kept by the bits of its question, one a slot (2^Bits slots): a slot holds
+// the last question that fell into it, so an answer is never stale, only replaced. For the trigonometry the
+// match's steps ask again of angles and vectors that did not change since the last step.
+template <typename Answer, int Bits>
+class TKeptAnswers {
+public:
+    template <typename Make>
+    Answer Get(uint64_t question, Make make)
+    {
+        Slot& slot = m_Slots[(question * 0x9E3779B97F4A7C15ull) >> (64 - Bits)];
+        if (!slot.m_Set || slot.m_Question != question) {
+            slot.m_Answer = make();
+            slot.m_Question = question;
+            slot.m_Set = true;
+        }
+        return slot.m_Answer;
+    }
+
+private:
+    struct Slot {
+        uint64_t m_Question = 0;
+        Answer m_Answer{};
+        bool m_Set = false;
+    };
+    Slot m_Slots[size_t(1) << Bits];
+};
+
+// The bits of one or two floats as a question for TKeptAnswers.
+inline uint64_t FloatBits(float a, float b = 0.0f)
+{
+    uint32_t ua = 0, ub = 0;
+    std::memcpy(&ua, &a, sizeof ua);
+    std::memcpy(&ub, &b, sizeof ub);
+    return uint64_t(ua) << 32 | ub;
+}
 
 // A line on the pitch drawn over the picture, fading away.
 class TLine {

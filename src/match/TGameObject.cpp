@@ -146,39 +146,61 @@ void TGameObject::FreeObject()
     }
 }
 
-void TGameObject::GetIntercept(const TGameObject& target, float& outX, float& outZ) const
+TInterceptTarget TInterceptTarget::Of(const TGameObject& target)
 {
-    if (target.GetSpeed() < 6) {
-        outX = target.GetMetaX();
-        outZ = target.GetMetaZ();
-        return;
-    }
+    TInterceptTarget t;
+    t.speed = target.GetSpeed();
+    t.metaX = target.GetMetaX();
+    t.metaZ = target.GetMetaZ();
+    t.x = target.GetX();
+    t.z = target.GetZ();
+    t.vx = target.vecVelocity.X;
+    t.vz = target.vecVelocity.Z;
     if (target.obType == 1 && target.GetY() > ScaleByPitch(4)) {
         if (const TBall* ball = target.AsBall()) {
-            outX = ball->m_iJumpSpotX;
-            outZ = ball->m_iJumpSpotZ;
-            return;
+            t.high = true;
+            t.jumpX = float(ball->m_iJumpSpotX);
+            t.jumpZ = float(ball->m_iJumpSpotZ);
         }
     }
-    // Both places read once: nothing here moves either.
-    const float x = GetX(), z = GetZ(), targetX = target.GetX(), targetZ = target.GetZ();
+    return t;
+}
+
+void TGameObject::GetIntercept(const TGameObject& target, float& outX, float& outZ) const
+{
+    GetInterceptOf(TInterceptTarget::Of(target), outX, outZ);
+}
+
+void TGameObject::GetInterceptOf(const TInterceptTarget& target, float& outX, float& outZ) const
+{
+    if (target.speed < 6) {
+        outX = target.metaX;
+        outZ = target.metaZ;
+        return;
+    }
+    if (target.high) {
+        outX = target.jumpX;
+        outZ = target.jumpZ;
+        return;
+    }
+    const float x = GetX(), z = GetZ(), targetX = target.x, targetZ = target.z;
     const double px = targetX - x, pz = targetZ - z;
-    const double vx = target.vecVelocity.X - vecVelocity.X, vz = -(target.vecVelocity.Z - vecVelocity.Z);
+    const double vx = target.vx - vecVelocity.X, vz = -(target.vz - vecVelocity.Z);
     const double relativeSpeed = std::sqrt(vx * vx + vz * vz);
     // Equal velocities never close the gap: aim at the target's own point.
     if (relativeSpeed == 0) {
-        outX = target.GetMetaX();
-        outZ = target.GetMetaZ();
+        outX = target.metaX;
+        outZ = target.metaZ;
         return;
     }
     const double t = 0.95 * std::sqrt(px * px + pz * pz) / relativeSpeed;
-    outX = float(targetX + target.vecVelocity.X * t);
-    outZ = float(targetZ - target.vecVelocity.Z * t);
+    outX = float(targetX + target.vx * t);
+    outZ = float(targetZ - target.vz * t);
     const float toOut = GetBearing(x, z, outX, outZ);
     const float toTarget = GetBearing(x, z, targetX, targetZ);
     if (GetAngleBetween(toOut, toTarget, 1) > 90) {
-        outX = target.GetMetaX();
-        outZ = target.GetMetaZ();
+        outX = target.metaX;
+        outZ = target.metaZ;
     }
 }
 

@@ -14,6 +14,7 @@
 class TGameObject;
 class TBall;
 class TPlayer;
+struct TInterceptTarget;
 using TGameObjectPtr = std::shared_ptr<TGameObject>;
 
 class TGameObject : public std::enable_shared_from_this<TGameObject> {
@@ -39,6 +40,9 @@ public:
     virtual float GetX() const;
     virtual float GetY() const;
     virtual float GetZ() const;
+    // GetX, GetY and GetZ, or GetX and GetZ, from one reading of the kept place.
+    void GetXYZ(float& outX, float& outY, float& outZ) const;
+    void GetXZ(float& outX, float& outZ) const;
     virtual float GetMetaX() const;
     virtual float GetMetaY() const;
     virtual float GetMetaZ() const;
@@ -56,6 +60,8 @@ public:
     virtual void FreeObject();
     virtual void FreeObjectSpecifics() = 0;
     virtual void GetIntercept(const TGameObject& target, float& outX, float& outZ) const;
+    // GetIntercept of a target read beforehand (TInterceptTarget::Of), for many chasers of one target.
+    void GetInterceptOf(const TInterceptTarget& target, float& outX, float& outZ) const;
     // The object as a match player or ball, null for any other kind (cheaper than a cast in every step).
     virtual TPlayer* AsPlayer() { return nullptr; }
     virtual const TPlayer* AsPlayer() const { return nullptr; }
@@ -110,6 +116,36 @@ inline float TGameObject::GetZ() const
     if (mesh)
         if (const float* place = HeldTopWorldPlace(*mesh)) return place[2];
     return EntityZ(mesh, 1);
+}
+
+// What an intercept reads of its target, read once where several objects chase it while it does not move.
+struct TInterceptTarget {
+    float speed = 0, metaX = 0, metaZ = 0, x = 0, z = 0;
+    double vx = 0, vz = 0;
+    // A ball higher than four yards is met at its jump spot.
+    bool high = false;
+    float jumpX = 0, jumpZ = 0;
+    static TInterceptTarget Of(const TGameObject& target);
+};
+
+inline void TGameObject::GetXYZ(float& outX, float& outY, float& outZ) const
+{
+    if (mesh)
+        if (const float* place = HeldTopWorldPlace(*mesh)) {
+            outX = place[0], outY = place[1], outZ = place[2];
+            return;
+        }
+    outX = EntityX(mesh, 1), outY = EntityY(mesh, 1), outZ = EntityZ(mesh, 1);
+}
+
+inline void TGameObject::GetXZ(float& outX, float& outZ) const
+{
+    if (mesh)
+        if (const float* place = HeldTopWorldPlace(*mesh)) {
+            outX = place[0], outZ = place[2];
+            return;
+        }
+    outX = EntityX(mesh, 1), outZ = EntityZ(mesh, 1);
 }
 
 // Every live game object in creation order; null until the first is made.

@@ -25,7 +25,8 @@ float Scale() { return gMatchEngine && gMatchEngine->pitchscale != 0 ? gMatchEng
 
 float NormalisedHeading(float heading)
 {
-    heading = std::fmod(heading, 360.0f);
+    // fmod leaves an angle under 360 either way as it is.
+    if (!(std::fabs(heading) < 360.0f)) heading = std::fmod(heading, 360.0f);
     return heading < 0 ? heading + 360.0f : heading;
 }
 
@@ -380,7 +381,8 @@ int TPlayer::UpdateJoyDeviceRunningCPU()
     const TMatchEngine& e = *gMatchEngine;
     const TBall* ball = ActiveBall();
     TJoyDevice& jd = *joydevice;
-    const float px = GetX(), pz = GetZ();
+    float px = 0, pz = 0;
+    GetXZ(px, pz);
     const float distance = GetDistance2D(px, pz, m_desX, m_desZ) / Scale();
     jd.direction = NormalisedHeading(-GetBearing(px, pz, m_desX, m_desZ));
     // A computer player's aim follows his stick, as a keyboard's or joypad's does: it gives his kick heading

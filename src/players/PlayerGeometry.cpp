@@ -56,7 +56,12 @@ int TPlayer::GetDirectionToBall(int mode) const
     return 0;
 }
 
-int TPlayer::DirectionToBallFrom(float x, float z, float toX, float toZ) { return int(-GetBearing(x, z, toX, toZ)); }
+int TPlayer::DirectionToBallFrom(float x, float z, float toX, float toZ)
+{
+    // A bearing clear inside degree k truncates to -k without the arctangent.
+    const int k = ClearWholeDegree(double(toX - x), double(toZ - z));
+    return k >= 0 ? -k : int(-GetBearing(x, z, toX, toZ));
+}
 
 int TPlayer::GetGoalX() const { return 0; }
 
@@ -74,7 +79,12 @@ int TPlayer::GetGoalside() const
 {
     const TBall* ball = ActiveBall();
     if (!ball || !gMatchEngine) return 0;
-    const float ballZ = ball->GetZ(), z = GetZ();
+    return GoalsideAt(GetZ(), ball->GetZ());
+}
+
+int TPlayer::GoalsideAt(float z, float ballZ) const
+{
+    if (!gMatchEngine) return 0;
     if (gMatchEngine->half == 3) return z < ballZ ? 1 : 0;
     const bool below = GetShootingDirection() > 0;
     if (m_team != 1 && m_team != 2) return 0;
@@ -176,15 +186,28 @@ int TPlayer::CleanThrough() const
 
 float TPlayer::GetDistanceOfNearestOpponentAhead(const std::vector<TPlayerPlace>& places)
 {
+    float px = 0, pz = 0;
+    GetXZ(px, pz);
+    return GetDistanceOfNearestOpponentAheadAt(places, px, pz);
+}
+
+float TPlayer::GetDistanceOfNearestOpponentAheadAt(const std::vector<TPlayerPlace>& places, float px, float pz)
+{
     m_NearestOpponentAheadId = 0;
     float best = 9999999.0f;
-    const float px = GetX(), pz = GetZ();
+    // The best's squared distance: a larger square cannot round to a smaller distance, so it needs no root.
+    double bestSquare = HUGE_VAL;
+    const float ownAhead = m_DistanceToGoalOpp;
     for (const TPlayerPlace& place : places) {
         const TPlayer& other = *place.player;
-        if (other.m_DistanceToGoalOwn >= m_DistanceToGoalOpp) continue;
-        const float distance = GetDistance2D(px, pz, place.x, place.z);
+        if (other.m_DistanceToGoalOwn >= ownAhead) continue;
+        const double dx = double(place.x - px), dz = double(place.z - pz);
+        const double square = dx * dx + dz * dz;
+        if (square > bestSquare) continue;
+        const float distance = float(std::sqrt(square));
         if (distance < best) {
             best = distance;
+            bestSquare = square;
             m_NearestOpponentAheadId = other.m_Person->m_Id;
         }
     }

@@ -27,12 +27,41 @@ bool Controls(const TBall* ball, const TPlayer& player)
 
 float Normalised(float angle)
 {
-    angle = std::fmod(angle, 360.0f);
+    // fmod leaves an angle under 360 either way as it is.
+    if (!(std::fabs(angle) < 360.0f)) angle = std::fmod(angle, 360.0f);
     if (angle < 0) angle += 360.0f;
     return angle;
 }
 
 float HeadingTo(float fromX, float fromZ, float toX, float toZ) { return -GetBearing(fromX, fromZ, toX, toZ); }
+
+// The cosine and sine of a heading, kept by the heading: a player's stays the same while he does not turn.
+struct TCosSin {
+    double c = 0, s = 0;
+};
+TKeptAnswers<TCosSin, 8> gHeadingTurns;
+
+// The world place of a top entity just placed at (x, y, z), as its world matrix will hold it (the identity
+// parent's product, which makes -0 +0), without making the matrix: false, and the place untouched, for an
+// entity with a parent or a place that is not finite.
+bool PlacedTopWorld(const TEntity& entity, float& x, float& y, float& z)
+{
+    if (entity.m_Kind == TEntity::JOINT || !entity.m_Parent.expired()) return false;
+    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) return false;
+    x += 0.0f, y += 0.0f, z += 0.0f;
+    return true;
+}
+
+// The predicted-position marker ahead of a player at (x, y, z) in the world.
+void PlaceMetaEntity(const TPlayer& player, float x, float y, float z)
+{
+    const TBall* ball = ActiveBall();
+    const float s = gMatchEngine ? gMatchEngine->pitchscale : 1.0f;
+    float t = 0;
+    if (ball && ball->TopSpeed > 0) t = (player.m_DistanceToBall * s) / (ball->TopSpeed * 0.5f);
+    PositionEntity(player.meta_entity, x + float(player.vecVelocity.X * t), y + player.m_height,
+                   z - float(player.vecVelocity.Z * t));
+}
 
 int MatchType()
 {
@@ -135,7 +164,8 @@ void TPlayer::MoveAndGroove()
     TBall* ball = ActiveBall();
     TJoyDevice& jd = *joydevice;
     const float tf = StepFactor();
-    float px = GetX(), py = GetY(), pz = GetZ();
+    float px = 0, py = 0, pz = 0;
+    GetXYZ(px, py, pz);
     oldx = px;
     oldy = py;
     oldz = pz;
@@ -187,8 +217,11 @@ void TPlayer::MoveAndGroove()
     }
     a = std::clamp(a, 0.1f, std::max(0.1f, e.cMaxAcceleration));
     const float L = jd.inputvectorlength;
-    vx += std::cos(direction * kRad) * L * a * tf;
-    vz += std::sin(direction * kRad) * L * a * tf;
+    const TCosSin turn = gHeadingTurns.Get(FloatBits(direction), [heading = direction] {
+        return TCosSin{std::cos(heading * kRad), std::sin(heading * kRad)};
+    });
+    vx += turn.c * L * a * tf;
+    vz += turn.s * L * a * tf;
     speed = float(std::sqrt(vx * vx + vz * vz));
     if (speed >= 0.1f) {
         if (m_state != CSTATE_DIVING) {
@@ -219,18 +252,25 @@ void TPlayer::MoveAndGroove()
     speed = float(std::sqrt(vx * vx + vz * vz));
     // The heading of the velocity, worked out only where it is asked for.
     const auto velocityHeading = [vx, vz] { return float(std::atan2(vz, vx) / kRad); };
+    // Its whole degrees as int() truncates them toward 0 (from -179 to 180), clear inside a degree without the
+    // arctangent.
+    const auto wholeVelocityHeading = [vx, vz, &velocityHeading] {
+        const int k = ClearWholeDegree(vx, vz);
+        if (k >= 0) return k < 180 ? k : k - 359;
+        return int(velocityHeading());
+    };
 
     if (IsKeeper()) {
         if (!KeeperDiving() && !PlayerGettingUp()) {
             m_facing = m_DirectionToBall;
-            if (e.PlayStatus == 7 || e.PlayStatus == 9 || m_state == CSTATE_CELEBRATE) m_facing = int(velocityHeading());
+            if (e.PlayStatus == 7 || e.PlayStatus == 9 || m_state == CSTATE_CELEBRATE) m_facing = wholeVelocityHeading();
             if (holdsAsKeeper) m_facing = int(HeadingTo(px, pz, float(GetGoalX()), float(GetGoalZ(1))));
         }
     } else if (PlayerOnFeet() && !PlayerGettingUp()) {
         const int seq = AnimSeq(mesh);
         if (!PlayerCelebrating()) {
             m_facing = m_DirectionToBall;
-            if (speed > cWalkSpeed / 2) m_facing = int(velocityHeading());
+            if (speed > cWalkSpeed / 2) m_facing = wholeVelocityHeading();
             if (m_kickpower > 0) m_facing = int(m_kickdirection);
         } else if (seq == CANIM_CELEBRATE2) {
             if (speed < 2) {
@@ -312,7 +352,11 @@ void TPlayer::MoveAndGroove()
         px <= e.GoalPostR)
         pz = std::clamp(pz, e.GoalLine2 + ScaleByPitch(0.25f), std::max(e.GoalLine2 + ScaleByPitch(0.25f), e.GoalLine1 - ScaleByPitch(0.25f)));
     PositionEntity(mesh, px, py, pz);
-    UpdateMetaEntity();
+    // The marker from the place just given, as the world matrix will hold it, rather than from the matrix.
+    if (float wx = px, wy = py, wz = pz; meta_entity && PlacedTopWorld(*mesh, wx, wy, wz))
+        PlaceMetaEntity(*this, wx, wy, wz);
+    else
+        UpdateMetaEntity();
     DoAnim();
     ValidatePitchPosition(px, pz, -4);
     PositionEntity(mesh, px, py, pz);
@@ -339,10 +383,6 @@ int TPlayer::SmoothGroove(float targetX, float targetZ, float rate)
 int TPlayer::UpdateMetaEntity()
 {
     if (!meta_entity || !mesh) return 0;
-    const TBall* ball = ActiveBall();
-    const float s = gMatchEngine ? gMatchEngine->pitchscale : 1.0f;
-    float t = 0;
-    if (ball && ball->TopSpeed > 0) t = (m_DistanceToBall * s) / (ball->TopSpeed * 0.5f);
-    PositionEntity(meta_entity, GetX() + float(vecVelocity.X * t), GetY() + m_height, GetZ() - float(vecVelocity.Z * t));
+    PlaceMetaEntity(*this, GetX(), GetY(), GetZ());
     return 0;
 }

@@ -2,6 +2,7 @@
 // opponents), the roles of each side (one chaser, a coverer, the dribbler, set-piece takers), pass targets,
 // and the hand-over of the user's control from one player to another.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "base/FrameClock.h"
@@ -56,7 +57,8 @@ int FormationLine(const TPlayer& player)
     return club->m_Formation->GetPosFromSelectionNo(player.SelectionNo());
 }
 
-void PassPotential(TPlayer& player, const TBall& ball)
+// ballX and ballZ: the ball's place, which nothing moves while the roles are handed out.
+void PassPotential(TPlayer& player, const TBall& ball, float ballX, float ballZ)
 {
     const TMatchEngine& e = *gMatchEngine;
     float& p = player.m_PassPotential;
@@ -74,7 +76,10 @@ void PassPotential(TPlayer& player, const TBall& ball)
         if (player.m_DistToNearestOpponentAhead >= 4) p -= O;
         if (player.m_DistToNearestOpponentAhead > 8) p -= O;
         if (player.m_DistToNearestOpponentAhead > 12) p -= O;
-        const float own = player.GetDistanceToByline(0), attacked = player.GetDistanceToByline(1);
+        // GetDistanceToByline of both lines, from one reading of his place.
+        const float z = player.GetZ(), s = e.pitchscale != 0 ? e.pitchscale : 1.0f;
+        const float own = std::fabs(float(player.GetGoalZ(0)) - z) / s;
+        const float attacked = std::fabs(float(player.GetGoalZ(1)) - z) / s;
         for (float limit : {60.0f, 50.0f, 36.0f, 18.0f})
             if (own < limit) p += G;
         for (float limit : {50.0f, 36.0f, 18.0f})
@@ -93,7 +98,7 @@ void PassPotential(TPlayer& player, const TBall& ball)
         if (!player.PlayerOnFeet()) p = 1000;
     }
     const float near = ScaleByPitch(3);
-    if (std::fabs(ball.GetX()) < near && std::fabs(ball.GetZ()) < near) p -= float(Rand(1, 5));
+    if (std::fabs(ballX) < near && std::fabs(ballZ) < near) p -= float(Rand(1, 5));
     if (player.m_controller == 0) {
         const float B = e.cDistanceToBallImportance;
         if (e.localPlayer && e.localPlayer->joydevice && e.localPlayer->joydevice->b_calling) p -= 2 * B;
@@ -114,6 +119,8 @@ void HandOutRoles(std::vector<TPlayerPtr>& side, int team, const TBall& ball)
     int chasers = holder && holder->m_team == team ? 2 : 0;
     bool coverer = false, met = false;
     const bool keeperHasBall = TPlayer::CheckEitherKeeperHasBall() != 0;
+    float ballX = 0, ballZ = 0;
+    ball.GetXZ(ballX, ballZ);
     for (const TPlayerPtr& player : side) {
         const int id = PersonId(*player);
         const bool controls = ball.m_iControlledBy > 0 && ball.m_iControlledBy == id;
@@ -159,7 +166,7 @@ void HandOutRoles(std::vector<TPlayerPtr>& side, int team, const TBall& ball)
             break;
         }
         if (player->m_state == CSTATE_CHASING && e.challenge_type == 4) player->m_state = CSTATE_FORMATION;
-        PassPotential(*player, ball);
+        PassPotential(*player, ball, ballX, ballZ);
     }
 }
 
@@ -198,14 +205,24 @@ int TPlayer::UpdatePlayerFundamentals()
         return false;
     });
     sortOut();
+    // The ball's place, its marker's and what a chase of it reads, read once for every player: nothing below
+    // moves the ball (read again after a fall all the same).
+    float bx = 0, bz = 0, metaX = 0, metaZ = 0;
+    bool metaOnBall = false;
+    TInterceptTarget chased;
+    const auto readBall = [&] {
+        bx = ball->GetX(), bz = ball->GetZ(), metaX = ball->GetMetaX(), metaZ = ball->GetMetaZ();
+        const float ballPlace[2] = {bx, bz}, metaPlace[2] = {metaX, metaZ};
+        metaOnBall = std::memcmp(ballPlace, metaPlace, sizeof ballPlace) == 0;
+        chased = TInterceptTarget::Of(*ball);
+    };
+    readBall();
     for (const TGameObjectPtr& object : *gGameObjects) {
         TPlayer* const player = object ? object->AsPlayer() : nullptr;
         if (!player) continue;
-        // His place and the ball's, read once for every question below (none of them moves either).
-        const float px = player->GetX(), pz = player->GetZ();
-        const float bx = ball->GetX(), bz = ball->GetZ(), metaX = ball->GetMetaX(), metaZ = ball->GetMetaZ();
-        const float ballPlace[2] = {bx, bz}, metaPlace[2] = {metaX, metaZ};
-        const bool metaOnBall = std::memcmp(ballPlace, metaPlace, sizeof ballPlace) == 0;
+        // His place, read once for every question below (none of them moves him).
+        float px = 0, pz = 0;
+        player->GetXZ(px, pz);
         player->m_DistanceToBall = TPlayer::DistanceToBallFrom(px, pz, bx, bz);
         if (e.PlayStatus == 1 && player->m_Person && ball->m_iControlledBy == player->m_Person->m_Id &&
             player->m_DistanceToBall > 5.0f)
@@ -213,22 +230,24 @@ int TPlayer::UpdatePlayerFundamentals()
         player->m_DistanceToMetaBall =
             metaOnBall ? player->m_DistanceToBall : TPlayer::DistanceToBallFrom(px, pz, metaX, metaZ);
         float interceptX = 0, interceptZ = 0;
-        player->GetIntercept(*ball, interceptX, interceptZ);
+        player->GetInterceptOf(chased, interceptX, interceptZ);
         player->m_DistanceToIntercept = GetDistance2D(px, pz, interceptX, interceptZ) / s;
         player->m_DirectionToBall = TPlayer::DirectionToBallFrom(px, pz, bx, bz);
         // A meta ball on the ball, bit for bit, lies the same way.
         player->m_DirectionToMetaBall = metaOnBall ? player->m_DirectionToBall
                                                    : TPlayer::DirectionToBallFrom(px, pz, metaX, metaZ);
-        player->m_GoalSide = player->GetGoalside();
-        player->m_DistanceToGoalOpp = player->DistanceFromGoalAt(1, px, pz);
-        player->m_DistanceToGoalOwn = player->DistanceFromGoalAt(0, px, pz);
+        player->m_GoalSide = player->GoalsideAt(pz, bz);
+        // DistanceFromGoalAt of both goals, with the scale read once.
+        const float goalX = float(player->GetGoalX());
+        player->m_DistanceToGoalOpp = GetDistance2D(px, pz, goalX, float(player->GetGoalZ(1))) / s;
+        player->m_DistanceToGoalOwn = GetDistance2D(px, pz, goalX, float(player->GetGoalZ(0))) / s;
         int opponentId = 0, goalside = 0, nearest = 0;
         const int opponents = player->GetOpponentTeam();
         e.GetDistancesToNearestPlayer(players[opponents], px, pz, goalside, nearest, opponentId, opponents, 0, 1, true);
         player->m_DistToNearestOpponentGoalside = float(goalside);
         player->m_DistToNearestOpponent = float(nearest);
         player->m_NearestOpponentId = opponentId;
-        player->m_DistToNearestOpponentAhead = player->GetDistanceOfNearestOpponentAhead(places[opponents]);
+        player->m_DistToNearestOpponentAhead = player->GetDistanceOfNearestOpponentAheadAt(places[opponents], px, pz);
         player->UpdateOffSide(0);
         if (player->m_Person) player->m_Person->UpdateMatchRating(e.matchmin, e.matchscore1, e.matchscore2, player->m_team);
         if (e.matchsec != gLastEnergySecond) player->UpdateEnergy();
@@ -237,6 +256,7 @@ int TPlayer::UpdatePlayerFundamentals()
             if (Rand(1, alcohol) > Rand(20, 200)) {
                 player->FallOver(1);
                 sortOut();
+                readBall();
             }
         }
         if (player->m_team == 1 || player->m_team == 2) sides[player->m_team - 1].push_back(TPlayerPtr(object, player));

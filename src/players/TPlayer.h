@@ -281,6 +281,8 @@ public:
     int GetGoalX() const;
     int GetGoalZ(int which) const;
     int GetGoalside() const;
+    // GetGoalside for him at z with the ball at ballZ.
+    int GoalsideAt(float z, float ballZ) const;
     std::shared_ptr<TClub> GetClub() const;
     int GetShootingDirection() const;
     int GetRunningDirection() const;
@@ -293,6 +295,8 @@ public:
     // places: every player of the opponents' side with a person and a selection number under 11, in the
     // game-object list's order, with his place as GetX and GetZ give it now.
     float GetDistanceOfNearestOpponentAhead(const std::vector<TPlayerPlace>& places);
+    // The same for him at (x, z).
+    float GetDistanceOfNearestOpponentAheadAt(const std::vector<TPlayerPlace>& places, float x, float z);
 
     // ---- offside, restart positions and falls ----
     static int CheckAllPlayersInPosition();

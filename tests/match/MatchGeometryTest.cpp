@@ -2,7 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <utility>
+#include <vector>
 
 #include "TestSupport.h"
 #include "match/MatchEngine.h"
@@ -36,6 +41,84 @@ TEST(MatchGeometry, BearingsAnglesAndConversions)
     EXPECT_EQ(GetAngleBetween(100, 100.3f, 0), 0);
     EXPECT_NEAR(MetresToYards(YardsToMetres(100)), 100.03, 0.01);
     EXPECT_NEAR(GetDistance3D(0, 0, 0, 1, 2, 2), 3, 1e-5);
+}
+
+namespace {
+
+// The angle between two headings as its vectors and their cross and dot make it, with every call made.
+float AngleBetweenByTrigonometry(float a, float b, int absolute)
+{
+    const double pi = 3.14159265358979323846;
+    for (float* angle : {&a, &b}) {
+        while (*angle < 0) *angle += 360;
+        while (*angle > 359) *angle -= 360;
+    }
+    TVector u, v;
+    u.x = float(10 * std::cos(a * pi / 180.0)), u.y = float(10 * std::sin(a * pi / 180.0));
+    v.x = float(10 * std::cos(b * pi / 180.0)), v.y = float(10 * std::sin(b * pi / 180.0));
+    const float result = float(std::atan2(double(GetCrossProduct2D(u, v)), double(u.Dot(v))) * 180.0 / pi);
+    return absolute ? std::fabs(result) : result;
+}
+
+uint32_t Bits(float f)
+{
+    uint32_t bits = 0;
+    std::memcpy(&bits, &f, sizeof bits);
+    return bits;
+}
+
+} // namespace
+
+// The shortcuts (headings nearly aligned, vectors kept from an earlier question) give the trigonometry's own
+// answer bit for bit, on both sides of the alignment limit, across the wrap at 360 and when asked again.
+TEST(MatchGeometry, AngleBetweenIsItsTrigonometryBitForBit)
+{
+    std::mt19937 random(2010);
+    std::uniform_real_distribution<float> heading(-400.0f, 800.0f);
+    const float offsets[] = {0.0f,    1e-4f,   0.3f,   0.5f,   0.5728f, 0.5729f, 0.57295f, 0.573f, 0.5731f,
+                             0.58f,   1.0f,    30.0f,  89.9f,  90.0f,   179.9f,  180.0f,   180.1f, 359.43f,
+                             359.5f,  359.99f, 360.0f, 720.3f};
+    for (int n = 0; n < 4000; ++n) {
+        const float a = n < 1000 ? float(n) * 0.37f - 20.0f : heading(random);
+        for (const float offset : offsets)
+            for (const float b : {a + offset, a - offset})
+                for (int absolute = 0; absolute <= 1; ++absolute)
+                    for (int again = 0; again < 2; ++again) {
+                        ASSERT_EQ(Bits(GetAngleBetween(a, b, absolute)), Bits(AngleBetweenByTrigonometry(a, b, absolute)))
+                            << a << " " << b << " " << absolute;
+                    }
+    }
+}
+
+// A whole degree named without the arctangent is the one both truncations of the full bearing give: GetBearing's
+// (0 to 360) and the signed one of atan2 (-179 to 180), for random vectors, vectors at and about every whole
+// degree and on the axes; refused where it cannot be told.
+TEST(MatchGeometry, ClearWholeDegreesAreTheTruncatedBearings)
+{
+    const double pi = 3.14159265358979323846;
+    std::vector<std::pair<double, double>> vectors;
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> place(-2000.0f, 2000.0f);
+    for (int n = 0; n < 20000; ++n) vectors.emplace_back(double(place(random) - place(random)), double(place(random)));
+    for (int k = 0; k < 360; ++k)
+        for (const double off : {-2e-4, -1e-4, -1e-5, -1e-7, 0.0, 1e-7, 1e-5, 1e-4, 2e-4, 0.5})
+            for (const double length : {0.01, 3.0, 1500.0}) {
+                const double angle = (k + off) * pi / 180.0;
+                vectors.emplace_back(double(float(length * std::cos(angle))), double(float(length * std::sin(angle))));
+            }
+    for (const double axis : {1.0, -1.0}) vectors.emplace_back(axis, 0.0), vectors.emplace_back(0.0, axis);
+    int told = 0;
+    for (const auto& [x, z] : vectors) {
+        const int k = ClearWholeDegree(x, z);
+        if (k < 0) continue;
+        ++told;
+        ASSERT_EQ(k, int(GetBearing(0, 0, float(x), float(z)))) << x << " " << z;
+        ASSERT_EQ(k < 180 ? k : k - 359, int(float(std::atan2(z, x) / (pi / 180)))) << x << " " << z;
+    }
+    EXPECT_GT(told, 19000);
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    for (const auto& [x, z] : {std::pair{0.0, 0.0}, std::pair{nan, 1.0}, std::pair{1.0, inf}, std::pair{1.0, 0.0}})
+        EXPECT_EQ(ClearWholeDegree(x, z), -1) << x << " " << z;
 }
 
 TEST(MatchGeometry, SegmentsCrossWithinBothLengthsOnly)

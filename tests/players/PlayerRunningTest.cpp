@@ -476,3 +476,36 @@ TEST_F(PlayerMatchTest, AGoalIsCelebratedByTheWholeSideOnlyWhileTheGameIsAlive)
         }
     }
 }
+
+// The marker ahead of a running player stands at his world place plus his run over the ball's travel time,
+// bit for bit, whether his body hangs from the world or from a parent set off from it.
+TEST_F(PlayerMatchTest, ThePredictedPositionMarkerLeadsTheWorldPlaceOfTheBody)
+{
+    CreatePlayers();
+    const TPlayerPtr player = Player(106);
+    player->m_controller = 1;
+    TJoyDevice& stick = *player->joydevice;
+    PlaceBall(40, 60);
+    m_Ball->TopSpeed = 30;
+    const TEntityPtr parent = CreatePivot();
+    PositionEntity(parent, 3 * kYard, 0, -2 * kYard);
+    const struct {
+        float x, z;
+        double vx, vz;
+        bool parented;
+    } cases[] = {{-0.0f, 0, 0, 0, false}, {-12.3f, 7.7f, 4.5, -2.25, false}, {5, -20, -3, 6, true}};
+    for (const auto& c : cases) {
+        EntityParent(player->mesh, c.parented ? parent : nullptr, 0);
+        Place(player, c.x, c.z);
+        player->vecVelocity.SetXYZ(c.vx, 0, c.vz);
+        player->m_DistanceToBall = 25;
+        stick.inputvectorlength = 0;
+        player->MoveAndGroove();
+        const float t = (player->m_DistanceToBall * kYard) / (m_Ball->TopSpeed * 0.5f);
+        EXPECT_EQ(EntityX(player->meta_entity, 1), player->GetX() + float(player->vecVelocity.X * t)) << c.x;
+        EXPECT_EQ(EntityY(player->meta_entity, 1), player->GetY() + player->m_height) << c.x;
+        EXPECT_EQ(EntityZ(player->meta_entity, 1), player->GetZ() - float(player->vecVelocity.Z * t)) << c.x;
+    }
+    EntityParent(player->mesh, nullptr, 0);
+    FreeEntity(parent);
+}
