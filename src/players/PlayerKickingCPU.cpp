@@ -105,8 +105,10 @@ int TPlayer::CheckQuickPassCPU(int forced)
         const bool passer = &candidate == this;
         const int selection = candidate.SelectionNo();
         if (!passer && (selection < 1 || selection > 10)) return false;
-        if (!passer && !forced && !(CanSeeEntity(candidate.meta_entity) && CanSeeEntity(candidate.mesh))) return false;
         const float p = candidate.m_PassPotential;
+        // One who would be neither best nor reserve changes nothing, seen or not.
+        if (!(p < float(bestPotential)) && !(p < float(reservePotential))) return false;
+        if (!passer && !forced && !(CanSeeEntity(candidate.meta_entity) && CanSeeEntity(candidate.mesh))) return false;
         if (p < float(bestPotential)) {
             reserve = best;
             reservePotential = bestPotential;

@@ -93,9 +93,10 @@ int TPlayer::UpdateOffSide(int kick)
     if (matchType == 6) return 0;
     if (matchType == 7 && (e.GetKeeperId(1) == gMyPersonId || e.GetKeeperId(2) == gMyPersonId)) return 0;
     if (m_GoalSide != 0 || InOwnHalf(*this)) return 0;
+    // Only the attacking side is ever offside: the defenders are sought for its players alone.
+    if (m_team != e.m_iAttackingTeam) return 0;
     const int d = int(GetDistanceToByline(1) + 1.5f);
     if (DefenderWithin(*this, float(d))) return 0;
-    if (m_team != e.m_iAttackingTeam) return 0;
     m_OffSide = 1;
     if (kick == 1) {
         m_OffSideWhenKicked = 1;
