@@ -2,6 +2,7 @@
 // players ask of it.
 #include "match/MatchEngine.h"
 
+#include <cmath>
 #include <cstdio>
 #include <unistd.h>
 #include <set>
@@ -127,6 +128,20 @@ void FreeTextureIfPresent(TTexturePtr& texture)
 
 } // namespace
 
+namespace {
+
+// The square GetDistance2D takes the root of, term for term.
+double SquaredDistance2D(float x1, float z1, float x2, float z2)
+{
+    return double(x2 - x1) * (x2 - x1) + double(z2 - z1) * (z2 - z1);
+}
+
+// Whether the distance of that square, rounded to a float, is at least the limit: the root and both roundings
+// never fall below a float the exact root reaches, and a float's square is exact in a double.
+bool NotBelow(double squared, float limit) { return squared >= double(limit) * double(limit); }
+
+} // namespace
+
 const std::vector<TTuningKey>& EngineTuningKeys()
 {
     static const std::vector<TTuningKey> keys = [] {
@@ -180,13 +195,17 @@ int TMatchEngine::GetDistanceToNearestPlayer(float x, float z, int mode, int& id
 {
     id = 0;
     int best = 999999999;
+    float bestFloat = float(best);
     if (gGameObjects) {
         for (const TPlayer* player : GameObjectIndex().m_Players) {
             if (!NearestCandidate(player, team, excludeId, keeperMode)) continue;
-            const float h = GetDistance2D(x, z, player->x, player->z);
-            if (h < float(best)) {
+            const double squared = SquaredDistance2D(x, z, player->x, player->z);
+            if (NotBelow(squared, bestFloat)) continue;
+            const float h = float(std::sqrt(squared));
+            if (h < bestFloat) {
                 id = player->m_Person->m_Id;
-                if (mode == 0 || (mode == 1 && player->m_GoalSide != 0)) best = static_cast<int>(h);
+                if (mode == 0 || (mode == 1 && player->m_GoalSide != 0))
+                    best = static_cast<int>(h), bestFloat = float(best);
             }
         }
     }
@@ -199,13 +218,18 @@ void TMatchEngine::GetDistancesToNearestPlayer(const std::vector<const TPlayer*>
 {
     id = 0;
     int bestGoalside = 999999999, best = 999999999;
+    float bestGoalsideFloat = float(bestGoalside), bestFloat = float(best);
     for (const TPlayer* player : players) {
         if (!counted && !NearestCandidate(player, team, excludeId, keeperMode)) continue;
-        const float h = GetDistance2D(x, z, player->x, player->z);
-        if (h < float(bestGoalside) && player->m_GoalSide != 0) bestGoalside = static_cast<int>(h);
-        if (h < float(best)) {
+        const double squared = SquaredDistance2D(x, z, player->x, player->z);
+        // The nearest is never farther than the nearest goal-side: one goal-side need only beat the latter.
+        if (NotBelow(squared, player->m_GoalSide != 0 ? bestGoalsideFloat : bestFloat)) continue;
+        const float h = float(std::sqrt(squared));
+        if (h < bestGoalsideFloat && player->m_GoalSide != 0)
+            bestGoalside = static_cast<int>(h), bestGoalsideFloat = float(bestGoalside);
+        if (h < bestFloat) {
             id = player->m_Person->m_Id;
-            best = static_cast<int>(h);
+            best = static_cast<int>(h), bestFloat = float(best);
         }
     }
     goalsideDistance = static_cast<int>(double(bestGoalside) / pitchscale);

@@ -48,7 +48,7 @@ void TPlayer::CheckEncroachmentAll()
 int TPlayer::CheckEncroachment()
 {
     m_Encroaching = 0;
-    const TBallPtr active = TBall::SelectActiveBall();
+    const TBall* const active = TBall::FindActiveBall();
     if (!gMatchEngine || !active) return 0;
     const TMatchEngine& e = *gMatchEngine;
     const TBall& ball = *active;
@@ -62,7 +62,7 @@ int TPlayer::CheckEncroachment()
     switch (e.PlayStatus) {
     case 1:
         if (ball.m_iControlledBy > 0 && (!m_Person || ball.m_iControlledBy != m_Person->m_Id) && !IsKeeper()) {
-            const TPlayerPtr holder = SelectPlayerById(ball.m_iControlledBy);
+            TPlayer* const holder = PlayerById(ball.m_iControlledBy);
             if (holder && holder->CheckKeeperHoldingBall()) {
                 m_Encroaching = 1;
                 ResetQuickKick();
@@ -122,7 +122,7 @@ int TPlayer::CheckEncroachment()
 
 int TPlayer::MoveYardsClear(float yards)
 {
-    const TBallPtr active = TBall::SelectActiveBall();
+    const TBall* const active = TBall::FindActiveBall();
     if (!gMatchEngine || !active) return 0;
     const TMatchEngine& e = *gMatchEngine;
     const TBall& ball = *active;
@@ -145,7 +145,7 @@ int TPlayer::MoveYardsClear(float yards)
 
 int TPlayer::TrapYardsClear(float yards)
 {
-    const TBallPtr active = TBall::SelectActiveBall();
+    const TBall* const active = TBall::FindActiveBall();
     if (m_controller != 0 || !active) return 0;
     const float x = float(int(GetX())), z = float(int(GetZ()));
     const float need = radius + ScaleByPitch(yards);
