@@ -35,14 +35,35 @@ bool OnHisSpot(const TPlayer& player)
            player.GetSpeed() < kStillSpeed;
 }
 
+// While every player is checked in turn, nothing the checks change moves the ball's holder, his state or the
+// ball's control: whether he is a keeper holding it is asked once for them all.
+struct THolderAnswer {
+    bool pass = false;
+    int holderId = 0;
+    bool holds = false;
+};
+THolderAnswer gHolderAnswer;
+
+bool KeeperHoldsBall(int holderId)
+{
+    THolderAnswer& kept = gHolderAnswer;
+    if (kept.pass && kept.holderId == holderId) return kept.holds;
+    TPlayer* const holder = TPlayer::PlayerById(holderId);
+    const bool holds = holder && holder->CheckKeeperHoldingBall();
+    if (kept.pass) kept.holderId = holderId, kept.holds = holds;
+    return holds;
+}
+
 } // namespace
 
 void TPlayer::CheckEncroachmentAll()
 {
+    gHolderAnswer = {true, 0, false};
     ForEachPlayer([](TPlayer& player) {
         player.CheckEncroachment();
         return false;
     });
+    gHolderAnswer = {};
 }
 
 int TPlayer::CheckEncroachment()
@@ -62,8 +83,7 @@ int TPlayer::CheckEncroachment()
     switch (e.PlayStatus) {
     case 1:
         if (ball.m_iControlledBy > 0 && (!m_Person || ball.m_iControlledBy != m_Person->m_Id) && !IsKeeper()) {
-            TPlayer* const holder = PlayerById(ball.m_iControlledBy);
-            if (holder && holder->CheckKeeperHoldingBall()) {
+            if (KeeperHoldsBall(ball.m_iControlledBy)) {
                 m_Encroaching = 1;
                 ResetQuickKick();
             }
