@@ -65,8 +65,8 @@ void TPlayer::CheckCollisions()
         bool placed;
         signed char contact;  // -1 not yet asked
     };
-    // The bodies in contact, once every body has been asked since the last push: their places side by side,
-    // for the quick pass over the pairs while nothing moves.
+    // The bodies in contact, once every body has been asked since the last push, in list order: their places
+    // side by side for the quick pass over the pairs while nothing moves, and where each body stands among them.
     struct TActive {
         size_t body;
         float x, z, reach;
@@ -74,6 +74,7 @@ void TPlayer::CheckCollisions()
     };
     static std::vector<TBody> bodies;
     static std::vector<TActive> active;
+    static std::vector<size_t> activeAt;
     bodies.clear();
     active.clear();
     const auto reachOf = [](const TPlayer& player) {
@@ -83,7 +84,7 @@ void TPlayer::CheckCollisions()
         if (player->obType == 2) bodies.push_back({player, player->m_Person.get(), 0, 0, reachOf(*player), false, -1});
     // How many bodies have been asked whether they take part since the last push, and whether the list of
     // those in contact is made.
-    size_t asked = 0;
+    size_t asked = 0, belowQuiet = 0;
     bool activeMade = false;
     const auto forget = [&asked, &activeMade] {
         for (TBody& body : bodies) body.placed = false, body.contact = -1;
@@ -137,24 +138,30 @@ void TPlayer::CheckCollisions()
         // overlaps is pushed below.
         if (asked == bodies.size()) {
             if (!activeMade) {
+                activeAt.resize(bodies.size());
+                belowQuiet = 0;
                 for (size_t k = 0; k < bodies.size(); ++k)
                     if (bodies[k].contact == 1) {
                         place(bodies[k]);
+                        activeAt[k] = active.size();
+                        if (k < quiet) ++belowQuiet;
                         active.push_back({k, bodies[k].x, bodies[k].z, bodies[k].reach, bodies[k].person});
                     }
                 activeMade = true;
             }
             const float px = pb.x, pz = pb.z, reach = pb.reach;
             const TPerson* const person = pb.person;
-            j = bodies.size();
-            for (const TActive& other : active) {
-                if (other.body >= quiet && other.body < i) continue;
-                if (other.body == i || (person && person == other.person)) continue;
-                if (overlap(reach + other.reach, other.x - px, other.z - pz)) {
-                    j = other.body;
-                    break;
+            // The first in visiting order: those before quiet, then those after this body.
+            const auto firstOverlap = [&](size_t from, size_t to) {
+                for (size_t k = from; k < to; ++k) {
+                    const TActive& other = active[k];
+                    if (person && person == other.person) continue;
+                    if (overlap(reach + other.reach, other.x - px, other.z - pz)) return other.body;
                 }
-            }
+                return bodies.size();
+            };
+            j = firstOverlap(0, belowQuiet);
+            if (j == bodies.size()) j = firstOverlap(activeAt[i] + 1, active.size());
         }
         for (; j < bodies.size(); ++j) {
             if (j == quiet && j < i) j = i;
