@@ -106,9 +106,12 @@ int TPlayer::CheckQuickPassCPU(int forced)
         const int selection = candidate.SelectionNo();
         if (!passer && (selection < 1 || selection > 10)) return false;
         const float p = candidate.m_PassPotential;
-        // One who would be neither best nor reserve changes nothing, seen or not.
-        if (!(p < float(bestPotential)) && !(p < float(reservePotential))) return false;
-        if (!passer && !forced && !(CanSeeEntity(candidate.meta_entity) && CanSeeEntity(candidate.mesh))) return false;
+        // Unless forced the reserve is never passed to and only those seen count: one who would not be the
+        // best changes nothing, seen or not, and is not looked for.
+        if (!passer && !forced) {
+            if (!(p < float(bestPotential))) return false;
+            if (!(CanSeeEntity(candidate.meta_entity) && CanSeeEntity(candidate.mesh))) return false;
+        }
         if (p < float(bestPotential)) {
             reserve = best;
             reservePotential = bestPotential;
