@@ -87,14 +87,14 @@ int TPlayer::UpdateOffSide(int kick)
     if (!gMatchEngine) return 0;
     const TMatchEngine& e = *gMatchEngine;
     if (e.PlayStatus == 9 || e.PlayStatus == 2) return 0;
+    // Only the attacking side is ever offside: the rest is asked of its players alone.
+    if (m_team != e.m_iAttackingTeam) return 0;
     const TBall* ball = TBall::FindActiveBall();
     if (ball && m_Person && ball->m_iLastTouchedBy == m_Person->m_Id) return 0;
     const int matchType = MatchType();
     if (matchType == 6) return 0;
     if (matchType == 7 && (e.GetKeeperId(1) == gMyPersonId || e.GetKeeperId(2) == gMyPersonId)) return 0;
     if (m_GoalSide != 0 || InOwnHalf(*this)) return 0;
-    // Only the attacking side is ever offside: the defenders are sought for its players alone.
-    if (m_team != e.m_iAttackingTeam) return 0;
     const int d = int(GetDistanceToByline(1) + 1.5f);
     if (DefenderWithin(*this, float(d))) return 0;
     m_OffSide = 1;

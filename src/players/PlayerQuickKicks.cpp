@@ -279,10 +279,10 @@ int TPlayer::QuickShot()
 
 int TPlayer::CheckJumpOrSlide()
 {
+    if (!gMatchEngine || !joydevice || gMatchEngine->PlayStatus != 1 || m_state == CSTATE_DRIBBLING) return 0;
     TBall* ball = ActiveBall();
-    if (!gMatchEngine || !ball || !joydevice) return 0;
+    if (!ball || !PlayerOnFeet()) return 0;
     const TMatchEngine& e = *gMatchEngine;
-    if (!PlayerOnFeet() || m_state == CSTATE_DRIBBLING || e.PlayStatus != 1) return 0;
     if (IsKeeper()) {
         CheckKeeperDiveCPU();
         return 0;
