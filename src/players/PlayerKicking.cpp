@@ -103,7 +103,8 @@ int TPlayer::CheckKick()
         if (ball->m_iSetPieceTaker == id && id != 0) WriteLog("CheckKick:Calling");
         ResetQuickKick();
     }
-    if (CheckBackPass()) QuickShotCPU();
+    // Only a keeper is ever asked for a back pass.
+    if (IsKeeper() && CheckBackPass()) QuickShotCPU();
     if (m_kickpower >= 100) {
         m_kickpower = 100;
         if (Controls(*ball, *this)) jd.ResetKicks();
