@@ -136,9 +136,10 @@ double SquaredDistance2D(float x1, float z1, float x2, float z2)
     return double(x2 - x1) * (x2 - x1) + double(z2 - z1) * (z2 - z1);
 }
 
-// Whether the distance of that square, rounded to a float, is at least the limit: the root and both roundings
-// never fall below a float the exact root reaches, and a float's square is exact in a double.
-bool NotBelow(double squared, float limit) { return squared >= double(limit) * double(limit); }
+// A float's square, exact in a double. A distance whose square is at least the square of a float limit is, once
+// rooted and rounded to a float, at least the limit: the root and both roundings never fall below a float the
+// exact root reaches.
+double Square(float limit) { return double(limit) * double(limit); }
 
 } // namespace
 
@@ -200,7 +201,7 @@ int TMatchEngine::GetDistanceToNearestPlayer(float x, float z, int mode, int& id
         for (const TPlayer* player : GameObjectIndex().m_Players) {
             if (!NearestCandidate(player, team, excludeId, keeperMode)) continue;
             const double squared = SquaredDistance2D(x, z, player->x, player->z);
-            if (NotBelow(squared, bestFloat)) continue;
+            if (squared >= Square(bestFloat)) continue;
             const float h = float(std::sqrt(squared));
             if (h < bestFloat) {
                 id = player->m_Person->m_Id;
@@ -219,18 +220,26 @@ void TMatchEngine::GetDistancesToNearestPlayer(const std::vector<const TPlayer*>
     id = 0;
     int bestGoalside = 999999999, best = 999999999;
     float bestGoalsideFloat = float(bestGoalside), bestFloat = float(best);
-    for (const TPlayer* player : players) {
-        if (!counted && !NearestCandidate(player, team, excludeId, keeperMode)) continue;
+    double bestGoalsideSquare = Square(bestGoalsideFloat), bestSquare = Square(bestFloat);
+    const auto consider = [&](const TPlayer* player) {
         const double squared = SquaredDistance2D(x, z, player->x, player->z);
         // The nearest is never farther than the nearest goal-side: one goal-side need only beat the latter.
-        if (NotBelow(squared, player->m_GoalSide != 0 ? bestGoalsideFloat : bestFloat)) continue;
+        if (squared >= (player->m_GoalSide != 0 ? bestGoalsideSquare : bestSquare)) return;
         const float h = float(std::sqrt(squared));
-        if (h < bestGoalsideFloat && player->m_GoalSide != 0)
+        if (h < bestGoalsideFloat && player->m_GoalSide != 0) {
             bestGoalside = static_cast<int>(h), bestGoalsideFloat = float(bestGoalside);
+            bestGoalsideSquare = Square(bestGoalsideFloat);
+        }
         if (h < bestFloat) {
             id = player->m_Person->m_Id;
-            best = static_cast<int>(h), bestFloat = float(best);
+            best = static_cast<int>(h), bestFloat = float(best), bestSquare = Square(bestFloat);
         }
+    };
+    if (counted) {
+        for (const TPlayer* player : players) consider(player);
+    } else {
+        for (const TPlayer* player : players)
+            if (NearestCandidate(player, team, excludeId, keeperMode)) consider(player);
     }
     goalsideDistance = static_cast<int>(double(bestGoalside) / pitchscale);
     distance = static_cast<int>(double(best) / pitchscale);

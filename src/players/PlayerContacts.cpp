@@ -14,6 +14,7 @@
 #include "platform/Audio.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/Scene3D.h"
 #include "players/PlayerMatch.h"
 #include "players/TPlayer.h"
 
@@ -103,8 +104,14 @@ void TPlayer::CheckCollisions()
         }
         return body.contact == 1;
     };
+    // As GetX and GetZ read it, a place kept from the last reading asked for once.
     const auto place = [](TBody& body) {
-        if (!body.placed) body.x = body.player->GetX(), body.z = body.player->GetZ(), body.placed = true;
+        if (body.placed) return;
+        const TPlayer& player = *body.player;
+        const float* held = player.mesh ? HeldTopWorldPlace(*player.mesh) : nullptr;
+        body.x = held ? held[0] : player.GetX();
+        body.z = held ? held[2] : player.GetZ();
+        body.placed = true;
     };
     // Whether the two overlap: the distance is never below either side's length, so a side as long as the
     // reach keeps them apart.
@@ -155,8 +162,8 @@ void TPlayer::CheckCollisions()
             const auto firstOverlap = [&](size_t from, size_t to) {
                 for (size_t k = from; k < to; ++k) {
                     const TActive& other = active[k];
-                    if (person && person == other.person) continue;
-                    if (overlap(reach + other.reach, other.x - px, other.z - pz)) return other.body;
+                    if (overlap(reach + other.reach, other.x - px, other.z - pz) && !(person && person == other.person))
+                        return other.body;
                 }
                 return bodies.size();
             };
