@@ -33,20 +33,15 @@ bool InOwnHalf(const TPlayer& player)
     return (direction == 1 && player.GetZ() < 0) || (direction == -1 && player.GetZ() > 0);
 }
 
-bool OnPitch(const TPlayer& player)
-{
-    const int selection = player.SelectionNo();
-    return selection < 11 && player.m_state != CSTATE_SENTOFF;
-}
-
 // Whether an outfield defender of the other side, in his own half, stands at most d yards from his own byline.
 bool DefenderWithin(const TPlayer& attacker, float d)
 {
     bool found = false;
     ForEachPlayer([&](TPlayer& other) {
-        if (other.m_team == attacker.m_team || other.m_team == 0 || !OnPitch(other)) return false;
+        if (other.m_team == attacker.m_team || other.m_team == 0) return false;
+        // On the pitch and an outfield player: numbers 1 to 10, not sent off.
         const int selection = other.SelectionNo();
-        if (selection < 1 || selection > 10 || !InOwnHalf(other)) return false;
+        if (selection < 1 || selection > 10 || other.m_state == CSTATE_SENTOFF || !InOwnHalf(other)) return false;
         if (other.GetDistanceToByline(0) <= d) found = true;
         return found;
     });
