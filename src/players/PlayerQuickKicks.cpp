@@ -287,8 +287,6 @@ int TPlayer::CheckJumpOrSlide()
         CheckKeeperDiveCPU();
         return 0;
     }
-    const int challenge = Challenge();
-    const int c = challenge == 7 || challenge == 8 ? 1 : (challenge == 5 || challenge == 6 ? 2 : 0);
     // Nothing below can follow without a falling ball over a spot to head at, a computer player close
     // enough to slide at a carrier, or a user's held lob: the rest is asked only then.
     const bool overSpot = ball->vecVelocity.Y < 0 && (ball->m_iJumpSpotX != 0 || ball->m_iJumpSpotZ != 0 ||
@@ -297,6 +295,8 @@ int TPlayer::CheckJumpOrSlide()
                                                  : ball->m_iControlledBy > 0 && m_DistanceToBall > 1 &&
                                                        m_DistanceToBall < 4 && m_DistanceToMetaBall < 2;
     if (!overSpot && !maySlide) return 0;
+    const int challenge = Challenge();
+    const int c = challenge == 7 || challenge == 8 ? 1 : (challenge == 5 || challenge == 6 ? 2 : 0);
     if (CheckEitherKeeperHasBall()) return 0;
     const int id = PersonId(*this);
     const int now = gMatchMillisecs;
