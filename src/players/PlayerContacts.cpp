@@ -117,7 +117,7 @@ void TPlayer::CheckCollisions()
     // reach keeps them apart.
     const auto overlap = [](float m, float dx, float dz) {
         if (std::fabs(dx) >= m || std::fabs(dz) >= m) return false;
-        return std::sqrt(dx * dx + dz * dz) < m;
+        return !(std::sqrt(dx * dx + dz * dz) >= m);
     };
     // A pair is judged the same both ways round while nothing moves: a pair met before in the other order,
     // with no push since the earlier player's turn began, stays apart again. The turns from quiet on began
