@@ -2,6 +2,7 @@
 // players ask of it.
 #include "match/MatchEngine.h"
 
+#include <cmath>
 #include <cstdio>
 #include <unistd.h>
 #include <set>
@@ -127,6 +128,21 @@ void FreeTextureIfPresent(TTexturePtr& texture)
 
 } // namespace
 
+namespace {
+
+// The square GetDistance2D takes the root of, term for term.
+double SquaredDistance2D(float x1, float z1, float x2, float z2)
+{
+    return double(x2 - x1) * (x2 - x1) + double(z2 - z1) * (z2 - z1);
+}
+
+// A float's square, exact in a double. A distance whose square is at least the square of a float limit is, once
+// rooted and rounded to a float, at least the limit: the root and both roundings never fall below a float the
+// exact root reaches.
+double Square(float limit) { return double(limit) * double(limit); }
+
+} // namespace
+
 const std::vector<TTuningKey>& EngineTuningKeys()
 {
     static const std::vector<TTuningKey> keys = [] {
@@ -180,13 +196,17 @@ int TMatchEngine::GetDistanceToNearestPlayer(float x, float z, int mode, int& id
 {
     id = 0;
     int best = 999999999;
+    float bestFloat = float(best);
     if (gGameObjects) {
         for (const TPlayer* player : GameObjectIndex().m_Players) {
             if (!NearestCandidate(player, team, excludeId, keeperMode)) continue;
-            const float h = GetDistance2D(x, z, player->x, player->z);
-            if (h < float(best)) {
+            const double squared = SquaredDistance2D(x, z, player->x, player->z);
+            if (squared >= Square(bestFloat)) continue;
+            const float h = float(std::sqrt(squared));
+            if (h < bestFloat) {
                 id = player->m_Person->m_Id;
-                if (mode == 0 || (mode == 1 && player->m_GoalSide != 0)) best = static_cast<int>(h);
+                if (mode == 0 || (mode == 1 && player->m_GoalSide != 0))
+                    best = static_cast<int>(h), bestFloat = float(best);
             }
         }
     }
@@ -199,14 +219,27 @@ void TMatchEngine::GetDistancesToNearestPlayer(const std::vector<const TPlayer*>
 {
     id = 0;
     int bestGoalside = 999999999, best = 999999999;
-    for (const TPlayer* player : players) {
-        if (!counted && !NearestCandidate(player, team, excludeId, keeperMode)) continue;
-        const float h = GetDistance2D(x, z, player->x, player->z);
-        if (h < float(bestGoalside) && player->m_GoalSide != 0) bestGoalside = static_cast<int>(h);
-        if (h < float(best)) {
-            id = player->m_Person->m_Id;
-            best = static_cast<int>(h);
+    float bestGoalsideFloat = float(bestGoalside), bestFloat = float(best);
+    double bestGoalsideSquare = Square(bestGoalsideFloat), bestSquare = Square(bestFloat);
+    const auto consider = [&](const TPlayer* player) {
+        const double squared = SquaredDistance2D(x, z, player->x, player->z);
+        // The nearest is never farther than the nearest goal-side: one goal-side need only beat the latter.
+        if (squared >= (player->m_GoalSide != 0 ? bestGoalsideSquare : bestSquare)) return;
+        const float h = float(std::sqrt(squared));
+        if (h < bestGoalsideFloat && player->m_GoalSide != 0) {
+            bestGoalside = static_cast<int>(h), bestGoalsideFloat = float(bestGoalside);
+            bestGoalsideSquare = Square(bestGoalsideFloat);
         }
+        if (h < bestFloat) {
+            id = player->m_Person->m_Id;
+            best = static_cast<int>(h), bestFloat = float(best), bestSquare = Square(bestFloat);
+        }
+    };
+    if (counted) {
+        for (const TPlayer* player : players) consider(player);
+    } else {
+        for (const TPlayer* player : players)
+            if (NearestCandidate(player, team, excludeId, keeperMode)) consider(player);
     }
     goalsideDistance = static_cast<int>(double(bestGoalside) / pitchscale);
     distance = static_cast<int>(double(best) / pitchscale);

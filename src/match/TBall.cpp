@@ -152,18 +152,6 @@ void TBall::LoadTuning()
     cMaxAbilityError = LoadVariable(file, "cMaxAbilityError", 0.1f, 10);
 }
 
-TBall* TBall::FindActiveBall()
-{
-    if (!gGameObjects) return nullptr;
-    for (const TGameObjectPtr& object : *gGameObjects) {
-        // Only balls are of type 1.
-        if (object->obType != 1) continue;
-        TBall* ball = static_cast<TBall*>(object.get());
-        if (ball->m_bActiveBall == 1) return ball;
-    }
-    return nullptr;
-}
-
 TBallPtr TBall::SelectActiveBall()
 {
     TBall* ball = FindActiveBall();

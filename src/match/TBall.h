@@ -122,6 +122,19 @@ public:
     virtual int Kill();
 };
 
+// Defined here so that the steps' many questions for the live ball walk the list without a call.
+inline TBall* TBall::FindActiveBall()
+{
+    if (!gGameObjects) return nullptr;
+    for (const TGameObjectPtr& object : *gGameObjects) {
+        // Only balls are of type 1.
+        if (object->obType != 1) continue;
+        TBall* ball = static_cast<TBall*>(object.get());
+        if (ball->m_bActiveBall == 1) return ball;
+    }
+    return nullptr;
+}
+
 class TPerson;
 
 // The ball's person ids kept while the sides change players, so the ball can be handed back with the ids of

@@ -14,6 +14,7 @@
 #include "platform/Audio.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/Scene3D.h"
 #include "players/PlayerMatch.h"
 #include "players/TPlayer.h"
 
@@ -65,30 +66,58 @@ void TPlayer::CheckCollisions()
         bool placed;
         signed char contact;  // -1 not yet asked
     };
+    // The bodies in contact, once every body has been asked since the last push, in list order: their places
+    // side by side for the quick pass over the pairs while nothing moves, and where each body stands among them.
+    struct TActive {
+        size_t body;
+        float x, z, reach;
+        const TPerson* person;
+    };
     static std::vector<TBody> bodies;
+    static std::vector<TActive> active;
+    static std::vector<size_t> activeAt;
     bodies.clear();
+    active.clear();
     const auto reachOf = [](const TPlayer& player) {
         return player.radius * (player.m_state == CSTATE_SLIDING ? 2.0f : 1.0f);
     };
-    for (const TGameObjectPtr& object : *gGameObjects)
-        if (object && object->obType == 2)
-            if (TPlayer* player = object->AsPlayer())
-                bodies.push_back({player, player->m_Person.get(), 0, 0, reachOf(*player), false, -1});
-    const auto forget = [] {
+    for (TPlayer* player : GameObjectIndex().m_Players)
+        if (player->obType == 2) bodies.push_back({player, player->m_Person.get(), 0, 0, reachOf(*player), false, -1});
+    // How many bodies have been asked whether they take part since the last push, and whether the list of
+    // those in contact is made.
+    size_t asked = 0, belowQuiet = 0;
+    bool activeMade = false;
+    const auto forget = [&asked, &activeMade] {
         for (TBody& body : bodies) body.placed = false, body.contact = -1;
+        asked = 0;
+        activeMade = false;
+        active.clear();
     };
     const auto refresh = [&reachOf] {
         for (TBody& body : bodies) body.person = body.player->m_Person.get(), body.reach = reachOf(*body.player);
     };
-    const auto inContact = [ball, &reachOf](TBody& body) {
+    const auto inContact = [ball, &reachOf, &asked](TBody& body) {
         if (body.contact < 0) {
             body.contact = InContact(*body.player, ball) ? 1 : 0;
             body.reach = reachOf(*body.player);
+            ++asked;
         }
         return body.contact == 1;
     };
+    // As GetX and GetZ read it, a place kept from the last reading asked for once.
     const auto place = [](TBody& body) {
-        if (!body.placed) body.x = body.player->GetX(), body.z = body.player->GetZ(), body.placed = true;
+        if (body.placed) return;
+        const TPlayer& player = *body.player;
+        const float* held = player.mesh ? HeldTopWorldPlace(*player.mesh) : nullptr;
+        body.x = held ? held[0] : player.GetX();
+        body.z = held ? held[2] : player.GetZ();
+        body.placed = true;
+    };
+    // Whether the two overlap: the distance is never below either side's length, so a side as long as the
+    // reach keeps them apart.
+    const auto overlap = [](float m, float dx, float dz) {
+        if (std::fabs(dx) >= m || std::fabs(dz) >= m) return false;
+        return !(std::sqrt(dx * dx + dz * dz) >= m);
     };
     // A pair is judged the same both ways round while nothing moves: a pair met before in the other order,
     // with no push since the earlier player's turn began, stays apart again. The turns from quiet on began
@@ -110,7 +139,38 @@ void TPlayer::CheckCollisions()
             quiet = i;
         }
         if (!inContact(pb)) continue;
-        for (size_t j = 0; j < bodies.size(); ++j) {
+        size_t j = 0;
+        // Every body asked since the last push: nobody's answer, place or reach changes until the next
+        // push, so the pairs are sought among those in contact only, in the same order, and the first that
+        // overlaps is pushed below.
+        if (asked == bodies.size()) {
+            if (!activeMade) {
+                activeAt.resize(bodies.size());
+                belowQuiet = 0;
+                for (size_t k = 0; k < bodies.size(); ++k)
+                    if (bodies[k].contact == 1) {
+                        place(bodies[k]);
+                        activeAt[k] = active.size();
+                        if (k < quiet) ++belowQuiet;
+                        active.push_back({k, bodies[k].x, bodies[k].z, bodies[k].reach, bodies[k].person});
+                    }
+                activeMade = true;
+            }
+            const float px = pb.x, pz = pb.z, reach = pb.reach;
+            const TPerson* const person = pb.person;
+            // The first in visiting order: those before quiet, then those after this body.
+            const auto firstOverlap = [&](size_t from, size_t to) {
+                for (size_t k = from; k < to; ++k) {
+                    const TActive& other = active[k];
+                    if (overlap(reach + other.reach, other.x - px, other.z - pz) && !(person && person == other.person))
+                        return other.body;
+                }
+                return bodies.size();
+            };
+            j = firstOverlap(0, belowQuiet);
+            if (j == bodies.size()) j = firstOverlap(activeAt[i] + 1, active.size());
+        }
+        for (; j < bodies.size(); ++j) {
             if (j == quiet && j < i) j = i;
             TBody& qb = bodies[j];
             TPlayer* const q = qb.player;
@@ -119,10 +179,8 @@ void TPlayer::CheckCollisions()
             place(pb);
             place(qb);
             const float dx = qb.x - pb.x, dz = qb.z - pb.z;
-            // The distance is never below either side's length, so a side as long as the reach keeps them apart.
-            if (std::fabs(dx) >= m || std::fabs(dz) >= m) continue;
+            if (!overlap(m, dx, dz)) continue;
             const float d = std::sqrt(dx * dx + dz * dz);
-            if (d >= m) continue;
             const float a = std::atan2(dz, dx);
             const float o = m - d;
             Shift(*p, -std::cos(a) * o, -std::sin(a) * o);

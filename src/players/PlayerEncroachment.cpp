@@ -35,20 +35,41 @@ bool OnHisSpot(const TPlayer& player)
            player.GetSpeed() < kStillSpeed;
 }
 
+// While every player is checked in turn, nothing the checks change moves the ball's holder, his state or the
+// ball's control: whether he is a keeper holding it is asked once for them all.
+struct THolderAnswer {
+    bool pass = false;
+    int holderId = 0;
+    bool holds = false;
+};
+THolderAnswer gHolderAnswer;
+
+bool KeeperHoldsBall(int holderId)
+{
+    THolderAnswer& kept = gHolderAnswer;
+    if (kept.pass && kept.holderId == holderId) return kept.holds;
+    TPlayer* const holder = TPlayer::PlayerById(holderId);
+    const bool holds = holder && holder->CheckKeeperHoldingBall();
+    if (kept.pass) kept.holderId = holderId, kept.holds = holds;
+    return holds;
+}
+
 } // namespace
 
 void TPlayer::CheckEncroachmentAll()
 {
+    gHolderAnswer = {true, 0, false};
     ForEachPlayer([](TPlayer& player) {
         player.CheckEncroachment();
         return false;
     });
+    gHolderAnswer = {};
 }
 
 int TPlayer::CheckEncroachment()
 {
     m_Encroaching = 0;
-    const TBallPtr active = TBall::SelectActiveBall();
+    const TBall* const active = TBall::FindActiveBall();
     if (!gMatchEngine || !active) return 0;
     const TMatchEngine& e = *gMatchEngine;
     const TBall& ball = *active;
@@ -62,8 +83,7 @@ int TPlayer::CheckEncroachment()
     switch (e.PlayStatus) {
     case 1:
         if (ball.m_iControlledBy > 0 && (!m_Person || ball.m_iControlledBy != m_Person->m_Id) && !IsKeeper()) {
-            const TPlayerPtr holder = SelectPlayerById(ball.m_iControlledBy);
-            if (holder && holder->CheckKeeperHoldingBall()) {
+            if (KeeperHoldsBall(ball.m_iControlledBy)) {
                 m_Encroaching = 1;
                 ResetQuickKick();
             }
@@ -122,7 +142,7 @@ int TPlayer::CheckEncroachment()
 
 int TPlayer::MoveYardsClear(float yards)
 {
-    const TBallPtr active = TBall::SelectActiveBall();
+    const TBall* const active = TBall::FindActiveBall();
     if (!gMatchEngine || !active) return 0;
     const TMatchEngine& e = *gMatchEngine;
     const TBall& ball = *active;
@@ -145,7 +165,7 @@ int TPlayer::MoveYardsClear(float yards)
 
 int TPlayer::TrapYardsClear(float yards)
 {
-    const TBallPtr active = TBall::SelectActiveBall();
+    const TBall* const active = TBall::FindActiveBall();
     if (m_controller != 0 || !active) return 0;
     const float x = float(int(GetX())), z = float(int(GetZ()));
     const float need = radius + ScaleByPitch(yards);

@@ -91,22 +91,24 @@ int TPlayer::GetKeeperLocation()
     if (within35) f = 5.5f - (5.5f - 3.75f) / 100 * Skill(*this, &TPerson::m_AbTacklingF);
     const bool jump = SpotSet(ball->m_iJumpSpotX, ball->m_iJumpSpotZ);
     const float tx = jump ? float(ball->m_iJumpSpotX) : metaX, tz = jump ? float(ball->m_iJumpSpotZ) : metaZ;
-    int nearestOwn = 0, nearestOpp = 0;
-    const float dOwn = float(e.GetDistanceToNearestPlayer(tx, tz, 1, nearestOwn, m_team, 0, 1));
-    const float dOpp = float(e.GetDistanceToNearestPlayer(tx, tz, 0, nearestOpp, GetOpponentTeam(), 0, 0));
-    const TPlayerPtr carrier = loose ? nullptr : SelectPlayerById(ball->m_iControlledBy);
-    const bool carrierThrough = carrier && carrier->CleanThrough();
-    if (within35 && (nearestOwn == id || m_DistanceOrder == 1 || carrierThrough)) {
-        if (loose && e.SpotInBox(tx, tz)) {
-            if (ball->GetSpeed() < 12 || m_DistanceToBall < 4) {
-                f = 1.0f;
-            } else {
-                GetIntercept(*ball, m_desX, m_desZ);
-                return 0;
+    // The nearest players and the carrier matter only within 35 yards, the nearest opponent only against a carrier.
+    if (within35) {
+        int nearestOwn = 0, nearestOpp = 0;
+        const float dOwn = float(e.GetDistanceToNearestPlayer(tx, tz, 1, nearestOwn, m_team, 0, 1));
+        const TPlayer* const carrier = loose ? nullptr : PlayerById(ball->m_iControlledBy);
+        if (nearestOwn == id || m_DistanceOrder == 1 || (carrier && carrier->CleanThrough())) {
+            if (loose && e.SpotInBox(tx, tz)) {
+                if (ball->GetSpeed() < 12 || m_DistanceToBall < 4) {
+                    f = 1.0f;
+                } else {
+                    GetIntercept(*ball, m_desX, m_desZ);
+                    return 0;
+                }
+            } else if (carrier && carrier->m_team != m_team) {
+                const float dOpp = float(e.GetDistanceToNearestPlayer(tx, tz, 0, nearestOpp, GetOpponentTeam(), 0, 0));
+                if (dOwn < dOpp || m_DistanceToBall < dOpp) f = 1.0f;
+                else f = ball->BallInBox() ? 1.05f : 1.1f;
             }
-        } else if (carrier && carrier->m_team != m_team) {
-            if (dOwn < dOpp || m_DistanceToBall < dOpp) f = 1.0f;
-            else f = ball->BallInBox() ? 1.05f : 1.1f;
         }
     }
     m_desX = gx + (D / f) * float(std::cos(a * kRad));

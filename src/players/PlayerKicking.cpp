@@ -103,7 +103,8 @@ int TPlayer::CheckKick()
         if (ball->m_iSetPieceTaker == id && id != 0) WriteLog("CheckKick:Calling");
         ResetQuickKick();
     }
-    if (CheckBackPass()) QuickShotCPU();
+    // Only a keeper is ever asked for a back pass.
+    if (IsKeeper() && CheckBackPass()) QuickShotCPU();
     if (m_kickpower >= 100) {
         m_kickpower = 100;
         if (Controls(*ball, *this)) jd.ResetKicks();
@@ -309,11 +310,12 @@ int TPlayer::KickBall()
 
 int TPlayer::CheckBlockTackle()
 {
+    if (m_kicktype == 0) return 0;
     TBall* ball = ActiveBall();
     if (!gMatchEngine || !ball || !m_Person || !joydevice) return 0;
     TMatchEngine& e = *gMatchEngine;
     const int id = PersonId(*this);
-    if (m_kicktype == 0 || e.PlayStatus != 1 || e.m_iAttackingTeam == m_team) return 0;
+    if (e.PlayStatus != 1 || e.m_iAttackingTeam == m_team) return 0;
     if (IsKeeper() && KeeperDiving()) return 0;
     if (ball->m_iControlledBy <= 0 || ball->m_iControlledBy == id) return 0;
     if (m_DistanceToBall >= 1.5f * ball->cTouchingFeetWithBall || ball->m_iMatchPlayStatusWhenKicked == 7) return 0;

@@ -105,8 +105,13 @@ int TPlayer::CheckQuickPassCPU(int forced)
         const bool passer = &candidate == this;
         const int selection = candidate.SelectionNo();
         if (!passer && (selection < 1 || selection > 10)) return false;
-        if (!passer && !forced && !(CanSeeEntity(candidate.meta_entity) && CanSeeEntity(candidate.mesh))) return false;
         const float p = candidate.m_PassPotential;
+        // Unless forced the reserve is never passed to and only those seen count: one who would not be the
+        // best changes nothing, seen or not, and is not looked for.
+        if (!passer && !forced) {
+            if (!(p < float(bestPotential))) return false;
+            if (!(CanSeeEntity(candidate.meta_entity) && CanSeeEntity(candidate.mesh))) return false;
+        }
         if (p < float(bestPotential)) {
             reserve = best;
             reservePotential = bestPotential;

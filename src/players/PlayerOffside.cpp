@@ -33,20 +33,15 @@ bool InOwnHalf(const TPlayer& player)
     return (direction == 1 && player.GetZ() < 0) || (direction == -1 && player.GetZ() > 0);
 }
 
-bool OnPitch(const TPlayer& player)
-{
-    const int selection = player.SelectionNo();
-    return selection < 11 && player.m_state != CSTATE_SENTOFF;
-}
-
 // Whether an outfield defender of the other side, in his own half, stands at most d yards from his own byline.
 bool DefenderWithin(const TPlayer& attacker, float d)
 {
     bool found = false;
     ForEachPlayer([&](TPlayer& other) {
-        if (other.m_team == attacker.m_team || other.m_team == 0 || !OnPitch(other)) return false;
+        if (other.m_team == attacker.m_team || other.m_team == 0) return false;
+        // On the pitch and an outfield player: numbers 1 to 10, not sent off.
         const int selection = other.SelectionNo();
-        if (selection < 1 || selection > 10 || !InOwnHalf(other)) return false;
+        if (selection < 1 || selection > 10 || other.m_state == CSTATE_SENTOFF || !InOwnHalf(other)) return false;
         if (other.GetDistanceToByline(0) <= d) found = true;
         return found;
     });
@@ -87,6 +82,8 @@ int TPlayer::UpdateOffSide(int kick)
     if (!gMatchEngine) return 0;
     const TMatchEngine& e = *gMatchEngine;
     if (e.PlayStatus == 9 || e.PlayStatus == 2) return 0;
+    // Only the attacking side is ever offside: the rest is asked of its players alone.
+    if (m_team != e.m_iAttackingTeam) return 0;
     const TBall* ball = TBall::FindActiveBall();
     if (ball && m_Person && ball->m_iLastTouchedBy == m_Person->m_Id) return 0;
     const int matchType = MatchType();
@@ -95,7 +92,6 @@ int TPlayer::UpdateOffSide(int kick)
     if (m_GoalSide != 0 || InOwnHalf(*this)) return 0;
     const int d = int(GetDistanceToByline(1) + 1.5f);
     if (DefenderWithin(*this, float(d))) return 0;
-    if (m_team != e.m_iAttackingTeam) return 0;
     m_OffSide = 1;
     if (kick == 1) {
         m_OffSideWhenKicked = 1;

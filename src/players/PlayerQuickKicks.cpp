@@ -279,14 +279,22 @@ int TPlayer::QuickShot()
 
 int TPlayer::CheckJumpOrSlide()
 {
+    if (!gMatchEngine || !joydevice || gMatchEngine->PlayStatus != 1 || m_state == CSTATE_DRIBBLING) return 0;
     TBall* ball = ActiveBall();
-    if (!gMatchEngine || !ball || !joydevice) return 0;
+    if (!ball || !PlayerOnFeet()) return 0;
     const TMatchEngine& e = *gMatchEngine;
-    if (!PlayerOnFeet() || m_state == CSTATE_DRIBBLING || e.PlayStatus != 1) return 0;
     if (IsKeeper()) {
         CheckKeeperDiveCPU();
         return 0;
     }
+    // Nothing below can follow without a falling ball over a spot to head at, a computer player close
+    // enough to slide at a carrier, or a user's held lob: the rest is asked only then.
+    const bool overSpot = ball->vecVelocity.Y < 0 && (ball->m_iJumpSpotX != 0 || ball->m_iJumpSpotZ != 0 ||
+                                                      ball->m_iDiveSpotX != 0 || ball->m_iDiveSpotZ != 0);
+    const bool maySlide = HumanControlled(*this) ? m_kicktype == 3
+                                                 : ball->m_iControlledBy > 0 && m_DistanceToBall > 1 &&
+                                                       m_DistanceToBall < 4 && m_DistanceToMetaBall < 2;
+    if (!overSpot && !maySlide) return 0;
     const int challenge = Challenge();
     const int c = challenge == 7 || challenge == 8 ? 1 : (challenge == 5 || challenge == 6 ? 2 : 0);
     if (CheckEitherKeeperHasBall()) return 0;

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <fstream>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "data/Club.h"
 #include "data/Person.h"
 #include "match/MatchEngine.h"
+#include "match/MatchGeometry.h"
 #include "match/TGameObject.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
@@ -248,6 +250,52 @@ TEST_F(MatchEngineQueryTest, BothNearestDistancesInOnePassAnswerAsEachModeAlone)
         EXPECT_EQ(goalside, aloneGoalside);
         EXPECT_EQ(nearest, alone);
         EXPECT_EQ(bothId, id);
+    }
+}
+
+TEST_F(MatchEngineQueryTest, NearestDistancesMatchEveryPlayersWholeDistanceInListOrder)
+{
+    // Players on whole units and at random, so that distances fall on, just under and just over whole
+    // numbers; each query's answers against every player's distance taken in list order.
+    std::mt19937 random(2010);
+    std::uniform_real_distribution<float> place(-60, 60);
+    std::uniform_int_distribution<int> whole(-8, 8);
+    // From the first query's spot, the origin: one at 5 units, then one a hair nearer.
+    Add(1, 20, 3, 3, 4)->m_GoalSide = 1;
+    Add(1, 21, 4, 0, 4.9999f)->m_GoalSide = 1;
+    for (int id = 1; id <= 11; ++id) {
+        const bool lattice = id % 2 == 0;
+        const float x = lattice ? float(whole(random) * 3) : place(random);
+        const float z = lattice ? float(whole(random) * 4) : place(random);
+        Add(1, id, id - 1, x, z)->m_GoalSide = id % 3 == 0 ? 0 : 1;
+    }
+    std::vector<const TPlayer*> side;
+    for (const TGameObjectPtr& object : *gGameObjects) side.push_back(object->AsPlayer());
+    for (int query = 0; query < 400; ++query) {
+        const bool lattice = query % 2 == 0;
+        const float qx = query == 0 ? 0 : lattice ? float(whole(random) * 3) : place(random);
+        const float qz = query == 0 ? 0 : lattice ? float(whole(random) * 4) : place(random);
+        SCOPED_TRACE(std::to_string(qx) + ", " + std::to_string(qz));
+        int best = 999999999, bestGoalside = 999999999, bestId = 0, modeOneBest = 999999999, modeOneId = 0;
+        for (const TPlayer* player : side) {
+            const float h = GetDistance2D(qx, qz, player->x, player->z);
+            if (h < float(bestGoalside) && player->m_GoalSide != 0) bestGoalside = int(h);
+            if (h < float(best)) best = int(h), bestId = player->m_Person->m_Id;
+            if (h < float(modeOneBest)) {
+                modeOneId = player->m_Person->m_Id;
+                if (player->m_GoalSide != 0) modeOneBest = int(h);
+            }
+        }
+        const auto yards = [&](int units) { return int(double(units) / m_Engine->pitchscale); };
+        int goalside = -1, nearest = -1, id = -1;
+        m_Engine->GetDistancesToNearestPlayer(side, qx, qz, goalside, nearest, id, 1, 0, 1, true);
+        EXPECT_EQ(goalside, yards(bestGoalside));
+        EXPECT_EQ(nearest, yards(best));
+        EXPECT_EQ(id, bestId);
+        EXPECT_EQ(m_Engine->GetDistanceToNearestPlayer(qx, qz, 0, id, 1, 0, 1), yards(best));
+        EXPECT_EQ(id, bestId);
+        EXPECT_EQ(m_Engine->GetDistanceToNearestPlayer(qx, qz, 1, id, 1, 0, 1), yards(modeOneBest));
+        EXPECT_EQ(id, modeOneId);
     }
 }
 

@@ -1,4 +1,7 @@
 // Contacts, fouls, cards and injuries on a small fixture of two opponents and a team-mate; energy over time.
+#include <cmath>
+#include <vector>
+
 #include "PlayerMatchFixture.h"
 #include "base/CareerOptions.h"
 #include "data/FixtureData.h"
@@ -80,6 +83,49 @@ TEST_F(PlayerContactsTest, OverlappingBodiesArePushedApartAndOnlyOpponentsTrade)
     TPlayer::CheckCollisions();
     EXPECT_EQ(m_Victim->vecVelocity.X, 3);  // the heavier passes his velocity on
     EXPECT_EQ(m_Fouler->m_Person->m_MatchFouls, 0);  // not sliding
+}
+
+TEST_F(PlayerContactsTest, ACrowdIsPushedApartPairByPairInListOrder)
+{
+    for (const auto& person : *gMatchEngine->Club1->l_Squad)
+        if (person->m_SelectionNo < 11) CheckPersonGameObject(person, 1);
+    std::vector<TPlayerPtr> crowd;
+    for (TPlayer* player : GameObjectIndex().m_Players)
+        if (player->m_team == 1) crowd.push_back(Player(player->m_Person->m_Id));
+    ASSERT_GE(crowd.size(), 8u);
+    Place(m_Victim, 40, -40);
+    SeedRnd(5);
+    int pushes = 0;
+    for (int round = 0; round < 30; ++round) {
+        // Team-mates within a few yards, one of them sliding (twice the reach).
+        std::vector<float> x, z, reach;
+        for (size_t k = 0; k < crowd.size(); ++k) {
+            TPlayer& p = *crowd[k];
+            Place(crowd[k], RndF(0, 3), RndF(0, 3));
+            p.m_state = k == size_t(round) % crowd.size() ? CSTATE_SLIDING : CSTATE_CHASING;
+            x.push_back(p.GetX());
+            z.push_back(p.GetZ());
+            reach.push_back(p.radius * (p.m_state == CSTATE_SLIDING ? 2.0f : 1.0f));
+        }
+        // Every ordered pair in list order, each push moving both before the next pair is judged.
+        for (size_t i = 0; i < x.size(); ++i)
+            for (size_t j = 0; j < x.size(); ++j) {
+                if (i == j) continue;
+                const float m = reach[i] + reach[j], dx = x[j] - x[i], dz = z[j] - z[i];
+                const float d = std::sqrt(dx * dx + dz * dz);
+                if (d >= m) continue;
+                const float a = std::atan2(dz, dx), o = m - d;
+                x[i] += -std::cos(a) * o, z[i] += -std::sin(a) * o;
+                x[j] += std::cos(a) * o, z[j] += std::sin(a) * o;
+                ++pushes;
+            }
+        TPlayer::CheckCollisions();
+        for (size_t k = 0; k < crowd.size(); ++k) {
+            ASSERT_NEAR(crowd[k]->GetX(), x[k], 1e-3f) << "round " << round << ", player " << k;
+            ASSERT_NEAR(crowd[k]->GetZ(), z[k], 1e-3f) << "round " << round << ", player " << k;
+        }
+    }
+    EXPECT_GT(pushes, 30 * int(crowd.size()));  // pushes that move players into others
 }
 
 TEST_F(PlayerContactsTest, TacklesAreJudgedByTimeDistanceAngleAndRecord)

@@ -725,6 +725,48 @@ TEST_F(PlayerKickingTest, APassIsLobbedOverALongWayOrAnOpponentInItsMiddle)
     }
 }
 
+TEST_F(PlayerKickingTest, ThePassGoesToTheBestPotentialHeCanSeeUnlessForced)
+{
+    CreateSide(1);
+    CreateSide(2);
+    // Team-mates 107 (the best potential), 108 and 109 in front of the passer; an opponent may stand
+    // between him and 107. The passer himself may hold the best potential.
+    struct TCase {
+        const char* what;
+        bool hidden;
+        float passerPotential;
+        int forced;
+        int passes, to;
+    };
+    const TCase cases[] = {
+        {"all seen: the best", false, 50, 0, 1, 107},
+        {"the best hidden: the next best seen", true, 50, 0, 1, 108},
+        {"himself best: he keeps it", false, 5, 0, 0, 0},
+        {"forced, the best hidden: the best all the same", true, 50, 1, 1, 107},
+        {"forced, himself best: the next best", true, 5, 1, 1, 107},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Spread();
+        const TPlayerPtr passer = Player(106);
+        Put(passer, -40, -20);
+        Put(Player(107), -40, 0);
+        Put(Player(108), -30, -10);
+        Put(Player(109), -50, -10);
+        if (c.hidden) Put(Player(205), -40, -10);
+        BallAt(passer);
+        TPlayer::UpdatePlayerFundamentals();
+        for (const TPlayerPtr& player : AllPlayers()) player->m_PassPotential = 50;
+        Player(107)->m_PassPotential = 10;
+        Player(108)->m_PassPotential = 20;
+        Player(109)->m_PassPotential = 30;
+        passer->m_PassPotential = c.passerPotential;
+        passer->m_iQuickPassId = 0;
+        EXPECT_EQ(passer->CheckQuickPassCPU(c.forced), c.passes);
+        EXPECT_EQ(passer->m_iQuickPassId, c.to);
+    }
+}
+
 TEST_F(PlayerKickingTest, FreeKicksAreShotNineteenTimesInTwentyFromThirtyYards)
 {
     CreateSide(1);
