@@ -52,8 +52,8 @@ TPixmapPtr DecodePng(const std::string& bytes)
     return pixmap;
 }
 
-// Pictures decoded this session by the bytes they came from, the latest used first: the same bytes decode to
-// the same pixels, so each is decoded once while it is kept. Callers get a copy of their own to change.
+// PNG pictures decoded or encoded this session by their bytes, the latest used first: the same bytes decode
+// to the same pixels, so each is decoded once while it is kept. Callers get a copy of their own to change.
 class TDecodedPictures {
 public:
     TPixmapPtr Find(const std::string& bytes, size_t hash)
@@ -362,13 +362,15 @@ TPixmapPtr LoadPixmapFromBytes(const std::string& bytes, const std::string& name
     const size_t hash = std::hash<std::string>()(bytes);
     if (TPixmapPtr kept = DecodedPictures().Find(bytes, hash)) return kept;
     TPixmapPtr pixmap;
-    if (IsPng(bytes)) pixmap = DecodePng(bytes);
+    const bool png = IsPng(bytes);
+    if (png) pixmap = DecodePng(bytes);
     else if (IsJpeg(bytes)) pixmap = DecodeJpeg(bytes);
     if (!pixmap) {
         WriteLog("Picture could not be decoded: " + name, LOG_ERROR);
         return nullptr;
     }
-    DecodedPictures().Keep(bytes, hash, *pixmap);
+    // A JPEG here is mostly a kit texture made once; the PNGs are the pictures loaded again and again.
+    if (png) DecodedPictures().Keep(bytes, hash, *pixmap);
     return pixmap;
 }
 

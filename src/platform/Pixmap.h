@@ -53,8 +53,8 @@ TPixmapPtr CreatePixmap(int width, int height);
 // Loads a PNG or JPEG file (the path goes through ResolvePath); null when it is missing or cannot be decoded,
 // with a log line naming the file.
 TPixmapPtr LoadPixmap(const std::string& path);
-// Decodes PNG or JPEG bytes held in memory; the name only labels the log line. Bytes decoded (or encoded as
-// PNG) before in the session give a copy of the pixels kept from then.
+// Decodes PNG or JPEG bytes held in memory; the name only labels the log line. PNG bytes decoded or encoded
+// before in the session give a copy of the pixels kept from then.
 TPixmapPtr LoadPixmapFromBytes(const std::string& bytes, const std::string& name = "");
 // Lets go of the pixels kept by their bytes, so that the next load decodes.
 void ForgetDecodedPictures();

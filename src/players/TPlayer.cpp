@@ -285,9 +285,11 @@ TPixmapPtr ComposeWornKit(const TKitLayers& layers)
     if (skin) {
         const int width = std::min(kit->Width(), skin->Width());
         const int height = std::min(kit->Height(), skin->Height());
-        // Each row's pixels read straight from the rows, as ReadPixel reads them.
-        const auto argb = [](const uint8_t* p) {
-            return uint32_t(p[3]) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+        // Hair shows where none of its channels is full; elsewhere the skin, its marked areas in the eye and
+        // boot colours. Every pixel comes out opaque.
+        const auto put = [](uint8_t* target, uint32_t argb) {
+            target[0] = uint8_t(argb >> 16), target[1] = uint8_t(argb >> 8), target[2] = uint8_t(argb);
+            target[3] = uint8_t(argb >> 24);
         };
         for (int y = 0; y < height; ++y) {
             const uint8_t* skinRow = skin->PixelPtr(0, y);
@@ -295,25 +297,19 @@ TPixmapPtr ComposeWornKit(const TKitLayers& layers)
             const int hairWidth = hairRow ? hair->Width() : 0;
             uint8_t* kitRow = kit->PixelPtr(0, y);
             for (int x = kKitWidthSplit; x < width; ++x) {
-                const uint32_t skinPixel = argb(skinRow + size_t(x) * 4) | 0xFF000000;
-                uint32_t out = skinPixel;
-                bool haired = false;
+                uint8_t* target = kitRow + size_t(x) * 4;
                 if (x < hairWidth) {
-                    const uint32_t h = argb(hairRow + size_t(x) * 4);
-                    if (((h >> 16) & 255) != 255 && ((h >> 8) & 255) != 255 && (h & 255) != 255) {
-                        out = h | 0xFF000000;
-                        haired = true;
+                    const uint8_t* h = hairRow + size_t(x) * 4;
+                    if (h[0] != 255 && h[1] != 255 && h[2] != 255) {
+                        target[0] = h[0], target[1] = h[1], target[2] = h[2], target[3] = 255;
+                        continue;
                     }
                 }
-                if (!haired) {
-                    const uint32_t marker = skinPixel & 0xFFFFFF;
-                    if (marker == 0x000080) out = layers.m_Eye;
-                    else if (marker == 0xFF00FF) out = layers.m_Boot1;
-                    else if (marker == 0x00FFFF) out = layers.m_Boot2;
-                }
-                uint8_t* target = kitRow + size_t(x) * 4;
-                target[0] = uint8_t(out >> 16), target[1] = uint8_t(out >> 8), target[2] = uint8_t(out);
-                target[3] = uint8_t(out >> 24);
+                const uint8_t* p = skinRow + size_t(x) * 4;
+                if (p[0] == 0 && p[1] == 0 && p[2] == 0x80) put(target, layers.m_Eye);
+                else if (p[0] == 255 && p[1] == 0 && p[2] == 255) put(target, layers.m_Boot1);
+                else if (p[0] == 0 && p[1] == 255 && p[2] == 255) put(target, layers.m_Boot2);
+                else target[0] = p[0], target[1] = p[1], target[2] = p[2], target[3] = 255;
             }
         }
     } else if (hair && hairStyle != 1) {
