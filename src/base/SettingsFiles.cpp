@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <mutex>
+#include <unordered_map>
 
 #include "platform/Embedded.h"
 #include "platform/Files.h"
@@ -34,14 +36,57 @@ std::string ApplyPathRule(const std::string& path)
     return programFolder + path;
 }
 
+// A settings file's lines as a stream reads them (to each line feed or zero byte, carriage returns left out,
+// Latin-1 made UTF-8), and the same lowered, kept with the bytes they came from: while a file's bytes stay the
+// same it is not split again.
+struct TSettingsLines {
+    bool m_Read = false;
+    std::string m_Bytes;
+    std::vector<std::string> m_Lines, m_Lower;
+};
+
+std::mutex gSettingsMutex;
+
+// The file's lines, null when it cannot be opened as a stream would open it. Holds gSettingsMutex's lock.
+const TSettingsLines* SettingsLines(const std::string& path)
+{
+    std::string bytes;
+    if (IsEmbeddedPath(path)) {
+        std::string_view view;
+        if (!FindEmbeddedFile(path, view)) return nullptr;
+        bytes.assign(view.data(), view.size());
+    } else {
+        const std::string resolved = ResolvePath(path);
+        if (FileType(resolved) != FILETYPE_FILE || !ReadFileBytes(resolved, bytes)) return nullptr;
+    }
+    static std::unordered_map<std::string, TSettingsLines> kept;
+    TSettingsLines& file = kept[path];
+    if (file.m_Read && file.m_Bytes == bytes) return &file;
+    file.m_Lines.clear();
+    file.m_Lower.clear();
+    for (size_t pos = 0; pos < bytes.size();) {
+        std::string raw;
+        while (pos < bytes.size()) {
+            const char next = bytes[pos++];
+            if (next == '\0' || next == '\n') break;
+            if (next != '\r') raw += next;
+        }
+        file.m_Lines.push_back(Latin1ToUtf8(raw));
+        file.m_Lower.push_back(Lower(file.m_Lines.back()));
+    }
+    file.m_Bytes = std::move(bytes);
+    file.m_Read = true;
+    return &file;
+}
+
 // The value text of the last line that begins with the key: from one character past the key to the line's end.
-bool FindValue(TStream& stream, const std::string& key, std::string& value, bool keepCase = false)
+bool FindValue(const TSettingsLines& file, const std::string& key, std::string& value, bool keepCase = false)
 {
     bool found = false;
-    while (!stream.Eof()) {
-        std::string line = stream.ReadLine();
-        if (!keepCase) line = Lower(line);
-        if (Lower(line.substr(0, key.size())) != key) continue;
+    for (size_t n = 0; n < file.m_Lines.size(); ++n) {
+        const std::string& lower = file.m_Lower[n];
+        if (lower.size() < key.size() || lower.compare(0, key.size(), key) != 0) continue;
+        const std::string& line = keepCase ? file.m_Lines[n] : lower;
         size_t start = key.size();
         if (start < line.size()) {
             // The separator is one character, which in UTF-8 may be several bytes.
@@ -101,12 +146,15 @@ std::string FormatNumber(float value)
 
 std::string ReadTextValue(const std::string& path, const std::string& key, bool& found, bool keepCase = false)
 {
-    std::unique_ptr<TStream> stream = ReadStream(path);
-    if (!stream) RuntimeError("Could not open file: " + path);
     std::string value;
-    found = FindValue(*stream, key, value, keepCase);
-    stream->Close();
-    return value;
+    {
+        const std::lock_guard<std::mutex> lock(gSettingsMutex);
+        if (const TSettingsLines* file = SettingsLines(path)) {
+            found = FindValue(*file, key, value, keepCase);
+            return value;
+        }
+    }
+    RuntimeError("Could not open file: " + path);
 }
 
 } // namespace
@@ -117,14 +165,17 @@ float LoadVariable(const std::string& path, const std::string& key, float min, f
     std::string lowerKey = Lower(key);
     float value = 0.0f;
     bool found = false;
-    if (std::unique_ptr<TStream> stream = ReadStream(file)) {
-        std::string text;
-        found = FindValue(*stream, lowerKey, text);
-        if (found) value = LeadingNumber(text);
-        stream->Close();
-    } else {
-        WriteLog("Could not open file: " + file + ": " + lowerKey);
+    bool opened = false;
+    {
+        const std::lock_guard<std::mutex> lock(gSettingsMutex);
+        if (const TSettingsLines* lines = SettingsLines(file)) {
+            opened = true;
+            std::string text;
+            found = FindValue(*lines, lowerKey, text);
+            if (found) value = LeadingNumber(text);
+        }
     }
+    if (!opened) WriteLog("Could not open file: " + file + ": " + lowerKey);
     if (!found) WriteLog("Could not load variable: " + lowerKey);
     if (found && !(value >= min && value <= max))
         WriteLog("Setting out of range: " + lowerKey + " = " + FormatNumber(value) + " in " + file + ", limited to " +

@@ -176,11 +176,14 @@ int TKit::CreateKit(int side, int kitNumber) const
     }
 
     DebugStep("Start pixels");
-    for (int x = 0; x < kit->Width(); ++x) {
-        for (int y = 0; y < kit->Height(); ++y) {
-            uint8_t* target = kit->PixelPtr(x, y);
+    for (int y = 0; y < kit->Height(); ++y) {
+        uint8_t* kitRow = kit->PixelPtr(0, y);
+        const uint8_t* skinRow = y < skin->Height() ? skin->PixelPtr(0, y) : nullptr;
+        const int skinWidth = skinRow ? skin->Width() : 0;
+        for (int x = 0; x < kit->Width(); ++x) {
+            uint8_t* target = kitRow + size_t(x) * 4;
             // Outside a smaller skin its colour reads as black.
-            const uint8_t* skinPixel = skin->PixelPtr(x, y);
+            const uint8_t* skinPixel = x < skinWidth ? skinRow + size_t(x) * 4 : nullptr;
             const TRGB skinColour = skinPixel ? TRGB{skinPixel[0], skinPixel[1], skinPixel[2]} : TRGB{};
             if (skinColour.red == 255 && skinColour.green == 0 && skinColour.blue == 255) {
                 Paint(target, accessory1);
@@ -202,9 +205,9 @@ int TKit::CreateKit(int side, int kitNumber) const
 
     WriteLog("Saving kit: " + path);
     std::string bytes;
-    if (!SavePixmapPNG(*kit, path, 5)) {
+    if (!EncodePixmapPNG(*kit, bytes, 5) || !WriteFileBytes(path, bytes)) {
         WriteLog("Could not save kit: " + path, LOG_ERROR);
-    } else if (ReadFileBytes(path, bytes)) {
+    } else {
         gKeptKits.emplace_front(key, std::move(bytes));
         if (gKeptKits.size() > kKeptKits) gKeptKits.pop_back();
     }

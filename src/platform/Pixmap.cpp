@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <list>
+#include <mutex>
 
 #include <jpeglib.h>
 #include <png.h>
@@ -49,6 +52,62 @@ TPixmapPtr DecodePng(const std::string& bytes)
     return pixmap;
 }
 
+// PNG pictures decoded or encoded this session by their bytes, the latest used first: the same bytes decode
+// to the same pixels, so each is decoded once while it is kept. Callers get a copy of their own to change.
+class TDecodedPictures {
+public:
+    TPixmapPtr Find(const std::string& bytes, size_t hash)
+    {
+        const std::lock_guard<std::mutex> lock(m_Mutex);
+        for (auto it = m_Entries.begin(); it != m_Entries.end(); ++it) {
+            if (it->m_Hash != hash || it->m_Bytes != bytes) continue;
+            m_Entries.splice(m_Entries.begin(), m_Entries, it);
+            return it->m_Pixmap->Copy();
+        }
+        return nullptr;
+    }
+    void Keep(const std::string& bytes, size_t hash, const TPixmap& pixmap)
+    {
+        const size_t size = bytes.size() + size_t(pixmap.Width()) * size_t(pixmap.Height()) * 4;
+        if (size > kBudget / 4) return;
+        TPixmapPtr copy = pixmap.Copy();
+        const std::lock_guard<std::mutex> lock(m_Mutex);
+        for (const TEntry& entry : m_Entries)
+            if (entry.m_Hash == hash && entry.m_Bytes == bytes) return;
+        m_Entries.push_front({hash, bytes, std::move(copy), size});
+        m_Size += size;
+        while (m_Size > kBudget && !m_Entries.empty()) {
+            m_Size -= m_Entries.back().m_Size;
+            m_Entries.pop_back();
+        }
+    }
+
+    void Clear()
+    {
+        const std::lock_guard<std::mutex> lock(m_Mutex);
+        m_Entries.clear();
+        m_Size = 0;
+    }
+
+private:
+    static constexpr size_t kBudget = size_t(64) << 20;
+    struct TEntry {
+        size_t m_Hash;
+        std::string m_Bytes;
+        TPixmapPtr m_Pixmap;
+        size_t m_Size;
+    };
+    std::mutex m_Mutex;
+    std::list<TEntry> m_Entries;
+    size_t m_Size = 0;
+};
+
+TDecodedPictures& DecodedPictures()
+{
+    static TDecodedPictures pictures;
+    return pictures;
+}
+
 struct TJpegError {
     jpeg_error_mgr m_Manager;
     jmp_buf m_Jump;
@@ -61,9 +120,9 @@ void JpegFail(j_common_ptr info)
 
 void JpegQuiet(j_common_ptr, int) {}
 
-// Decodes into rows; the work that can fail stays free of objects with destructors between setjmp and
-// longjmp.
-bool DecodeJpegInto(const std::string& bytes, std::vector<uint8_t>& rgb, int& width, int& height)
+// Decodes straight into the pixmap's rows as red, green, blue and an opaque alpha; the work that can fail
+// stays free of objects with destructors between setjmp and longjmp.
+bool DecodeJpegInto(const std::string& bytes, TPixmapPtr& pixmap)
 {
     jpeg_decompress_struct info;
     TJpegError error;
@@ -77,18 +136,16 @@ bool DecodeJpegInto(const std::string& bytes, std::vector<uint8_t>& rgb, int& wi
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), (unsigned long)bytes.size());
     jpeg_read_header(&info, TRUE);
-    info.out_color_space = JCS_RGB;
+    info.out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(&info);
     if (info.output_width == 0 || info.output_height == 0 || info.output_width > 16384 ||
-        info.output_height > 16384 || info.output_components != 3) {
+        info.output_height > 16384 || info.output_components != 4) {
         jpeg_destroy_decompress(&info);
         return false;
     }
-    width = int(info.output_width);
-    height = int(info.output_height);
-    rgb.resize(size_t(width) * height * 3);
+    pixmap = std::make_shared<TPixmap>(int(info.output_width), int(info.output_height));
     while (info.output_scanline < info.output_height) {
-        JSAMPROW row = rgb.data() + size_t(info.output_scanline) * width * 3;
+        JSAMPROW row = pixmap->PixelPtr(0, int(info.output_scanline));
         jpeg_read_scanlines(&info, &row, 1);
     }
     jpeg_finish_decompress(&info);
@@ -98,17 +155,8 @@ bool DecodeJpegInto(const std::string& bytes, std::vector<uint8_t>& rgb, int& wi
 
 TPixmapPtr DecodeJpeg(const std::string& bytes)
 {
-    std::vector<uint8_t> rgb;
-    int width = 0, height = 0;
-    if (!DecodeJpegInto(bytes, rgb, width, height)) return nullptr;
-    auto pixmap = std::make_shared<TPixmap>(width, height);
-    uint8_t* out = pixmap->Pixels();
-    for (size_t i = 0, n = size_t(width) * height; i < n; ++i) {
-        out[i * 4 + 0] = rgb[i * 3 + 0];
-        out[i * 4 + 1] = rgb[i * 3 + 1];
-        out[i * 4 + 2] = rgb[i * 3 + 2];
-        out[i * 4 + 3] = 255;
-    }
+    TPixmapPtr pixmap;
+    if (!DecodeJpegInto(bytes, pixmap)) return nullptr;
     return pixmap;
 }
 
@@ -211,7 +259,14 @@ void PngWriteError(png_structp png, png_const_charp)
 
 void PngWarning(png_structp, png_const_charp) {}
 
-bool WritePng(FILE* file, const TPixmap& pixmap, int compression)
+void PngAppend(png_structp png, png_bytep data, png_size_t size)
+{
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), size);
+}
+
+void PngFlush(png_structp) {}
+
+bool WritePng(std::string& out, const TPixmap& pixmap, int compression)
 {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, PngWriteError, PngWarning);
     if (!png) return false;
@@ -220,7 +275,7 @@ bool WritePng(FILE* file, const TPixmap& pixmap, int compression)
         png_destroy_write_struct(&png, info ? &info : nullptr);
         return false;
     }
-    png_init_io(png, file);
+    png_set_write_fn(png, &out, PngAppend, PngFlush);
     png_set_compression_level(png, compression);
     png_set_IHDR(png, info, png_uint_32(pixmap.Width()), png_uint_32(pixmap.Height()), 8, PNG_COLOR_TYPE_RGB_ALPHA,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -239,8 +294,10 @@ bool WritePng(FILE* file, const TPixmap& pixmap, int compression)
     return true;
 }
 
-bool WriteJpeg(FILE* file, const TPixmap& pixmap, int quality, std::vector<uint8_t>& row)
+bool WriteJpeg(std::string& out, const TPixmap& pixmap, int quality)
 {
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
     jpeg_compress_struct info;
     TJpegError error;
     info.err = jpeg_std_error(&error.m_Manager);
@@ -248,29 +305,27 @@ bool WriteJpeg(FILE* file, const TPixmap& pixmap, int quality, std::vector<uint8
     error.m_Manager.emit_message = JpegQuiet;
     if (setjmp(error.m_Jump)) {
         jpeg_destroy_compress(&info);
+        std::free(buffer);
         return false;
     }
     jpeg_create_compress(&info);
-    jpeg_stdio_dest(&info, file);
+    jpeg_mem_dest(&info, &buffer, &size);
     info.image_width = JDIMENSION(pixmap.Width());
     info.image_height = JDIMENSION(pixmap.Height());
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
+    // The alpha byte of each pixel is skipped: the same colours as from rows of red, green and blue.
+    info.input_components = 4;
+    info.in_color_space = JCS_EXT_RGBX;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, quality, TRUE);
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
-        const uint8_t* in = pixmap.PixelPtr(0, int(info.next_scanline));
-        for (int x = 0; x < pixmap.Width(); ++x) {
-            row[size_t(x) * 3 + 0] = in[x * 4 + 0];
-            row[size_t(x) * 3 + 1] = in[x * 4 + 1];
-            row[size_t(x) * 3 + 2] = in[x * 4 + 2];
-        }
-        JSAMPROW rowPtr = row.data();
-        jpeg_write_scanlines(&info, &rowPtr, 1);
+        JSAMPROW row = const_cast<JSAMPROW>(pixmap.PixelPtr(0, int(info.next_scanline)));
+        jpeg_write_scanlines(&info, &row, 1);
     }
     jpeg_finish_compress(&info);
     jpeg_destroy_compress(&info);
+    out.assign(reinterpret_cast<const char*>(buffer), size);
+    std::free(buffer);
     return true;
 }
 
@@ -304,12 +359,22 @@ TPixmapPtr CreatePixmap(int width, int height)
 
 TPixmapPtr LoadPixmapFromBytes(const std::string& bytes, const std::string& name)
 {
+    const size_t hash = std::hash<std::string>()(bytes);
+    if (TPixmapPtr kept = DecodedPictures().Find(bytes, hash)) return kept;
     TPixmapPtr pixmap;
-    if (IsPng(bytes)) pixmap = DecodePng(bytes);
+    const bool png = IsPng(bytes);
+    if (png) pixmap = DecodePng(bytes);
     else if (IsJpeg(bytes)) pixmap = DecodeJpeg(bytes);
-    if (!pixmap) WriteLog("Picture could not be decoded: " + name, LOG_ERROR);
+    if (!pixmap) {
+        WriteLog("Picture could not be decoded: " + name, LOG_ERROR);
+        return nullptr;
+    }
+    // A JPEG here is mostly a kit texture made once; the PNGs are the pictures loaded again and again.
+    if (png) DecodedPictures().Keep(bytes, hash, *pixmap);
     return pixmap;
 }
+
+void ForgetDecodedPictures() { DecodedPictures().Clear(); }
 
 TPixmapPtr LoadPixmap(const std::string& path)
 {
@@ -321,27 +386,44 @@ TPixmapPtr LoadPixmap(const std::string& path)
     return LoadPixmapFromBytes(bytes, path);
 }
 
+bool EncodePixmapPNG(const TPixmap& pixmap, std::string& bytes, int compression)
+{
+    bytes.clear();
+    if (pixmap.Width() == 0 || pixmap.Height() == 0) return false;
+    if (!WritePng(bytes, pixmap, std::min(std::max(compression, 0), 9))) {
+        bytes.clear();
+        return false;
+    }
+    // Eight bits a channel with alpha and no colour space: the file decodes to exactly these pixels.
+    DecodedPictures().Keep(bytes, std::hash<std::string>()(bytes), pixmap);
+    return true;
+}
+
+bool EncodePixmapJPeg(const TPixmap& pixmap, std::string& bytes, int quality)
+{
+    bytes.clear();
+    if (pixmap.Width() == 0 || pixmap.Height() == 0) return false;
+    if (!WriteJpeg(bytes, pixmap, std::min(std::max(quality, 1), 100))) {
+        bytes.clear();
+        return false;
+    }
+    return true;
+}
+
 bool SavePixmapPNG(const TPixmap& pixmap, const std::string& path, int compression)
 {
-    if (pixmap.Width() == 0 || pixmap.Height() == 0) return false;
-    compression = std::min(std::max(compression, 0), 9);
-    FILE* file = std::fopen(ResolvePath(path).c_str(), "wb");
-    if (!file) return false;
-    bool written = WritePng(file, pixmap, compression);
-    written = (std::fclose(file) == 0) && written;
+    std::string bytes;
+    if (!EncodePixmapPNG(pixmap, bytes, compression)) return false;
+    const bool written = WriteFileBytes(path, bytes);
     if (!written) WriteLog("Picture could not be saved: " + path, LOG_ERROR);
     return written;
 }
 
 bool SavePixmapJPeg(const TPixmap& pixmap, const std::string& path, int quality)
 {
-    if (pixmap.Width() == 0 || pixmap.Height() == 0) return false;
-    quality = std::min(std::max(quality, 1), 100);
-    FILE* file = std::fopen(ResolvePath(path).c_str(), "wb");
-    if (!file) return false;
-    std::vector<uint8_t> row(size_t(pixmap.Width()) * 3);
-    bool written = WriteJpeg(file, pixmap, quality, row);
-    written = (std::fclose(file) == 0) && written;
+    std::string bytes;
+    if (!EncodePixmapJPeg(pixmap, bytes, quality)) return false;
+    const bool written = WriteFileBytes(path, bytes);
     if (!written) WriteLog("Picture could not be saved: " + path, LOG_ERROR);
     return written;
 }

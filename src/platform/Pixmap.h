@@ -53,12 +53,19 @@ TPixmapPtr CreatePixmap(int width, int height);
 // Loads a PNG or JPEG file (the path goes through ResolvePath); null when it is missing or cannot be decoded,
 // with a log line naming the file.
 TPixmapPtr LoadPixmap(const std::string& path);
-// Decodes PNG or JPEG bytes held in memory; the name only labels the log line.
+// Decodes PNG or JPEG bytes held in memory; the name only labels the log line. PNG bytes decoded or encoded
+// before in the session give a copy of the pixels kept from then.
 TPixmapPtr LoadPixmapFromBytes(const std::string& bytes, const std::string& name = "");
+// Lets go of the pixels kept by their bytes, so that the next load decodes.
+void ForgetDecodedPictures();
 // Saves as PNG with zlib compression 0..9; false when the file cannot be written.
 bool SavePixmapPNG(const TPixmap& pixmap, const std::string& path, int compression = 5);
 // Saves as JPEG with quality 1..100 (alpha is dropped).
 bool SavePixmapJPeg(const TPixmap& pixmap, const std::string& path, int quality = 75);
+// The bytes SavePixmapPNG and SavePixmapJPeg write, made in memory; false (and no bytes) when the pixmap is
+// empty or cannot be encoded.
+bool EncodePixmapPNG(const TPixmap& pixmap, std::string& bytes, int compression = 5);
+bool EncodePixmapJPeg(const TPixmap& pixmap, std::string& bytes, int quality = 75);
 
 inline uint32_t PixelARGB(int red, int green, int blue, int alpha = 255)
 {

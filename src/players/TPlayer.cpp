@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <chrono>
 #include <functional>
+#include <future>
 #include <list>
 #include <malloc.h>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "base/KitColours.h"
@@ -61,6 +64,7 @@ struct TKeptPicture {
 // pixels, a skin, a hair or a digit is decoded once.
 const size_t kKeptPictures = 48;
 const size_t kKeptKitTextures = 96;
+const size_t kKeptShownPairs = 16;
 
 // Numbers for byte strings: the same bytes, the same number, while they are kept.
 class TSerials {
@@ -148,6 +152,24 @@ int ShownKitSerial(const TPixmap& kit, const TPixmap* skin)
     return shown.Find(bytes, ignored);
 }
 
+// The same for a kept kit and skin, which never change: worked out once a pair while both are held.
+int KeptShownKitSerial(const TPixmapPtr& kit, const TPixmapPtr& skin)
+{
+    struct TPair {
+        TPixmapPtr m_Kit, m_Skin;
+        int m_Serial;
+    };
+    static std::list<TPair> pairs;
+    for (auto it = pairs.begin(); it != pairs.end(); ++it) {
+        if (it->m_Kit != kit || it->m_Skin != skin) continue;
+        pairs.splice(pairs.begin(), pairs, it);
+        return it->m_Serial;
+    }
+    pairs.push_front({kit, skin, ShownKitSerial(*kit, skin.get())});
+    if (pairs.size() > kKeptShownPairs) pairs.pop_back();
+    return pairs.front().m_Serial;
+}
+
 std::list<std::pair<std::string, TTexturePtr>>& KeptKitTextures()
 {
     static std::list<std::pair<std::string, TTexturePtr>> kept;
@@ -184,6 +206,271 @@ TTexturePtr KeptCubeTexture()
         }
     }
     return cube;
+}
+
+// The layers and colours one kit texture is composed of: the same layers make the same pixels.
+struct TKitLayers {
+    TKeptPicture m_Kit, m_Skin, m_Hair;
+    std::vector<TKeptPicture> m_Digits;  // the first and the last digit of the number
+    size_t m_DigitCount = 0;  // digits in the number
+    int m_Number = 0, m_HairStyle = 0;
+    uint32_t m_Boot1 = 0, m_Boot2 = 0, m_Eye = 0, m_NumberColour = 0;
+
+    bool Any() const { return m_Kit.m_Pixmap || m_Skin.m_Pixmap || m_Hair.m_Pixmap; }
+    bool operator==(const TKitLayers& other) const
+    {
+        const auto same = [](const TKeptPicture& a, const TKeptPicture& b) {
+            return a.m_Pixmap == b.m_Pixmap && a.m_Serial == b.m_Serial;
+        };
+        if (!same(m_Kit, other.m_Kit) || !same(m_Skin, other.m_Skin) || !same(m_Hair, other.m_Hair)) return false;
+        if (m_Digits.size() != other.m_Digits.size()) return false;
+        for (size_t i = 0; i < m_Digits.size(); ++i)
+            if (!same(m_Digits[i], other.m_Digits[i])) return false;
+        return m_DigitCount == other.m_DigitCount && m_Number == other.m_Number && m_HairStyle == other.m_HairStyle &&
+               m_Boot1 == other.m_Boot1 && m_Boot2 == other.m_Boot2 && m_Eye == other.m_Eye &&
+               m_NumberColour == other.m_NumberColour;
+    }
+};
+
+// The texture's key: the numbers of its pictures and its colours; keyed false when a picture cannot be matched.
+std::string LayersKey(const TKitLayers& layers, bool& keyed)
+{
+    std::string key;
+    keyed = true;
+    for (const TKeptPicture* picture : {&layers.m_Kit, &layers.m_Skin, &layers.m_Hair}) {
+        keyed = keyed && picture->m_Serial >= 0;
+        key += std::to_string(picture->m_Serial) + ",";
+    }
+    if (keyed && layers.m_Kit.m_Pixmap)
+        key = std::to_string(KeptShownKitSerial(layers.m_Kit.m_Pixmap, layers.m_Skin.m_Pixmap)) + "," +
+              key.substr(key.find(',') + 1);
+    for (const TKeptPicture& digit : layers.m_Digits) {
+        keyed = keyed && digit.m_Serial >= 0;
+        key += std::to_string(digit.m_Serial) + ",";
+    }
+    for (const uint32_t value : {uint32_t(layers.m_Number), uint32_t(layers.m_HairStyle), layers.m_Boot1, layers.m_Boot2,
+                                 layers.m_Eye, layers.m_NumberColour})
+        key += std::to_string(value) + ",";
+    return key;
+}
+
+// The kit picture with the number, the skin, the hair and the marked colours laid on, as the player wears it:
+// through a JPEG of quality 75. Reads only its layers, so it may run on any thread.
+TPixmapPtr ComposeWornKit(const TKitLayers& layers)
+{
+    const TPixmapPtr& skin = layers.m_Skin.m_Pixmap;
+    const TPixmapPtr& hair = layers.m_Hair.m_Pixmap;
+    const int hairStyle = layers.m_HairStyle;
+    TPixmapPtr kit = layers.m_Kit.m_Pixmap ? layers.m_Kit.m_Pixmap->Copy() : nullptr;
+    if (!kit) {
+        // The other layers still go on a plain white picture of their size.
+        const TPixmapPtr& shape = skin ? skin : hair;
+        kit = CreatePixmap(shape->Width(), shape->Height());
+        for (int y = 0; y < kit->Height(); ++y)
+            for (int x = 0; x < kit->Width(); ++x) kit->WritePixel(x, y, 0xFFFFFFFF);
+    }
+
+    const int x0 = layers.m_DigitCount > 1 ? kDigitX2 : kDigitX1;
+    for (size_t i = 0; i < layers.m_Digits.size(); ++i) {
+        const TPixmapPtr& digit = layers.m_Digits[i].m_Pixmap;
+        if (!digit) continue;
+        const int left = x0 + int(i) * kDigitStep;
+        const int width = std::min(digit->Width(), kit->Width() - left);
+        const int height = std::min(digit->Height(), kit->Height() - kDigitY);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if ((digit->ReadPixel(x, y) & 0xFFFFFF) == 0xFFFFFF)
+                    kit->WritePixel(left + x, kDigitY + y, layers.m_NumberColour);
+    }
+    if (skin) {
+        const int width = std::min(kit->Width(), skin->Width());
+        const int height = std::min(kit->Height(), skin->Height());
+        // Hair shows where none of its channels is full; elsewhere the skin, its marked areas in the eye and
+        // boot colours. Every pixel comes out opaque.
+        const auto put = [](uint8_t* target, uint32_t argb) {
+            target[0] = uint8_t(argb >> 16), target[1] = uint8_t(argb >> 8), target[2] = uint8_t(argb);
+            target[3] = uint8_t(argb >> 24);
+        };
+        for (int y = 0; y < height; ++y) {
+            const uint8_t* skinRow = skin->PixelPtr(0, y);
+            const uint8_t* hairRow = hairStyle != 1 && hair && y < hair->Height() ? hair->PixelPtr(0, y) : nullptr;
+            const int hairWidth = hairRow ? hair->Width() : 0;
+            uint8_t* kitRow = kit->PixelPtr(0, y);
+            for (int x = kKitWidthSplit; x < width; ++x) {
+                uint8_t* target = kitRow + size_t(x) * 4;
+                if (x < hairWidth) {
+                    const uint8_t* h = hairRow + size_t(x) * 4;
+                    if (h[0] != 255 && h[1] != 255 && h[2] != 255) {
+                        target[0] = h[0], target[1] = h[1], target[2] = h[2], target[3] = 255;
+                        continue;
+                    }
+                }
+                const uint8_t* p = skinRow + size_t(x) * 4;
+                if (p[0] == 0 && p[1] == 0 && p[2] == 0x80) put(target, layers.m_Eye);
+                else if (p[0] == 255 && p[1] == 0 && p[2] == 255) put(target, layers.m_Boot1);
+                else if (p[0] == 0 && p[1] == 255 && p[2] == 255) put(target, layers.m_Boot2);
+                else target[0] = p[0], target[1] = p[1], target[2] = p[2], target[3] = 255;
+            }
+        }
+    } else if (hair && hairStyle != 1) {
+        const int width = std::min(kit->Width(), hair->Width());
+        const int height = std::min(kit->Height(), hair->Height());
+        for (int y = 0; y < height; ++y) {
+            for (int x = kKitWidthSplit; x < width; ++x) {
+                const uint32_t h = hair->ReadPixel(x, y);
+                if (((h >> 16) & 255) != 255 && ((h >> 8) & 255) != 255 && (h & 255) != 255) kit->WritePixel(x, y, h | 0xFF000000);
+            }
+        }
+    }
+
+    // The player wears the picture as a JPEG of quality 75 gives it back.
+    std::string jpeg;
+    TPixmapPtr worn = EncodePixmapJPeg(*kit, jpeg, 75) ? LoadPixmapFromBytes(jpeg, "kit JPEG") : nullptr;
+    return worn ? worn : kit;
+}
+
+// Kit textures composed on a worker thread while the players are created, by player, with the layers they
+// were composed of.
+struct TPreparedKit {
+    TKitLayers m_Layers;
+    std::future<TPixmapPtr> m_Worn;
+    TPixmapPtr m_Picture;  // once taken from the worker
+    TTexturePtr m_Texture;  // made while waiting after a creation
+};
+
+std::unordered_map<const TPlayer*, TPreparedKit>& PreparedKits()
+{
+    static std::unordered_map<const TPlayer*, TPreparedKit> prepared;
+    return prepared;
+}
+
+// The picture (and the texture, when made) composed for the player from these very layers, if any; whatever
+// was prepared for him goes.
+bool TakePreparedKit(const TPlayer* player, const TKitLayers& layers, TPixmapPtr& picture, TTexturePtr& texture)
+{
+    auto& prepared = PreparedKits();
+    const auto found = prepared.find(player);
+    if (found == prepared.end()) return false;
+    TPreparedKit& kit = found->second;
+    if (!kit.m_Picture) kit.m_Picture = kit.m_Worn.get();
+    const bool same = kit.m_Layers == layers;
+    if (same) {
+        picture = kit.m_Picture;
+        texture = kit.m_Texture;
+    }
+    prepared.erase(found);
+    return same;
+}
+
+// The pause after a player's creation: kit textures composed meanwhile are made on this, the drawing thread,
+// while enough of it remains; then the rest of it passes.
+void PauseAfterCreation(int milliseconds)
+{
+    const int kTextureMs = 8;  // left at least, to start a texture
+    const int64_t end = MilliSecs() + milliseconds;
+    for (auto& [player, kit] : PreparedKits()) {
+        if (end - MilliSecs() < kTextureMs) break;
+        if (kit.m_Texture) continue;
+        if (!kit.m_Picture) {
+            if (kit.m_Worn.wait_for(std::chrono::seconds(0)) != std::future_status::ready) continue;
+            kit.m_Picture = kit.m_Worn.get();
+        }
+        kit.m_Texture = CreateTextureFromPixmap(*kit.m_Picture, kKitTextureFlags);
+    }
+    const int64_t left = end - MilliSecs();
+    if (left > 0) Delay(int(left));
+}
+
+
+// The arguments SetUpColours hands to CreatePlayerColours.
+struct TColourArgs {
+    int m_KitIndex = 0;
+    std::string m_KitPath, m_SkinPath, m_HairPath;
+    int m_NumRed = 0, m_NumGreen = 0, m_NumBlue = 0, m_Number = 0, m_HairStyle = 0;
+    int m_EyeRed = 0, m_EyeGreen = 0, m_EyeBlue = 0;
+};
+
+// The pictures and colours of a kit texture for the person (none for a preview without one), each missing
+// picture named in the log when asked.
+TKitLayers GatherLayers(const TPerson* person, const std::string& kitPath, const std::string& skinPath,
+                        const std::string& hairPath, int numRed, int numGreen, int numBlue, int number, int hairStyle,
+                        int eyeRed, int eyeGreen, int eyeBlue, bool log)
+{
+    TKitLayers layers;
+    layers.m_Kit = KeptPicture(kitPath);
+    layers.m_Skin = skinPath.empty() ? TKeptPicture() : KeptPicture(skinPath);
+    layers.m_Hair = KeptPicture(hairPath);
+    if (log && !layers.m_Kit.m_Pixmap) WriteLog("CreatePlayerColours: no kit picture " + kitPath + "; the kit layer is left out");
+    if (log && !layers.m_Skin.m_Pixmap) WriteLog("CreatePlayerColours: no skin picture '" + skinPath + "'; the skin layer is left out");
+    if (log && !layers.m_Hair.m_Pixmap) WriteLog("CreatePlayerColours: no hair picture " + hairPath + "; the hair layer is left out");
+    if (!layers.Any()) return layers;
+
+    int boot1 = 0, boot2 = 0;
+    if (person) {
+        boot1 = BootColourSubstitute((person->m_Id + person->m_Flamboyance) % 24);
+        boot2 = BootColourSubstitute((person->m_Id + person->m_Ego) % 24);
+        if (boot2 == boot1) boot2 = 9;
+        if (boot2 == boot1) boot1 = 0;
+        if (person->m_Id == gMyPersonId) {
+            boot1 = person->m_BootCol;
+            boot2 = person->m_HairStyle;
+        }
+    }
+    int r = 0, g = 0, b = 0;
+    GetKitColourRGB(boot1, r, g, b);
+    layers.m_Boot1 = Rgb(r, g, b);
+    r = g = b = 0;
+    GetKitColourRGB(boot2, r, g, b);
+    layers.m_Boot2 = Rgb(r, g, b);
+    layers.m_Eye = Rgb(eyeRed, eyeGreen, eyeBlue);
+    layers.m_NumberColour = Rgb(numRed, numGreen, numBlue);
+    layers.m_Number = number;
+    layers.m_HairStyle = hairStyle;
+
+    const std::string digits = number > 0 ? std::to_string(number) : std::string();
+    layers.m_DigitCount = digits.size();
+    for (size_t i = 0; i < digits.size() && i < 2; ++i) {
+        const char digitChar = i == 0 ? digits.front() : digits.back();
+        const std::string path = std::string("Media/Player/Num") + digitChar + ".png";
+        layers.m_Digits.push_back(KeptPicture(path));
+        if (log && !layers.m_Digits.back().m_Pixmap)
+            WriteLog("CreatePlayerColours: no digit picture " + path + "; that digit is left out");
+    }
+    return layers;
+}
+
+// What SetUpColours hands to CreatePlayerColours for the person on that side: the kit of the side's choice (the
+// keeper's for a keeper), his skin, hair and eyes, and the number in a colour that shows on the shirt. False
+// without an engine or a club.
+bool ColourArgs(const TPerson& person, int team, bool keeper, TColourArgs& args)
+{
+    if (!gMatchEngine) return false;
+    const TMatchEngine& e = *gMatchEngine;
+    const std::shared_ptr<TClub> club = team == 1 ? e.Club1 : e.Club2;
+    if (!club) return false;
+    int kitIndex = std::clamp(team == 1 ? e.Kit1 : e.Kit2, 0, 3);
+    if (keeper) kitIndex = 3;
+    args.m_KitIndex = kitIndex;
+    const std::string kitName = std::to_string(club->m_Id) + "_" + std::to_string(kitIndex) + ".png";
+    args.m_KitPath = gUserFolder + (club->m_NationalTeam ? "Images/Nations/Kits/Kit" : "Images/Temp/Kit") + kitName;
+    if (!FileExists(args.m_KitPath))
+        args.m_KitPath = gUserFolder + "Images/Temp/tempkit" + std::to_string(team) + "_" + std::to_string(kitIndex) + ".png";
+    args.m_SkinPath.clear();
+    if (person.m_SkinCol >= 0 && person.m_SkinCol <= 4)
+        args.m_SkinPath = "Media/Player/Skin" + std::to_string(person.m_SkinCol + 1) + ".png";
+    const int hairCol = person.m_HairCol < 0 || person.m_HairCol > 6 ? 0 : person.m_HairCol;
+    args.m_HairPath = "Media/Player/Hair" + std::to_string(hairCol + 1) + ".png";
+    int eye = person.m_EyeCol;
+    ValidateKitColour(eye);
+    GetKitColourRGB(eye, args.m_EyeRed, args.m_EyeGreen, args.m_EyeBlue);
+    const TKit& kit = club->m_Kit[size_t(kitIndex)];
+    int numberColour = kit.m_ShortsCol;
+    auto clashes = [&](int colour) { return colour == kit.m_ShirtCol1 || colour == kit.m_ShirtCol2; };
+    for (int fallback = 1; fallback <= 3 && clashes(numberColour); ++fallback) numberColour = club->m_Kit[size_t(fallback)].m_ShortsCol;
+    GetKitColourRGB(numberColour, args.m_NumRed, args.m_NumGreen, args.m_NumBlue);
+    args.m_Number = club->m_NationalTeam ? person.m_SelectionNo : person.m_SquadNumber;
+    args.m_HairStyle = person.m_HairStyle;
+    return true;
 }
 
 } // namespace
@@ -262,7 +549,7 @@ TPlayerPtr TPlayer::Create(const std::shared_ptr<TPerson>& person, int bodyOnly)
     NameEntity(player->meta_entity, "PlayerMeta" + person->GetKnownName());
     WriteLog("PlayerCreated:" + std::to_string(long(mallinfo2().uordblks) - long(bytesBefore)));
     // The pause lets the loading screen show each player; the null back-end has nothing to show.
-    if (GraphicsOpen() && GraphicsDriver() != GRAPHICS_NULL) Delay(50);
+    if (GraphicsOpen() && GraphicsDriver() != GRAPHICS_NULL) PauseAfterCreation(50);
     if (person->m_SelectionNo == 0) person->m_MatchSaves = 0;
     // Data tests build players with no match; only a running engine's list keeps them.
     if (gMatchEngine) Register(player);
@@ -323,7 +610,7 @@ int TPlayer::SetUpColours()
     const std::shared_ptr<TClub> club = m_team == 1 ? e.Club1 : e.Club2;
     const std::shared_ptr<TClub> other = m_team == 1 ? e.Club2 : e.Club1;
     if (!club) return 0;
-    int kitIndex = std::clamp(m_team == 1 ? e.Kit1 : e.Kit2, 0, 3);
+    const int kitIndex = std::clamp(m_team == 1 ? e.Kit1 : e.Kit2, 0, 3);
     TKit& keeperKit = club->m_Kit[3];
     if (other) {
         const int rival = other->m_Kit[kitIndex].m_ShirtCol1;
@@ -334,35 +621,37 @@ int TPlayer::SetUpColours()
             keeperKit.CreateKit(m_team, 3);
         }
     }
-    if (IsKeeper()) kitIndex = 3;
-    const std::string kitName = std::to_string(club->m_Id) + "_" + std::to_string(kitIndex) + ".png";
-    std::string kitPath = gUserFolder + (club->m_NationalTeam ? "Images/Nations/Kits/Kit" : "Images/Temp/Kit") + kitName;
-    if (!FileExists(kitPath))
-        kitPath = gUserFolder + "Images/Temp/tempkit" + std::to_string(m_team) + "_" + std::to_string(kitIndex) + ".png";
+    TColourArgs args;
+    if (!ColourArgs(*m_Person, m_team, IsKeeper() != 0, args)) return 0;
     const int selectionNo = m_Person->m_SelectionNo;
     WriteLog("Colours (" + std::to_string(selectionNo) + "): " + std::to_string(selectionNo) + " Kit: " +
-             std::to_string(kitIndex) + " --->" + kitPath);
-    std::string skinPath;
-    if (m_Person->m_SkinCol >= 0 && m_Person->m_SkinCol <= 4)
-        skinPath = "Media/Player/Skin" + std::to_string(m_Person->m_SkinCol + 1) + ".png";
+             std::to_string(args.m_KitIndex) + " --->" + args.m_KitPath);
     if (m_Person->m_HairCol < 0 || m_Person->m_HairCol > 6) {
         m_Person->m_HairCol = 0;
         WriteLog(m_Person->m_LastName + " Hair:0");
     }
-    const std::string hairPath = "Media/Player/Hair" + std::to_string(m_Person->m_HairCol + 1) + ".png";
-    int eye = m_Person->m_EyeCol;
-    ValidateKitColour(eye);
-    int eyeRed = 0, eyeGreen = 0, eyeBlue = 0;
-    GetKitColourRGB(eye, eyeRed, eyeGreen, eyeBlue);
-    const TKit& kit = club->m_Kit[kitIndex];
-    int numberColour = kit.m_ShortsCol;
-    auto clashes = [&](int colour) { return colour == kit.m_ShirtCol1 || colour == kit.m_ShirtCol2; };
-    for (int fallback = 1; fallback <= 3 && clashes(numberColour); ++fallback) numberColour = club->m_Kit[fallback].m_ShortsCol;
-    int numRed = 0, numGreen = 0, numBlue = 0;
-    GetKitColourRGB(numberColour, numRed, numGreen, numBlue);
-    const int number = club->m_NationalTeam ? selectionNo : m_Person->m_SquadNumber;
-    return CreatePlayerColours(m_team, selectionNo, kitPath, skinPath, hairPath, numRed, numGreen, numBlue, number,
-                               m_Person->m_HairStyle, eyeRed, eyeGreen, eyeBlue);
+    return CreatePlayerColours(m_team, selectionNo, args.m_KitPath, args.m_SkinPath, args.m_HairPath, args.m_NumRed,
+                               args.m_NumGreen, args.m_NumBlue, args.m_Number, args.m_HairStyle, args.m_EyeRed,
+                               args.m_EyeGreen, args.m_EyeBlue);
+}
+
+void TPlayer::PrepareColours()
+{
+    // Only a window waits on each player's creation; headless there is nothing to overlap.
+    if (!m_Person || !gMatchEngine || !GraphicsOpen() || GraphicsDriver() == GRAPHICS_NULL) return;
+    TColourArgs args;
+    if (!ColourArgs(*m_Person, m_team, IsKeeper() != 0, args)) return;
+    TKitLayers layers = GatherLayers(m_Person.get(), args.m_KitPath, args.m_SkinPath, args.m_HairPath, args.m_NumRed, args.m_NumGreen,
+                                     args.m_NumBlue, args.m_Number, args.m_HairStyle, args.m_EyeRed, args.m_EyeGreen,
+                                     args.m_EyeBlue, false);
+    if (!layers.Any()) return;
+    bool keyed = false;
+    const std::string key = LayersKey(layers, keyed);
+    if (keyed && KeptKitTexture(key)) return;
+    TPreparedKit& prepared = PreparedKits()[this];
+    prepared = TPreparedKit();
+    prepared.m_Layers = layers;
+    prepared.m_Worn = std::async(std::launch::async, [layers] { return ComposeWornKit(layers); });
 }
 
 int TPlayer::CreatePlayerColours(int team, int selectionNo, const std::string& kitPath, const std::string& skinPath,
@@ -372,138 +661,30 @@ int TPlayer::CreatePlayerColours(int team, int selectionNo, const std::string& k
     std::string line = "CreatePlayerColours Team:" + std::to_string(team) + "   SelNo:" + std::to_string(selectionNo);
     if (m_Person) line += "   Name:" + m_Person->m_LastName;
     WriteLog(line);
-    const TKeptPicture kitPicture = KeptPicture(kitPath);
-    const TKeptPicture skinPicture = skinPath.empty() ? TKeptPicture() : KeptPicture(skinPath);
-    const TKeptPicture hairPicture = KeptPicture(hairPath);
-    const TPixmapPtr& skin = skinPicture.m_Pixmap;
-    const TPixmapPtr& hair = hairPicture.m_Pixmap;
-    if (!kitPicture.m_Pixmap) WriteLog("CreatePlayerColours: no kit picture " + kitPath + "; the kit layer is left out");
-    if (!skin) WriteLog("CreatePlayerColours: no skin picture '" + skinPath + "'; the skin layer is left out");
-    if (!hair) WriteLog("CreatePlayerColours: no hair picture " + hairPath + "; the hair layer is left out");
-    if (!kitPicture.m_Pixmap && !skin && !hair) {
+    const TKitLayers layers = GatherLayers(m_Person.get(), kitPath, skinPath, hairPath, numRed, numGreen, numBlue, number, hairStyle,
+                                           eyeRed, eyeGreen, eyeBlue, true);
+    if (!layers.Any()) {
         WriteLog("CreatePlayerColours: no picture to compose; the player keeps the model's own colours");
+        TPixmapPtr picture;
+        TTexturePtr texture;
+        TakePreparedKit(this, layers, picture, texture);
         return 0;
     }
 
-    int boot1 = 0, boot2 = 0;
-    if (m_Person) {
-        boot1 = BootColourSubstitute((m_Person->m_Id + m_Person->m_Flamboyance) % 24);
-        boot2 = BootColourSubstitute((m_Person->m_Id + m_Person->m_Ego) % 24);
-        if (boot2 == boot1) boot2 = 9;
-        if (boot2 == boot1) boot1 = 0;
-        if (m_Person->m_Id == gMyPersonId) {
-            boot1 = m_Person->m_BootCol;
-            boot2 = m_Person->m_HairStyle;
-        }
-    }
-    int r = 0, g = 0, b = 0;
-    GetKitColourRGB(boot1, r, g, b);
-    const uint32_t bootColour1 = Rgb(r, g, b);
-    r = g = b = 0;
-    GetKitColourRGB(boot2, r, g, b);
-    const uint32_t bootColour2 = Rgb(r, g, b);
-    const uint32_t eyeColour = Rgb(eyeRed, eyeGreen, eyeBlue);
-    const uint32_t numberColour = Rgb(numRed, numGreen, numBlue);
-
-    const std::string digits = number > 0 ? std::to_string(number) : std::string();
-    std::vector<TKeptPicture> digitPictures;
-    for (size_t i = 0; i < digits.size() && i < 2; ++i) {
-        const char digitChar = i == 0 ? digits.front() : digits.back();
-        const std::string path = std::string("Media/Player/Num") + digitChar + ".png";
-        digitPictures.push_back(KeptPicture(path));
-        if (!digitPictures.back().m_Pixmap) WriteLog("CreatePlayerColours: no digit picture " + path + "; that digit is left out");
-    }
-
     // The same pictures and colours make the same texture: one made before is worn again.
-    std::string key;
-    bool keyed = true;
-    for (const TKeptPicture* picture : {&kitPicture, &skinPicture, &hairPicture}) {
-        keyed = keyed && picture->m_Serial >= 0;
-        key += std::to_string(picture->m_Serial) + ",";
-    }
-    if (keyed && kitPicture.m_Pixmap)
-        key = std::to_string(ShownKitSerial(*kitPicture.m_Pixmap, skin.get())) + "," + key.substr(key.find(',') + 1);
-    for (const TKeptPicture& digit : digitPictures) {
-        keyed = keyed && digit.m_Serial >= 0;
-        key += std::to_string(digit.m_Serial) + ",";
-    }
-    for (const uint32_t value : {uint32_t(number), uint32_t(hairStyle), bootColour1, bootColour2, eyeColour, numberColour})
-        key += std::to_string(value) + ",";
+    bool keyed = false;
+    const std::string key = LayersKey(layers, keyed);
     m_KitTex = keyed ? KeptKitTexture(key) : nullptr;
-
+    TPixmapPtr prepared;
+    TTexturePtr preparedTexture;
+    TakePreparedKit(this, layers, prepared, preparedTexture);
     if (!m_KitTex) {
-        TPixmapPtr kit = kitPicture.m_Pixmap ? kitPicture.m_Pixmap->Copy() : nullptr;
-        if (!kit) {
-            // The other layers still go on a plain white picture of their size.
-            const TPixmapPtr& shape = skin ? skin : hair;
-            kit = CreatePixmap(shape->Width(), shape->Height());
-            for (int y = 0; y < kit->Height(); ++y)
-                for (int x = 0; x < kit->Width(); ++x) kit->WritePixel(x, y, 0xFFFFFFFF);
+        if (preparedTexture) {
+            m_KitTex = preparedTexture;
+        } else {
+            const TPixmapPtr worn = prepared ? prepared : ComposeWornKit(layers);
+            m_KitTex = CreateTextureFromPixmap(*worn, kKitTextureFlags);
         }
-
-        const int x0 = digits.size() > 1 ? kDigitX2 : kDigitX1;
-        for (size_t i = 0; i < digitPictures.size(); ++i) {
-            const TPixmapPtr& digit = digitPictures[i].m_Pixmap;
-            if (!digit) continue;
-            const int left = x0 + int(i) * kDigitStep;
-            const int width = std::min(digit->Width(), kit->Width() - left);
-            const int height = std::min(digit->Height(), kit->Height() - kDigitY);
-            for (int y = 0; y < height; ++y)
-                for (int x = 0; x < width; ++x)
-                    if ((digit->ReadPixel(x, y) & 0xFFFFFF) == 0xFFFFFF) kit->WritePixel(left + x, kDigitY + y, numberColour);
-        }
-        if (skin) {
-            const int width = std::min(kit->Width(), skin->Width());
-            const int height = std::min(kit->Height(), skin->Height());
-            // Each row's pixels read straight from the rows, as ReadPixel reads them.
-            const auto argb = [](const uint8_t* p) {
-                return uint32_t(p[3]) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
-            };
-            for (int y = 0; y < height; ++y) {
-                const uint8_t* skinRow = skin->PixelPtr(0, y);
-                const uint8_t* hairRow = hairStyle != 1 && hair && y < hair->Height() ? hair->PixelPtr(0, y) : nullptr;
-                const int hairWidth = hairRow ? hair->Width() : 0;
-                uint8_t* kitRow = kit->PixelPtr(0, y);
-                for (int x = kKitWidthSplit; x < width; ++x) {
-                    const uint32_t skinPixel = argb(skinRow + size_t(x) * 4) | 0xFF000000;
-                    uint32_t out = skinPixel;
-                    bool haired = false;
-                    if (x < hairWidth) {
-                        const uint32_t h = argb(hairRow + size_t(x) * 4);
-                        if (((h >> 16) & 255) != 255 && ((h >> 8) & 255) != 255 && (h & 255) != 255) {
-                            out = h | 0xFF000000;
-                            haired = true;
-                        }
-                    }
-                    if (!haired) {
-                        const uint32_t marker = skinPixel & 0xFFFFFF;
-                        if (marker == 0x000080) out = eyeColour;
-                        else if (marker == 0xFF00FF) out = bootColour1;
-                        else if (marker == 0x00FFFF) out = bootColour2;
-                    }
-                    uint8_t* target = kitRow + size_t(x) * 4;
-                    target[0] = uint8_t(out >> 16), target[1] = uint8_t(out >> 8), target[2] = uint8_t(out);
-                    target[3] = uint8_t(out >> 24);
-                }
-            }
-        } else if (hair && hairStyle != 1) {
-            const int width = std::min(kit->Width(), hair->Width());
-            const int height = std::min(kit->Height(), hair->Height());
-            for (int y = 0; y < height; ++y) {
-                for (int x = kKitWidthSplit; x < width; ++x) {
-                    const uint32_t h = hair->ReadPixel(x, y);
-                    if (((h >> 16) & 255) != 255 && ((h >> 8) & 255) != 255 && (h & 255) != 255) kit->WritePixel(x, y, h | 0xFF000000);
-                }
-            }
-        }
-
-        const std::string temp = gUserFolder + "Images/Temp/tempkitP" + std::to_string(team) + "_" + std::to_string(selectionNo) + ".jpg";
-        if (SavePixmapJPeg(*kit, temp, 75)) {
-            m_KitTex = LoadMyTexture(temp, kKitTextureFlags);
-            DeleteFile(temp);
-        }
-        // A folder that cannot be written still gets the picture, straight from memory.
-        if (!m_KitTex) m_KitTex = CreateTextureFromPixmap(*kit, kKitTextureFlags);
         if (m_KitTex && keyed) KeepKitTexture(key, m_KitTex);
     }
     if (m_KitTex) EntityTexture(mesh, m_KitTex, 0, 0);
@@ -586,6 +767,7 @@ void TPlayer::FreeObjectSpecifics()
     joydevice.reset();
     m_KitTex.reset();
     m_KitTex2.reset();
+    PreparedKits().erase(this);
     for (TEntityPtr* joint : {&m_Head, &m_Hips, &m_Neck, &m_Spine, &m_RightHand, &m_LeftHand, &m_RightLeg, &m_LeftLeg,
                               &m_RightFoot, &m_LeftFoot}) {
         if (*joint) {
@@ -610,6 +792,7 @@ int CheckPersonGameObject(const std::shared_ptr<TPerson>& person, int team)
         const TPlayerPtr player = TPlayer::Create(person, 0);
         PositionEntity(player->mesh, gMatchEngine ? float(gMatchEngine->SideLineL) : 0.0f, 0, 0);
         player->m_team = team;
+        player->PrepareColours();
     }
     return 0;
 }

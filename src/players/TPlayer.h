@@ -145,6 +145,8 @@ public:
     int SetUpAttributes();
     static int SetUpColoursAll();
     int SetUpColours();
+    // In a window, starts composing the kit texture SetUpColours will make, on a worker thread.
+    void PrepareColours();
     int CreatePlayerColours(int team, int selectionNo, const std::string& kitPath, const std::string& skinPath,
                             const std::string& hairPath, int numRed, int numGreen, int numBlue, int number,
                             int hairStyle, int eyeRed, int eyeGreen, int eyeBlue);

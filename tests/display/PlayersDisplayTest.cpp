@@ -14,6 +14,7 @@
 #include "data/Kit.h"
 #include "match/MatchEngine.h"
 #include "match/TBall.h"
+#include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Pixmap.h"
@@ -137,5 +138,83 @@ TEST_F(PlayersDisplayTest, BothSquadsStandAtTheirPlacesInTheirKits)
             if (std::abs(c[0] - red) < 30 && std::abs(c[1] - green) < 30 && std::abs(c[2] - blue) < 30) ++shirts;
         }
     EXPECT_GT(shirts, 20);
+    FreeStadiumScene(scene);
+}
+
+namespace {
+
+// A pixel of the template deep inside an area of the given marker colour, away from the edges a JPEG blurs.
+bool InsideMarker(const TPixmap& kit, int red, int green, int blue, int& atX, int& atY)
+{
+    for (int y = 3; y < kit.Height() - 3; ++y)
+        for (int x = 3; x < 256 - 3; ++x) {
+            bool inside = true;
+            for (int dy = -3; dy <= 3 && inside; ++dy)
+                for (int dx = -3; dx <= 3 && inside; ++dx) {
+                    const uint8_t* p = kit.PixelPtr(x + dx, y + dy);
+                    inside = p[0] == red && p[1] == green && p[2] == blue;
+                }
+            if (inside) {
+                atX = x, atY = y;
+                return true;
+            }
+        }
+    return false;
+}
+
+bool NearColour(const TTexturePtr& texture, int x, int y, int colour)
+{
+    int red = 0, green = 0, blue = 0;
+    GetKitColourRGB(colour, red, green, blue);
+    const uint8_t* p = texture && texture->m_Pixmap ? texture->m_Pixmap->PixelPtr(x, y) : nullptr;
+    return p && std::abs(p[0] - red) < 16 && std::abs(p[1] - green) < 16 && std::abs(p[2] - blue) < 16;
+}
+
+} // namespace
+
+// In a window each player is composed while the next ones are made, and each creation still pauses 50 ms;
+// a kit changed in between (the keeper's, repainted against the rival's shirt) is worn as it is at the end.
+TEST_F(PlayersDisplayTest, KitsComposedWhilePlayersAreMadeAreTheKitsWorn)
+{
+    TStadiumScene scene = BuildStadiumScene(0, 0);
+    ASSERT_TRUE(gMatchEngine);
+    TMatchEngine& e = *gMatchEngine;
+    gPlayerMesh = LoadMyAnimMesh("Media/Player/Player.b3d");
+    ASSERT_TRUE(gPlayerMesh);
+    HideEntity(gPlayerMesh);
+    e.Club1 = MatchClub(10, MatchSquad(100));
+    e.Club2 = MatchClub(20, MatchSquad(200));
+    e.Club1->m_Kit[0] = TKit(2, 4, 4, 30, 4);
+    e.Club1->m_Kit[3] = TKit(2, 2, 2, 0, 2);  // the rival's shirt colour: repainted 23 and 13
+    e.Club2->m_Kit[0] = TKit(1, 2, 2, 0, 2);
+    e.Club2->m_Kit[3] = TKit(1, 21, 21, 0, 21);
+    for (int side = 1; side <= 2; ++side) {
+        const auto& club = side == 1 ? e.Club1 : e.Club2;
+        club->m_Kit[0].CreateKit(side, 0);
+        club->m_Kit[3].CreateKit(side, 3);
+    }
+    for (int side = 1; side <= 2; ++side)
+        for (const auto& person : *(side == 1 ? e.Club1 : e.Club2)->l_Squad) {
+            const int64_t start = MilliSecs();
+            CheckPersonGameObject(person, side);
+            if (person->m_SelectionNo < 11) EXPECT_GE(MilliSecs() - start, 50) << person->m_Id;
+        }
+    TPlayer::SetUpColoursAll();
+    ASSERT_EQ(AllPlayers().size(), 22u);
+
+    const TPixmapPtr styleTwo = LoadMyPixmap("Media/Player/MyKit2.png");
+    const TPixmapPtr styleOne = LoadMyPixmap("Media/Player/MyKit1.png");
+    ASSERT_TRUE(styleTwo && styleOne);
+    int x2 = 0, y2 = 0, x1 = 0, y1 = 0;
+    ASSERT_TRUE(InsideMarker(*styleTwo, 255, 0, 0, x2, y2));
+    ASSERT_TRUE(InsideMarker(*styleOne, 255, 0, 0, x1, y1));
+    for (const TPlayerPtr& player : AllPlayers()) {
+        SCOPED_TRACE(player->m_Person->m_Id);
+        ASSERT_TRUE(player->m_KitTex);
+        if (player->m_team == 1 && player->IsKeeper()) EXPECT_TRUE(NearColour(player->m_KitTex, x1, y1, 23));
+        else if (player->m_team == 1) EXPECT_TRUE(NearColour(player->m_KitTex, x2, y2, 4));
+        else if (player->IsKeeper()) EXPECT_TRUE(NearColour(player->m_KitTex, x1, y1, 21));
+        else EXPECT_TRUE(NearColour(player->m_KitTex, x1, y1, 2));
+    }
     FreeStadiumScene(scene);
 }

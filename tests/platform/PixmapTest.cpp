@@ -81,6 +81,7 @@ TEST(Pixmap, APngKeepsEveryPixelAndItsAlphaThroughSaveAndLoad)
     for (int compression : {0, 5, 9}) {
         std::string path = folder / ("shot" + std::to_string(compression) + ".png");
         ASSERT_TRUE(SavePixmapPNG(*original, path, compression));
+        ForgetDecodedPictures();
         auto loaded = LoadPixmap(path);
         ASSERT_TRUE(loaded);
         ASSERT_EQ(loaded->Width(), 31);
@@ -88,6 +89,43 @@ TEST(Pixmap, APngKeepsEveryPixelAndItsAlphaThroughSaveAndLoad)
         for (int y = 0; y < 17; ++y)
             for (int x = 0; x < 31; ++x) ASSERT_EQ(loaded->ReadPixel(x, y), original->ReadPixel(x, y));
     }
+}
+
+// A PNG written this session loads as the pixels it was written from, kept rather than decoded again: the
+// decoder gives those very pixels back, at every alpha and under full transparency too, and each load is a
+// copy of its own.
+TEST(Pixmap, AWrittenPngLoadsAsItsPixelsWhetherDecodedOrKept)
+{
+    TTempFolder folder;
+    auto original = CreatePixmap(64, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 64; ++x) original->WritePixel(x, y, PixelARGB(x * 4 + y, 255 - x * 3, y * 16, (x * 16 + y) & 255));
+    const std::string path = folder / "kit.png";
+    ASSERT_TRUE(SavePixmapPNG(*original, path, 5));
+    std::string encoded;
+    ASSERT_TRUE(EncodePixmapPNG(*original, encoded, 5));
+    std::string written;
+    ASSERT_TRUE(ReadFileBytes(path, written));
+    EXPECT_TRUE(written == encoded);
+    const auto samePixels = [&](const TPixmap& loaded) {
+        if (loaded.Width() != 64 || loaded.Height() != 16) return false;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 64; ++x)
+                if (loaded.ReadPixel(x, y) != original->ReadPixel(x, y)) return false;
+        return true;
+    };
+    auto kept = LoadPixmap(path);
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(samePixels(*kept));
+    kept->WritePixel(0, 0, 0);
+    ForgetDecodedPictures();
+    auto decoded = LoadPixmap(path);
+    ASSERT_TRUE(decoded);
+    EXPECT_TRUE(samePixels(*decoded));
+    decoded->WritePixel(1, 1, 0);
+    auto again = LoadPixmapFromBytes(written, "kit.png");
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(samePixels(*again));
 }
 
 TEST(Pixmap, AJpegComesBackOpaqueAndCloseToTheOriginal)

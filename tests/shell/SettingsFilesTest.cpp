@@ -105,6 +105,20 @@ TEST_F(SettingsFilesTest, AMissingFileReadsAsEmptyForNumbers)
     EXPECT_TRUE(Logged("Could not load variable: cupdatespersec"));
 }
 
+// A file read again is read as it stands then: rewritten in place with the same length, or gone.
+TEST_F(SettingsFilesTest, AFileChangedBetweenReadsIsReadAsItIsNow)
+{
+    const std::string path = Settings("cGameSpeed=3\r\nStadium=a.b3d\r\n");
+    EXPECT_EQ(LoadVariable(path, "cGameSpeed", 1, 10), 3.0f);
+    EXPECT_EQ(LoadVariableStringQuiet(path, "stadium"), "a.b3d");
+    Settings("cGameSpeed=7\r\nStadium=b.b3d\r\n");
+    EXPECT_EQ(LoadVariable(path, "cGameSpeed", 1, 10), 7.0f);
+    EXPECT_EQ(LoadVariableStringQuiet(path, "stadium"), "b.b3d");
+    ASSERT_TRUE(DeleteFile(path));
+    EXPECT_EQ(LoadVariable(path, "cGameSpeed", 1, 10), 1.0f);
+    EXPECT_TRUE(Logged("Could not open file: " + path + ": cgamespeed"));
+}
+
 TEST_F(SettingsFilesTest, TextValuesComeBackInLowerCase)
 {
     std::string path = Settings("Language=DE\r\nStadium=Media/Stadium/Arena.B3D\r\n");
