@@ -4,6 +4,8 @@
 #include "platform/IrrlichtHeaders.h"
 
 #include <CDynamicMeshBuffer.h>
+#include <IMaterialRenderer.h>
+#include <IMaterialRendererServices.h>
 #include <SLight.h>
 
 #include <algorithm>
@@ -132,6 +134,83 @@ video::SMaterial Material(const TLook& look, TTexture* texture, int layerBlend, 
     else if (look.m_Alpha < 1 || textureAlpha) blend(video::EBF_SRC_ALPHA, video::EBF_ONE_MINUS_SRC_ALPHA, textureAlpha);
     else if (texture && (texture->m_Flags & TEXTURE_MASKED)) m.MaterialType = video::EMT_TRANSPARENT_ALPHA_CHANNEL_REF;
     return m;
+}
+
+// A surface's first layer with a view-mapped shine multiplied over it, in one pass where the two passes drew
+// it before: unit 1 takes its places from the eye-space normals (the texture matrix maps them as the sphere
+// map's vertices did) and multiplies the shine in; unit 2 brings in the lighting's colour a second time and
+// doubles, as the second pass's colour and its blend (destination colour, source colour) did.
+class TShineRenderer : public video::IMaterialRenderer {
+public:
+    void OnSetMaterial(const video::SMaterial& material, const video::SMaterial& last, bool reset,
+                       video::IMaterialRendererServices* services) override
+    {
+        services->setBasicRenderStates(material, last, reset);
+        glActiveTexture(GL_TEXTURE1);
+        Combine(GL_TEXTURE, 1);
+        glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_NORMAL_MAP);
+        glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_NORMAL_MAP);
+        glEnable(GL_TEXTURE_GEN_S);
+        glEnable(GL_TEXTURE_GEN_T);
+        glActiveTexture(GL_TEXTURE2);
+        Combine(GL_PRIMARY_COLOR, 2);
+        glActiveTexture(GL_TEXTURE0);
+    }
+
+    void OnUnsetMaterial() override
+    {
+        for (GLenum unit : {GL_TEXTURE1, GL_TEXTURE2}) {
+            glActiveTexture(unit);
+            glDisable(GL_TEXTURE_GEN_S);
+            glDisable(GL_TEXTURE_GEN_T);
+            // The texture environment's defaults.
+            glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+            glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_RGB, GL_MODULATE);
+            glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_ALPHA, GL_MODULATE);
+            glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE0_RGB, GL_TEXTURE);
+            glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE1_RGB, GL_PREVIOUS);
+            glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE0_ALPHA, GL_TEXTURE);
+            glTexEnvf(GL_TEXTURE_ENV, GL_RGB_SCALE, 1);
+        }
+        glActiveTexture(GL_TEXTURE0);
+    }
+
+private:
+    // The unit's colour: the stages before times the source, scaled; its alpha that of the stages before.
+    static void Combine(GLint source, float scale)
+    {
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_COMBINE);
+        glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_RGB, GL_MODULATE);
+        glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE0_RGB, GL_PREVIOUS);
+        glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND0_RGB, GL_SRC_COLOR);
+        glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE1_RGB, source);
+        glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND1_RGB, GL_SRC_COLOR);
+        glTexEnvf(GL_TEXTURE_ENV, GL_RGB_SCALE, scale);
+        glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_ALPHA, GL_REPLACE);
+        glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE0_ALPHA, GL_PREVIOUS);
+        glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND0_ALPHA, GL_SRC_ALPHA);
+    }
+};
+
+// The window library's material type of the one-pass shine, made once for each video driver.
+s32 ShineMaterialType(video::IVideoDriver* driver)
+{
+    static video::IVideoDriver* of = nullptr;
+    static int generation = -1;
+    static s32 type = -1;
+    if (of != driver || generation != GraphicsGeneration()) {
+        auto* renderer = new TShineRenderer;
+        type = driver->addMaterialRenderer(renderer, "korvane shine");
+        renderer->drop();
+        of = driver;
+        generation = GraphicsGeneration();
+    }
+    return type;
+}
+
+bool SphereMapped(const TTexture* texture)
+{
+    return texture && (texture->m_Flags & (TEXTURE_SPHEREMAP | TEXTURE_CUBEMAP));
 }
 
 TVec3 gEye;
@@ -626,6 +705,43 @@ void RecordDrawn(TScenePass* pass, TEntity& entity, const TMat4& world)
     pass->m_Drawn.push_back(drawn);
 }
 
+// The one-pass material of an opaque surface whose only other layer is a view-mapped shine of blend 5 (the
+// lighting's colour times the shine, times the colour beneath, twice), without fog: false where the surface
+// keeps a pass for each layer.
+bool ShineMaterial(video::IVideoDriver* driver, const TLook& look, video::SMaterial& m)
+{
+    TTexture* first = look.m_Textures[0];
+    TTexture* shine = look.m_Textures[1];
+    if (!GLActive() || !shine || !SphereMapped(shine) || shine->m_Blend != 5 || shine->m_ScaleU != 1 ||
+        shine->m_ScaleV != 1 || SphereMapped(first) || TextureTransparent(first) || look.m_Ordered ||
+        (gFogOn && !(look.m_FX & FX_NOFOG)))
+        return false;
+    for (int layer = 2; layer < 8; ++layer)
+        if (look.m_Textures[layer]) return false;
+    video::ITexture* device = DeviceTexture(*shine);
+    if (!device) return false;
+    m = Material(look, first, 2, false);
+    if (m.MaterialType != video::EMT_SOLID) return false;
+    const s32 type = ShineMaterialType(driver);
+    if (type < 0) return false;
+    m.MaterialType = video::E_MATERIAL_TYPE(type);
+    // Both units hold the same texture, so they carry the same filtering and wrapping.
+    for (u32 unit = 1; unit <= 2; ++unit) {
+        m.setTexture(unit, device);
+        m.TextureLayer[unit].TextureWrapU = (shine->m_Flags & TEXTURE_CLAMPU) ? video::ETC_CLAMP_TO_EDGE : video::ETC_REPEAT;
+        m.TextureLayer[unit].TextureWrapV = (shine->m_Flags & TEXTURE_CLAMPV) ? video::ETC_CLAMP_TO_EDGE : video::ETC_REPEAT;
+        m.TextureLayer[unit].BilinearFilter = true;
+    }
+    // The eye-space normal n to (n.x / 2 + 1/2, 1/2 - n.y / 2).
+    core::matrix4& places = m.TextureLayer[1].getTextureMatrix();
+    places.makeIdentity();
+    places[0] = 0.5f;
+    places[5] = -0.5f;
+    places[8] = 0.5f;
+    places[9] = 0.5f;
+    return true;
+}
+
 void DrawMesh(video::IVideoDriver* driver, TEntity& entity, const TMat4& view, const TMat4& projection,
               TScenePass* pass)
 {
@@ -652,13 +768,15 @@ void DrawMesh(video::IVideoDriver* driver, TEntity& entity, const TMat4& view, c
         TLook look = LookOf(entity, &surface);
         look.m_Alpha *= Fade(entity);
         if (look.m_Alpha <= 0) continue;
+        video::SMaterial shine;
+        const bool onePass = ShineMaterial(driver, look, shine);
         for (int layer = 0; layer < 8; ++layer) {
             TTexture* texture = look.m_Textures[layer];
-            if (layer > 0 && !texture) continue;
-            bool sphere = texture && (texture->m_Flags & (TEXTURE_SPHEREMAP | TEXTURE_CUBEMAP));
+            if (layer > 0 && (!texture || onePass)) continue;
+            bool sphere = SphereMapped(texture);
             video::SColor fullBright;
             const bool unlit = FullBrightColour(look, fullBright);
-            driver->setMaterial(Material(look, texture, texture ? texture->m_Blend : 2, layer > 0));
+            driver->setMaterial(onePass ? shine : Material(look, texture, texture ? texture->m_Blend : 2, layer > 0));
             if (sphere) {
                 // A sphere map's texture places follow the view: made for each draw.
                 FillVertices(posed[s], layer > 0, true, worldView, unlit ? &fullBright : nullptr);
