@@ -392,13 +392,13 @@ bool FullBrightColour(const TLook& look, video::SColor& colour)
     return true;
 }
 
+// The window library's vertices of the given ones, written to vertices (with room for as many).
 void FillVertices(const std::vector<TVertex>& in, bool secondSet, bool sphereMap, const TMat4& worldView,
-                  const video::SColor* colour)
+                  const video::SColor* colour, video::S3DVertex* vertices)
 {
-    gVertices.resize(in.size());
     for (size_t i = 0; i < in.size(); ++i) {
         const TVertex& v = in[i];
-        video::S3DVertex& out = gVertices[i];
+        video::S3DVertex& out = vertices[i];
         out.Pos.set(v.m_Position.x, v.m_Position.y, v.m_Position.z);
         out.Normal.set(v.m_Normal.x, v.m_Normal.y, v.m_Normal.z);
         out.Color = colour ? *colour : Colour(v.m_Red * 255, v.m_Green * 255, v.m_Blue * 255, v.m_Alpha * 255);
@@ -462,22 +462,24 @@ scene::CDynamicMeshBuffer& KeptVertices(TEntity& entity, size_t surface, bool se
         kept.m_OwnColours == !colour && kept.m_Colour == colourValue)
         return *kept.m_Buffer;
     if (!kept.m_Buffer) kept.m_Buffer = new scene::CDynamicMeshBuffer(video::EVT_STANDARD, video::EIT_32BIT);
+    // Only a new pose keeps the indices it has.
+    const bool sameIndices = kept.m_Mesh == mesh && kept.m_Version == entity.m_SkinnedVersion;
     kept.m_Mesh = mesh;
     kept.m_Version = entity.m_SkinnedVersion;
     kept.m_Frame = frame;
     kept.m_OwnColours = !colour;
     kept.m_Colour = colourValue;
-    FillVertices(posed, secondSet, false, TMat4(), colour);
     scene::IVertexBuffer& vertices = kept.m_Buffer->getVertexBuffer();
-    vertices.set_used(u32(gVertices.size()));
-    std::copy(gVertices.begin(), gVertices.end(), vertices.pointer());
+    vertices.set_used(u32(posed.size()));
+    FillVertices(posed, secondSet, false, TMat4(), colour, static_cast<video::S3DVertex*>(vertices.pointer()));
     const std::vector<unsigned>& from = mesh->m_Surfaces[surface].m_Indices;
     scene::IIndexBuffer& indices = kept.m_Buffer->getIndexBuffer();
-    indices.set_used(u32(from.size()));
-    std::copy(from.begin(), from.end(), static_cast<u32*>(indices.pointer()));
+    if (!sameIndices || indices.size() != from.size()) {
+        indices.set_used(u32(from.size()));
+        std::copy(from.begin(), from.end(), static_cast<u32*>(indices.pointer()));
+    }
     kept.m_Buffer->setHardwareMappingHint(still ? scene::EHM_STATIC : scene::EHM_NEVER);
     kept.m_Buffer->setDirty();
-    kept.m_Buffer->recalculateBoundingBox();
     return *kept.m_Buffer;
 }
 
@@ -779,7 +781,8 @@ void DrawMesh(video::IVideoDriver* driver, TEntity& entity, const TMat4& view, c
             driver->setMaterial(onePass ? shine : Material(look, texture, texture ? texture->m_Blend : 2, layer > 0));
             if (sphere) {
                 // A sphere map's texture places follow the view: made for each draw.
-                FillVertices(posed[s], layer > 0, true, worldView, unlit ? &fullBright : nullptr);
+                gVertices.resize(posed[s].size());
+                FillVertices(posed[s], layer > 0, true, worldView, unlit ? &fullBright : nullptr, gVertices.data());
                 driver->drawVertexPrimitiveList(gVertices.data(), u32(gVertices.size()), surface.m_Indices.data(),
                                                 u32(surface.m_Indices.size() / 3), video::EVT_STANDARD,
                                                 scene::EPT_TRIANGLES, video::EIT_32BIT);
