@@ -1449,12 +1449,18 @@ void TMeshData::PoseJoint(float frame, int joint, std::vector<TMat4>& out, std::
     made[size_t(joint)] = 1;
 }
 
-void TMeshData::Skin(float frame, std::vector<std::vector<TVertex>>& out, const std::vector<TMat4>* given) const
+void TMeshData::Skin(float frame, std::vector<std::vector<TVertex>>& out, const std::vector<TMat4>* given,
+                     bool restKept) const
 {
-    out.resize(m_Surfaces.size());
     bool animated = false;
     for (const TJoint& joint : m_Joints) animated = animated || !joint.m_Keys.empty();
-    for (size_t s = 0; s < m_Surfaces.size(); ++s) out[s] = m_Surfaces[s].m_Vertices;
+    restKept = restKept && animated && out.size() == m_Surfaces.size();
+    for (size_t s = 0; s < m_Surfaces.size() && restKept; ++s)
+        restKept = out[s].size() == m_Surfaces[s].m_Vertices.size();
+    if (!restKept) {
+        out.resize(m_Surfaces.size());
+        for (size_t s = 0; s < m_Surfaces.size(); ++s) out[s] = m_Surfaces[s].m_Vertices;
+    }
     if (!animated) return;
     std::vector<TMat4> made;
     if (!given) Pose(frame, made);
@@ -1642,7 +1648,10 @@ bool ShownInWorld(const TEntity& entity)
 const std::vector<std::vector<TVertex>>& PosedVertices(TEntity& entity, const std::vector<TMat4>* pose)
 {
     if (entity.m_SkinnedFrame != entity.m_PoseFrame || entity.m_SkinnedVersion != entity.m_Mesh->m_Version) {
-        entity.m_Mesh->Skin(entity.m_PoseFrame, entity.m_Skinned, pose);
+        // The same mesh at the same version keeps its colours and texture places; m_SkinnedVersion is of the
+        // mesh the entity showed, so a mesh swapped for another starts at -1 again.
+        entity.m_Mesh->Skin(entity.m_PoseFrame, entity.m_Skinned, pose,
+                            entity.m_SkinnedVersion == entity.m_Mesh->m_Version);
         entity.m_SkinnedFrame = entity.m_PoseFrame;
         entity.m_SkinnedVersion = entity.m_Mesh->m_Version;
     }

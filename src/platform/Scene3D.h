@@ -136,8 +136,10 @@ public:
     // (made marks them); the same numbers as Pose.
     void PoseJoint(float frame, int joint, std::vector<TMat4>& out, std::vector<char>& made) const;
     // The surfaces' vertices skinned at the frame into out (the surfaces themselves when nothing is skinned);
-    // pose, when given, is Pose's answer for that frame.
-    void Skin(float frame, std::vector<std::vector<TVertex>>& out, const std::vector<TMat4>* pose = nullptr) const;
+    // pose, when given, is Pose's answer for that frame. restKept: out holds an earlier answer for this mesh as it
+    // is now, so only the places and normals are made again.
+    void Skin(float frame, std::vector<std::vector<TVertex>>& out, const std::vector<TMat4>* pose = nullptr,
+              bool restKept = false) const;
     void PrepareBind();
     // A bound on how far any joint's place lies from the mesh's origin at any frame, in the mesh's own units;
     // negative when none is known (a parent listed after its child). Kept until m_Version changes.

@@ -4,6 +4,8 @@
 #include "platform/IrrlichtHeaders.h"
 
 #include <CDynamicMeshBuffer.h>
+#include <IMaterialRenderer.h>
+#include <IMaterialRendererServices.h>
 #include <SLight.h>
 
 #include <algorithm>
@@ -132,6 +134,125 @@ video::SMaterial Material(const TLook& look, TTexture* texture, int layerBlend, 
     else if (look.m_Alpha < 1 || textureAlpha) blend(video::EBF_SRC_ALPHA, video::EBF_ONE_MINUS_SRC_ALPHA, textureAlpha);
     else if (texture && (texture->m_Flags & TEXTURE_MASKED)) m.MaterialType = video::EMT_TRANSPARENT_ALPHA_CHANNEL_REF;
     return m;
+}
+
+// Two layers of a surface in one pass where they were drawn in a pass each, the second blended over the
+// first. A shine: unit 1 takes its places from the eye-space normals (the texture matrix maps them as the
+// sphere map's vertices did) and multiplies the shine in; unit 2 brings in the lighting's colour a second time
+// and doubles, as the second pass's colour and its blend (destination colour, source colour) did. An added
+// layer: unit 1 adds its texture times the lighting's colour, as the second pass's colour and its blend (one,
+// one) did.
+class TTwoLayerRenderer : public video::IMaterialRenderer {
+public:
+    explicit TTwoLayerRenderer(bool shine) : m_Shine(shine) {}
+
+    void OnSetMaterial(const video::SMaterial& material, const video::SMaterial& last, bool reset,
+                       video::IMaterialRendererServices* services) override
+    {
+        services->setBasicRenderStates(material, last, reset);
+        glActiveTexture(GL_TEXTURE1);
+        if (m_Shine) {
+            Combine(GL_TEXTURE, 1);
+            glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_NORMAL_MAP);
+            glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_NORMAL_MAP);
+            glEnable(GL_TEXTURE_GEN_S);
+            glEnable(GL_TEXTURE_GEN_T);
+            glActiveTexture(GL_TEXTURE2);
+            Combine(GL_PRIMARY_COLOR, 2);
+        } else {
+            // The stages before times one, plus the texture times the lighting's colour.
+            glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_COMBINE4_NV);
+            glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_RGB, GL_ADD);
+            const GLint rgb[4][2] = {{GL_PREVIOUS, GL_SRC_COLOR}, {GL_ZERO, GL_ONE_MINUS_SRC_COLOR},
+                                     {GL_TEXTURE, GL_SRC_COLOR}, {GL_PRIMARY_COLOR, GL_SRC_COLOR}};
+            const GLint alpha[4][2] = {{GL_PREVIOUS, GL_SRC_ALPHA}, {GL_ZERO, GL_ONE_MINUS_SRC_ALPHA},
+                                       {GL_ZERO, GL_SRC_ALPHA}, {GL_ZERO, GL_SRC_ALPHA}};
+            for (int arg = 0; arg < 4; ++arg) {
+                glTexEnvi(GL_TEXTURE_ENV, GLenum(kSource[arg]), rgb[arg][0]);
+                glTexEnvi(GL_TEXTURE_ENV, GLenum(kOperand[arg]), rgb[arg][1]);
+                glTexEnvi(GL_TEXTURE_ENV, GLenum(kSourceAlpha[arg]), alpha[arg][0]);
+                glTexEnvi(GL_TEXTURE_ENV, GLenum(kOperandAlpha[arg]), alpha[arg][1]);
+            }
+            glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_ALPHA, GL_ADD);
+            glTexEnvf(GL_TEXTURE_ENV, GL_RGB_SCALE, 1);
+        }
+        glActiveTexture(GL_TEXTURE0);
+    }
+
+    void OnUnsetMaterial() override
+    {
+        for (GLenum unit : {GL_TEXTURE1, GL_TEXTURE2}) {
+            glActiveTexture(unit);
+            glDisable(GL_TEXTURE_GEN_S);
+            glDisable(GL_TEXTURE_GEN_T);
+            // The texture environment's defaults.
+            glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+            glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_RGB, GL_MODULATE);
+            glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_ALPHA, GL_MODULATE);
+            const GLint sources[4] = {GL_TEXTURE, GL_PREVIOUS, GL_CONSTANT, GL_ZERO};
+            for (int arg = 0; arg < 4; ++arg) {
+                glTexEnvi(GL_TEXTURE_ENV, GLenum(kSource[arg]), sources[arg]);
+                glTexEnvi(GL_TEXTURE_ENV, GLenum(kSourceAlpha[arg]), sources[arg]);
+                glTexEnvi(GL_TEXTURE_ENV, GLenum(kOperand[arg]), arg < 2 ? GL_SRC_COLOR : arg == 2 ? GL_SRC_ALPHA : GL_ONE_MINUS_SRC_COLOR);
+                glTexEnvi(GL_TEXTURE_ENV, GLenum(kOperandAlpha[arg]), arg < 3 ? GL_SRC_ALPHA : GL_ONE_MINUS_SRC_ALPHA);
+            }
+            glTexEnvf(GL_TEXTURE_ENV, GL_RGB_SCALE, 1);
+        }
+        glActiveTexture(GL_TEXTURE0);
+    }
+
+private:
+    static constexpr GLenum kSource[4] = {GL_SOURCE0_RGB, GL_SOURCE1_RGB, GL_SOURCE2_RGB, GL_SOURCE3_RGB_NV};
+    static constexpr GLenum kOperand[4] = {GL_OPERAND0_RGB, GL_OPERAND1_RGB, GL_OPERAND2_RGB, GL_OPERAND3_RGB_NV};
+    static constexpr GLenum kSourceAlpha[4] = {GL_SOURCE0_ALPHA, GL_SOURCE1_ALPHA, GL_SOURCE2_ALPHA,
+                                               GL_SOURCE3_ALPHA_NV};
+    static constexpr GLenum kOperandAlpha[4] = {GL_OPERAND0_ALPHA, GL_OPERAND1_ALPHA, GL_OPERAND2_ALPHA,
+                                                GL_OPERAND3_ALPHA_NV};
+
+    // The unit's colour: the stages before times the source, scaled; its alpha that of the stages before.
+    static void Combine(GLint source, float scale)
+    {
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_COMBINE);
+        glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_RGB, GL_MODULATE);
+        glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE0_RGB, GL_PREVIOUS);
+        glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND0_RGB, GL_SRC_COLOR);
+        glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE1_RGB, source);
+        glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND1_RGB, GL_SRC_COLOR);
+        glTexEnvf(GL_TEXTURE_ENV, GL_RGB_SCALE, scale);
+        glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_ALPHA, GL_REPLACE);
+        glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE0_ALPHA, GL_PREVIOUS);
+        glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND0_ALPHA, GL_SRC_ALPHA);
+    }
+
+    bool m_Shine;
+};
+
+// How a surface's two layers go in one pass, if they do.
+enum TTwoLayers { TWO_PASSES, SHINE_PASS, ADDED_PASS };
+
+// The window library's material type of a one-pass kind, made once for each video driver; -1 when the driver
+// lacks what it needs.
+s32 TwoLayerMaterialType(video::IVideoDriver* driver, TTwoLayers kind)
+{
+    static video::IVideoDriver* of = nullptr;
+    static int generation = -1;
+    static s32 types[2] = {-1, -1};
+    if (of != driver || generation != GraphicsGeneration()) {
+        for (int shine = 0; shine < 2; ++shine) {
+            auto* renderer = new TTwoLayerRenderer(shine == 1);
+            types[shine] = driver->addMaterialRenderer(renderer, shine ? "korvane shine" : "korvane added layer");
+            renderer->drop();
+        }
+        if (!GLEW_NV_texture_env_combine4) types[0] = -1;
+        of = driver;
+        generation = GraphicsGeneration();
+    }
+    return types[kind == SHINE_PASS ? 1 : 0];
+}
+
+bool SphereMapped(const TTexture* texture)
+{
+    return texture && (texture->m_Flags & (TEXTURE_SPHEREMAP | TEXTURE_CUBEMAP));
 }
 
 TVec3 gEye;
@@ -313,16 +434,21 @@ bool FullBrightColour(const TLook& look, video::SColor& colour)
     return true;
 }
 
-void FillVertices(const std::vector<TVertex>& in, bool secondSet, bool sphereMap, const TMat4& worldView,
-                  const video::SColor* colour)
+video::SColor VertexColourOf(const TVertex& v)
 {
-    gVertices.resize(in.size());
+    return Colour(v.m_Red * 255, v.m_Green * 255, v.m_Blue * 255, v.m_Alpha * 255);
+}
+
+// The window library's vertices of the given ones, written to vertices (with room for as many).
+void FillVertices(const std::vector<TVertex>& in, bool secondSet, bool sphereMap, const TMat4& worldView,
+                  const video::SColor* colour, video::S3DVertex* vertices)
+{
     for (size_t i = 0; i < in.size(); ++i) {
         const TVertex& v = in[i];
-        video::S3DVertex& out = gVertices[i];
+        video::S3DVertex& out = vertices[i];
         out.Pos.set(v.m_Position.x, v.m_Position.y, v.m_Position.z);
         out.Normal.set(v.m_Normal.x, v.m_Normal.y, v.m_Normal.z);
-        out.Color = colour ? *colour : Colour(v.m_Red * 255, v.m_Green * 255, v.m_Blue * 255, v.m_Alpha * 255);
+        out.Color = colour ? *colour : VertexColourOf(v);
         if (sphereMap) {
             TVec3 n = worldView.Vector(v.m_Normal).Normalised();
             out.TCoords.set(n.x / 2 + 0.5f, 0.5f - n.y / 2);
@@ -348,7 +474,7 @@ struct TKeptVertices {
 };
 
 struct TEntity::TDrawCache {
-    std::vector<std::array<TKeptVertices, 2>> m_Surfaces;
+    std::vector<std::array<TKeptVertices, 3>> m_Surfaces;  // first set, second set, both
     TDrawCache() = default;
     TDrawCache(const TDrawCache&) = delete;
     TDrawCache& operator=(const TDrawCache&) = delete;
@@ -367,38 +493,51 @@ struct TEntity::TDrawCache {
 
 namespace {
 
-// The surface's vertices for one texture set, made again only when the mesh, its version, the pose or the
-// colour they carry changed.
-scene::CDynamicMeshBuffer& KeptVertices(TEntity& entity, size_t surface, bool secondSet, bool still,
+// The surface's vertices with texture set 0 or 1, or with both (2), made again only when the mesh, its
+// version, the pose or the colour they carry changed.
+scene::CDynamicMeshBuffer& KeptVertices(TEntity& entity, size_t surface, int set, bool still,
                                        const std::vector<TVertex>& posed, const video::SColor* colour)
 {
     if (!entity.m_DrawCache) entity.m_DrawCache = std::make_shared<TEntity::TDrawCache>();
     auto& surfaces = entity.m_DrawCache->m_Surfaces;
     if (surfaces.size() <= surface) surfaces.resize(surface + 1);
-    TKeptVertices& kept = surfaces[surface][secondSet ? 1 : 0];
+    TKeptVertices& kept = surfaces[surface][size_t(set)];
     const TMeshData* mesh = entity.m_Mesh.get();
     const float frame = still ? 0 : entity.m_SkinnedFrame;
     const u32 colourValue = colour ? colour->color : 0;
     if (kept.m_Buffer && kept.m_Mesh == mesh && kept.m_Version == entity.m_SkinnedVersion && kept.m_Frame == frame &&
         kept.m_OwnColours == !colour && kept.m_Colour == colourValue)
         return *kept.m_Buffer;
-    if (!kept.m_Buffer) kept.m_Buffer = new scene::CDynamicMeshBuffer(video::EVT_STANDARD, video::EIT_32BIT);
+    if (!kept.m_Buffer)
+        kept.m_Buffer = new scene::CDynamicMeshBuffer(set == 2 ? video::EVT_2TCOORDS : video::EVT_STANDARD, video::EIT_32BIT);
+    // Only a new pose keeps the indices it has.
+    const bool sameIndices = kept.m_Mesh == mesh && kept.m_Version == entity.m_SkinnedVersion;
     kept.m_Mesh = mesh;
     kept.m_Version = entity.m_SkinnedVersion;
     kept.m_Frame = frame;
     kept.m_OwnColours = !colour;
     kept.m_Colour = colourValue;
-    FillVertices(posed, secondSet, false, TMat4(), colour);
     scene::IVertexBuffer& vertices = kept.m_Buffer->getVertexBuffer();
-    vertices.set_used(u32(gVertices.size()));
-    std::copy(gVertices.begin(), gVertices.end(), vertices.pointer());
+    vertices.set_used(u32(posed.size()));
+    if (set == 2) {
+        auto* out = static_cast<video::S3DVertex2TCoords*>(vertices.pointer());
+        for (size_t i = 0; i < posed.size(); ++i) {
+            const TVertex& v = posed[i];
+            out[i] = video::S3DVertex2TCoords(v.m_Position.x, v.m_Position.y, v.m_Position.z, v.m_Normal.x, v.m_Normal.y,
+                                              v.m_Normal.z, colour ? *colour : VertexColourOf(v), v.m_U0, v.m_V0, v.m_U1,
+                                              v.m_V1);
+        }
+    } else {
+        FillVertices(posed, set == 1, false, TMat4(), colour, static_cast<video::S3DVertex*>(vertices.pointer()));
+    }
     const std::vector<unsigned>& from = mesh->m_Surfaces[surface].m_Indices;
     scene::IIndexBuffer& indices = kept.m_Buffer->getIndexBuffer();
-    indices.set_used(u32(from.size()));
-    std::copy(from.begin(), from.end(), static_cast<u32*>(indices.pointer()));
+    if (!sameIndices || indices.size() != from.size()) {
+        indices.set_used(u32(from.size()));
+        std::copy(from.begin(), from.end(), static_cast<u32*>(indices.pointer()));
+    }
     kept.m_Buffer->setHardwareMappingHint(still ? scene::EHM_STATIC : scene::EHM_NEVER);
     kept.m_Buffer->setDirty();
-    kept.m_Buffer->recalculateBoundingBox();
     return *kept.m_Buffer;
 }
 
@@ -626,6 +765,51 @@ void RecordDrawn(TScenePass* pass, TEntity& entity, const TMat4& world)
     pass->m_Drawn.push_back(drawn);
 }
 
+// The one-pass material of an opaque surface whose only other layer is a view-mapped shine of blend 5 (the
+// lighting's colour times the shine, times the colour beneath, twice) or a texture added by blend 3, without
+// fog; TWO_PASSES where the surface keeps a pass for each layer.
+TTwoLayers TwoLayerMaterial(video::IVideoDriver* driver, const TLook& look, video::SMaterial& m)
+{
+    TTexture* first = look.m_Textures[0];
+    TTexture* second = look.m_Textures[1];
+    if (!GLActive() || !second || SphereMapped(first) || TextureTransparent(first) ||
+        (gFogOn && !(look.m_FX & FX_NOFOG)))
+        return TWO_PASSES;
+    const TTwoLayers kind = SphereMapped(second) ? SHINE_PASS : ADDED_PASS;
+    // A shine's places come from the normals alone; an added layer drawn in order keeps no depth to test.
+    if (kind == SHINE_PASS ? second->m_Blend != 5 || second->m_ScaleU != 1 || second->m_ScaleV != 1 || look.m_Ordered
+                           : second->m_Blend != 3 || TextureTransparent(second))
+        return TWO_PASSES;
+    for (int layer = 2; layer < 8; ++layer)
+        if (look.m_Textures[layer]) return TWO_PASSES;
+    video::ITexture* device = DeviceTexture(*second);
+    if (!device) return TWO_PASSES;
+    m = Material(look, first, 2, false);
+    if (m.MaterialType != video::EMT_SOLID) return TWO_PASSES;
+    const s32 type = TwoLayerMaterialType(driver, kind);
+    if (type < 0) return TWO_PASSES;
+    m.MaterialType = video::E_MATERIAL_TYPE(type);
+    // A shine's two units hold the same texture, so they carry the same filtering and wrapping.
+    for (u32 unit = 1; unit <= (kind == SHINE_PASS ? 2u : 1u); ++unit) {
+        m.setTexture(unit, device);
+        m.TextureLayer[unit].TextureWrapU = (second->m_Flags & TEXTURE_CLAMPU) ? video::ETC_CLAMP_TO_EDGE : video::ETC_REPEAT;
+        m.TextureLayer[unit].TextureWrapV = (second->m_Flags & TEXTURE_CLAMPV) ? video::ETC_CLAMP_TO_EDGE : video::ETC_REPEAT;
+        m.TextureLayer[unit].BilinearFilter = true;
+    }
+    core::matrix4& places = m.TextureLayer[1].getTextureMatrix();
+    places.makeIdentity();
+    if (kind == ADDED_PASS) {
+        if (second->m_ScaleU != 1 || second->m_ScaleV != 1) places.setTextureScale(1 / second->m_ScaleU, 1 / second->m_ScaleV);
+        return kind;
+    }
+    // The eye-space normal n to (n.x / 2 + 1/2, 1/2 - n.y / 2).
+    places[0] = 0.5f;
+    places[5] = -0.5f;
+    places[8] = 0.5f;
+    places[9] = 0.5f;
+    return kind;
+}
+
 void DrawMesh(video::IVideoDriver* driver, TEntity& entity, const TMat4& view, const TMat4& projection,
               TScenePass* pass)
 {
@@ -652,22 +836,27 @@ void DrawMesh(video::IVideoDriver* driver, TEntity& entity, const TMat4& view, c
         TLook look = LookOf(entity, &surface);
         look.m_Alpha *= Fade(entity);
         if (look.m_Alpha <= 0) continue;
+        video::SMaterial both;
+        const TTwoLayers kind = TwoLayerMaterial(driver, look, both);
+        const bool onePass = kind != TWO_PASSES;
         for (int layer = 0; layer < 8; ++layer) {
             TTexture* texture = look.m_Textures[layer];
-            if (layer > 0 && !texture) continue;
-            bool sphere = texture && (texture->m_Flags & (TEXTURE_SPHEREMAP | TEXTURE_CUBEMAP));
+            if (layer > 0 && (!texture || onePass)) continue;
+            bool sphere = SphereMapped(texture);
             video::SColor fullBright;
             const bool unlit = FullBrightColour(look, fullBright);
-            driver->setMaterial(Material(look, texture, texture ? texture->m_Blend : 2, layer > 0));
+            driver->setMaterial(onePass ? both : Material(look, texture, texture ? texture->m_Blend : 2, layer > 0));
             if (sphere) {
                 // A sphere map's texture places follow the view: made for each draw.
-                FillVertices(posed[s], layer > 0, true, worldView, unlit ? &fullBright : nullptr);
+                gVertices.resize(posed[s].size());
+                FillVertices(posed[s], layer > 0, true, worldView, unlit ? &fullBright : nullptr, gVertices.data());
                 driver->drawVertexPrimitiveList(gVertices.data(), u32(gVertices.size()), surface.m_Indices.data(),
                                                 u32(surface.m_Indices.size() / 3), video::EVT_STANDARD,
                                                 scene::EPT_TRIANGLES, video::EIT_32BIT);
             } else {
                 driver->drawMeshBuffer(
-                    &KeptVertices(entity, s, layer > 0, !bounds.m_Animated, posed[s], unlit ? &fullBright : nullptr));
+                    &KeptVertices(entity, s, kind == ADDED_PASS ? 2 : layer > 0 ? 1 : 0, !bounds.m_Animated, posed[s],
+                                  unlit ? &fullBright : nullptr));
             }
             gTrisRendered += int(surface.m_Indices.size() / 3);
         }

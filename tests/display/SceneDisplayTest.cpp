@@ -327,3 +327,93 @@ TEST_F(SceneDisplayTest, SpritesOfTexturesWithTheSamePixelsStillBlendFarToNear)
     c = middle();
     EXPECT_GT(c.r, c.b) << c.r << " " << c.b;
 }
+
+TEST_F(SceneDisplayTest, ASecondLayerOverAnOpaqueOneLooksAlikeInOnePassAndInTwo)
+{
+    TEntityPtr camera = CreateCamera();
+    CameraClsColour(camera, 0, 0, 0);
+    TEntityPtr light = CreateLight(1);
+    TurnEntity(light, 35, -40, 0);
+    AmbientLight(60, 60, 60);
+    // Stripes beneath; over them four quarters, each of its own colour, so that places turned or mirrored,
+    // or a factor left out, show.
+    TPixmapPtr stripes = CreatePixmap(16, 16), quarters = CreatePixmap(16, 16);
+    const int colours[4][3] = {{250, 90, 90}, {90, 250, 90}, {90, 90, 250}, {200, 200, 120}};
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            stripes->WritePixel(x, y, x % 4 < 2 ? PixelARGB(250, 240, 200) : PixelARGB(120, 180, 220));
+            const int* c = colours[(x < 8 ? 0 : 1) + (y < 8 ? 0 : 2)];
+            quarters->WritePixel(x, y, PixelARGB(c[0] / 2, c[1] / 2, c[2] / 2));
+        }
+    }
+    // A lit ball with a view-mapped shine (blend 5); a tilted full-bright board drawn in order with a
+    // texture added over its own (blend 3), both scaled.
+    const struct {
+        const char* what;
+        bool shine;
+    } cases[] = {{"shine", true}, {"added layer", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CameraFogMode(camera, 0);
+        TEntityPtr thing;
+        TTexturePtr first = CreateTextureFromPixmap(*stripes);
+        TTexturePtr second = CreateTextureFromPixmap(*quarters, TEXTURE_COLOUR | (c.shine ? TEXTURE_CUBEMAP : 0));
+        if (c.shine) {
+            thing = CreateSphere(24);
+            PositionEntity(thing, 0, 0, 3);
+            EntityColour(thing, 230, 190, 150);
+            TextureBlend(second, 5);
+        } else {
+            thing = CreateCube();
+            PositionEntity(thing, 0, 0, 4);
+            RotateEntity(thing, 30, 20, 0);
+            EntityColour(thing, 200, 220, 180);
+            EntityFX(thing, FX_FULLBRIGHT);
+            EntityOrder(thing, 1);
+            ScaleTexture(first, 0.5f, 0.5f);
+            ScaleTexture(second, 0.25f, 0.5f);
+            TextureBlend(second, 3);
+        }
+        EntityTexture(thing, first, 0, 0);
+        EntityTexture(thing, second, 0, 1);
+        int triangles = 0;
+        const auto frame = [&triangles] {
+            RenderWorld();
+            triangles = TrisRendered();
+            TPixmapPtr grabbed = GrabPixmap(0, 0, 800, 600);
+            Flip(0);
+            return grabbed;
+        };
+        const TPixmapPtr one = frame();
+        const int onePass = triangles;
+        // Fog beyond the far plane changes no colour but keeps the layers in passes of their own.
+        CameraFogMode(camera, 1);
+        CameraFogRange(camera, 1e5f, 1e6f);
+        const TPixmapPtr two = frame();
+        ASSERT_TRUE(one && two);
+        SavePixmapPNG(*one, BinaryPath(c.shine ? "ShineOnePass.png" : "AddedLayerOnePass.png"));
+        EXPECT_GT(onePass, 0);
+        EXPECT_EQ(triangles, 2 * onePass) << "the fogged thing takes a pass for each layer";
+        int shown = 0, apart = 0, largest = 0;
+        for (int y = 0; y < 600; ++y) {
+            for (int x = 0; x < 800; ++x) {
+                const TRGB a = At(*one, x, y), b = At(*two, x, y);
+                if (b.r + b.g + b.b > 0) ++shown;
+                const int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+                largest = std::max(largest, d);
+                if (d > 2) ++apart;
+            }
+        }
+        EXPECT_GT(shown, 20000);
+        EXPECT_EQ(apart, 0) << "largest difference " << largest;
+        if (c.shine) {
+            // Each quarter of the shine tints its own side of the ball: red above left, green above right,
+            // blue below left.
+            const TRGB upLeft = At(*one, 330, 230), upRight = At(*one, 470, 230), downLeft = At(*one, 330, 370);
+            EXPECT_GT(upLeft.r, upLeft.g + 20);
+            EXPECT_GT(upRight.g, upRight.r + 20);
+            EXPECT_GT(downLeft.b, downLeft.g + 20);
+        }
+        FreeEntity(thing);
+    }
+}

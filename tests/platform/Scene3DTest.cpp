@@ -737,3 +737,34 @@ TEST_F(Scene3DTest, ASkinnedMeshIsDrawnWhereItsPoseTakesItNotWhereItsBindPoseLie
     EXPECT_EQ(TrisRendered(), 1);
     EXPECT_EQ(copy->m_SkinnedFrame, skinnedBefore);
 }
+
+TEST_F(Scene3DTest, AnEntitysSkinnedVerticesAtEachFrameAreAFreshSkinOfTheMeshAsItIsNow)
+{
+    TEntityPtr arm = MakeArm();
+    const TMeshData& mesh = *arm->m_Mesh;
+    const auto same = [&mesh](const std::vector<std::vector<TVertex>>& posed, float frame) {
+        std::vector<std::vector<TVertex>> fresh;
+        mesh.Skin(frame, fresh);
+        if (posed.size() != fresh.size()) return false;
+        for (size_t s = 0; s < fresh.size(); ++s)
+            if (posed[s].size() != fresh[s].size() ||
+                std::memcmp(posed[s].data(), fresh[s].data(), fresh[s].size() * sizeof(TVertex)) != 0)
+                return false;
+        return true;
+    };
+    // Frames one after another, a colour changed between two of them and at the same frame, then the mesh
+    // grown by a vertex.
+    const struct {
+        float frame;
+        int recolour;  // the vertex given a new colour first, or -1
+        bool grow;
+    } steps[] = {{5, -1, false}, {10, -1, false}, {10, 1, false}, {3, 2, false}, {7, -1, true}, {12, -1, false}};
+    for (const auto& step : steps) {
+        if (step.recolour >= 0) VertexColour(arm, 1, step.recolour, 10, 20, 30, 0.5f);
+        if (step.grow) AddVertex(arm, 1, 0, 2, 0);
+        SetAnimTime(arm, step.frame);
+        EXPECT_TRUE(same(PosedVertices(*arm), step.frame)) << "frame " << step.frame;
+    }
+    EXPECT_FLOAT_EQ(PosedVertices(*arm)[0][1].m_Red, 10 / 255.0f);
+    EXPECT_EQ(PosedVertices(*arm)[0].size(), 4u);
+}
