@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/Graphics.h"
 #include "platform/GraphicsInternal.h"
@@ -107,10 +108,13 @@ struct TKeptLayer {
     int m_TextureW = 0, m_TextureH = 0;
     int m_Key[6] = {0, 0, 0, 0, 0, 0};  // frame rectangle and window size the picture was drawn for
     bool m_Valid = false;
-    // Tiles of the window that the picture's draws touch, row by row.
+    // Tiles of the window, row by row: untouched by the picture's draws, touched, or touched and of one
+    // colour throughout (drawn as a plain quad of that colour, which costs the renderer less than texels).
     static constexpr int kTile = 16;
+    enum { EMPTY = 0, TEXTURED = 1, PLAIN = 2 };
     int m_TilesX = 0, m_TilesY = 0;
     std::vector<unsigned char> m_Tiles;
+    std::vector<uint32_t> m_TileColours;
 };
 // Holds images, so it goes with the pages, never at exit.
 TKeptLayer& gLayer = *new TKeptLayer;
@@ -334,7 +338,8 @@ void MarkLayerTiles(const TBounds& window)
     const int x1 = std::min(int(std::ceil(right)) / tile, gLayer.m_TilesX - 1);
     const int y1 = std::min(int(std::ceil(bottom)) / tile, gLayer.m_TilesY - 1);
     for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) gLayer.m_Tiles[size_t(y) * size_t(gLayer.m_TilesX) + size_t(x)] = 1;
+        for (int x = x0; x <= x1; ++x)
+            gLayer.m_Tiles[size_t(y) * size_t(gLayer.m_TilesX) + size_t(x)] = TKeptLayer::TEXTURED;
 }
 
 // The clip for a draw of the given extent (none: the viewport's exact clip, as a clear needs).
@@ -1102,6 +1107,37 @@ bool LayerPictureReady(const TWindowMap& map)
     return true;
 }
 
+// Reads the picture back (it is bound) and finds its touched tiles of one colour, and those left clear.
+void ClassifyLayerTiles(const TWindowMap& map)
+{
+    const int width = map.m_WindowW, height = map.m_WindowH, tile = TKeptLayer::kTile;
+    std::vector<uint32_t> pixels(size_t(width) * size_t(height));
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    gLayer.m_TileColours.assign(gLayer.m_Tiles.size(), 0);
+    for (int row = 0; row < gLayer.m_TilesY; ++row)
+        for (int column = 0; column < gLayer.m_TilesX; ++column) {
+            const size_t index = size_t(row) * size_t(gLayer.m_TilesX) + size_t(column);
+            if (gLayer.m_Tiles[index] != TKeptLayer::TEXTURED) continue;
+            const int x0 = column * tile, x1 = std::min(x0 + tile, width);
+            const int y0 = row * tile, y1 = std::min(y0 + tile, height);
+            // Window rows run top down, GL's bottom up.
+            const uint32_t colour = pixels[size_t(height - 1 - y0) * size_t(width) + size_t(x0)];
+            bool plain = true;
+            for (int y = y0; y < y1 && plain; ++y) {
+                const uint32_t* line = &pixels[size_t(height - 1 - y) * size_t(width)];
+                for (int x = x0; x < x1; ++x)
+                    if (line[x] != colour) {
+                        plain = false;
+                        break;
+                    }
+            }
+            if (!plain) continue;
+            gLayer.m_Tiles[index] = colour == 0 ? TKeptLayer::EMPTY : TKeptLayer::PLAIN;
+            gLayer.m_TileColours[index] = colour;
+        }
+}
+
 // Draws the first count commands into the picture, over nothing.
 void DrawIntoPicture(const std::vector<TLayerCommand>& commands, size_t count, const TWindowMap& map)
 {
@@ -1123,6 +1159,7 @@ void DrawIntoPicture(const std::vector<TLayerCommand>& commands, size_t count, c
     for (size_t index = 0; index < count; ++index) ReplayCommand(commands[index]);
     FlushBatch();
     gLayer.m_IntoPicture = false;
+    ClassifyLayerTiles(map);
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(saved));
     gGLClipKnown = false;
     gAppliedBlend = -1;
@@ -1137,38 +1174,51 @@ void DrawLayerPicture(const TWindowMap& map)
     gAppliedBlend = -1;
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    const int tile = TKeptLayer::kTile;
+    const float w = float(gLayer.m_TextureW), h = float(gLayer.m_TextureH);
+    // Runs of tiles of one kind (and one colour) in a row, one quad each.
+    auto quads = [&](bool textured) {
+        glBegin(GL_QUADS);
+        for (int row = 0; row < gLayer.m_TilesY; ++row) {
+            const size_t first = size_t(row) * size_t(gLayer.m_TilesX);
+            const unsigned char* tiles = &gLayer.m_Tiles[first];
+            const uint32_t* colours = &gLayer.m_TileColours[first];
+            const unsigned char kind = textured ? TKeptLayer::TEXTURED : TKeptLayer::PLAIN;
+            for (int column = 0; column < gLayer.m_TilesX;) {
+                if (tiles[column] != kind) {
+                    ++column;
+                    continue;
+                }
+                int end = column;
+                while (end < gLayer.m_TilesX && tiles[end] == kind && (textured || colours[end] == colours[column]))
+                    ++end;
+                const float left = float(column * tile), right = std::min(float(end * tile), w);
+                const float top = float(row * tile), bottom = std::min(float((row + 1) * tile), h);
+                const float x0 = (left - map.m_X) / map.m_ScaleX, x1 = (right - map.m_X) / map.m_ScaleX;
+                const float y0 = (top - map.m_Y) / map.m_ScaleY, y1 = (bottom - map.m_Y) / map.m_ScaleY;
+                if (!textured) glColor4ubv(reinterpret_cast<const GLubyte*>(&colours[column]));
+                glTexCoord2f(left / w, (h - top) / h);
+                glVertex2f(x0, y0);
+                glTexCoord2f(right / w, (h - top) / h);
+                glVertex2f(x1, y0);
+                glTexCoord2f(right / w, (h - bottom) / h);
+                glVertex2f(x1, y1);
+                glTexCoord2f(left / w, (h - bottom) / h);
+                glVertex2f(x0, y1);
+                column = end;
+            }
+        }
+        glEnd();
+    };
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, gLayer.m_Texture);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
-    const int tile = TKeptLayer::kTile;
-    const float w = float(gLayer.m_TextureW), h = float(gLayer.m_TextureH);
-    glBegin(GL_QUADS);
-    for (int row = 0; row < gLayer.m_TilesY; ++row) {
-        const unsigned char* tiles = &gLayer.m_Tiles[size_t(row) * size_t(gLayer.m_TilesX)];
-        for (int column = 0; column < gLayer.m_TilesX;) {
-            if (!tiles[column]) {
-                ++column;
-                continue;
-            }
-            int end = column;
-            while (end < gLayer.m_TilesX && tiles[end]) ++end;
-            const float left = float(column * tile), right = std::min(float(end * tile), w);
-            const float top = float(row * tile), bottom = std::min(float((row + 1) * tile), h);
-            const float x0 = (left - map.m_X) / map.m_ScaleX, x1 = (right - map.m_X) / map.m_ScaleX;
-            const float y0 = (top - map.m_Y) / map.m_ScaleY, y1 = (bottom - map.m_Y) / map.m_ScaleY;
-            glTexCoord2f(left / w, (h - top) / h);
-            glVertex2f(x0, y0);
-            glTexCoord2f(right / w, (h - top) / h);
-            glVertex2f(x1, y0);
-            glTexCoord2f(right / w, (h - bottom) / h);
-            glVertex2f(x1, y1);
-            glTexCoord2f(left / w, (h - bottom) / h);
-            glVertex2f(x0, y1);
-            column = end;
-        }
-    }
-    glEnd();
+    quads(true);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glDisable(GL_TEXTURE_2D);
+    glShadeModel(GL_FLAT);
+    quads(false);
+    glShadeModel(GL_SMOOTH);
 }
 
 void FinishLayer()
