@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/Graphics.h"
 #include "platform/GraphicsInternal.h"
@@ -29,10 +30,9 @@ struct TImageAccess {
         image.m_HandleX = x;
         image.m_HandleY = y;
     }
-    static void MarkChanged(TImage& image, int frame)
-    {
-        if (frame >= 0 && frame < int(image.m_Stale.size())) image.m_Stale[size_t(frame)] = true;
-    }
+    static void MarkChanged(TImage& image, int frame);
+    static long long Version(const TImage& image) { return image.m_Version; }
+    static void Stamp(TImage& image, long long stamp) { image.m_LayerStamp = stamp; }
     static struct TTextureRef Texture(TImage& image, int frame);
     static void Release(TImage& image);
 };
@@ -81,6 +81,57 @@ int gAppliedBlend = -1;
 bool gScissorDirty = true;
 GLint gSavedProgram = 0, gSavedArrayBuffer = 0, gSavedElementBuffer = 0, gSavedActiveTexture = 0;
 
+// The kept layer (BeginKeptLayer). A draw is taken as a command with the state it was asked in; at the flip
+// the frame's commands are compared with the last frame's. The picture (premultiplied alpha, the window's
+// size) holds the composition of a run of commands from a frame's first; a frame that begins with that run
+// draws the picture and then its other commands directly.
+struct TLayerCommand {
+    TDrawCommand::TKind m_Kind = TDrawCommand::RECT;
+    float m_Args[8] = {};
+    int m_Frame = 0;
+    TDrawState m_State;
+    TImagePtr m_Image;
+    long long m_Version = 0;
+    float m_HandleX = 0, m_HandleY = 0;
+    std::string m_Text;
+};
+struct TKeptLayer {
+    bool m_Recording = false;
+    bool m_Replaying = false;    // commands drawn from the lists are not taken again
+    bool m_IntoPicture = false;  // drawing goes into the picture
+    long long m_Stamp = 0;       // the frame being taken
+    long long m_Redraws = 0;
+    std::vector<TLayerCommand> m_Now, m_Last, m_Shown;
+    GLuint m_Framebuffer = 0, m_Texture = 0;
+    int m_Generation = -1;
+    int m_Supported = -1;
+    int m_TextureW = 0, m_TextureH = 0;
+    int m_Key[6] = {0, 0, 0, 0, 0, 0};  // frame rectangle and window size the picture was drawn for
+    bool m_Valid = false;
+    // Tiles of the window, row by row: untouched by the picture's draws, touched, or touched and of one
+    // colour throughout (drawn as a plain quad of that colour, which costs the renderer less than texels).
+    static constexpr int kTile = 16;
+    enum { EMPTY = 0, TEXTURED = 1, PLAIN = 2 };
+    int m_TilesX = 0, m_TilesY = 0;
+    std::vector<unsigned char> m_Tiles;
+    std::vector<uint32_t> m_TileColours;
+};
+// Holds images, so it goes with the pages, never at exit.
+TKeptLayer& gLayer = *new TKeptLayer;
+void FinishLayer();
+
+} // namespace
+
+void TImageAccess::MarkChanged(TImage& image, int frame)
+{
+    // The kept layer's draws of this frame still to be drawn show the pixels as they were when asked.
+    if (gLayer.m_Recording && image.m_LayerStamp == gLayer.m_Stamp) FinishLayer();
+    ++image.m_Version;
+    if (frame >= 0 && frame < int(image.m_Stale.size())) image.m_Stale[size_t(frame)] = true;
+}
+
+namespace {
+
 // Quads drawn one after another with the same texture (or none), clip and blend go to GL as one draw: the
 // software renderer pays for each draw far more than for its vertices. Anything that changes GL state
 // draws what is held first, so the frame is drawn in the same order as asked.
@@ -113,11 +164,25 @@ int gPagesGeneration = -1;
 void FlushBatch()
 {
     if (gBatch.empty()) return;
+    // A solid draw into the kept layer's picture covers what is below whatever its texels' alpha: the
+    // alpha written is the vertex colour's (1).
+    const bool opaqueAlpha = gBatchTextured && gLayer.m_IntoPicture && gAppliedBlend == SOLIDBLEND;
     if (gBatchTextured) {
         glEnable(GL_TEXTURE_2D);
         glBindTexture(GL_TEXTURE_2D, gBatchTexture);
         glEnableClientState(GL_TEXTURE_COORD_ARRAY);
         glTexCoordPointer(2, GL_FLOAT, sizeof(TBatchVertex), &gBatch[0].m_U);
+        if (opaqueAlpha) {
+            glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_COMBINE);
+            glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_RGB, GL_MODULATE);
+            glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE0_RGB, GL_TEXTURE);
+            glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND0_RGB, GL_SRC_COLOR);
+            glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE1_RGB, GL_PRIMARY_COLOR);
+            glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND1_RGB, GL_SRC_COLOR);
+            glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_ALPHA, GL_REPLACE);
+            glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE0_ALPHA, GL_PRIMARY_COLOR);
+            glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND0_ALPHA, GL_SRC_ALPHA);
+        }
     } else {
         glDisable(GL_TEXTURE_2D);
     }
@@ -126,6 +191,7 @@ void FlushBatch()
     glVertexPointer(2, GL_FLOAT, sizeof(TBatchVertex), &gBatch[0].m_X);
     glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(TBatchVertex), gBatch[0].m_Colour);
     glDrawArrays(GL_QUADS, 0, GLsizei(gBatch.size()));
+    if (opaqueAlpha) glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     glDisableClientState(GL_VERTEX_ARRAY);
     glDisableClientState(GL_COLOR_ARRAY);
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
@@ -137,7 +203,7 @@ bool Recording() { return gRecordingForced || !GLActive(); }
 void Record(TDrawCommand::TKind kind, float x, float y, float w, float h, const TImage* image = nullptr,
             int frame = 0, const std::string& text = "")
 {
-    if (!Recording()) return;
+    if (!Recording() || gLayer.m_Replaying) return;
     // A headless run that never flips must not grow without end; tests read far fewer.
     const size_t kMaxCommands = 200000;
     if (gCommands.size() >= kMaxCommands) gCommands.clear();
@@ -259,10 +325,28 @@ TBounds ToWindow(const TBounds& b)
     return out;
 }
 
+// Marks the kept layer's tiles that a draw of the given window extent touches within its clip.
+void MarkLayerTiles(const TBounds& window)
+{
+    const float left = std::max(window.m_Left, float(gWantClip.m_X));
+    const float top = std::max(window.m_Top, float(gWantClip.m_Y));
+    const float right = std::min(window.m_Right, float(gWantClip.m_X + gWantClip.m_W));
+    const float bottom = std::min(window.m_Bottom, float(gWantClip.m_Y + gWantClip.m_H));
+    if (right <= left || bottom <= top) return;
+    const int tile = TKeptLayer::kTile;
+    const int x0 = std::max(int(std::floor(left)) / tile, 0), y0 = std::max(int(std::floor(top)) / tile, 0);
+    const int x1 = std::min(int(std::ceil(right)) / tile, gLayer.m_TilesX - 1);
+    const int y1 = std::min(int(std::ceil(bottom)) / tile, gLayer.m_TilesY - 1);
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            gLayer.m_Tiles[size_t(y) * size_t(gLayer.m_TilesX) + size_t(x)] = TKeptLayer::TEXTURED;
+}
+
 // The clip for a draw of the given extent (none: the viewport's exact clip, as a clear needs).
 void ApplyScissor(const TBounds* bounds)
 {
     UpdateClip();
+    if (gLayer.m_IntoPicture && bounds && bounds->m_Set) MarkLayerTiles(ToWindow(*bounds));
     if (bounds && bounds->m_Set) {
         const TBounds window = ToWindow(*bounds);
         if (gWantClip.Holds(window)) {
@@ -279,6 +363,21 @@ void ApplyBlend(int blend)
     FlushBatch();
     gAppliedBlend = blend;
     glDisable(GL_ALPHA_TEST);
+    if (gLayer.m_IntoPicture) {
+        // The picture holds premultiplied colour, so that it goes over the frame as its draws would have.
+        switch (blend) {
+        case ALPHABLEND:
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case LIGHTBLEND:
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+            break;
+        default: glDisable(GL_BLEND); break;
+        }
+        return;
+    }
     switch (blend) {
     case MASKBLEND:
         glDisable(GL_BLEND);
@@ -522,6 +621,7 @@ TPixmapPtr ReadFrame(int x, int y, int width, int height)
     int windowW = std::max(int(std::lround(width * scaleX)), 1);
     int windowH = std::max(int(std::lround(height * scaleY)), 1);
     std::vector<uint8_t> rows(size_t(windowW) * windowH * 4, 0);
+    FinishLayer();
     FlushBatch();
     glFinish();
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -870,6 +970,7 @@ TImageFontPtr GetImageFont() { return gState.m_Font; }
 
 void SetVirtualResolution(float width, float height)
 {
+    if (width != gState.m_VirtualWidth || height != gState.m_VirtualHeight) FinishLayer();
     gState.m_VirtualWidth = width;
     gState.m_VirtualHeight = height;
     gScissorDirty = true;
@@ -890,13 +991,315 @@ void ResetDrawState()
     gScissorDirty = true;
 }
 
+namespace {
+
+void DrawSubImageWithHandle(const TImagePtr& image, float x, float y, float width, float height, float sx, float sy,
+                            float sw, float sh, int frame, float imageHandleX, float imageHandleY);
+
+// Takes a draw into the kept layer's frame; false when it is to be drawn now.
+bool LayerTakes(TDrawCommand::TKind kind, std::initializer_list<float> args, const TImagePtr* image = nullptr,
+                int frame = 0, const std::string* text = nullptr)
+{
+    if (!gLayer.m_Recording || gLayer.m_Replaying) return false;
+    if (kind != TDrawCommand::CLS && (gState.m_Blend == MASKBLEND || gState.m_Blend == SHADEBLEND)) {
+        // Neither goes over the frame as a premultiplied picture does.
+        FinishLayer();
+        return false;
+    }
+    TLayerCommand& command = gLayer.m_Now.emplace_back();
+    command.m_Kind = kind;
+    std::copy(args.begin(), args.end(), command.m_Args);
+    command.m_Frame = frame;
+    command.m_State = gState;
+    if (image) {
+        command.m_Image = *image;
+        command.m_Version = TImageAccess::Version(**image);
+        command.m_HandleX = (*image)->HandleX();
+        command.m_HandleY = (*image)->HandleY();
+        TImageAccess::Stamp(TImageAccess::Of(*image), gLayer.m_Stamp);
+    }
+    if (text) command.m_Text = *text;
+    return true;
+}
+
+// The clear colour counts for clears only.
+bool SameState(const TDrawState& a, const TDrawState& b, bool clear)
+{
+    return a.m_Red == b.m_Red && a.m_Green == b.m_Green && a.m_Blue == b.m_Blue &&
+           (!clear || (a.m_ClsRed == b.m_ClsRed && a.m_ClsGreen == b.m_ClsGreen && a.m_ClsBlue == b.m_ClsBlue)) &&
+           a.m_Alpha == b.m_Alpha &&
+           a.m_Blend == b.m_Blend && a.m_ScaleX == b.m_ScaleX && a.m_ScaleY == b.m_ScaleY &&
+           a.m_Rotation == b.m_Rotation && a.m_OriginX == b.m_OriginX && a.m_OriginY == b.m_OriginY &&
+           a.m_HandleX == b.m_HandleX && a.m_HandleY == b.m_HandleY &&
+           std::equal(a.m_Viewport, a.m_Viewport + 4, b.m_Viewport) && a.m_Font == b.m_Font &&
+           a.m_VirtualWidth == b.m_VirtualWidth && a.m_VirtualHeight == b.m_VirtualHeight;
+}
+
+bool SameCommand(const TLayerCommand& a, const TLayerCommand& b)
+{
+    return a.m_Kind == b.m_Kind && std::equal(a.m_Args, a.m_Args + 8, b.m_Args) && a.m_Frame == b.m_Frame &&
+           a.m_Image == b.m_Image && a.m_Version == b.m_Version && a.m_HandleX == b.m_HandleX &&
+           a.m_HandleY == b.m_HandleY && a.m_Text == b.m_Text &&
+           SameState(a.m_State, b.m_State, a.m_Kind == TDrawCommand::CLS);
+}
+
+// How many commands from the first the two lists share.
+size_t SharedStart(const std::vector<TLayerCommand>& a, const std::vector<TLayerCommand>& b)
+{
+    size_t count = 0;
+    while (count < a.size() && count < b.size() && SameCommand(a[count], b[count])) ++count;
+    return count;
+}
+
+void ReplayCommand(const TLayerCommand& command)
+{
+    const TDrawState& state = command.m_State;
+    if (!std::equal(state.m_Viewport, state.m_Viewport + 4, gState.m_Viewport)) gScissorDirty = true;
+    gState = state;
+    const float* a = command.m_Args;
+    switch (command.m_Kind) {
+    case TDrawCommand::RECT: DrawRect(a[0], a[1], a[2], a[3]); break;
+    case TDrawCommand::RECTLINES: DrawRectLines(a[0], a[1], a[2], a[3]); break;
+    case TDrawCommand::LINE: DrawLine(a[0], a[1], a[2], a[3]); break;
+    case TDrawCommand::OVAL: DrawOval(a[0], a[1], a[2], a[3]); break;
+    case TDrawCommand::IMAGE:
+        DrawSubImageWithHandle(command.m_Image, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], command.m_Frame,
+                               command.m_HandleX, command.m_HandleY);
+        break;
+    case TDrawCommand::TEXT: DrawText(command.m_Text, a[0], a[1]); break;
+    case TDrawCommand::CLS: Cls(); break;
+    default: break;
+    }
+}
+
+// The picture's framebuffer and texture at the window's size; false where they cannot be made.
+bool LayerPictureReady(const TWindowMap& map)
+{
+    if (gLayer.m_Generation != GraphicsGeneration()) {
+        gLayer.m_Framebuffer = gLayer.m_Texture = 0;
+        gLayer.m_TextureW = gLayer.m_TextureH = 0;
+        gLayer.m_Generation = GraphicsGeneration();
+    }
+    if (map.m_WindowW <= 0 || map.m_WindowH <= 0) return false;
+    if (gLayer.m_TextureW == map.m_WindowW && gLayer.m_TextureH == map.m_WindowH) return true;
+    if (!gLayer.m_Framebuffer) glGenFramebuffers(1, &gLayer.m_Framebuffer);
+    if (!gLayer.m_Texture) glGenTextures(1, &gLayer.m_Texture);
+    glBindTexture(GL_TEXTURE_2D, gLayer.m_Texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, GL_FALSE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, map.m_WindowW, map.m_WindowH, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    GLint saved = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &saved);
+    glBindFramebuffer(GL_FRAMEBUFFER, gLayer.m_Framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gLayer.m_Texture, 0);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(saved));
+    if (!complete) {
+        WriteLog("The 2D layer's kept picture cannot be drawn into; the 2D is drawn directly", LOG_ERROR);
+        gLayer.m_Supported = 0;
+        return false;
+    }
+    gLayer.m_TextureW = map.m_WindowW;
+    gLayer.m_TextureH = map.m_WindowH;
+    return true;
+}
+
+// Reads the picture back (it is bound) and finds its touched tiles of one colour, and those left clear.
+void ClassifyLayerTiles(const TWindowMap& map)
+{
+    const int width = map.m_WindowW, height = map.m_WindowH, tile = TKeptLayer::kTile;
+    std::vector<uint32_t> pixels(size_t(width) * size_t(height));
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    gLayer.m_TileColours.assign(gLayer.m_Tiles.size(), 0);
+    for (int row = 0; row < gLayer.m_TilesY; ++row)
+        for (int column = 0; column < gLayer.m_TilesX; ++column) {
+            const size_t index = size_t(row) * size_t(gLayer.m_TilesX) + size_t(column);
+            if (gLayer.m_Tiles[index] != TKeptLayer::TEXTURED) continue;
+            const int x0 = column * tile, x1 = std::min(x0 + tile, width);
+            const int y0 = row * tile, y1 = std::min(y0 + tile, height);
+            // Window rows run top down, GL's bottom up.
+            const uint32_t colour = pixels[size_t(height - 1 - y0) * size_t(width) + size_t(x0)];
+            bool plain = true;
+            for (int y = y0; y < y1 && plain; ++y) {
+                const uint32_t* line = &pixels[size_t(height - 1 - y) * size_t(width)];
+                for (int x = x0; x < x1; ++x)
+                    if (line[x] != colour) {
+                        plain = false;
+                        break;
+                    }
+            }
+            if (!plain) continue;
+            gLayer.m_Tiles[index] = colour == 0 ? TKeptLayer::EMPTY : TKeptLayer::PLAIN;
+            gLayer.m_TileColours[index] = colour;
+        }
+}
+
+// Draws the first count commands into the picture, over nothing.
+void DrawIntoPicture(const std::vector<TLayerCommand>& commands, size_t count, const TWindowMap& map)
+{
+    FlushBatch();
+    GLint saved = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &saved);
+    glBindFramebuffer(GL_FRAMEBUFFER, gLayer.m_Framebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    const int tile = TKeptLayer::kTile;
+    gLayer.m_TilesX = (map.m_WindowW + tile - 1) / tile;
+    gLayer.m_TilesY = (map.m_WindowH + tile - 1) / tile;
+    gLayer.m_Tiles.assign(size_t(gLayer.m_TilesX) * size_t(gLayer.m_TilesY), 0);
+    gGLClipKnown = false;
+    gAppliedBlend = -1;
+    gLayer.m_IntoPicture = true;
+    for (size_t index = 0; index < count; ++index) ReplayCommand(commands[index]);
+    FlushBatch();
+    gLayer.m_IntoPicture = false;
+    ClassifyLayerTiles(map);
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(saved));
+    gGLClipKnown = false;
+    gAppliedBlend = -1;
+}
+
+// The picture over the frame, in one quad for each run of touched tiles in a row.
+void DrawLayerPicture(const TWindowMap& map)
+{
+    FlushBatch();
+    UpdateClip();
+    SetGLClip(gFrameClip);
+    gAppliedBlend = -1;
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    const int tile = TKeptLayer::kTile;
+    const float w = float(gLayer.m_TextureW), h = float(gLayer.m_TextureH);
+    // Runs of tiles of one kind (and one colour) in a row, one quad each.
+    auto quads = [&](bool textured) {
+        glBegin(GL_QUADS);
+        for (int row = 0; row < gLayer.m_TilesY; ++row) {
+            const size_t first = size_t(row) * size_t(gLayer.m_TilesX);
+            const unsigned char* tiles = &gLayer.m_Tiles[first];
+            const uint32_t* colours = &gLayer.m_TileColours[first];
+            const unsigned char kind = textured ? TKeptLayer::TEXTURED : TKeptLayer::PLAIN;
+            for (int column = 0; column < gLayer.m_TilesX;) {
+                if (tiles[column] != kind) {
+                    ++column;
+                    continue;
+                }
+                int end = column;
+                while (end < gLayer.m_TilesX && tiles[end] == kind && (textured || colours[end] == colours[column]))
+                    ++end;
+                const float left = float(column * tile), right = std::min(float(end * tile), w);
+                const float top = float(row * tile), bottom = std::min(float((row + 1) * tile), h);
+                const float x0 = (left - map.m_X) / map.m_ScaleX, x1 = (right - map.m_X) / map.m_ScaleX;
+                const float y0 = (top - map.m_Y) / map.m_ScaleY, y1 = (bottom - map.m_Y) / map.m_ScaleY;
+                if (!textured) glColor4ubv(reinterpret_cast<const GLubyte*>(&colours[column]));
+                glTexCoord2f(left / w, (h - top) / h);
+                glVertex2f(x0, y0);
+                glTexCoord2f(right / w, (h - top) / h);
+                glVertex2f(x1, y0);
+                glTexCoord2f(right / w, (h - bottom) / h);
+                glVertex2f(x1, y1);
+                glTexCoord2f(left / w, (h - bottom) / h);
+                glVertex2f(x0, y1);
+                column = end;
+            }
+        }
+        glEnd();
+    };
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, gLayer.m_Texture);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+    quads(true);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glDisable(GL_TEXTURE_2D);
+    glShadeModel(GL_FLAT);
+    quads(false);
+    glShadeModel(GL_SMOOTH);
+}
+
+void FinishLayer()
+{
+    if (!gLayer.m_Recording) return;
+    gLayer.m_Recording = false;
+    std::vector<TLayerCommand>& now = gLayer.m_Now;
+    if (now.empty()) {
+        gLayer.m_Last.clear();
+        return;
+    }
+    const TDrawState live = gState;
+    Ready();
+    const TWindowMap map = CurrentMap();
+    const int key[6] = {map.m_FrameX, map.m_FrameY, map.m_FrameW, map.m_FrameH, map.m_WindowW, map.m_WindowH};
+    const std::vector<TLayerCommand>& shown = gLayer.m_Shown;
+    const bool fits = gLayer.m_Valid && gLayer.m_Generation == GraphicsGeneration() &&
+                      std::equal(key, key + 6, gLayer.m_Key);
+    const bool startsAsShown = fits && shown.size() <= now.size() && SharedStart(shown, now) == shown.size();
+    // A frame the same as the last takes all of it into the picture; one that only goes on from the picture's
+    // draws keeps the picture.
+    const bool steady = now.size() == gLayer.m_Last.size() && SharedStart(now, gLayer.m_Last) == now.size();
+    size_t kept = 0;
+    if (startsAsShown && (shown.size() == now.size() || !steady)) {
+        kept = shown.size();
+    } else {
+        const size_t common = SharedStart(now, gLayer.m_Last);
+        gLayer.m_Valid = false;
+        gLayer.m_Shown.clear();
+        if (common > 0 && LayerPictureReady(map)) {
+            gLayer.m_Replaying = true;
+            DrawIntoPicture(now, common, map);
+            gLayer.m_Replaying = false;
+            gLayer.m_Shown.assign(now.begin(), now.begin() + std::ptrdiff_t(common));
+            std::copy(key, key + 6, gLayer.m_Key);
+            gLayer.m_Valid = true;
+            ++gLayer.m_Redraws;
+            kept = common;
+        }
+    }
+    gLayer.m_Replaying = true;
+    if (kept > 0) DrawLayerPicture(map);
+    for (size_t index = kept; index < now.size(); ++index) ReplayCommand(now[index]);
+    gLayer.m_Replaying = false;
+    gLayer.m_Last.swap(now);
+    now.clear();
+    gState = live;
+    gScissorDirty = true;
+}
+
+} // namespace
+
+void BeginKeptLayer()
+{
+    if (!GLActive() || gLayer.m_Recording) return;
+    if (gLayer.m_Supported < 0)
+        gLayer.m_Supported = glGenFramebuffers && glBindFramebuffer && glFramebufferTexture2D &&
+                             glCheckFramebufferStatus && glBlendFuncSeparate;
+    if (!gLayer.m_Supported) return;
+    ++gLayer.m_Stamp;
+    gLayer.m_Recording = true;
+}
+
+long long KeptLayerRedraws() { return gLayer.m_Redraws; }
+
 // Drawing.
 
 void Cls()
 {
     Record(TDrawCommand::CLS, float(gState.m_Viewport[0]), float(gState.m_Viewport[1]), float(gState.m_Viewport[2]),
            float(gState.m_Viewport[3]));
+    // In the kept layer's picture a clear is an opaque fill of the clip; the window's depth is left as it is,
+    // for nothing 3D is drawn over the 2D of a frame.
+    if (!GLActive() || LayerTakes(TDrawCommand::CLS, {})) return;
     if (!Ready()) return;
+    if (gLayer.m_IntoPicture) {
+        TBounds clip;
+        clip.Add(float(gWantClip.m_X), float(gWantClip.m_Y));
+        clip.Add(float(gWantClip.m_X + gWantClip.m_W), float(gWantClip.m_Y + gWantClip.m_H));
+        MarkLayerTiles(clip);
+    }
     FlushBatch();
     glClearColor(gState.m_ClsRed / 255.0f, gState.m_ClsGreen / 255.0f, gState.m_ClsBlue / 255.0f, 1.0f);
     glDepthMask(GL_TRUE);
@@ -907,7 +1310,7 @@ void Cls()
 void DrawRect(float x, float y, float width, float height)
 {
     Record(TDrawCommand::RECT, x, y, width, height);
-    if (!GLActive()) return;
+    if (!GLActive() || LayerTakes(TDrawCommand::RECT, {x, y, width, height})) return;
     const TTransform t = CurrentTransform(x, y);
     const float x0 = -gState.m_HandleX, y0 = -gState.m_HandleY, x1 = width - gState.m_HandleX,
                 y1 = height - gState.m_HandleY;
@@ -919,7 +1322,7 @@ void DrawRect(float x, float y, float width, float height)
 void DrawRectLines(float x, float y, float width, float height)
 {
     Record(TDrawCommand::RECTLINES, x, y, width, height);
-    if (!GLActive()) return;
+    if (!GLActive() || LayerTakes(TDrawCommand::RECTLINES, {x, y, width, height})) return;
     // Pixel centres, so a one-pixel outline covers the rectangle's edge pixels.
     TTransform t = CurrentTransform(x + 0.5f, y + 0.5f);
     float x0 = -gState.m_HandleX, y0 = -gState.m_HandleY;
@@ -937,7 +1340,7 @@ void DrawRectLines(float x, float y, float width, float height)
 void DrawLine(float x1, float y1, float x2, float y2)
 {
     Record(TDrawCommand::LINE, x1, y1, x2, y2);
-    if (!GLActive()) return;
+    if (!GLActive() || LayerTakes(TDrawCommand::LINE, {x1, y1, x2, y2})) return;
     TTransform t = CurrentTransform(x1 + 0.5f, y1 + 0.5f);
     float ax, ay, bx, by;
     t.Apply(-gState.m_HandleX, -gState.m_HandleY, ax, ay);
@@ -959,7 +1362,7 @@ void DrawLine(float x1, float y1, float x2, float y2)
 void DrawOval(float x, float y, float width, float height)
 {
     Record(TDrawCommand::OVAL, x, y, width, height);
-    if (!GLActive()) return;
+    if (!GLActive() || LayerTakes(TDrawCommand::OVAL, {x, y, width, height})) return;
     TTransform t = CurrentTransform(x, y);
     float radiusX = width / 2, radiusY = height / 2;
     float centreX = radiusX - gState.m_HandleX, centreY = radiusY - gState.m_HandleY;
@@ -983,13 +1386,12 @@ void DrawOval(float x, float y, float width, float height)
     glEnd();
 }
 
-void DrawSubImageRect(const TImagePtr& image, float x, float y, float width, float height, float sx, float sy,
-                      float sw, float sh, int frame)
+namespace {
+
+void DrawSubImageWithHandle(const TImagePtr& image, float x, float y, float width, float height, float sx, float sy,
+                            float sw, float sh, int frame, float imageHandleX, float imageHandleY)
 {
-    if (!image || frame < 0 || frame >= image->Frames() || sw == 0 || sh == 0) return;
-    Record(TDrawCommand::IMAGE, x, y, width, height, image.get(), frame);
-    if (!GLActive()) return;
-    float handleX = image->HandleX() * width / std::fabs(sw), handleY = image->HandleY() * height / std::fabs(sh);
+    float handleX = imageHandleX * width / std::fabs(sw), handleY = imageHandleY * height / std::fabs(sh);
     const TTransform t = CurrentTransform(x, y);
     const TBounds bounds = QuadBounds(t, -handleX, -handleY, width - handleX, height - handleY);
     if (!Ready(&bounds)) return;
@@ -1001,6 +1403,17 @@ void DrawSubImageRect(const TImagePtr& image, float x, float y, float width, flo
     if (sw < 0) std::swap(u0, u1);
     if (sh < 0) std::swap(v0, v1);
     BatchQuad(texture.m_Texture, texture.m_Shared, t, -handleX, -handleY, width - handleX, height - handleY, u0, v0, u1, v1);
+}
+
+} // namespace
+
+void DrawSubImageRect(const TImagePtr& image, float x, float y, float width, float height, float sx, float sy,
+                      float sw, float sh, int frame)
+{
+    if (!image || frame < 0 || frame >= image->Frames() || sw == 0 || sh == 0) return;
+    Record(TDrawCommand::IMAGE, x, y, width, height, image.get(), frame);
+    if (!GLActive() || LayerTakes(TDrawCommand::IMAGE, {x, y, width, height, sx, sy, sw, sh}, &image, frame)) return;
+    DrawSubImageWithHandle(image, x, y, width, height, sx, sy, sw, sh, frame, image->HandleX(), image->HandleY());
 }
 
 void DrawImageRect(const TImagePtr& image, float x, float y, float width, float height, int frame)
@@ -1021,7 +1434,7 @@ void DrawText(const std::string& text, float x, float y)
     TImageFontPtr font = gState.m_Font ? gState.m_Font : DefaultImageFont();
     Record(TDrawCommand::TEXT, x, y, font ? float(FontTextWidth(*font, text)) : 0, font ? float(FontHeight(*font)) : 0,
            nullptr, 0, text);
-    if (!font || text.empty() || !GLActive()) return;
+    if (!font || text.empty() || !GLActive() || LayerTakes(TDrawCommand::TEXT, {x, y}, nullptr, 0, &text)) return;
     std::vector<TPlacedGlyph> glyphs = LayoutText(*font, text);
     if (glyphs.empty()) return;
     TTransform t = CurrentTransform(x, y);
@@ -1059,7 +1472,9 @@ int TextHeight(const std::string&)
 
 void End2D()
 {
-    if (GLActive()) End2DPass();
+    if (!GLActive()) return;
+    FinishLayer();
+    End2DPass();
 }
 
 void Begin2D()
@@ -1090,6 +1505,7 @@ void KeepFrame()
 {
     gKept.m_Valid = false;
     if (!GLActive()) return;
+    FinishLayer();
     if (!gIn2D) Start2DPass();
     FlushBatch();
     const TWindowMap map = CurrentMap();
@@ -1124,6 +1540,7 @@ void KeepFrame()
 bool DrawKeptFrame()
 {
     if (!GLActive() || !gKept.m_Valid || !SameFrameAsKept(CurrentMap())) return false;
+    FinishLayer();
     if (!gIn2D) Start2DPass();
     UpdateClip();
     SetGLClip(gFrameClip);
@@ -1206,6 +1623,7 @@ void Draw2DOpened(int, int)
 
 void Draw2DBeforeFlip()
 {
+    FinishLayer();
     std::vector<TGrabRequest> requests;
     requests.swap(gGrabRequests);
     for (TGrabRequest& request : requests)
@@ -1224,6 +1642,16 @@ void Draw2DAfterFlip()
 void Draw2DClosing()
 {
     End2D();
+    if (gLayer.m_Generation == GraphicsGeneration() && GLActive()) {
+        if (gLayer.m_Framebuffer) glDeleteFramebuffers(1, &gLayer.m_Framebuffer);
+        if (gLayer.m_Texture) glDeleteTextures(1, &gLayer.m_Texture);
+    }
+    gLayer.m_Framebuffer = gLayer.m_Texture = 0;
+    gLayer.m_TextureW = gLayer.m_TextureH = 0;
+    gLayer.m_Valid = false;
+    gLayer.m_Now.clear();
+    gLayer.m_Last.clear();
+    gLayer.m_Shown.clear();
     if (gKept.m_Texture && gKept.m_Generation == GraphicsGeneration() && GLActive()) glDeleteTextures(1, &gKept.m_Texture);
     gKept = TKeptFrame();
     gIn2D = false;

@@ -48,6 +48,8 @@ private:
     std::vector<TAtlasSlot> m_Slots;
     std::vector<bool> m_Stale;
     int m_Generation = -1;
+    long long m_Version = 0;     // rises whenever a frame's pixels are marked changed
+    long long m_LayerStamp = -1; // the kept layer's frame that last drew it
 };
 
 // The colour that masked images make transparent; (255, 0, 32) in the game.
@@ -132,6 +134,14 @@ void Begin2D();
 void KeepFrame();
 bool DrawKeptFrame();
 void DropKeptFrame();
+
+// The 2D drawn from here until the flip is kept as a picture of its own over the frame (drawn there in a few
+// quads), and only the draws that differ from the last frame's (a draw, its state, an image's pixels) and
+// those after them are drawn again. 3D drawing, a clear, a grab or a kept frame before the flip puts what is
+// held on the frame and draws the rest of the frame directly. Nothing on the null back-end.
+void BeginKeptLayer();
+// Tests: how often the kept layer's picture has been drawn again.
+long long KeptLayerRedraws();
 
 // A rectangle of the frame drawn so far (the back buffer), in frame pixels, as a pixmap. The null back-end
 // gives a black pixmap of that size.

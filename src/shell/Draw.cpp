@@ -434,6 +434,8 @@ void DrawMatchState()
             gGlobe->DrawGlobe();
         else
             DrawBackground(SOLIDBLEND);
+        // The screen's 2D over the backdrop is kept from frame to frame while it stays the same.
+        BeginKeptLayer();
     } else {
         End2D();
         SetViewport(0, 0, gScreenWidth, gScreenHeight);

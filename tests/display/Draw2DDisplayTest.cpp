@@ -415,3 +415,115 @@ TEST_F(Draw2DDisplayTest, ImagesAndFontsDrawAgainOnANewWindow)
     }
     SetImageFont(nullptr);
 }
+
+namespace {
+
+// The largest difference of any channel between two grabs of the same size, and how many pixels differ.
+struct TGrabDifference {
+    int m_Largest = 0;
+    int m_Pixels = 0;
+};
+
+TGrabDifference Difference(const TPixmap& a, const TPixmap& b)
+{
+    TGrabDifference difference;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x) {
+            const uint8_t *p = a.PixelPtr(x, y), *q = b.PixelPtr(x, y);
+            int largest = 0;
+            for (int channel = 0; channel < 3; ++channel) largest = std::max(largest, std::abs(p[channel] - q[channel]));
+            difference.m_Largest = std::max(difference.m_Largest, largest);
+            difference.m_Pixels += largest > 0 ? 1 : 0;
+        }
+    return difference;
+}
+
+// What a frame of the kept-layer tests shows: a backdrop that changes every frame as the globe does, then the
+// screen's 2D over it.
+struct TLayerScene {
+    int m_Backdrop = 0;
+    std::string m_Caption = "Caption";
+    float m_HoverAlpha = 0;
+};
+
+} // namespace
+
+TEST_F(Draw2DDisplayTest, AKeptLayerShowsEveryChangeInTheFrameItHappensAsDrawingDirectlyWould)
+{
+    TImageFontPtr font = LoadImageFont(kBoldPath, 20);
+    if (!font) GTEST_SKIP() << "no TrueType font at " << kBoldPath;
+    auto skin = PanelSkin();
+    std::vector<TImagePtr> tiles;
+    for (int tile = 0; tile < 9; ++tile)
+        tiles.push_back(LoadImage(skin->Window((tile % 3) * 10, (tile / 3) * 10, 10, 10), IMAGE_DEFAULT));
+    auto portrait = LoadImage(Solid(40, 40, {0, 180, 0}), IMAGE_DEFAULT);
+    auto draw = [&](const TLayerScene& scene, bool kept) {
+        ResetDrawState();
+        SetClsColour(20 + scene.m_Backdrop * 40, 60, 200 - scene.m_Backdrop * 30);
+        Cls();
+        SetColour(250, 250, 0);
+        DrawOval(300 + float(scene.m_Backdrop) * 10, 200, 200, 200);
+        if (kept) BeginKeptLayer();
+        SetBlend(ALPHABLEND);
+        SetColour(145, 158, 245);
+        SetAlpha(0.75f);
+        DrawNineSlice(tiles, 20, 20, 500, 300);
+        SetAlpha(1);
+        SetColour(255, 255, 255);
+        DrawImage(portrait, 40, 40);
+        // A canvas with a background of its own, a light highlight and a caption.
+        SetViewport(100, 200, 80, 40);
+        SetClsColour(90, 90, 90);
+        Cls();
+        SetViewport(0, 0, 800, 600);
+        SetBlend(LIGHTBLEND);
+        SetAlpha(scene.m_HoverAlpha);
+        SetColour(200, 100, 0);
+        DrawRect(40, 120, 300, 30);
+        SetBlend(ALPHABLEND);
+        SetAlpha(1);
+        SetColour(0, 0, 0);
+        SetImageFont(font);
+        DrawText(scene.m_Caption, 60, 260);
+        SetImageFont(nullptr);
+        return FlipAndGrab();
+    };
+    // Each frame drawn through the layer against the same frame drawn directly.
+    auto check = [&](const TLayerScene& scene, const char* what) -> TPixmapPtr {
+        auto kept = draw(scene, true);
+        auto direct = draw(scene, false);
+        if (!kept || !direct) {
+            ADD_FAILURE() << what << ": no grab";
+            return CreatePixmap(800, 600);
+        }
+        const TGrabDifference difference = Difference(*kept, *direct);
+        EXPECT_LE(difference.m_Largest, 2) << what << ": " << difference.m_Pixels << " pixels differ";
+        // Rounding-level only: scattered pixels, not the panel's area.
+        EXPECT_LT(difference.m_Pixels, 30000) << what;
+        return kept;
+    };
+    TLayerScene scene;
+    check(scene, "first frame");
+    const long long redraws = KeptLayerRedraws();
+    check(scene, "the same frame again");
+    auto steady = check(scene, "the same frame a third time");
+    EXPECT_LE(KeptLayerRedraws(), redraws + 1) << "a frame the same as the last is drawn from the picture";
+    const long long steadyRedraws = KeptLayerRedraws();
+    scene.m_Backdrop = 1;
+    auto moved = check(scene, "the backdrop moved under the same 2D");
+    EXPECT_EQ(KeptLayerRedraws(), steadyRedraws);
+    EXPECT_GT(Difference(*steady, *moved).m_Pixels, 1000);
+    scene.m_Caption = "Captain";
+    auto captioned = check(scene, "a caption changed");
+    EXPECT_GT(Difference(*moved, *captioned).m_Pixels, 50);
+    scene.m_HoverAlpha = 0.5f;
+    check(scene, "a highlight shown");
+    check(scene, "the highlight kept");
+    // An image's pixels changed between frames show in the next.
+    const TPixmapPtr pixels = LockImage(portrait);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) pixels->WritePixel(x, y, PixelARGB(200, 0, 200));
+    UnlockImage(portrait);
+    auto repainted = check(scene, "an image's pixels changed");
+    EXPECT_TRUE(Near(*repainted, 60, 60, {200, 0, 200}, 2));
+}
