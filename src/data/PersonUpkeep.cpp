@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/CareerOptions.h"
@@ -138,14 +139,15 @@ void StoreCoachingRow(TCoachingCache& coaching, sqlite3_stmt* stmt)
     const size_t first = static_cast<size_t>(id) * stems;
     if (first + stems > coaching.values.size()) CoachingRows(coaching, static_cast<size_t>(id) + 1 + kSpareIds);
     for (size_t i = 0; i < stems; ++i) {
-        const int column = static_cast<int>(i) + 1;
-        const int type = sqlite3_column_type(stmt, column);
+        // The column's value itself: one call to the statement a value, not two.
+        sqlite3_value* column = sqlite3_column_value(stmt, static_cast<int>(i) + 1);
+        const int type = sqlite3_value_type(column);
         uint8_t value = kUnknownCoaching;
         if (type == SQLITE_INTEGER) {
-            const sqlite3_int64 number = sqlite3_column_int64(stmt, column);
+            const sqlite3_int64 number = sqlite3_value_int64(column);
             if (number >= 0 && number < kUnknownCoaching) value = static_cast<uint8_t>(number);
         } else if (type == SQLITE_FLOAT) {
-            const double number = sqlite3_column_double(stmt, column);
+            const double number = sqlite3_value_double(column);
             if (number >= 0 && number < kUnknownCoaching && number == std::floor(number))
                 value = static_cast<uint8_t>(number);
         }
@@ -393,6 +395,110 @@ bool PrepareRankFunction()
                                    RankFunction, nullptr, nullptr) == SQLITE_OK;
 }
 
+// The health pass's two heaviest terms in C: the day's alcohol and the energy that reads it. A value is taken
+// as SQLite takes it for every kind it may hold, so the results are the statement's own: NULL stays unknown,
+// a text that reads as a number compares as that number, any other text or blob compares above every
+// number and counts as its leading number in sums, and a sum that is not a number is NULL.
+struct THealthValue {
+    enum TKind { Null, Number, Other } kind = Null;
+    double number = 0;  // the value in a sum
+};
+
+THealthValue HealthValue(sqlite3_value* value)
+{
+    THealthValue health;
+    int type = sqlite3_value_type(value);
+    if (type == SQLITE_NULL) return health;
+    if (type == SQLITE_TEXT) type = sqlite3_value_numeric_type(value);
+    health.kind = type == SQLITE_INTEGER || type == SQLITE_FLOAT ? THealthValue::Number : THealthValue::Other;
+    health.number = sqlite3_value_double(value);
+    return health;
+}
+
+THealthValue HealthNumber(double number)
+{
+    THealthValue health;
+    if (std::isnan(number)) return health;
+    health.kind = THealthValue::Number;
+    health.number = number;
+    return health;
+}
+
+// The comparison of a value with a number: 1 true, 0 false, -1 unknown.
+int HealthGreater(const THealthValue& value, double number)
+{
+    if (value.kind == THealthValue::Null) return -1;
+    return value.kind == THealthValue::Other || value.number > number;
+}
+int HealthLess(const THealthValue& value, double number)
+{
+    if (value.kind == THealthValue::Null) return -1;
+    return value.kind == THealthValue::Number && value.number < number;
+}
+
+// CASE WHEN alcohol > 0 THEN (CASE WHEN alcohol - (alcohol*0.25) < 2.5 THEN 0 ELSE alcohol - (alcohol*0.25)
+// END) WHEN alcohol <= 0 THEN 0 ELSE alcohol END
+THealthValue HealthAlcohol(const THealthValue& alcohol)
+{
+    if (HealthGreater(alcohol, 0) == 1) {
+        const THealthValue quarter = HealthNumber(alcohol.number * 0.25);
+        if (quarter.kind == THealthValue::Null) return quarter;
+        const THealthValue left = HealthNumber(alcohol.number - quarter.number);
+        return HealthLess(left, 2.5) == 1 ? HealthNumber(0) : left;
+    }
+    if (alcohol.kind == THealthValue::Number && alcohol.number <= 0) return HealthNumber(0);
+    return alcohol;
+}
+
+void HealthResult(sqlite3_context* context, const THealthValue& value)
+{
+    if (value.kind == THealthValue::Null) sqlite3_result_null(context);
+    else sqlite3_result_double(context, value.number);
+}
+
+constexpr const char* kAlcoholFunction = "personhealthalcohol";
+constexpr const char* kEnergyFunction = "personhealthenergy";
+
+// personhealthalcohol(alcohol): the day's alcohol.
+void AlcoholFunction(sqlite3_context* context, int, sqlite3_value** argv)
+{
+    HealthResult(context, HealthAlcohol(HealthValue(argv[0])));
+}
+
+// personhealthenergy(energy, alcohol, injurylength): min(max(CASE WHEN injurylength < 1 THEN
+// energy+(10-(<the day's alcohol>*0.1)) ELSE energy END, 1), 100).
+void EnergyFunction(sqlite3_context* context, int, sqlite3_value** argv)
+{
+    const THealthValue energy = HealthValue(argv[0]);
+    THealthValue sum = energy;
+    if (HealthLess(HealthValue(argv[2]), 1) == 1) {
+        sum = HealthAlcohol(HealthValue(argv[1]));
+        if (sum.kind != THealthValue::Null) sum = HealthNumber(sum.number * 0.1);
+        if (sum.kind != THealthValue::Null) sum = HealthNumber(10 - sum.number);
+        if (sum.kind != THealthValue::Null && energy.kind != THealthValue::Null)
+            sum = HealthNumber(energy.number + sum.number);
+        else sum = THealthValue();
+    }
+    // max(x, 1) and min(x, 100) keep the first of equals; NULL stays NULL.
+    if (sum.kind == THealthValue::Number && sum.number < 1) sum = HealthNumber(1);
+    if (sum.kind == THealthValue::Other || (sum.kind == THealthValue::Number && sum.number > 100))
+        sum = HealthNumber(100);
+    HealthResult(context, sum);
+}
+
+bool PrepareHealthFunctions()
+{
+    using TFunction = void (*)(sqlite3_context*, int, sqlite3_value**);
+    const std::tuple<const char*, int, TFunction> functions[2] = {{kAlcoholFunction, 1, AlcoholFunction},
+                                                                  {kEnergyFunction, 3, EnergyFunction}};
+    for (const auto& [name, arguments, function] : functions) {
+        if (!HasFunction(name) && sqlite3_create_function(gDB.db, name, arguments, SQLITE_UTF8 | SQLITE_DIRECTONLY,
+                                                          nullptr, function, nullptr, nullptr) != SQLITE_OK)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 // ---- Ranks -----------------------------------------------------------------------------------------
@@ -624,20 +730,26 @@ int UpdatePersonHealthAll()
     // The plain ones first, with the sums the whole step gives them when there is no alcohol. The others'
     // columns are untouched here, so the second pass still sees who they were.
     Run("UPDATE personhealth SET gambling = CASE WHEN gambling > 0 THEN (gambling - 1) ELSE gambling END, "
-        "energy = min(max(energy + 10, 1), 100) WHERE (energy <> 100 OR gambling > 0) AND alcohol = 0 AND drugs = 0 "
-        "AND injurylength <= 0 AND injurytype <= 0 AND confidence >= 5");
+        "energy = CASE WHEN energy = 100 THEN energy ELSE min(max(energy + 10, 1), 100) END WHERE (energy <> 100 OR "
+        "gambling > 0) AND alcohol = 0 AND drugs = 0 AND injurylength <= 0 AND injurytype <= 0 AND confidence >= 5");
     const std::string alcohol = "(CASE WHEN alcohol > 0 THEN (CASE WHEN alcohol - (alcohol*0.25) < 2.5 THEN 0 ELSE "
                                 "alcohol - (alcohol*0.25) END) WHEN alcohol <= 0 THEN 0 ELSE alcohol END)";
-    const std::string drugs1 = "(CASE WHEN drugs > 0 THEN drugs - 4 ELSE drugs END)";
     const std::string energy1 = "(CASE WHEN injurylength < 1 THEN energy+(10-(" + alcohol + "*0.1)) ELSE energy END)";
     const std::string length = "(CASE WHEN injurylength > 0 THEN injurylength-1 ELSE injurylength END)";
-    // The rest: every row the whole step changes that is not plain, read through the partial index.
+    const bool functions = PrepareHealthFunctions();
+    // The rest: every row the whole step changes that is not plain. The ids come from the partial index
+    // alone, so the pass reads each row once and the index is only written.
     Run("UPDATE personhealth SET gambling = CASE WHEN gambling > 0 THEN (gambling - 1) ELSE gambling END, "
-        "alcohol = " + alcohol + ", drugs = CASE WHEN " + drugs1 + " < 0 THEN 0 ELSE " + drugs1 + " END, "
-        "energy = min(max(" + energy1 + ", 1), 100), injurylength = " + length + ", "
+        "alcohol = " + (functions ? std::string(kAlcoholFunction) + "(alcohol)" : alcohol) + ", "
+        "drugs = CASE WHEN drugs > 0 THEN (CASE WHEN drugs - 4 < 0 THEN 0 ELSE drugs - 4 END) WHEN drugs < 0 THEN 0 "
+        "ELSE drugs END, "
+        "energy = " + (functions ? std::string(kEnergyFunction) + "(energy, alcohol, injurylength)"
+                                 : "min(max(" + energy1 + ", 1), 100)") + ", "
+        "injurylength = " + length + ", "
         "injurytype = CASE WHEN injurytype > 0 AND " + length + " = 0 THEN 0 ELSE injurytype END, "
         "confidence = CASE WHEN confidence < 5 THEN ?1 ELSE confidence END "
-        "WHERE " + other + " IS NOT FALSE AND (gambling > 0 OR " + other + " OR energy <> 100)",
+        "WHERE id IN (SELECT id FROM personhealth WHERE " + other + " IS NOT FALSE) AND (gambling > 0 OR " + other +
+        " OR energy <> 100)",
         {confidence});
     return 0;
 }
