@@ -720,36 +720,36 @@ int UpdatePersonHealthAll()
     // for the fit, then kept within 1 to 100; injury length - 1 where above 0; the injury type cleared where
     // the new length is 0; confidence below 5 raised to the day's draw from 5 to 20.
     const int confidence = Rand(5, 20);
-    // A person is plain when he is fit, sober, clean and confident: of him only the gambling and the energy
-    // move. The others are few but for the first days of a world, and a partial index finds them without
-    // testing every row each day (an unknown value counts as not plain). Gambling, which every gambler's day
-    // changes, stays out of the index, so that its entries change only with the rarer states.
-    const std::string other =
-        "(alcohol <> 0 OR drugs <> 0 OR injurylength > 0 OR injurytype > 0 OR confidence < 5)";
-    Run("CREATE INDEX IF NOT EXISTS personhealth_care ON personhealth (id) WHERE " + other + " IS NOT FALSE");
-    // The plain ones first, with the sums the whole step gives them when there is no alcohol. The others'
-    // columns are untouched here, so the second pass still sees who they were.
-    Run("UPDATE personhealth SET gambling = CASE WHEN gambling > 0 THEN (gambling - 1) ELSE gambling END, "
-        "energy = CASE WHEN energy = 100 THEN energy ELSE min(max(energy + 10, 1), 100) END WHERE (energy <> 100 OR "
-        "gambling > 0) AND alcohol = 0 AND drugs = 0 AND injurylength <= 0 AND injurytype <= 0 AND confidence >= 5");
+    // A person is well when he is fit, clean and confident: of him only the gambling, the alcohol and the
+    // energy move. The others are few but for the first days of a world, and a partial index finds them
+    // without testing every row each day (an unknown value counts as not well). Gambling and alcohol, which
+    // change every day they are above 0, stay out of the index, so that its entries change only with the
+    // rarer states; the index that held alcohol goes.
+    const std::string ailing = "(drugs <> 0 OR injurylength > 0 OR injurytype > 0 OR confidence < 5)";
+    Run("DROP INDEX IF EXISTS personhealth_care");
+    Run("CREATE INDEX IF NOT EXISTS personhealth_ailing ON personhealth (id) WHERE " + ailing + " IS NOT FALSE");
     const std::string alcohol = "(CASE WHEN alcohol > 0 THEN (CASE WHEN alcohol - (alcohol*0.25) < 2.5 THEN 0 ELSE "
                                 "alcohol - (alcohol*0.25) END) WHEN alcohol <= 0 THEN 0 ELSE alcohol END)";
-    const std::string energy1 = "(CASE WHEN injurylength < 1 THEN energy+(10-(" + alcohol + "*0.1)) ELSE energy END)";
-    const std::string length = "(CASE WHEN injurylength > 0 THEN injurylength-1 ELSE injurylength END)";
+    const std::string energy = "min(max((CASE WHEN injurylength < 1 THEN energy+(10-(" + alcohol + "*0.1)) ELSE "
+                               "energy END), 1), 100)";
     const bool functions = PrepareHealthFunctions();
-    // The rest: every row the whole step changes that is not plain. The ids come from the partial index
-    // alone, so the pass reads each row once and the index is only written.
-    Run("UPDATE personhealth SET gambling = CASE WHEN gambling > 0 THEN (gambling - 1) ELSE gambling END, "
-        "alcohol = " + (functions ? std::string(kAlcoholFunction) + "(alcohol)" : alcohol) + ", "
+    const std::string newAlcohol = functions ? std::string(kAlcoholFunction) + "(alcohol)" : alcohol;
+    const std::string newEnergy = functions ? std::string(kEnergyFunction) + "(energy, alcohol, injurylength)" : energy;
+    const std::string gambling = "gambling = CASE WHEN gambling > 0 THEN (gambling - 1) ELSE gambling END";
+    // The well ones first, with what the whole step gives them: their other columns stay as they are.
+    Run("UPDATE personhealth SET " + gambling + ", alcohol = " + newAlcohol + ", energy = " + newEnergy +
+        " WHERE (energy <> 100 OR gambling > 0 OR alcohol <> 0) AND drugs = 0 AND injurylength <= 0 AND "
+        "injurytype <= 0 AND confidence >= 5");
+    // The rest, every row of the index the whole step changes; the well ones are still well. The ids come
+    // from the index alone, so the pass reads each row once and the index is only written.
+    const std::string length = "(CASE WHEN injurylength > 0 THEN injurylength-1 ELSE injurylength END)";
+    Run("UPDATE personhealth SET " + gambling + ", alcohol = " + newAlcohol + ", "
         "drugs = CASE WHEN drugs > 0 THEN (CASE WHEN drugs - 4 < 0 THEN 0 ELSE drugs - 4 END) WHEN drugs < 0 THEN 0 "
-        "ELSE drugs END, "
-        "energy = " + (functions ? std::string(kEnergyFunction) + "(energy, alcohol, injurylength)"
-                                 : "min(max(" + energy1 + ", 1), 100)") + ", "
-        "injurylength = " + length + ", "
+        "ELSE drugs END, energy = " + newEnergy + ", injurylength = " + length + ", "
         "injurytype = CASE WHEN injurytype > 0 AND " + length + " = 0 THEN 0 ELSE injurytype END, "
         "confidence = CASE WHEN confidence < 5 THEN ?1 ELSE confidence END "
-        "WHERE id IN (SELECT id FROM personhealth WHERE " + other + " IS NOT FALSE) AND (gambling > 0 OR " + other +
-        " OR energy <> 100)",
+        "WHERE id IN (SELECT id FROM personhealth WHERE " + ailing + " IS NOT FALSE) AND (gambling > 0 OR alcohol <> 0 "
+        "OR " + ailing + " OR energy <> 100)",
         {confidence});
     return 0;
 }

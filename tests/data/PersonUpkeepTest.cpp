@@ -447,8 +447,11 @@ TEST_P(PersonUpkeepPassTest, TheHealthOfOddRowsEqualsItsStatements)
         "60, 50, 0, 20, 0, 2, 1e999",    "60, 50, 0, 20, 0, 1, -1e999",  "60, 50, 3, 0, NULL, 0, 0",
         "60, 50, 0, 0, 'pills', 0, 0",   "60, 50, 0, 0, -2, 0, 0",       "60, NULL, 0, 0, 0, 0, 0",
         "60, 'low', 0, 0, 0, 0, 0",      "100, 50, 'some', 0, 0, 0, 0",  "100, 50, NULL, 0, 0, 0, 0",
+        "60, 50, 0, 20, 3, 0, 0",        "60, NULL, 0, 20, 0, 0, 0",     "60, 50, 1, 200, 0, 0, 1",
         "100, 4, 0, 0, 0, 0, 0",         "99, 50, 2, 0, 0, 0, 0",
     };
+    // A world saved with the index of an earlier day's form.
+    gDB.Query("CREATE INDEX personhealth_care ON personhealth (id) WHERE (alcohol <> 0 OR drugs <> 0) IS NOT FALSE");
     int id = 5001;
     for (const char* row : rows) {
         const std::string values = row;
@@ -482,6 +485,8 @@ TEST_P(PersonUpkeepPassTest, TheHealthOfOddRowsEqualsItsStatements)
     typed += " FROM ";
     EXPECT_EQ(Value("SELECT count(*) AS v FROM (" + typed + "personhealth EXCEPT " + typed + "expected)"), "0");
     EXPECT_EQ(Value("SELECT count(*) AS v FROM personhealth WHERE id > 5000"), std::to_string(std::size(rows)));
+    EXPECT_EQ(Value("SELECT group_concat(name) AS v FROM sqlite_master WHERE tbl_name = 'personhealth' AND sql IS NOT NULL"),
+              "personhealth,personhealth_ailing");
 }
 
 TEST_P(PersonUpkeepPassTest, TheGrowthPassEqualsItsThreeSteps)
