@@ -279,19 +279,22 @@ void GrowthFunction(sqlite3_context* context, int, sqlite3_value** argv)
     sqlite3_result_double(context, value);
 }
 
-bool HasGrowthFunction()
+// True when the connection has the function with that many arguments: a call of it prepares. Preparing one
+// call costs far less than listing every function of the connection.
+bool HasFunction(const char* name, int arguments)
 {
-    sqlite3_stmt* stmt = personsql::Statements().Prepared(std::string("SELECT 1 FROM pragma_function_list WHERE name = '") +
-                                                          kGrowthFunction + "'");
-    const bool found = stmt && sqlite3_step(stmt) == SQLITE_ROW;
-    if (stmt) sqlite3_reset(stmt);
+    std::string sql = std::string("SELECT ") + name + "(";
+    for (int i = 0; i < arguments; ++i) sql += i ? ", NULL" : "NULL";
+    sqlite3_stmt* stmt = nullptr;
+    const bool found = sqlite3_prepare_v2(gDB.db, (sql + ")").c_str(), -1, &stmt, nullptr) == SQLITE_OK;
+    sqlite3_finalize(stmt);
     return found;
 }
 
 // Makes the day's coaching values ready; false when the function cannot be had.
 bool PrepareGrowthDay(const std::string& stem)
 {
-    if (!HasGrowthFunction() &&
+    if (!HasFunction(kGrowthFunction, 5) &&
         sqlite3_create_function(gDB.db, kGrowthFunction, 5, SQLITE_UTF8 | SQLITE_DIRECTONLY, &gGrowthDay,
                                 GrowthFunction, nullptr, nullptr) != SQLITE_OK)
         return false;
@@ -378,19 +381,10 @@ void RankFunction(sqlite3_context* context, int, sqlite3_value** argv)
     sqlite3_result_double(context, sum);
 }
 
-bool HasFunction(const char* name)
-{
-    sqlite3_stmt* stmt = personsql::Statements().Prepared(std::string("SELECT 1 FROM pragma_function_list WHERE name = '") +
-                                                          name + "'");
-    const bool found = stmt && sqlite3_step(stmt) == SQLITE_ROW;
-    if (stmt) sqlite3_reset(stmt);
-    return found;
-}
-
 bool PrepareRankFunction()
 {
     gRankLeft.clear();
-    return HasFunction(kRankFunction) ||
+    return HasFunction(kRankFunction, kRankTerms + 1) ||
            sqlite3_create_function(gDB.db, kRankFunction, kRankTerms + 1, SQLITE_UTF8 | SQLITE_DIRECTONLY, nullptr,
                                    RankFunction, nullptr, nullptr) == SQLITE_OK;
 }
@@ -492,7 +486,7 @@ bool PrepareHealthFunctions()
     const std::tuple<const char*, int, TFunction> functions[2] = {{kAlcoholFunction, 1, AlcoholFunction},
                                                                   {kEnergyFunction, 3, EnergyFunction}};
     for (const auto& [name, arguments, function] : functions) {
-        if (!HasFunction(name) && sqlite3_create_function(gDB.db, name, arguments, SQLITE_UTF8 | SQLITE_DIRECTONLY,
+        if (!HasFunction(name, arguments) && sqlite3_create_function(gDB.db, name, arguments, SQLITE_UTF8 | SQLITE_DIRECTONLY,
                                                           nullptr, function, nullptr, nullptr) != SQLITE_OK)
             return false;
     }
@@ -737,7 +731,9 @@ int UpdatePersonHealthAll()
     const std::string newEnergy = functions ? std::string(kEnergyFunction) + "(energy, alcohol, injurylength)" : energy;
     const std::string gambling = "gambling = CASE WHEN gambling > 0 THEN (gambling - 1) ELSE gambling END";
     // The well ones first, with what the whole step gives them: their other columns stay as they are.
-    Run("UPDATE personhealth SET " + gambling + ", alcohol = " + newAlcohol + ", energy = " + newEnergy +
+    // A sober one keeps his alcohol, and at full energy his energy, as the sums give them.
+    Run("UPDATE personhealth SET " + gambling + ", alcohol = CASE WHEN alcohol = 0 THEN alcohol ELSE " + newAlcohol +
+        " END, energy = CASE WHEN energy = 100 AND alcohol = 0 THEN energy ELSE " + newEnergy + " END"
         " WHERE (energy <> 100 OR gambling > 0 OR alcohol <> 0) AND drugs = 0 AND injurylength <= 0 AND "
         "injurytype <= 0 AND confidence >= 5");
     // The rest, every row of the index the whole step changes; the well ones are still well. The ids come
