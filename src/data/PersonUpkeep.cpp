@@ -676,10 +676,14 @@ int UpdateCoachingStatsForAllPlayers()
 
 int UpdatePersonVicesAll()
 {
-    // The day's draw reads two columns of every person; an index on them spares a pass over the wide rows.
-    // Flamboyance leads, so that the passes over all simulated persons keep reading the table in order.
+    // The day's draw reads two columns of the flamboyant persons; an index of them alone spares a pass over
+    // the wide rows, and is made from a third of them. Flamboyance leads, so that the passes over all
+    // simulated persons keep reading the table in order; the draw reads the index in the order of the one
+    // over every person it stands in for.
     const std::string table = SkillTable();
-    gDB.Query("CREATE INDEX IF NOT EXISTS person_flamboyance ON " + table + " (flamboyance, simulate)");
+    personsql::Run("DROP INDEX IF EXISTS person_flamboyance");
+    personsql::Run("CREATE INDEX IF NOT EXISTS person_flamboyant ON " + table + " (flamboyance, simulate) WHERE "
+                   "flamboyance > 50");
     std::vector<std::string> first, second;
     sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT id FROM " + table +
                                           " WHERE flamboyance > 50 AND simulate = 1 ORDER BY RANDOM() LIMIT 50");
@@ -731,9 +735,7 @@ int UpdatePersonHealthAll()
     const std::string newEnergy = functions ? std::string(kEnergyFunction) + "(energy, alcohol, injurylength)" : energy;
     const std::string gambling = "gambling = CASE WHEN gambling > 0 THEN (gambling - 1) ELSE gambling END";
     // The well ones first, with what the whole step gives them: their other columns stay as they are.
-    // A sober one keeps his alcohol, and at full energy his energy, as the sums give them.
-    Run("UPDATE personhealth SET " + gambling + ", alcohol = CASE WHEN alcohol = 0 THEN alcohol ELSE " + newAlcohol +
-        " END, energy = CASE WHEN energy = 100 AND alcohol = 0 THEN energy ELSE " + newEnergy + " END"
+    Run("UPDATE personhealth SET " + gambling + ", alcohol = " + newAlcohol + ", energy = " + newEnergy +
         " WHERE (energy <> 100 OR gambling > 0 OR alcohol <> 0) AND drugs = 0 AND injurylength <= 0 AND "
         "injurytype <= 0 AND confidence >= 5");
     // The rest, every row of the index the whole step changes; the well ones are still well. The ids come

@@ -329,7 +329,7 @@ TEST_P(PersonUpkeepTest, TheVicesDrawUsesAnIndexThatTheDailyPassesLeaveAlone)
     };
     const std::string table = persontables::SkillTable();
     EXPECT_NE(plan("SELECT id FROM " + table + " WHERE flamboyance > 50 AND simulate = 1 ORDER BY RANDOM() LIMIT 50")
-                  .find("person_flamboyance"),
+                  .find("person_flamboyant"),
               std::string::npos);
     for (const std::string& pass : {"UPDATE " + table + " SET loyalty = loyalty + 1 WHERE simulate = 1 AND loyalty < 100",
                                     "UPDATE " + table + " SET tacklingF = 1 WHERE simulate = 1 AND tacklingF < 1"})
