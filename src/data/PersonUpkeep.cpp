@@ -130,17 +130,16 @@ void CoachingRows(TCoachingCache& coaching, size_t rows)
     coaching.values.resize(size, kUnknownCoaching);
 }
 
-// Stores the sixteen values of one row read by stmt (id first).
-void StoreCoachingRow(TCoachingCache& coaching, sqlite3_stmt* stmt)
+// Stores the sixteen values of one row (id first).
+void StoreCoachingValues(TCoachingCache& coaching, sqlite3_value** row)
 {
-    const sqlite3_int64 id = sqlite3_column_int64(stmt, 0);
+    const sqlite3_int64 id = sqlite3_value_int64(row[0]);
     if (id < 0 || static_cast<size_t>(id) >= kMostGrowthIds) return;
     const size_t stems = std::size(kSkillStems);
     const size_t first = static_cast<size_t>(id) * stems;
     if (first + stems > coaching.values.size()) CoachingRows(coaching, static_cast<size_t>(id) + 1 + kSpareIds);
     for (size_t i = 0; i < stems; ++i) {
-        // The column's value itself: one call to the statement a value, not two.
-        sqlite3_value* column = sqlite3_column_value(stmt, static_cast<int>(i) + 1);
+        sqlite3_value* column = row[i + 1];
         const int type = sqlite3_value_type(column);
         uint8_t value = kUnknownCoaching;
         if (type == SQLITE_INTEGER) {
@@ -155,12 +154,41 @@ void StoreCoachingRow(TCoachingCache& coaching, sqlite3_stmt* stmt)
     }
 }
 
+// Stores the sixteen values of one row read by stmt (id first).
+void StoreCoachingRow(TCoachingCache& coaching, sqlite3_stmt* stmt)
+{
+    sqlite3_value* row[std::size(kSkillStems) + 1];
+    for (size_t i = 0; i < std::size(row); ++i) row[i] = sqlite3_column_value(stmt, static_cast<int>(i));
+    StoreCoachingValues(coaching, row);
+}
+
+// personcoachingrow(id, the sixteen values): stores one row; the whole table goes through one statement
+// step, not a step and sixteen reads a row.
+constexpr const char* kCoachingRowFunction = "personcoachingrow";
+void CoachingRowFunction(sqlite3_context* context, int, sqlite3_value** argv)
+{
+    StoreCoachingValues(*static_cast<TCoachingCache*>(sqlite3_user_data(context)), argv);
+    sqlite3_result_null(context);
+}
+
 sqlite3_int64 FirstNumber(const std::string& sql)
 {
     sqlite3_stmt* stmt = personsql::Statements().Prepared(sql);
     const sqlite3_int64 number = stmt && sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : -1;
     if (stmt) sqlite3_reset(stmt);
     return number;
+}
+
+// True when the connection has the function with that many arguments: a call of it prepares. Preparing one
+// call costs far less than listing every function of the connection.
+bool HasFunction(const char* name, int arguments)
+{
+    std::string sql = std::string("SELECT ") + name + "(";
+    for (int i = 0; i < arguments; ++i) sql += i ? ", NULL" : "NULL";
+    sqlite3_stmt* stmt = nullptr;
+    const bool found = sqlite3_prepare_v2(gDB.db, (sql + ")").c_str(), -1, &stmt, nullptr) == SQLITE_OK;
+    sqlite3_finalize(stmt);
+    return found;
 }
 
 // Every core row read again.
@@ -172,6 +200,16 @@ bool ReadAllCoaching(TCoachingCache& coaching)
     const sqlite3_int64 last = FirstNumber("SELECT max(id) FROM personcore");
     if (last >= 0 && static_cast<size_t>(last) < kMostGrowthIds)
         CoachingRows(coaching, static_cast<size_t>(last) + 1 + kSpareIds);
+    const int arguments = static_cast<int>(std::size(kSkillStems)) + 1;
+    if (HasFunction(kCoachingRowFunction, arguments) ||
+        sqlite3_create_function(gDB.db, kCoachingRowFunction, arguments, SQLITE_UTF8 | SQLITE_DIRECTONLY, &coaching,
+                                CoachingRowFunction, nullptr, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = personsql::Statements().Prepared(std::string("SELECT count(") + kCoachingRowFunction +
+                                                              "(id, " + CoachingColumns() + ")) FROM personcore");
+        const bool read = stmt && sqlite3_step(stmt) == SQLITE_ROW;
+        if (stmt) sqlite3_reset(stmt);
+        if (read) return true;
+    }
     sqlite3_stmt* stmt = personsql::Statements().Prepared("SELECT id, " + CoachingColumns() + " FROM personcore");
     if (!stmt) return false;
     while (sqlite3_step(stmt) == SQLITE_ROW) StoreCoachingRow(coaching, stmt);
@@ -277,18 +315,6 @@ void GrowthFunction(sqlite3_context* context, int, sqlite3_value** argv)
     if (value < 1) value = 1;
     if (value > 100) value = 100;
     sqlite3_result_double(context, value);
-}
-
-// True when the connection has the function with that many arguments: a call of it prepares. Preparing one
-// call costs far less than listing every function of the connection.
-bool HasFunction(const char* name, int arguments)
-{
-    std::string sql = std::string("SELECT ") + name + "(";
-    for (int i = 0; i < arguments; ++i) sql += i ? ", NULL" : "NULL";
-    sqlite3_stmt* stmt = nullptr;
-    const bool found = sqlite3_prepare_v2(gDB.db, (sql + ")").c_str(), -1, &stmt, nullptr) == SQLITE_OK;
-    sqlite3_finalize(stmt);
-    return found;
 }
 
 // Makes the day's coaching values ready; false when the function cannot be had.
