@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/CareerOptions.h"
@@ -129,28 +130,45 @@ void CoachingRows(TCoachingCache& coaching, size_t rows)
     coaching.values.resize(size, kUnknownCoaching);
 }
 
-// Stores the sixteen values of one row read by stmt (id first).
-void StoreCoachingRow(TCoachingCache& coaching, sqlite3_stmt* stmt)
+// Stores the sixteen values of one row (id first).
+void StoreCoachingValues(TCoachingCache& coaching, sqlite3_value** row)
 {
-    const sqlite3_int64 id = sqlite3_column_int64(stmt, 0);
+    const sqlite3_int64 id = sqlite3_value_int64(row[0]);
     if (id < 0 || static_cast<size_t>(id) >= kMostGrowthIds) return;
     const size_t stems = std::size(kSkillStems);
     const size_t first = static_cast<size_t>(id) * stems;
     if (first + stems > coaching.values.size()) CoachingRows(coaching, static_cast<size_t>(id) + 1 + kSpareIds);
     for (size_t i = 0; i < stems; ++i) {
-        const int column = static_cast<int>(i) + 1;
-        const int type = sqlite3_column_type(stmt, column);
+        sqlite3_value* column = row[i + 1];
+        const int type = sqlite3_value_type(column);
         uint8_t value = kUnknownCoaching;
         if (type == SQLITE_INTEGER) {
-            const sqlite3_int64 number = sqlite3_column_int64(stmt, column);
+            const sqlite3_int64 number = sqlite3_value_int64(column);
             if (number >= 0 && number < kUnknownCoaching) value = static_cast<uint8_t>(number);
         } else if (type == SQLITE_FLOAT) {
-            const double number = sqlite3_column_double(stmt, column);
+            const double number = sqlite3_value_double(column);
             if (number >= 0 && number < kUnknownCoaching && number == std::floor(number))
                 value = static_cast<uint8_t>(number);
         }
         coaching.values[first + i] = value;
     }
+}
+
+// Stores the sixteen values of one row read by stmt (id first).
+void StoreCoachingRow(TCoachingCache& coaching, sqlite3_stmt* stmt)
+{
+    sqlite3_value* row[std::size(kSkillStems) + 1];
+    for (size_t i = 0; i < std::size(row); ++i) row[i] = sqlite3_column_value(stmt, static_cast<int>(i));
+    StoreCoachingValues(coaching, row);
+}
+
+// personcoachingrow(id, the sixteen values): stores one row; the whole table goes through one statement
+// step, not a step and sixteen reads a row.
+constexpr const char* kCoachingRowFunction = "personcoachingrow";
+void CoachingRowFunction(sqlite3_context* context, int, sqlite3_value** argv)
+{
+    StoreCoachingValues(*static_cast<TCoachingCache*>(sqlite3_user_data(context)), argv);
+    sqlite3_result_null(context);
 }
 
 sqlite3_int64 FirstNumber(const std::string& sql)
@@ -159,6 +177,18 @@ sqlite3_int64 FirstNumber(const std::string& sql)
     const sqlite3_int64 number = stmt && sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : -1;
     if (stmt) sqlite3_reset(stmt);
     return number;
+}
+
+// True when the connection has the function with that many arguments: a call of it prepares. Preparing one
+// call costs far less than listing every function of the connection.
+bool HasFunction(const char* name, int arguments)
+{
+    std::string sql = std::string("SELECT ") + name + "(";
+    for (int i = 0; i < arguments; ++i) sql += i ? ", NULL" : "NULL";
+    sqlite3_stmt* stmt = nullptr;
+    const bool found = sqlite3_prepare_v2(gDB.db, (sql + ")").c_str(), -1, &stmt, nullptr) == SQLITE_OK;
+    sqlite3_finalize(stmt);
+    return found;
 }
 
 // Every core row read again.
@@ -170,6 +200,16 @@ bool ReadAllCoaching(TCoachingCache& coaching)
     const sqlite3_int64 last = FirstNumber("SELECT max(id) FROM personcore");
     if (last >= 0 && static_cast<size_t>(last) < kMostGrowthIds)
         CoachingRows(coaching, static_cast<size_t>(last) + 1 + kSpareIds);
+    const int arguments = static_cast<int>(std::size(kSkillStems)) + 1;
+    if (HasFunction(kCoachingRowFunction, arguments) ||
+        sqlite3_create_function(gDB.db, kCoachingRowFunction, arguments, SQLITE_UTF8 | SQLITE_DIRECTONLY, &coaching,
+                                CoachingRowFunction, nullptr, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = personsql::Statements().Prepared(std::string("SELECT count(") + kCoachingRowFunction +
+                                                              "(id, " + CoachingColumns() + ")) FROM personcore");
+        const bool read = stmt && sqlite3_step(stmt) == SQLITE_ROW;
+        if (stmt) sqlite3_reset(stmt);
+        if (read) return true;
+    }
     sqlite3_stmt* stmt = personsql::Statements().Prepared("SELECT id, " + CoachingColumns() + " FROM personcore");
     if (!stmt) return false;
     while (sqlite3_step(stmt) == SQLITE_ROW) StoreCoachingRow(coaching, stmt);
@@ -277,19 +317,10 @@ void GrowthFunction(sqlite3_context* context, int, sqlite3_value** argv)
     sqlite3_result_double(context, value);
 }
 
-bool HasGrowthFunction()
-{
-    sqlite3_stmt* stmt = personsql::Statements().Prepared(std::string("SELECT 1 FROM pragma_function_list WHERE name = '") +
-                                                          kGrowthFunction + "'");
-    const bool found = stmt && sqlite3_step(stmt) == SQLITE_ROW;
-    if (stmt) sqlite3_reset(stmt);
-    return found;
-}
-
 // Makes the day's coaching values ready; false when the function cannot be had.
 bool PrepareGrowthDay(const std::string& stem)
 {
-    if (!HasGrowthFunction() &&
+    if (!HasFunction(kGrowthFunction, 5) &&
         sqlite3_create_function(gDB.db, kGrowthFunction, 5, SQLITE_UTF8 | SQLITE_DIRECTONLY, &gGrowthDay,
                                 GrowthFunction, nullptr, nullptr) != SQLITE_OK)
         return false;
@@ -376,21 +407,116 @@ void RankFunction(sqlite3_context* context, int, sqlite3_value** argv)
     sqlite3_result_double(context, sum);
 }
 
-bool HasFunction(const char* name)
-{
-    sqlite3_stmt* stmt = personsql::Statements().Prepared(std::string("SELECT 1 FROM pragma_function_list WHERE name = '") +
-                                                          name + "'");
-    const bool found = stmt && sqlite3_step(stmt) == SQLITE_ROW;
-    if (stmt) sqlite3_reset(stmt);
-    return found;
-}
-
 bool PrepareRankFunction()
 {
     gRankLeft.clear();
-    return HasFunction(kRankFunction) ||
+    return HasFunction(kRankFunction, kRankTerms + 1) ||
            sqlite3_create_function(gDB.db, kRankFunction, kRankTerms + 1, SQLITE_UTF8 | SQLITE_DIRECTONLY, nullptr,
                                    RankFunction, nullptr, nullptr) == SQLITE_OK;
+}
+
+// The health pass's two heaviest terms in C: the day's alcohol and the energy that reads it. A value is taken
+// as SQLite takes it for every kind it may hold, so the results are the statement's own: NULL stays unknown,
+// a text that reads as a number compares as that number, any other text or blob compares above every
+// number and counts as its leading number in sums, and a sum that is not a number is NULL.
+struct THealthValue {
+    enum TKind { Null, Number, Other } kind = Null;
+    double number = 0;  // the value in a sum
+};
+
+THealthValue HealthValue(sqlite3_value* value)
+{
+    THealthValue health;
+    int type = sqlite3_value_type(value);
+    if (type == SQLITE_NULL) return health;
+    if (type == SQLITE_TEXT) type = sqlite3_value_numeric_type(value);
+    health.kind = type == SQLITE_INTEGER || type == SQLITE_FLOAT ? THealthValue::Number : THealthValue::Other;
+    health.number = sqlite3_value_double(value);
+    return health;
+}
+
+THealthValue HealthNumber(double number)
+{
+    THealthValue health;
+    if (std::isnan(number)) return health;
+    health.kind = THealthValue::Number;
+    health.number = number;
+    return health;
+}
+
+// The comparison of a value with a number: 1 true, 0 false, -1 unknown.
+int HealthGreater(const THealthValue& value, double number)
+{
+    if (value.kind == THealthValue::Null) return -1;
+    return value.kind == THealthValue::Other || value.number > number;
+}
+int HealthLess(const THealthValue& value, double number)
+{
+    if (value.kind == THealthValue::Null) return -1;
+    return value.kind == THealthValue::Number && value.number < number;
+}
+
+// CASE WHEN alcohol > 0 THEN (CASE WHEN alcohol - (alcohol*0.25) < 2.5 THEN 0 ELSE alcohol - (alcohol*0.25)
+// END) WHEN alcohol <= 0 THEN 0 ELSE alcohol END
+THealthValue HealthAlcohol(const THealthValue& alcohol)
+{
+    if (HealthGreater(alcohol, 0) == 1) {
+        const THealthValue quarter = HealthNumber(alcohol.number * 0.25);
+        if (quarter.kind == THealthValue::Null) return quarter;
+        const THealthValue left = HealthNumber(alcohol.number - quarter.number);
+        return HealthLess(left, 2.5) == 1 ? HealthNumber(0) : left;
+    }
+    if (alcohol.kind == THealthValue::Number && alcohol.number <= 0) return HealthNumber(0);
+    return alcohol;
+}
+
+void HealthResult(sqlite3_context* context, const THealthValue& value)
+{
+    if (value.kind == THealthValue::Null) sqlite3_result_null(context);
+    else sqlite3_result_double(context, value.number);
+}
+
+constexpr const char* kAlcoholFunction = "personhealthalcohol";
+constexpr const char* kEnergyFunction = "personhealthenergy";
+
+// personhealthalcohol(alcohol): the day's alcohol.
+void AlcoholFunction(sqlite3_context* context, int, sqlite3_value** argv)
+{
+    HealthResult(context, HealthAlcohol(HealthValue(argv[0])));
+}
+
+// personhealthenergy(energy, alcohol, injurylength): min(max(CASE WHEN injurylength < 1 THEN
+// energy+(10-(<the day's alcohol>*0.1)) ELSE energy END, 1), 100).
+void EnergyFunction(sqlite3_context* context, int, sqlite3_value** argv)
+{
+    const THealthValue energy = HealthValue(argv[0]);
+    THealthValue sum = energy;
+    if (HealthLess(HealthValue(argv[2]), 1) == 1) {
+        sum = HealthAlcohol(HealthValue(argv[1]));
+        if (sum.kind != THealthValue::Null) sum = HealthNumber(sum.number * 0.1);
+        if (sum.kind != THealthValue::Null) sum = HealthNumber(10 - sum.number);
+        if (sum.kind != THealthValue::Null && energy.kind != THealthValue::Null)
+            sum = HealthNumber(energy.number + sum.number);
+        else sum = THealthValue();
+    }
+    // max(x, 1) and min(x, 100) keep the first of equals; NULL stays NULL.
+    if (sum.kind == THealthValue::Number && sum.number < 1) sum = HealthNumber(1);
+    if (sum.kind == THealthValue::Other || (sum.kind == THealthValue::Number && sum.number > 100))
+        sum = HealthNumber(100);
+    HealthResult(context, sum);
+}
+
+bool PrepareHealthFunctions()
+{
+    using TFunction = void (*)(sqlite3_context*, int, sqlite3_value**);
+    const std::tuple<const char*, int, TFunction> functions[2] = {{kAlcoholFunction, 1, AlcoholFunction},
+                                                                  {kEnergyFunction, 3, EnergyFunction}};
+    for (const auto& [name, arguments, function] : functions) {
+        if (!HasFunction(name, arguments) && sqlite3_create_function(gDB.db, name, arguments, SQLITE_UTF8 | SQLITE_DIRECTONLY,
+                                                          nullptr, function, nullptr, nullptr) != SQLITE_OK)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -576,10 +702,14 @@ int UpdateCoachingStatsForAllPlayers()
 
 int UpdatePersonVicesAll()
 {
-    // The day's draw reads two columns of every person; an index on them spares a pass over the wide rows.
-    // Flamboyance leads, so that the passes over all simulated persons keep reading the table in order.
+    // The day's draw reads two columns of the flamboyant persons; an index of them alone spares a pass over
+    // the wide rows, and is made from a third of them. Flamboyance leads, so that the passes over all
+    // simulated persons keep reading the table in order; the draw reads the index in the order of the one
+    // over every person it stands in for.
     const std::string table = SkillTable();
-    gDB.Query("CREATE INDEX IF NOT EXISTS person_flamboyance ON " + table + " (flamboyance, simulate)");
+    personsql::Run("DROP INDEX IF EXISTS person_flamboyance");
+    personsql::Run("CREATE INDEX IF NOT EXISTS person_flamboyant ON " + table + " (flamboyance, simulate) WHERE "
+                   "flamboyance > 50");
     std::vector<std::string> first, second;
     sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT id FROM " + table +
                                           " WHERE flamboyance > 50 AND simulate = 1 ORDER BY RANDOM() LIMIT 50");
@@ -614,30 +744,36 @@ int UpdatePersonHealthAll()
     // for the fit, then kept within 1 to 100; injury length - 1 where above 0; the injury type cleared where
     // the new length is 0; confidence below 5 raised to the day's draw from 5 to 20.
     const int confidence = Rand(5, 20);
-    // A person is plain when he is fit, sober, clean and confident: of him only the gambling and the energy
-    // move. The others are few but for the first days of a world, and a partial index finds them without
-    // testing every row each day (an unknown value counts as not plain). Gambling, which every gambler's day
-    // changes, stays out of the index, so that its entries change only with the rarer states.
-    const std::string other =
-        "(alcohol <> 0 OR drugs <> 0 OR injurylength > 0 OR injurytype > 0 OR confidence < 5)";
-    Run("CREATE INDEX IF NOT EXISTS personhealth_care ON personhealth (id) WHERE " + other + " IS NOT FALSE");
-    // The plain ones first, with the sums the whole step gives them when there is no alcohol. The others'
-    // columns are untouched here, so the second pass still sees who they were.
-    Run("UPDATE personhealth SET gambling = CASE WHEN gambling > 0 THEN (gambling - 1) ELSE gambling END, "
-        "energy = min(max(energy + 10, 1), 100) WHERE (energy <> 100 OR gambling > 0) AND alcohol = 0 AND drugs = 0 "
-        "AND injurylength <= 0 AND injurytype <= 0 AND confidence >= 5");
+    // A person is well when he is fit, clean and confident: of him only the gambling, the alcohol and the
+    // energy move. The others are few but for the first days of a world, and a partial index finds them
+    // without testing every row each day (an unknown value counts as not well). Gambling and alcohol, which
+    // change every day they are above 0, stay out of the index, so that its entries change only with the
+    // rarer states; the index that held alcohol goes.
+    const std::string ailing = "(drugs <> 0 OR injurylength > 0 OR injurytype > 0 OR confidence < 5)";
+    Run("DROP INDEX IF EXISTS personhealth_care");
+    Run("CREATE INDEX IF NOT EXISTS personhealth_ailing ON personhealth (id) WHERE " + ailing + " IS NOT FALSE");
     const std::string alcohol = "(CASE WHEN alcohol > 0 THEN (CASE WHEN alcohol - (alcohol*0.25) < 2.5 THEN 0 ELSE "
                                 "alcohol - (alcohol*0.25) END) WHEN alcohol <= 0 THEN 0 ELSE alcohol END)";
-    const std::string drugs1 = "(CASE WHEN drugs > 0 THEN drugs - 4 ELSE drugs END)";
-    const std::string energy1 = "(CASE WHEN injurylength < 1 THEN energy+(10-(" + alcohol + "*0.1)) ELSE energy END)";
+    const std::string energy = "min(max((CASE WHEN injurylength < 1 THEN energy+(10-(" + alcohol + "*0.1)) ELSE "
+                               "energy END), 1), 100)";
+    const bool functions = PrepareHealthFunctions();
+    const std::string newAlcohol = functions ? std::string(kAlcoholFunction) + "(alcohol)" : alcohol;
+    const std::string newEnergy = functions ? std::string(kEnergyFunction) + "(energy, alcohol, injurylength)" : energy;
+    const std::string gambling = "gambling = CASE WHEN gambling > 0 THEN (gambling - 1) ELSE gambling END";
+    // The well ones first, with what the whole step gives them: their other columns stay as they are.
+    Run("UPDATE personhealth SET " + gambling + ", alcohol = " + newAlcohol + ", energy = " + newEnergy +
+        " WHERE (energy <> 100 OR gambling > 0 OR alcohol <> 0) AND drugs = 0 AND injurylength <= 0 AND "
+        "injurytype <= 0 AND confidence >= 5");
+    // The rest, every row of the index the whole step changes; the well ones are still well. The ids come
+    // from the index alone, so the pass reads each row once and the index is only written.
     const std::string length = "(CASE WHEN injurylength > 0 THEN injurylength-1 ELSE injurylength END)";
-    // The rest: every row the whole step changes that is not plain, read through the partial index.
-    Run("UPDATE personhealth SET gambling = CASE WHEN gambling > 0 THEN (gambling - 1) ELSE gambling END, "
-        "alcohol = " + alcohol + ", drugs = CASE WHEN " + drugs1 + " < 0 THEN 0 ELSE " + drugs1 + " END, "
-        "energy = min(max(" + energy1 + ", 1), 100), injurylength = " + length + ", "
+    Run("UPDATE personhealth SET " + gambling + ", alcohol = " + newAlcohol + ", "
+        "drugs = CASE WHEN drugs > 0 THEN (CASE WHEN drugs - 4 < 0 THEN 0 ELSE drugs - 4 END) WHEN drugs < 0 THEN 0 "
+        "ELSE drugs END, energy = " + newEnergy + ", injurylength = " + length + ", "
         "injurytype = CASE WHEN injurytype > 0 AND " + length + " = 0 THEN 0 ELSE injurytype END, "
         "confidence = CASE WHEN confidence < 5 THEN ?1 ELSE confidence END "
-        "WHERE " + other + " IS NOT FALSE AND (gambling > 0 OR " + other + " OR energy <> 100)",
+        "WHERE id IN (SELECT id FROM personhealth WHERE " + ailing + " IS NOT FALSE) AND (gambling > 0 OR alcohol <> 0 "
+        "OR " + ailing + " OR energy <> 100)",
         {confidence});
     return 0;
 }

@@ -329,7 +329,7 @@ TEST_P(PersonUpkeepTest, TheVicesDrawUsesAnIndexThatTheDailyPassesLeaveAlone)
     };
     const std::string table = persontables::SkillTable();
     EXPECT_NE(plan("SELECT id FROM " + table + " WHERE flamboyance > 50 AND simulate = 1 ORDER BY RANDOM() LIMIT 50")
-                  .find("person_flamboyance"),
+                  .find("person_flamboyant"),
               std::string::npos);
     for (const std::string& pass : {"UPDATE " + table + " SET loyalty = loyalty + 1 WHERE simulate = 1 AND loyalty < 100",
                                     "UPDATE " + table + " SET tacklingF = 1 WHERE simulate = 1 AND tacklingF < 1"})
@@ -429,6 +429,64 @@ TEST_P(PersonUpkeepPassTest, TheHealthPassEqualsItsElevenSteps)
                    "UPDATE personhealth SET confidence = " + raised + " WHERE confidence < 5"},
                   "personhealth");
     EXPECT_EQ(Differences("personhealth"), "0");
+}
+
+// Values no day writes, each where the day's sums read it: unknown, words, a word after a number, bytes, the
+// infinities, values that round to the edges; each row equal to the day's two statements, value type included.
+TEST_P(PersonUpkeepPassTest, TheHealthOfOddRowsEqualsItsStatements)
+{
+    // energy, confidence, gambling, alcohol, drugs, injurytype, injurylength
+    const char* const rows[] = {
+        "NULL, 50, 0, 20, 0, 0, 0",      "'tired', 50, 0, 20, 0, 0, 0",  "'tired', 50, 0, 20, 0, 1, 2",
+        "X'00', 50, 0, 0, 3, 0, 0",      "1e999, 50, 0, 20, 0, 0, 0",    "-1e999, 50, 0, 1e999, 0, 0, 0",
+        "1e999, 50, 0, -1e999, 0, 0, 0", "150, 50, 0, 20, 0, 0, 0",      "-40, 50, 0, 20, 0, 0, 0",
+        "60, 50, 0, NULL, 0, 0, 0",      "60, 50, 0, 'beer', 0, 0, 0",   "60, 50, 0, '12abc', 0, 0, 0",
+        "60, 50, 0, X'3132', 0, 0, 0",   "60, 50, 0, 3.3, 0, 0, 0",      "60, 50, 0, 3.4, 0, 0, 0",
+        "60, 50, 0, 1e308, 0, 0, 0",     "60, 50, 0, -5, 0, 0, 0",       "60, 50, 0, 20, 0, 0, NULL",
+        "60, 50, 0, 20, 0, 0, 'long'",   "60, 50, 0, 20, 0, 0, X'01'",   "60, 50, 0, 20, 0, 0, 0.5",
+        "60, 50, 0, 20, 0, 2, 1e999",    "60, 50, 0, 20, 0, 1, -1e999",  "60, 50, 3, 0, NULL, 0, 0",
+        "60, 50, 0, 0, 'pills', 0, 0",   "60, 50, 0, 0, -2, 0, 0",       "60, NULL, 0, 0, 0, 0, 0",
+        "60, 'low', 0, 0, 0, 0, 0",      "100, 50, 'some', 0, 0, 0, 0",  "100, 50, NULL, 0, 0, 0, 0",
+        "60, 50, 0, 20, 3, 0, 0",        "60, NULL, 0, 20, 0, 0, 0",     "60, 50, 1, 200, 0, 0, 1",
+        "100, 4, 0, 0, 0, 0, 0",         "99, 50, 2, 0, 0, 0, 0",
+    };
+    // A world saved with the index of an earlier day's form.
+    gDB.Query("CREATE INDEX personhealth_care ON personhealth (id) WHERE (alcohol <> 0 OR drugs <> 0) IS NOT FALSE");
+    int id = 5001;
+    for (const char* row : rows) {
+        const std::string values = row;
+        const size_t energy = values.find(',');
+        gDB.Query("INSERT INTO personhealth VALUES(" + std::to_string(id++) + ", " + values.substr(0, energy) +
+                  ", 100" + values.substr(energy) + ")");
+    }
+    Snapshot("personhealth");
+    UpdatePersonHealthAll();
+    const std::string raised = Value("SELECT confidence AS v FROM personhealth WHERE id = " + std::to_string(id - 2));
+    ASSERT_FALSE(raised.empty());
+    const std::string other = "(alcohol <> 0 OR drugs <> 0 OR injurylength > 0 OR injurytype > 0 OR confidence < 5)";
+    const std::string alcohol = "(CASE WHEN alcohol > 0 THEN (CASE WHEN alcohol - (alcohol*0.25) < 2.5 THEN 0 ELSE "
+                                "alcohol - (alcohol*0.25) END) WHEN alcohol <= 0 THEN 0 ELSE alcohol END)";
+    const std::string drugs = "(CASE WHEN drugs > 0 THEN drugs - 4 ELSE drugs END)";
+    const std::string length = "(CASE WHEN injurylength > 0 THEN injurylength-1 ELSE injurylength END)";
+    RunOnSnapshot({"UPDATE personhealth SET gambling = CASE WHEN gambling > 0 THEN (gambling - 1) ELSE gambling END, "
+                   "energy = min(max(energy + 10, 1), 100) WHERE (energy <> 100 OR gambling > 0) AND alcohol = 0 AND "
+                   "drugs = 0 AND injurylength <= 0 AND injurytype <= 0 AND confidence >= 5",
+                   "UPDATE personhealth SET gambling = CASE WHEN gambling > 0 THEN (gambling - 1) ELSE gambling END, "
+                   "alcohol = " + alcohol + ", drugs = CASE WHEN " + drugs + " < 0 THEN 0 ELSE " + drugs + " END, "
+                   "energy = min(max((CASE WHEN injurylength < 1 THEN energy+(10-(" + alcohol + "*0.1)) ELSE energy "
+                   "END), 1), 100), injurylength = " + length + ", injurytype = CASE WHEN injurytype > 0 AND " +
+                   length + " = 0 THEN 0 ELSE injurytype END, confidence = CASE WHEN confidence < 5 THEN " + raised +
+                   " ELSE confidence END WHERE " + other + " IS NOT FALSE AND (gambling > 0 OR " + other +
+                   " OR energy <> 100)"},
+                  "personhealth");
+    std::string typed = "SELECT id";
+    for (const char* column : {"energy", "confidence", "gambling", "alcohol", "drugs", "injurytype", "injurylength"})
+        typed += std::string(", typeof(") + column + "), " + column;
+    typed += " FROM ";
+    EXPECT_EQ(Value("SELECT count(*) AS v FROM (" + typed + "personhealth EXCEPT " + typed + "expected)"), "0");
+    EXPECT_EQ(Value("SELECT count(*) AS v FROM personhealth WHERE id > 5000"), std::to_string(std::size(rows)));
+    EXPECT_EQ(Value("SELECT group_concat(name) AS v FROM sqlite_master WHERE tbl_name = 'personhealth' AND sql IS NOT NULL"),
+              "personhealth,personhealth_ailing");
 }
 
 TEST_P(PersonUpkeepPassTest, TheGrowthPassEqualsItsThreeSteps)
