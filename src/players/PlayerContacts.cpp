@@ -29,7 +29,8 @@ bool InContact(TPlayer& player, const TBall* ball)
 {
     if (player.m_state == CSTATE_FALLEN || player.m_state == CSTATE_SENTOFF) return false;
     if (ball && PersonId(player) != 0 && PersonId(player) == ball->m_iSetPieceTaker) return false;
-    return !player.CheckKeeperHoldingBall();
+    // Only a keeper can hold the ball.
+    return !player.IsKeeper() || !player.CheckKeeperHoldingBall();
 }
 
 void Shift(TPlayer& player, float dx, float dz)

@@ -81,21 +81,23 @@ int TPlayer::CheckKick()
     }
 
     // With several controls held each charges in turn and the last one names the kick.
-    const float t = StepFactor(), s = e.powerbarspeed;
-    if (jd.b_shooting) {
-        m_kicktype = 1;
-        m_kicktime = now;
-        m_kickpower += (m_kickpower * s + 3.0f) * t;
-    }
-    if (jd.b_passing) {
-        m_kicktype = 2;
-        m_kickpower += ((s / 2) * m_kickpower + 2.0f) * t;
-        m_kicktime = now;
-    }
-    if (jd.b_lobbing) {
-        m_kicktype = 3;
-        m_kickpower += ((s / 2) * m_kickpower + 2.0f) * t;
-        m_kicktime = now;
+    if (jd.b_shooting || jd.b_passing || jd.b_lobbing) {
+        const float t = StepFactor(), s = e.powerbarspeed;
+        if (jd.b_shooting) {
+            m_kicktype = 1;
+            m_kicktime = now;
+            m_kickpower += (m_kickpower * s + 3.0f) * t;
+        }
+        if (jd.b_passing) {
+            m_kicktype = 2;
+            m_kickpower += ((s / 2) * m_kickpower + 2.0f) * t;
+            m_kicktime = now;
+        }
+        if (jd.b_lobbing) {
+            m_kicktype = 3;
+            m_kickpower += ((s / 2) * m_kickpower + 2.0f) * t;
+            m_kicktime = now;
+        }
     }
     if (jd.b_knocking && m_kicktype == 0) m_kicktype = 4;
 
