@@ -381,7 +381,6 @@ void PauseAfterCreation(int milliseconds)
     if (left > 0) Delay(int(left));
 }
 
-
 // The arguments SetUpColours hands to CreatePlayerColours.
 struct TColourArgs {
     int m_KitIndex = 0;
