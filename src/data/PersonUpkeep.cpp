@@ -512,8 +512,9 @@ bool PrepareHealthFunctions()
     const std::tuple<const char*, int, TFunction> functions[2] = {{kAlcoholFunction, 1, AlcoholFunction},
                                                                   {kEnergyFunction, 3, EnergyFunction}};
     for (const auto& [name, arguments, function] : functions) {
-        if (!HasFunction(name, arguments) && sqlite3_create_function(gDB.db, name, arguments, SQLITE_UTF8 | SQLITE_DIRECTONLY,
-                                                          nullptr, function, nullptr, nullptr) != SQLITE_OK)
+        if (HasFunction(name, arguments)) continue;
+        if (sqlite3_create_function(gDB.db, name, arguments, SQLITE_UTF8 | SQLITE_DIRECTONLY, nullptr, function,
+                                    nullptr, nullptr) != SQLITE_OK)
             return false;
     }
     return true;

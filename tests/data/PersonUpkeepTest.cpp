@@ -336,6 +336,24 @@ TEST_P(PersonUpkeepTest, TheVicesDrawUsesAnIndexThatTheDailyPassesLeaveAlone)
         EXPECT_EQ(plan(pass), "SCAN " + table + ";") << pass;
 }
 
+// The draw hands out its random numbers in the order it reads the flamboyant, so the index of them alone reads
+// them as an index over everyone did, and a world that kept that index loses it.
+TEST_P(PersonUpkeepTest, TheVicesDrawReadsTheFlamboyantInTheOrderOfAnIndexOverEveryone)
+{
+    for (int id = 1; id <= 60; ++id)
+        InsertPerson(id, {{"flamboyance", std::to_string((id * 37) % 101)}, {"simulate", id % 7 ? "1" : "0"}});
+    const std::string table = persontables::SkillTable();
+    gDB.Query("CREATE INDEX person_flamboyance ON " + table + " (flamboyance, simulate)");
+    auto order = [&table](const std::string& index) {
+        return Value("SELECT group_concat(id) AS v FROM (SELECT id FROM " + table + " INDEXED BY " + index +
+                     " WHERE flamboyance > 50 AND simulate = 1)");
+    };
+    const std::string everyone = order("person_flamboyance");
+    UpdatePersonVicesAll();
+    EXPECT_EQ(order("person_flamboyant"), everyone);
+    EXPECT_EQ(Value("SELECT count(*) AS v FROM sqlite_master WHERE name = 'person_flamboyance'"), "0");
+}
+
 std::string FormName(const ::testing::TestParamInfo<bool>& info) { return info.param ? "Split" : "Whole"; }
 INSTANTIATE_TEST_SUITE_P(PersonTables, PersonUpkeepTest, ::testing::Bool(), FormName);
 
