@@ -190,7 +190,7 @@ public:
             glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_RGB, GL_MODULATE);
             glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_ALPHA, GL_MODULATE);
             const GLint sources[4] = {GL_TEXTURE, GL_PREVIOUS, GL_CONSTANT, GL_ZERO};
-            for (int arg = 0; arg < 4; ++arg) {
+            for (int arg = 0; arg < (GLEW_NV_texture_env_combine4 ? 4 : 3); ++arg) {
                 glTexEnvi(GL_TEXTURE_ENV, GLenum(kSource[arg]), sources[arg]);
                 glTexEnvi(GL_TEXTURE_ENV, GLenum(kSourceAlpha[arg]), sources[arg]);
                 glTexEnvi(GL_TEXTURE_ENV, GLenum(kOperand[arg]), arg < 2 ? GL_SRC_COLOR : arg == 2 ? GL_SRC_ALPHA : GL_ONE_MINUS_SRC_COLOR);
