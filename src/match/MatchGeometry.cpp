@@ -167,9 +167,8 @@ float MetresToYards(float metres) { return metres * 1.094f; }
 
 int GetCrossProduct2D(const TVector& a, const TVector& b) { return int(a.x * b.y - a.y * b.x); }
 
-void NormaliseAngle(float& angle)
+void NormaliseAngleOutside(float& angle)
 {
-    if (angle >= 0 && angle <= 359) return;
     if (!std::isfinite(angle)) {
         WriteLog("NormaliseAngle: an angle that is not a number became 0");
         angle = 0;
@@ -264,6 +263,19 @@ float GetAngleBetween(float a, float b, int absolute)
     if (a == b && std::isfinite(a)) return 0.0f;
     const float result = SignedAngleBetween(a, b);
     return absolute ? std::fabs(result) : result;
+}
+
+bool TurnsPastRightAngle(float x, float z, float ax, float az, float bx, float bz)
+{
+    // The vectors GetBearing takes: float differences, widened.
+    const double ux = double(ax - x), uz = double(az - z), vx = double(bx - x), vz = double(bz - z);
+    const double lengths = std::sqrt((ux * ux + uz * uz) * (vx * vx + vz * vz));
+    if (std::isfinite(lengths) && lengths > 0) {
+        const double cosine = (ux * vx + uz * vz) / lengths;
+        if (cosine > 0.01) return false;
+        if (cosine < -0.01) return true;
+    }
+    return GetAngleBetween(GetBearing(x, z, ax, az), GetBearing(x, z, bx, bz), 1) > 90;
 }
 
 TInterceptPoint SegmentIntersection(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4)

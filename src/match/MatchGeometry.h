@@ -82,6 +82,11 @@ inline float GetBearing(float x1, float z1, float x2, float z2)
 // works the bearing out in full. For whole-degree bearings without an arctangent call.
 int ClearWholeDegree(double x, double z);
 
+// GetAngleBetween(GetBearing(x, z, ax, az), GetBearing(x, z, bx, bz), 1) > 90: from the two vectors' cosine
+// where it lies clear of 0 (beyond 0.01, more than half a degree off the right angle, far past the bearings'
+// and the angle's roundings), else from the bearings and the angle in full.
+bool TurnsPastRightAngle(float x, float z, float ax, float az, float bx, float bz);
+
 inline float GetDistance2D(float x1, float z1, float x2, float z2)
 {
     return float(std::sqrt(double(x2 - x1) * (x2 - x1) + double(z2 - z1) * (z2 - z1)));
@@ -99,9 +104,14 @@ std::shared_ptr<TInterceptPoint> GetSegmentIntersection(float x1, float y1, floa
                                                         float x4, float y4);
 // The same crossing written into a point the caller keeps, for the match's steps, which allocate nothing.
 TInterceptPoint SegmentIntersection(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4);
+// NormaliseAngle's work for an angle outside 0 to 359.
+void NormaliseAngleOutside(float& angle);
 // Brings the angle into range in place: negative angles gain 360, angles above 359 lose 360, so 359.5 becomes
 // -0.5. A non-finite angle becomes 0 (logged).
-void NormaliseAngle(float& angle);
+inline void NormaliseAngle(float& angle)
+{
+    if (!(angle >= 0 && angle <= 359)) NormaliseAngleOutside(angle);
+}
 
 // The answers of a pure function kept by the bits of its question, one a slot (2^Bits slots): a slot holds
 // the last question that fell into it, so an answer is never stale, only replaced. For the trigonometry the

@@ -196,9 +196,7 @@ void TGameObject::GetInterceptOf(const TInterceptTarget& target, float& outX, fl
     const double t = 0.95 * std::sqrt(px * px + pz * pz) / relativeSpeed;
     outX = float(targetX + target.vx * t);
     outZ = float(targetZ - target.vz * t);
-    const float toOut = GetBearing(x, z, outX, outZ);
-    const float toTarget = GetBearing(x, z, targetX, targetZ);
-    if (GetAngleBetween(toOut, toTarget, 1) > 90) {
+    if (TurnsPastRightAngle(x, z, outX, outZ, targetX, targetZ)) {
         outX = target.metaX;
         outZ = target.metaZ;
     }

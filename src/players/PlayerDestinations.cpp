@@ -36,7 +36,6 @@ int TPlayer::UpdateDestination()
 {
     if (!gMatchEngine) return 0;
     TMatchEngine& e = *gMatchEngine;
-    TBall* ball = ActiveBall();
     m_InWall = 0;
     const int now = gMatchMillisecs;
     switch (m_state) {
@@ -64,7 +63,8 @@ int TPlayer::UpdateDestination()
         if (AnimTime(mesh) == 0) m_state = CSTATE_FORMATION;
         CheckKeeperHoldingBall();
         break;
-    case CSTATE_CHASING:
+    case CSTATE_CHASING: {
+        const TBall* ball = ActiveBall();
         if (!ball) break;
         if (ball->m_iControlledBy < 1) {
             if (ball->GetY() < m_height || ball->m_iJumpSpotX + ball->m_iJumpSpotZ == 0) {
@@ -80,10 +80,13 @@ int TPlayer::UpdateDestination()
             GetCoveringLocation(1);
         }
         break;
+    }
     case CSTATE_COVERING: GetCoveringLocation(0); break;
     case CSTATE_DRIBBLING:
         if (!CheckKeeperHoldingBall()) FindPath();
-        else if (ball && ball->m_iHeld > 0 && now > ball->m_iHeld + 1000 && GetDistanceToByline(0) < 15) FindPath();
+        else if (const TBall* ball = ActiveBall();
+                 ball && ball->m_iHeld > 0 && now > ball->m_iHeld + 1000 && GetDistanceToByline(0) < 15)
+            FindPath();
         break;
     case CSTATE_SETPIECE:
         if (!PlayerOnFeet() && m_fallcount + e.cFallWait < now) {
@@ -120,10 +123,10 @@ int TPlayer::GetFormationLocation()
     if (!gMatchEngine || !m_Person) return 0;
     if (IsKeeper()) return GetKeeperLocation();
     TMatchEngine& e = *gMatchEngine;
-    TBall* ball = ActiveBall();
     const int now = gMatchMillisecs;
     if (e.PlayStatus == 1 && now < m_positioningtime + int((150 - m_Person->m_AbPositioningF) * 10)) return 0;
     m_positioningtime = now;
+    TBall* ball = ActiveBall();
     const auto club = GetClub();
     if (!club || !club->m_Formation || !ball) return 0;
     const TFormation& formation = *club->m_Formation;

@@ -121,6 +121,43 @@ TEST(MatchGeometry, ClearWholeDegreesAreTheTruncatedBearings)
         EXPECT_EQ(ClearWholeDegree(x, z), -1) << x << " " << z;
 }
 
+// The right-angle test from the cosine answers as the bearings and the angle worked out in full do: random
+// points, pairs at and about a right angle either way (where the full work decides), and degenerate vectors.
+TEST(MatchGeometry, TurnsPastRightAngleIsTheFullAngleTest)
+{
+    const double pi = 3.14159265358979323846;
+    std::mt19937 random(34);
+    std::uniform_real_distribution<float> place(-60.0f, 60.0f), unit(0.0f, 1.0f);
+    struct TCase {
+        float x, z, ax, az, bx, bz;
+    };
+    std::vector<TCase> cases;
+    for (int n = 0; n < 20000; ++n)
+        cases.push_back({place(random), place(random), place(random), place(random), place(random), place(random)});
+    for (int n = 0; n < 5000; ++n) {
+        const float x = place(random), z = place(random);
+        const double from = unit(random) * 2 * pi, length = 0.01 + unit(random) * 40;
+        for (const double off : {-0.6, -0.57, -0.01, -1e-5, 0.0, 1e-5, 0.01, 0.57, 0.6}) {
+            const double to = from + (90 + off) * pi / 180 * (n % 2 ? 1 : -1);
+            cases.push_back({x, z, float(x + length * std::cos(from)), float(z + length * std::sin(from)),
+                             float(x + 7 * std::cos(to)), float(z + 7 * std::sin(to))});
+        }
+    }
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    for (const TCase& c : {TCase{1, 1, 1, 1, 5, 5}, TCase{0, 0, 3, 0, 0, 0}, TCase{0, 0, nan, 1, 1, 1},
+                           TCase{0, 0, inf, 0, -1, 0}, TCase{0, 0, 1e-30f, 0, 0, 1e-30f}})
+        cases.push_back(c);
+    int past = 0;
+    for (const TCase& c : cases) {
+        const bool full = GetAngleBetween(GetBearing(c.x, c.z, c.ax, c.az), GetBearing(c.x, c.z, c.bx, c.bz), 1) > 90;
+        ASSERT_EQ(TurnsPastRightAngle(c.x, c.z, c.ax, c.az, c.bx, c.bz), full)
+            << c.x << " " << c.z << " " << c.ax << " " << c.az << " " << c.bx << " " << c.bz;
+        past += full;
+    }
+    EXPECT_GT(past, 10000);
+    EXPECT_LT(past, int(cases.size()) - 10000);
+}
+
 TEST(MatchGeometry, SegmentsCrossWithinBothLengthsOnly)
 {
     auto end = GetSegmentIntersection(0, 0, 1, 0, 1, 0, 1, 1);  // meeting at an endpoint
