@@ -654,6 +654,17 @@ void FillBlack(TPixmap& pixmap)
 
 namespace {
 
+// Gives the bound texture an empty RGBA picture of the given size, clamped at its edges, without mipmaps.
+void AllocateClampedTexture(int width, int height, bool filtered)
+{
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filtered ? GL_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filtered ? GL_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, GL_FALSE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+}
+
 // A place for a frame of width by height (with its border) in a page of the filtering given, or page -1.
 TAtlasSlot PlaceInPage(int width, int height, bool filtered)
 {
@@ -685,12 +696,7 @@ TAtlasSlot PlaceInPage(int width, int height, bool filtered)
     page.m_Filtered = filtered;
     glGenTextures(1, &page.m_Texture);
     glBindTexture(GL_TEXTURE_2D, page.m_Texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filtered ? GL_LINEAR : GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filtered ? GL_LINEAR : GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, GL_FALSE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kPageSize, kPageSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    AllocateClampedTexture(kPageSize, kPageSize, filtered);
     const std::vector<GLubyte> white(size_t(kWhite) * kWhite * 4, 255);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kWhite, kWhite, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
@@ -1085,12 +1091,7 @@ bool LayerPictureReady(const TWindowMap& map)
     if (!gLayer.m_Framebuffer) glGenFramebuffers(1, &gLayer.m_Framebuffer);
     if (!gLayer.m_Texture) glGenTextures(1, &gLayer.m_Texture);
     glBindTexture(GL_TEXTURE_2D, gLayer.m_Texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, GL_FALSE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, map.m_WindowW, map.m_WindowH, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    AllocateClampedTexture(map.m_WindowW, map.m_WindowH, false);
     GLint saved = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &saved);
     glBindFramebuffer(GL_FRAMEBUFFER, gLayer.m_Framebuffer);
@@ -1517,12 +1518,7 @@ void KeepFrame()
     if (!gKept.m_Texture) glGenTextures(1, &gKept.m_Texture);
     glBindTexture(GL_TEXTURE_2D, gKept.m_Texture);
     if (gKept.m_TextureW != map.m_FrameW || gKept.m_TextureH != map.m_FrameH) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, GL_FALSE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, map.m_FrameW, map.m_FrameH, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        AllocateClampedTexture(map.m_FrameW, map.m_FrameH, false);
         gKept.m_TextureW = map.m_FrameW;
         gKept.m_TextureH = map.m_FrameH;
     }

@@ -58,6 +58,15 @@ protected:
         gUserFolder = m_OldUserFolder;
         if (!m_Old.empty()) ChangeDir(m_Old);
     }
+    // An empty stadium with the player template loaded and hidden.
+    static void BuildEmptyStadium(TStadiumScene& scene)
+    {
+        scene = BuildStadiumScene(0, 0);
+        ASSERT_TRUE(gMatchEngine);
+        gPlayerMesh = LoadMyAnimMesh("Media/Player/Player.b3d");
+        ASSERT_TRUE(gPlayerMesh);
+        HideEntity(gPlayerMesh);
+    }
     TTempFolder m_UserFolder;
     std::string m_Old, m_OldUserFolder;
 };
@@ -66,12 +75,9 @@ protected:
 
 TEST_F(PlayersDisplayTest, BothSquadsStandAtTheirPlacesInTheirKits)
 {
-    TStadiumScene scene = BuildStadiumScene(0, 0);
-    ASSERT_TRUE(gMatchEngine);
+    TStadiumScene scene;
+    ASSERT_NO_FATAL_FAILURE(BuildEmptyStadium(scene));
     TMatchEngine& e = *gMatchEngine;
-    gPlayerMesh = LoadMyAnimMesh("Media/Player/Player.b3d");
-    ASSERT_TRUE(gPlayerMesh);
-    HideEntity(gPlayerMesh);
     gPlayerCursorSprite = LoadMySprite("Media/Player/Cursor2.png", 2);
     e.PlayStatus = 1;
     e.matchstatus = 2;
@@ -176,12 +182,9 @@ bool NearColour(const TTexturePtr& texture, int x, int y, int colour)
 // a kit changed in between (the keeper's, repainted against the rival's shirt) is worn as it is at the end.
 TEST_F(PlayersDisplayTest, KitsComposedWhilePlayersAreMadeAreTheKitsWorn)
 {
-    TStadiumScene scene = BuildStadiumScene(0, 0);
-    ASSERT_TRUE(gMatchEngine);
+    TStadiumScene scene;
+    ASSERT_NO_FATAL_FAILURE(BuildEmptyStadium(scene));
     TMatchEngine& e = *gMatchEngine;
-    gPlayerMesh = LoadMyAnimMesh("Media/Player/Player.b3d");
-    ASSERT_TRUE(gPlayerMesh);
-    HideEntity(gPlayerMesh);
     e.Club1 = MatchClub(10, MatchSquad(100));
     e.Club2 = MatchClub(20, MatchSquad(200));
     e.Club1->m_Kit[0] = TKit(2, 4, 4, 30, 4);
@@ -197,7 +200,9 @@ TEST_F(PlayersDisplayTest, KitsComposedWhilePlayersAreMadeAreTheKitsWorn)
         for (const auto& person : *(side == 1 ? e.Club1 : e.Club2)->l_Squad) {
             const int64_t start = MilliSecs();
             CheckPersonGameObject(person, side);
-            if (person->m_SelectionNo < 11) EXPECT_GE(MilliSecs() - start, 50) << person->m_Id;
+            if (person->m_SelectionNo < 11) {
+                EXPECT_GE(MilliSecs() - start, 50) << person->m_Id;
+            }
         }
     TPlayer::SetUpColoursAll();
     ASSERT_EQ(AllPlayers().size(), 22u);
