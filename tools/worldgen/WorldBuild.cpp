@@ -192,7 +192,10 @@ std::string TWorldBuilder::TownName(const TNationSource& nation)
 {
     const auto& region = Region(nation);
     for (int attempt = 0;; ++attempt) {
-        std::string town = Pick(region.m_TownA) + Pick(region.m_TownB);
+        // The second half is drawn first, so the world is the same whichever order a compiler takes for the
+        // two sides of the +.
+        const std::string& second = Pick(region.m_TownB);
+        std::string town = Pick(region.m_TownA) + second;
         if (attempt > 40) town += " " + std::to_string(attempt);
         if (m_UsedTowns.insert(town).second) return town;
     }
@@ -695,7 +698,8 @@ void TWorldBuilder::FillNames(TPersonRow& p, const TNationSource& nation)
     const auto& region = Region(nation);
     p.m_FirstName = Pick(region.m_First);
     p.m_LastName = Pick(region.m_Last);
-    p.m_PlaceOfBirth = Pick(region.m_TownA) + Pick(region.m_TownB);
+    const std::string& second = Pick(region.m_TownB);  // drawn first, as in TownName
+    p.m_PlaceOfBirth = Pick(region.m_TownA) + second;
 }
 
 void TWorldBuilder::FillLooks(TPersonRow& p, const TNationSource& nation)
