@@ -33,6 +33,7 @@
 #include "platform/Log.h"
 #include "platform/Scene3D.h"
 #include "players/TJoyDevice.h"
+#include "players/TPlayer.h"
 #include "shell/AssetLoaders.h"
 #include "shell/Draw.h"
 #include "shell/EventDispatch.h"
@@ -179,6 +180,7 @@ int TMatchEngine::UpdateMatch()
         TStepClock() { gEventClock = &gMatchMillisecs; }
         ~TStepClock() { gEventClock = nullptr; }
     } stepClock;
+    const TPlayer::TIdIndexScope playerIds;
     replayframecount += 1;
     gMatchMillisecs += gUpdateStepMs;
     UpdatePlayStatus();

@@ -117,7 +117,7 @@ int TMatchEngine::UpdatePlayStatus()
 void TMatchEngine::RefereeOpenPlay(TBall& b)
 {
     if (gDebug == 1 && KeyHit(70)) TrainingFreeKick(Rand(1, 2));
-    const TPlayerPtr toucher = TPlayer::SelectPlayerById(b.m_iLastTouchedBy);
+    const TPlayer* toucher = TPlayer::PlayerById(b.m_iLastTouchedBy);
     if (toucher && (toucher->m_team == 1 || toucher->m_team == 2)) AddStat(1, toucher->m_team, "", -1);
 
     const float x = b.GetX(), y = b.GetY(), z = b.GetZ();
@@ -136,14 +136,14 @@ void TMatchEngine::RefereeOpenPlay(TBall& b)
     QuickSet = 0;
     if (CheckMatchTime() == 0) return;
 
-    if (float(GoalPostL) < x && x < float(GoalPostR) && y < (goal1 ? MeshHeight(goal1) : 0.0f)) {
-        const float depth1 = net1 ? MeshDepth(net1) : 0.0f;
-        const float depth2 = net2 ? MeshDepth(net2) : 0.0f;
-        if (float(GoalLine1) < z - h && z - h < float(GoalLine1) + depth1) {
+    // The goal's and nets' sizes walk their meshes: asked only for a ball past a goal line.
+    const bool past1 = float(GoalLine1) < z - h, past2 = z + h < float(GoalLine2);
+    if ((past1 || past2) && float(GoalPostL) < x && x < float(GoalPostR) && y < (goal1 ? MeshHeight(goal1) : 0.0f)) {
+        if (past1 && z - h < float(GoalLine1) + (net1 ? MeshDepth(net1) : 0.0f)) {
             GoalScored(1);
             return;
         }
-        if (z + h < float(GoalLine2) && z - h > float(GoalLine2) - depth2) {
+        if (past2 && z - h > float(GoalLine2) - (net2 ? MeshDepth(net2) : 0.0f)) {
             GoalScored(2);
             return;
         }

@@ -166,28 +166,35 @@ TEntityPtr TPlayer::CheckTouchingBall()
     return FirstWithin(mesh, body, 0.75f * feet, {&m_Head, &m_Hips, &m_Neck, &m_Spine});
 }
 
-int TPlayer::CanSeeEntity(const TEntityPtr& entity)
+int TPlayer::CanSeeEntity(const TEntityPtr& entity) { return TSightLines(*this).CanSee(entity); }
+
+int TSightLines::CanSee(const TEntityPtr& entity)
 {
-    if (!gMatchEngine || !entity || !mesh) return 0;
+    TPlayer& viewer = m_Viewer;
+    if (!gMatchEngine || !entity || !viewer.mesh) return 0;
     const TMatchEngine& e = *gMatchEngine;
-    const int vision = std::clamp(m_Person ? int(m_Person->m_AbVisionF / 2) : 10, 10, 50);
-    const float px = GetX(), pz = GetZ();
+    const int vision = std::clamp(viewer.m_Person ? int(viewer.m_Person->m_AbVisionF / 2) : 10, 10, 50);
+    const float px = viewer.GetX(), pz = viewer.GetZ();
     const float tx = EntityX(entity, 1), tz = EntityZ(entity, 1);
     if (GetDistance2D(px, pz, tx, tz) / Scale() > float(e.cMinvisionDistance + vision)) return 0;
-    const int opponents = GetOpponentTeam();
-    bool blocked = false;
-    ForEachPlayer([&](TPlayer& other) {
-        const int selectionNo = other.SelectionNo();
-        if (other.m_team != opponents || selectionNo < 1 || selectionNo > 10 || !other.PlayerOnFeet()) return false;
-        const float metaX = other.GetMetaX(), metaZ = other.GetMetaZ();
-        const float o = std::clamp(GetDistance2D(px, pz, metaX, metaZ) / Scale(), 1.5f, 4.0f);
-        // Right beside him an opponent blocks nothing.
-        if (o <= 1.5f) return false;
-        const float spread = other.m_DistanceToGoalOwn < 15 ? 1.5f : (other.m_DistanceToGoalOwn < 30 ? 2.5f : 3.5f);
-        const float r = e.cPlayerRadius * o * spread;
-        blocked = IsPointNearSegment(px, pz, tx, tz, other.GetX(), other.GetZ(), r) ||
-                  IsPointNearSegment(px, pz, tx, tz, metaX, metaZ, 0.5f * r);
-        return blocked;
-    });
-    return blocked ? 0 : 1;
+    if (!m_Read) {
+        const int opponents = viewer.GetOpponentTeam();
+        ForEachPlayer([&](TPlayer& other) {
+            const int selectionNo = other.SelectionNo();
+            if (other.m_team != opponents || selectionNo < 1 || selectionNo > 10 || !other.PlayerOnFeet()) return false;
+            const float metaX = other.GetMetaX(), metaZ = other.GetMetaZ();
+            const float o = std::clamp(GetDistance2D(px, pz, metaX, metaZ) / Scale(), 1.5f, 4.0f);
+            // Right beside him an opponent blocks nothing.
+            if (o <= 1.5f) return false;
+            const float spread = other.m_DistanceToGoalOwn < 15 ? 1.5f : (other.m_DistanceToGoalOwn < 30 ? 2.5f : 3.5f);
+            m_Blockers.push_back({other.GetX(), other.GetZ(), metaX, metaZ, e.cPlayerRadius * o * spread});
+            return false;
+        });
+        m_Read = true;
+    }
+    for (const TBlocker& other : m_Blockers)
+        if (IsPointNearSegment(px, pz, tx, tz, other.x, other.z, other.r) ||
+            IsPointNearSegment(px, pz, tx, tz, other.metaX, other.metaZ, 0.5f * other.r))
+            return 0;
+    return 1;
 }

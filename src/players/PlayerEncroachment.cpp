@@ -54,15 +54,39 @@ bool KeeperHoldsBall(int holderId)
     return holds;
 }
 
+// In open play only a keeper holding the ball holds the others back, and the restart's taker and buddy
+// until the restart is ready; nobody is moved clear.
+void OpenPlayEncroachment(TPlayer& player, const TBall& ball)
+{
+    player.m_Encroaching = 0;
+    const int holder = ball.m_iControlledBy;
+    if (holder > 0 && (!player.m_Person || holder != player.m_Person->m_Id) && !player.IsKeeper() &&
+        KeeperHoldsBall(holder)) {
+        player.m_Encroaching = 1;
+        player.ResetQuickKick();
+    }
+    if (ball.m_bSetPieceReady == 0 && IsTakerOrBuddy(player, ball) && !(player.IsKeeper() && player.m_controller == 0))
+        player.m_Encroaching = 1;
+}
+
 } // namespace
 
 void TPlayer::CheckEncroachmentAll()
 {
     gHolderAnswer = {true, 0, false};
-    ForEachPlayer([](TPlayer& player) {
-        player.CheckEncroachment();
-        return false;
-    });
+    // Nothing a player's check changes moves the ball or the play status.
+    const TBall* const ball = TBall::FindActiveBall();
+    if (gMatchEngine && ball && gMatchEngine->PlayStatus == 1) {
+        ForEachPlayer([ball](TPlayer& player) {
+            OpenPlayEncroachment(player, *ball);
+            return false;
+        });
+    } else {
+        ForEachPlayer([](TPlayer& player) {
+            player.CheckEncroachment();
+            return false;
+        });
+    }
     gHolderAnswer = {};
 }
 
@@ -72,6 +96,10 @@ int TPlayer::CheckEncroachment()
     const TBall* const active = TBall::FindActiveBall();
     if (!gMatchEngine || !active) return 0;
     const TMatchEngine& e = *gMatchEngine;
+    if (e.PlayStatus == 1) {
+        OpenPlayEncroachment(*this, *active);
+        return 0;
+    }
     const TBall& ball = *active;
     const bool ready = ball.m_bSetPieceReady != 0;
     const bool taker = IsTaker(*this, ball);
@@ -81,14 +109,6 @@ int TPlayer::CheckEncroachment()
         if (m_DistanceToBall > 6.0f) TrapYardsClear(6.0f);
     };
     switch (e.PlayStatus) {
-    case 1:
-        if (ball.m_iControlledBy > 0 && (!m_Person || ball.m_iControlledBy != m_Person->m_Id) && !IsKeeper()) {
-            if (KeeperHoldsBall(ball.m_iControlledBy)) {
-                m_Encroaching = 1;
-                ResetQuickKick();
-            }
-        }
-        break;
     case 2:
     case 8: break;
     case 3:

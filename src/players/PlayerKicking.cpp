@@ -113,7 +113,6 @@ int TPlayer::CheckKick()
     }
 
     const TEntityPtr part = TouchingBall(*this);
-    const bool heading = PlayerHeading() != 0;
     if (!part) {
         const int quickId = ball->m_iBallQuickPassId;
         if (ball->m_iLastKickType != 4 && ball->m_iMatchPlayStatusWhenKicked != 3 && quickId != -1 && quickId <= 0 &&
@@ -131,7 +130,12 @@ int TPlayer::CheckKick()
                 ApplyCurlCOM(*ball);
             }
         }
-        if (!Controls(*ball, *this) && !heading) {
+        // The curl moves only the ball: whether he heads is asked after it, and only of one without the ball
+        // for whom the block tackle, the jump or slide or the reset could change anything (with no kick
+        // pending, no block tackle is tried and the reset leaves the kick as it is).
+        const bool idle = m_kicktype == 0 && m_kickpower == 0 && !std::signbit(m_kickpower) && m_kicktime == 0 &&
+                          !JumpOrSlideBall();
+        if (!Controls(*ball, *this) && !idle && PlayerHeading() == 0) {
             CheckBlockTackle();
             CheckJumpOrSlide();
             if (now - m_kicktime > 1000 || now < m_ChangeTime + 500 || IsKeeper()) ResetQuickKick();
@@ -139,6 +143,7 @@ int TPlayer::CheckKick()
         return 0;
     }
 
+    const bool heading = PlayerHeading() != 0;
     if (e.PlayStatus == 1 && IsKeeper() && !CheckKeeperHoldingBall() && !CheckBackPass()) {
         CheckCatchOrParry(*ball);
         return 0;

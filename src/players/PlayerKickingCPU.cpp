@@ -100,6 +100,7 @@ int TPlayer::CheckQuickPassCPU(int forced)
     TPlayer* reserve = nullptr;
     // The best potentials are kept truncated; each candidate's own is compared whole.
     int bestPotential = 1 << 30, reservePotential = 1 << 30;
+    TSightLines sight(*this);
     ForEachPlayer([&](TPlayer& candidate) {
         if (candidate.m_team != m_team || candidate.m_state == CSTATE_SENTOFF || !candidate.m_Person) return false;
         const bool passer = &candidate == this;
@@ -110,7 +111,7 @@ int TPlayer::CheckQuickPassCPU(int forced)
         // best changes nothing, seen or not, and is not looked for.
         if (!passer && !forced) {
             if (!(p < float(bestPotential))) return false;
-            if (!(CanSeeEntity(candidate.meta_entity) && CanSeeEntity(candidate.mesh))) return false;
+            if (!(sight.CanSee(candidate.meta_entity) && sight.CanSee(candidate.mesh))) return false;
         }
         if (p < float(bestPotential)) {
             reserve = best;

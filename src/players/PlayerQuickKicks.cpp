@@ -277,16 +277,12 @@ int TPlayer::QuickShot()
     return HeadingTo(GetX(), GetZ(), aimX, aimZ);
 }
 
-int TPlayer::CheckJumpOrSlide()
+TBall* TPlayer::JumpOrSlideBall() const
 {
-    if (!gMatchEngine || !joydevice || gMatchEngine->PlayStatus != 1 || m_state == CSTATE_DRIBBLING) return 0;
+    if (!gMatchEngine || !joydevice || gMatchEngine->PlayStatus != 1 || m_state == CSTATE_DRIBBLING) return nullptr;
     TBall* ball = ActiveBall();
-    if (!ball || !PlayerOnFeet()) return 0;
-    const TMatchEngine& e = *gMatchEngine;
-    if (IsKeeper()) {
-        CheckKeeperDiveCPU();
-        return 0;
-    }
+    if (!ball || !PlayerOnFeet()) return nullptr;
+    if (IsKeeper()) return ball;
     // Nothing below can follow without a falling ball over a spot to head at, a computer player close
     // enough to slide at a carrier, or a user's held lob: the rest is asked only then.
     const bool overSpot = ball->vecVelocity.Y < 0 && (ball->m_iJumpSpotX != 0 || ball->m_iJumpSpotZ != 0 ||
@@ -294,7 +290,24 @@ int TPlayer::CheckJumpOrSlide()
     const bool maySlide = HumanControlled(*this) ? m_kicktype == 3
                                                  : ball->m_iControlledBy > 0 && m_DistanceToBall > 1 &&
                                                        m_DistanceToBall < 4 && m_DistanceToMetaBall < 2;
-    if (!overSpot && !maySlide) return 0;
+    return overSpot || maySlide ? ball : nullptr;
+}
+
+int TPlayer::CheckJumpOrSlide()
+{
+    TBall* const ball = JumpOrSlideBall();
+    if (!ball) return 0;
+    if (IsKeeper()) {
+        CheckKeeperDiveCPU();
+        return 0;
+    }
+    return JumpOrSlideRest(*ball);
+}
+
+int TPlayer::JumpOrSlideRest(TBall& live)
+{
+    TBall* const ball = &live;
+    const TMatchEngine& e = *gMatchEngine;
     const int challenge = Challenge();
     const int c = challenge == 7 || challenge == 8 ? 1 : (challenge == 5 || challenge == 6 ? 2 : 0);
     if (CheckEitherKeeperHasBall()) return 0;

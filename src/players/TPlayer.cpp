@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <future>
 #include <list>
@@ -483,8 +484,6 @@ std::vector<TPlayerPtr> AllPlayers()
     return players;
 }
 
-int TPlayer::SelectionNo() const { return m_Person ? m_Person->m_SelectionNo : 99; }
-
 TPlayerPtr TPlayer::Create(const std::shared_ptr<TPerson>& person, int bodyOnly)
 {
     const size_t bytesBefore = mallinfo2().uordblks;
@@ -720,7 +719,33 @@ TPlayerPtr TPlayer::SelectLocalPlayer()
     return found ? std::static_pointer_cast<TPlayer>(found->shared_from_this()) : nullptr;
 }
 
-TPlayer* TPlayer::PlayerById(int personId)
+namespace {
+
+// The players with their persons and ids in list order, as they were when last made or checked, and the first
+// of them for every id in an open-addressed table of entry numbers.
+struct TIdIndex {
+    struct TEntry {
+        TPlayer* player;
+        const TPerson* person;
+        int id;
+    };
+    struct TSlot {
+        int id = 0;
+        int entry = -1;
+    };
+    std::vector<TEntry> entries;
+    std::vector<TSlot> slots;
+    int scopes = 0;
+    uint64_t scopeSerial = 0, madeSerial = 0;
+    const std::list<TGameObjectPtr>* list = nullptr;
+    size_t size = 0;
+    uint64_t changes = ~uint64_t(0);
+};
+TIdIndex gIdIndex;
+
+size_t IdSlot(int id, size_t mask) { return size_t((uint32_t(id) * 2654435761u) >> 7) & mask; }
+
+TPlayer* WalkForId(int personId)
 {
     TPlayer* found = nullptr;
     ForEachPlayer([&](TPlayer& player) {
@@ -728,6 +753,72 @@ TPlayer* TPlayer::PlayerById(int personId)
         return found != nullptr;
     });
     return found;
+}
+
+// Whether every player still has the person and the id the index holds for him.
+bool IdIndexHolds(const TIdIndex& index)
+{
+    for (const TIdIndex::TEntry& entry : index.entries)
+        if (entry.player->m_Person.get() != entry.person || (entry.person && entry.person->m_Id != entry.id))
+            return false;
+    return true;
+}
+
+void MakeIdIndex(const TGameObjectIndex& players)
+{
+    TIdIndex& index = gIdIndex;
+    index.entries.clear();
+    for (TPlayer* player : players.m_Players) {
+        const TPerson* person = player->m_Person.get();
+        index.entries.push_back({player, person, person ? person->m_Id : 0});
+    }
+    size_t count = 64;
+    while (count < 2 * index.entries.size()) count *= 2;
+    index.slots.assign(count, {});
+    const size_t mask = count - 1;
+    for (size_t n = 0; n < index.entries.size(); ++n) {
+        const TIdIndex::TEntry& entry = index.entries[n];
+        if (!entry.person) continue;
+        size_t at = IdSlot(entry.id, mask);
+        while (index.slots[at].entry >= 0 && index.slots[at].id != entry.id) at = (at + 1) & mask;
+        if (index.slots[at].entry < 0) index.slots[at] = {entry.id, int(n)};
+    }
+    index.list = players.m_List;
+    index.size = players.m_Size;
+    index.changes = players.m_Changes;
+}
+
+} // namespace
+
+TPlayer::TIdIndexScope::TIdIndexScope()
+{
+    if (gIdIndex.scopes++ == 0) ++gIdIndex.scopeSerial;
+}
+
+TPlayer::TIdIndexScope::~TIdIndexScope() { --gIdIndex.scopes; }
+
+TPlayer* TPlayer::PlayerById(int personId)
+{
+    TIdIndex& index = gIdIndex;
+    if (index.scopes == 0 || !gGameObjects) return WalkForId(personId);
+    const TGameObjectIndex& players = GameObjectIndex();
+    if (index.list != players.m_List || index.size != players.m_Size || index.changes != players.m_Changes) {
+        MakeIdIndex(players);
+        index.madeSerial = index.scopeSerial;
+    } else if (index.madeSerial != index.scopeSerial) {
+        // A new step: the index made before holds while every player kept his person and its id.
+        if (!IdIndexHolds(index)) MakeIdIndex(players);
+        index.madeSerial = index.scopeSerial;
+    }
+    const size_t mask = index.slots.size() - 1;
+    for (size_t at = IdSlot(personId, mask); index.slots[at].entry >= 0; at = (at + 1) & mask) {
+        if (index.slots[at].id != personId) continue;
+        const TIdIndex::TEntry& entry = index.entries[size_t(index.slots[at].entry)];
+        // He still has the person he had: else the walk answers.
+        if (entry.player->m_Person.get() == entry.person && entry.person->m_Id == personId) return entry.player;
+        return WalkForId(personId);
+    }
+    return nullptr;
 }
 
 TPlayerPtr TPlayer::SelectPlayerById(int personId)
@@ -802,7 +893,16 @@ int IsPointNearSegment(float ax, float az, float bx, float bz, float px, float p
     const float lengthSquared = dx * dx + dz * dz;
     float t = lengthSquared > 0 ? ((px - ax) * dx + (pz - az) * dz) / lengthSquared : 0.0f;
     t = std::clamp(t, 0.0f, 1.0f);
-    return GetPointDistance(ax + t * dx, az + t * dz, px, pz) < radius ? 1 : 0;
+    const float qx = ax + t * dx, qz = az + t * dz;
+    // The squared distance in double (each square exact) decides where it lies clear of the radius's square by
+    // far more than hypot's rounding; only near the radius is the root taken.
+    if (radius > 0 && std::isfinite(radius)) {
+        const double ex = double(px - qx), ez = double(pz - qz);
+        const double squared = ex * ex + ez * ez, limit = double(radius) * double(radius);
+        if (squared < limit * (1 - 1e-6)) return 1;
+        if (squared > limit * (1 + 1e-6)) return 0;
+    }
+    return GetPointDistance(qx, qz, px, pz) < radius ? 1 : 0;
 }
 
 float GetPointDistance(float ax, float az, float bx, float bz) { return std::hypot(bx - ax, bz - az); }

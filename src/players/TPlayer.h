@@ -3,8 +3,10 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "match/MatchGeometry.h"
+#include "data/Person.h"
 #include "match/TGameObject.h"
 #include "players/TJoyDevice.h"
 
@@ -156,6 +158,16 @@ public:
     static TPlayerPtr SelectPlayerById(int personId);
     // The same player without a handle, for a step that only reads him.
     static TPlayer* PlayerById(int personId);
+    // While one lives (a match step), PlayerById answers from an index by id of the players in list order,
+    // checked against every player's person and id once a scope: within a step persons keep their ids, and a
+    // player gains a person only as he is made and joins the list, which makes the index again. A player who
+    // lost his person is found out.
+    struct TIdIndexScope {
+        TIdIndexScope();
+        ~TIdIndexScope();
+        TIdIndexScope(const TIdIndexScope&) = delete;
+        TIdIndexScope& operator=(const TIdIndexScope&) = delete;
+    };
 
     // ---- contacts, fouls and encroachment ----
     static void CheckCollisions();
@@ -249,6 +261,11 @@ public:
     int CheckCrossZone();
     int QuickShot();
     int CheckJumpOrSlide();
+    // The live ball when CheckJumpOrSlide would go past its first questions (a keeper's dive, a jump or a
+    // slide to judge), else null; it changes nothing.
+    TBall* JumpOrSlideBall() const;
+    // CheckJumpOrSlide past its first questions, out of line so that the many it stops at once stay cheap.
+    [[gnu::noinline]] int JumpOrSlideRest(TBall& ball);
     int Slide();
     int JumpHeader();
     int JumpHeader2();
@@ -347,6 +364,24 @@ public:
     int SelectionNo() const;
     // 1 for the goalkeeper (selection number 0).
     int IsKeeper() const { return SelectionNo() == 0; }
+};
+
+inline int TPlayer::SelectionNo() const { return m_Person ? m_Person->m_SelectionNo : 99; }
+
+// CanSeeEntity asked of several targets in turn while nobody moves: the viewer's place and his opponents'
+// blocking places and widths are read once, at the first target near enough to need them.
+class TSightLines {
+public:
+    explicit TSightLines(TPlayer& viewer) : m_Viewer(viewer) {}
+    int CanSee(const TEntityPtr& entity);
+
+private:
+    struct TBlocker {
+        float x, z, metaX, metaZ, r;
+    };
+    TPlayer& m_Viewer;
+    bool m_Read = false;
+    std::vector<TBlocker> m_Blockers;
 };
 
 // Creates or checks the person's match player as a match is set up: a starter (selection number below 11)

@@ -2,7 +2,12 @@
 // body sizes; the look-ups and sort order; the animation choices and names; the pitch getters.
 #include "PlayerMatchFixture.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
 
 #include "base/KitColours.h"
 #include "data/Kit.h"
@@ -219,6 +224,101 @@ TEST_F(PlayerMatchTest, LookUpsAndSortOrders)
     EXPECT_EQ(IsPointNearSegment(0, 0, 10, 0, 5, 0.9f, 1), 1);
     EXPECT_EQ(IsPointNearSegment(0, 0, 10, 0, 12, 0, 1), 0);  // beyond the end, 2 from b
     EXPECT_FLOAT_EQ(GetPointDistance(0, 0, 3, 4), 5);
+}
+
+// The segment test answers as the float distance's comparison does, also for radii a float step either side
+// of that distance, tiny, huge, negative or not finite.
+TEST(PointNearSegment, AnswersAsTheDistanceAtEveryRadius)
+{
+    const auto reference = [](float ax, float az, float bx, float bz, float px, float pz, float radius) {
+        const float dx = bx - ax, dz = bz - az;
+        const float lengthSquared = dx * dx + dz * dz;
+        float t = lengthSquared > 0 ? ((px - ax) * dx + (pz - az) * dz) / lengthSquared : 0.0f;
+        t = std::clamp(t, 0.0f, 1.0f);
+        return std::hypot(px - (ax + t * dx), pz - (az + t * dz)) < radius ? 1 : 0;
+    };
+    uint32_t seed = 12345;
+    const auto next = [&seed](float scale) {
+        seed = seed * 1664525u + 1013904223u;
+        return (float(seed >> 8) / float(1 << 24) - 0.5f) * scale;
+    };
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    int checked = 0;
+    for (int n = 0; n < 4000; ++n) {
+        const float scale = n % 3 == 0 ? 2000.0f : (n % 3 == 1 ? 20.0f : 1e-3f);
+        const float ax = next(scale), az = next(scale), px = next(scale), pz = next(scale);
+        // Some segments are points.
+        const float bx = n % 7 == 0 ? ax : next(scale), bz = n % 7 == 0 ? az : next(scale);
+        const float dx = bx - ax, dz = bz - az, lengthSquared = dx * dx + dz * dz;
+        const float t = std::clamp(lengthSquared > 0 ? ((px - ax) * dx + (pz - az) * dz) / lengthSquared : 0.0f, 0.0f, 1.0f);
+        const float d = std::hypot(px - (ax + t * dx), pz - (az + t * dz));
+        for (float radius : {d, std::nextafter(d, 0.0f), std::nextafter(d, inf), d * (1 + 2e-7f), d * (1 - 2e-7f),
+                             next(2 * scale), 0.0f, -d, 1e-30f, 1e30f, inf, nan}) {
+            EXPECT_EQ(IsPointNearSegment(ax, az, bx, bz, px, pz, radius), reference(ax, az, bx, bz, px, pz, radius))
+                << ax << "," << az << " " << bx << "," << bz << " " << px << "," << pz << " r " << radius;
+            ++checked;
+        }
+    }
+    EXPECT_EQ(IsPointNearSegment(0, 0, 10, 0, nan, 0, 1), reference(0, 0, 10, 0, nan, 0, 1));
+    EXPECT_EQ(IsPointNearSegment(0, 0, 10, 0, 5, inf, 1), 0);
+    EXPECT_EQ(checked, 48000);
+}
+
+// Within a step the look-up by id answers from an index: it must answer as the walk does after
+// substitutions, a person lost, ids changed between steps and an id two players share.
+TEST_F(PlayerMatchTest, TheLookUpByIdWithinAStepAnswersAsTheWalk)
+{
+    CreatePlayers();
+    const std::vector<int> ids = {100, 101, 110, 111, 115, 200, 205, 210, 215, 0, -1, 999};
+    const auto expectAsWalk = [&](const std::string& when) {
+        std::vector<TPlayer*> walked;
+        for (int id : ids) walked.push_back(TPlayer::PlayerById(id));
+        const TPlayer::TIdIndexScope step;
+        for (size_t n = 0; n < ids.size(); ++n)
+            EXPECT_EQ(TPlayer::PlayerById(ids[n]), walked[n]) << when << ", id " << ids[n];
+    };
+    expectAsWalk("at kick-off");
+    ASSERT_TRUE(TPlayer::PlayerById(205));
+
+    {
+        const TPlayer::TIdIndexScope step;
+        ASSERT_TRUE(TPlayer::PlayerById(110));
+        EXPECT_FALSE(TPlayer::PlayerById(111));
+        // A substitution within the step: the starter's player goes, the substitute's comes.
+        auto& squad = *gMatchEngine->Club1->l_Squad;
+        TPersonPtr starter, substitute;
+        for (const TPersonPtr& person : squad) {
+            if (person->m_Id == 110) starter = person;
+            if (person->m_Id == 111) substitute = person;
+        }
+        ASSERT_TRUE(starter && substitute);
+        std::swap(starter->m_SelectionNo, substitute->m_SelectionNo);
+        CheckPersonGameObject(starter, 1);
+        CheckPersonGameObject(substitute, 1);
+        EXPECT_FALSE(TPlayer::PlayerById(110));
+        ASSERT_TRUE(TPlayer::PlayerById(111));
+        EXPECT_EQ(TPlayer::PlayerById(111)->m_Person, substitute);
+        // A player who loses his person is no longer found by it.
+        TPlayer* lost = TPlayer::PlayerById(205);
+        ASSERT_TRUE(lost);
+        const TPersonPtr person = lost->m_Person;
+        lost->m_Person.reset();
+        EXPECT_FALSE(TPlayer::PlayerById(205));
+        lost->m_Person = person;
+    }
+    expectAsWalk("after a substitution");
+
+    // Between steps an id changes in place, and two players come to share one.
+    Player(205)->m_Person->m_Id = 999;
+    Player(210)->m_Person->m_Id = 0;
+    Player(101)->m_Person->m_Id = 0;
+    expectAsWalk("after ids changed");
+    {
+        const TPlayer::TIdIndexScope step;
+        EXPECT_FALSE(TPlayer::PlayerById(205));
+        ASSERT_TRUE(TPlayer::PlayerById(0));
+        EXPECT_EQ(TPlayer::PlayerById(0)->m_team, 1);
+    }
 }
 
 TEST_F(PlayerMatchTest, AnimationFollowsSpeedStateAndInjury)
