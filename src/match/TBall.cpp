@@ -216,7 +216,7 @@ void TBall::Update()
 int TBall::UpdateBallPosition()
 {
     if (!m_iControlledBy || PlayStatus() == 8) return 0;
-    std::shared_ptr<TPlayer> player = TPlayer::SelectPlayerById(m_iControlledBy);
+    TPlayer* const player = TPlayer::PlayerById(m_iControlledBy);
     if (!player) return 0;
     const TPlayer& p = *player;
     const int wanted = p.MyAnimSeq;
@@ -410,7 +410,7 @@ int TBall::UpdateMetaEntity()
     PositionEntity(meta_entity, bx, by, bz);
 
     if (m_iControlledBy) {
-        if (std::shared_ptr<TPlayer> player = TPlayer::SelectPlayerById(m_iControlledBy)) {
+        if (const TPlayer* player = TPlayer::PlayerById(m_iControlledBy)) {
             const double q = player->GetSpeed();
             TranslateEntity(meta_entity, float(player->vecVelocity.X * q / 2), by,
                             float(-player->vecVelocity.Z * q / 2), 1);

@@ -124,10 +124,12 @@ void TPlayer::CheckCollisions()
     // with no push since the earlier player's turn began, stays apart again. The turns from quiet on began
     // after the last push.
     size_t quiet = 0;
+    // Nothing the pass does changes the fixture's kind of match.
+    const bool indoor = MatchTypeNow() == 6;
     for (size_t i = 0; i < bodies.size(); ++i) {
         TBody& pb = bodies[i];
         TPlayer* const p = pb.player;
-        if (MatchTypeNow() == 6 && e.PlayStatus != 9) {
+        if (indoor && e.PlayStatus != 9) {
             float x = p->GetX(), z = p->GetZ();
             const float r = p->radius;
             if (x - r < e.SideLineL) x = e.SideLineL + r, p->vecVelocity.X = -p->vecVelocity.X;
