@@ -90,8 +90,28 @@ std::string CoachingColumns()
     return columns;
 }
 
-// A rollback takes back what the cache may have read since, and no trigger tells of it.
-void CoachingRolledBack(void* cache) { static_cast<TCoachingCache*>(cache)->read = false; }
+// The flamboyant simulated persons in the order the vices' draw reads them, kept between days. Temporary
+// triggers on the skill table (the connection's own, never saved) mark the list stale when a row comes or
+// goes or its flamboyance or simulate is written; so do a rollback and a change of the schema.
+struct TFlamboyantCache {
+    bool read = false;
+    sqlite3_int64 schema = -1;
+    std::vector<sqlite3_int64> ids;
+};
+
+TFlamboyantCache gFlamboyant;
+constexpr const char* kFlamboyantWrittenFunction = "personflamboyantwritten";
+
+// A rollback takes back what the caches may have read since, and no trigger tells of it. One hook serves
+// both: a connection has only one.
+void CoachingRolledBack(void* cache)
+{
+    static_cast<TCoachingCache*>(cache)->read = false;
+    gFlamboyant.read = false;
+}
+
+// True when the upkeep's rollback hook was already the connection's; it is now.
+bool FollowRollbacks() { return sqlite3_rollback_hook(gDB.db, CoachingRolledBack, &gCoaching) == &gCoaching; }
 
 // The triggers that note the written rows, made on a connection that lacks them; false when they cannot be.
 bool FollowCoreTable(bool& made)
@@ -247,7 +267,10 @@ bool RefreshCoaching()
     bool made = false;
     if (!FollowCoreTable(made)) return false;
     if (made) coaching.read = false;
-    if (sqlite3_rollback_hook(gDB.db, CoachingRolledBack, &coaching) != &coaching) coaching.read = false;
+    if (!FollowRollbacks()) {
+        coaching.read = false;
+        gFlamboyant.read = false;
+    }
     coaching.stale.reserve(kMostStaleRows);
     // What no trigger reports: a table emptied at once, the schema changed under the cache.
     const sqlite3_int64 schema = FirstNumber("PRAGMA schema_version");
@@ -257,6 +280,85 @@ bool RefreshCoaching()
     coaching.read = true;
     coaching.schema = schema;
     coaching.rows = rows;
+    return true;
+}
+
+// personflamboyantwritten(): marks the list of the flamboyant stale.
+void FlamboyantWritten(sqlite3_context* context, int, sqlite3_value**)
+{
+    static_cast<TFlamboyantCache*>(sqlite3_user_data(context))->read = false;
+    sqlite3_result_null(context);
+}
+
+// The triggers that mark the list stale, made on a skill table that lacks them; false when they cannot be.
+bool FollowFlamboyance(const std::string& table, bool& made)
+{
+    made = false;
+    sqlite3_stmt* stmt = personsql::Statements().Prepared(
+        "SELECT count(*) FROM temp.sqlite_master WHERE type = 'trigger' AND tbl_name = '" + table + "' AND name IN "
+        "('personflamboyant_written_insert', 'personflamboyant_written_update', 'personflamboyant_written_delete')");
+    const bool followed = stmt && sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_int(stmt, 0) == 3;
+    if (stmt) sqlite3_reset(stmt);
+    if (followed) return true;
+    if (sqlite3_create_function(gDB.db, kFlamboyantWrittenFunction, 0, SQLITE_UTF8 | SQLITE_DIRECTONLY, &gFlamboyant,
+                                FlamboyantWritten, nullptr, nullptr) != SQLITE_OK)
+        return false;
+    const std::string call = std::string(" BEGIN SELECT ") + kFlamboyantWrittenFunction + "(); END; ";
+    const std::string sql =
+        "DROP TRIGGER IF EXISTS temp.personflamboyant_written_insert; "
+        "DROP TRIGGER IF EXISTS temp.personflamboyant_written_update; "
+        "DROP TRIGGER IF EXISTS temp.personflamboyant_written_delete; "
+        "CREATE TEMP TRIGGER personflamboyant_written_insert AFTER INSERT ON main." + table + call +
+        "CREATE TEMP TRIGGER personflamboyant_written_update AFTER UPDATE OF id, flamboyance, simulate ON main." +
+        table + call + "CREATE TEMP TRIGGER personflamboyant_written_delete AFTER DELETE ON main." + table + call;
+    if (sqlite3_exec(gDB.db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    made = true;
+    return true;
+}
+
+// The query plan of a statement, line by line.
+std::vector<std::string> QueryPlan(const std::string& sql)
+{
+    std::vector<std::string> plan;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(gDB.db, ("EXPLAIN QUERY PLAN " + sql).c_str(), -1, &stmt, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            const unsigned char* detail = sqlite3_column_text(stmt, 3);
+            plan.push_back(detail ? reinterpret_cast<const char*>(detail) : "");
+        }
+    }
+    sqlite3_finalize(stmt);
+    return plan;
+}
+
+// Brings the list up to the skill table: the ids in the order the draw's scan reads them. False when it
+// cannot vouch for that order (another plan than the draw's), and the draw goes through SQL.
+bool RefreshFlamboyant(const std::string& table, const std::string& draw, const std::string& candidates)
+{
+    TFlamboyantCache& flamboyant = gFlamboyant;
+    bool made = false;
+    if (!FollowFlamboyance(table, made)) return false;
+    if (made) flamboyant.read = false;
+    if (!FollowRollbacks()) {
+        flamboyant.read = false;
+        gCoaching.read = false;
+    }
+    const sqlite3_int64 schema = FirstNumber("PRAGMA schema_version");
+    if (schema != flamboyant.schema) flamboyant.read = false;
+    if (flamboyant.read) return true;
+    // The draw sorts what its scan reads; the list is that scan alone.
+    std::vector<std::string> drawPlan = QueryPlan(draw);
+    drawPlan.erase(std::remove(drawPlan.begin(), drawPlan.end(), "USE TEMP B-TREE FOR ORDER BY"), drawPlan.end());
+    if (drawPlan.empty() || drawPlan != QueryPlan(candidates)) return false;
+    flamboyant.ids.clear();
+    sqlite3_stmt* stmt = personsql::Statements().Prepared(candidates);
+    if (!stmt) return false;
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(stmt)) == SQLITE_ROW) flamboyant.ids.push_back(sqlite3_column_int64(stmt, 0));
+    sqlite3_reset(stmt);
+    if (step != SQLITE_DONE) return false;
+    flamboyant.read = true;
+    flamboyant.schema = schema;
     return true;
 }
 
@@ -701,6 +803,30 @@ int UpdateCoachingStatsForAllPlayers()
 
 // ---- The day -------------------------------------------------------------------------------------
 
+std::vector<int> DrawFlamboyantPersons()
+{
+    constexpr size_t kDrawn = 50;
+    const std::string table = SkillTable();
+    const std::string candidates = "SELECT id FROM " + table + " WHERE flamboyance > 50 AND simulate = 1";
+    const std::string draw = candidates + " ORDER BY RANDOM() LIMIT " + std::to_string(kDrawn);
+    std::vector<int> drawn;
+    if (RefreshFlamboyant(table, draw, candidates)) {
+        // random() draws once a row in the scan's order and the sort takes the smallest, equal ones in the
+        // scan's order: the same draws here give the same persons.
+        const std::vector<sqlite3_int64>& ids = gFlamboyant.ids;
+        std::vector<std::pair<sqlite3_int64, size_t>> keys(ids.size());
+        for (size_t i = 0; i < ids.size(); ++i) keys[i] = {static_cast<sqlite3_int64>(SqlRandom().Next()), i};
+        const size_t count = std::min(kDrawn, keys.size());
+        std::partial_sort(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(count), keys.end());
+        for (size_t i = 0; i < count; ++i) drawn.push_back(static_cast<int>(ids[keys[i].second]));
+        return drawn;
+    }
+    sqlite3_stmt* stmt = gDB.PrepareQuery(draw);
+    while (gDB.StepQuery(stmt) == CSQL_ROW) drawn.push_back(gDB.PInt(stmt, "id"));
+    gDB.FinalizeQuery(stmt);
+    return drawn;
+}
+
 int UpdatePersonVicesAll()
 {
     // The day's draw reads two columns of the flamboyant persons; an index of them alone spares a pass over
@@ -712,10 +838,7 @@ int UpdatePersonVicesAll()
     personsql::Run("CREATE INDEX IF NOT EXISTS person_flamboyant ON " + table + " (flamboyance, simulate) WHERE "
                    "flamboyance > 50");
     std::vector<std::string> first, second;
-    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT id FROM " + table +
-                                          " WHERE flamboyance > 50 AND simulate = 1 ORDER BY RANDOM() LIMIT 50");
-    while (gDB.StepQuery(stmt) == CSQL_ROW) {
-        const int id = gDB.PInt(stmt, "id");
+    for (const int id : DrawFlamboyantPersons()) {
         if (id == gMyPersonId) continue;
         const std::string key = std::to_string(id);
         switch (Rand(1, 3)) {
@@ -732,7 +855,6 @@ int UpdatePersonVicesAll()
             break;
         }
     }
-    gDB.FinalizeQuery(stmt);
     RunAll(first);
     RunAll(second);
     return 0;
@@ -760,11 +882,12 @@ int UpdatePersonHealthAll()
     const bool functions = PrepareHealthFunctions();
     const std::string newAlcohol = functions ? std::string(kAlcoholFunction) + "(alcohol)" : alcohol;
     const std::string newEnergy = functions ? std::string(kEnergyFunction) + "(energy, alcohol, injurylength)" : energy;
-    const std::string gambling = "gambling = CASE WHEN gambling > 0 THEN (gambling - 1) ELSE gambling END";
+    // The columns are real: real bounds compare as the whole numbers do, without a conversion a row.
+    const std::string gambling = "gambling = CASE WHEN gambling > 0.0 THEN (gambling - 1) ELSE gambling END";
     // The well ones first, with what the whole step gives them: their other columns stay as they are.
     Run("UPDATE personhealth SET " + gambling + ", alcohol = " + newAlcohol + ", energy = " + newEnergy +
-        " WHERE (energy <> 100 OR gambling > 0 OR alcohol <> 0) AND drugs = 0 AND injurylength <= 0 AND "
-        "injurytype <= 0 AND confidence >= 5");
+        " WHERE (energy <> 100.0 OR gambling > 0.0 OR alcohol <> 0.0) AND drugs = 0.0 AND injurylength <= 0.0 AND "
+        "injurytype <= 0.0 AND confidence >= 5.0");
     // The rest, every row of the index the whole step changes; the well ones are still well. The ids come
     // from the index alone, so the pass reads each row once and the index is only written.
     const std::string length = "(CASE WHEN injurylength > 0 THEN injurylength-1 ELSE injurylength END)";
@@ -773,8 +896,8 @@ int UpdatePersonHealthAll()
         "ELSE drugs END, energy = " + newEnergy + ", injurylength = " + length + ", "
         "injurytype = CASE WHEN injurytype > 0 AND " + length + " = 0 THEN 0 ELSE injurytype END, "
         "confidence = CASE WHEN confidence < 5 THEN ?1 ELSE confidence END "
-        "WHERE id IN (SELECT id FROM personhealth WHERE " + ailing + " IS NOT FALSE) AND (gambling > 0 OR alcohol <> 0 "
-        "OR " + ailing + " OR energy <> 100)",
+        "WHERE id IN (SELECT id FROM personhealth WHERE " + ailing + " IS NOT FALSE) AND (gambling > 0.0 OR "
+        "alcohol <> 0.0 OR " + ailing + " OR energy <> 100.0)",
         {confidence});
     return 0;
 }
@@ -789,10 +912,11 @@ int UpdateSkillDevelopmentAll()
     const int day = TodayDayNumber() % 20;
     switch (day) {
     case 0:
-        // The players' potential falls, then every potential is kept within 0 to 100, in one pass.
-        Run(std::string("UPDATE ") + SkillTable() + " SET potentialF = min(max(CASE WHEN classification = 0 AND potentialF > 0 THEN "
-            "potentialF - 0.468 ELSE potentialF END, 0), 100) WHERE (classification = 0 AND potentialF > 0) OR "
-            "potentialF < 0 OR potentialF > 100");
+        // The players' potential falls, then every potential is kept within 0 to 100, in one pass (the bounds
+        // of the real column's tests written as reals).
+        Run(std::string("UPDATE ") + SkillTable() + " SET potentialF = min(max(CASE WHEN classification = 0 AND potentialF > 0.0 THEN "
+            "potentialF - 0.468 ELSE potentialF END, 0), 100) WHERE (classification = 0 AND potentialF > 0.0) OR "
+            "potentialF < 0.0 OR potentialF > 100.0");
         break;
     case 8:
     case 19: UpdateTopGlobalRank(); break;

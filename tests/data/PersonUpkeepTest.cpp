@@ -1,9 +1,14 @@
 // The upkeep of the people: overall ranks, the ageing of the unsimulated world, the clamps of a new
 // world, coaching values, and the daily vices, health, skill cycle and the user's own condition.
+#include <sqlite3.h>
+
+#include <vector>
+
 #include "PersonTestBase.h"
 #include "data/PersonTables.h"
 #include "data/PersonUpkeep.h"
 #include "data/SQLFunctions.h"
+#include "platform/Random.h"
 
 using namespace personfixture;
 
@@ -352,6 +357,55 @@ TEST_P(PersonUpkeepTest, TheVicesDrawReadsTheFlamboyantInTheOrderOfAnIndexOverEv
     UpdatePersonVicesAll();
     EXPECT_EQ(order("person_flamboyant"), everyone);
     EXPECT_EQ(Value("SELECT count(*) AS v FROM sqlite_master WHERE name = 'person_flamboyance'"), "0");
+}
+
+// The day's draw keeps the flamboyant between days; after every kind of change to them it picks the persons
+// SQL's random order picks from the same draws, and leaves the generator where SQL leaves it.
+TEST_P(PersonUpkeepTest, TheVicesDrawPicksWhatTheRandomOrderOfSqlPicks)
+{
+    for (int id = 1; id <= 150; ++id)
+        InsertPerson(id, {{"flamboyance", std::to_string((id * 37) % 101)}, {"simulate", id % 7 ? "1" : "0"}});
+    const std::string table = persontables::SkillTable();
+    UpdatePersonVicesAll();
+    auto sqlDraw = [&table] {
+        std::vector<int> ids;
+        sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT id FROM " + table +
+                                              " WHERE flamboyance > 50 AND simulate = 1 ORDER BY RANDOM() LIMIT 50");
+        while (gDB.StepQuery(stmt) == CSQL_ROW) ids.push_back(gDB.PInt(stmt, "id"));
+        gDB.FinalizeQuery(stmt);
+        return ids;
+    };
+    uint64_t seed = 11;
+    auto expectSqlDraw = [&](const std::string& after) {
+        ++seed;
+        SeedRnd(seed);
+        const std::vector<int> drawn = DrawFlamboyantPersons();
+        const uint64_t next = SqlRandom().Next();
+        SeedRnd(seed);
+        EXPECT_EQ(drawn, sqlDraw()) << after;
+        EXPECT_EQ(next, SqlRandom().Next()) << after;
+    };
+    expectSqlDraw("the first draw");
+    expectSqlDraw("a day without changes");
+    gDB.Query("UPDATE person SET flamboyance = 90 WHERE id = 2");
+    expectSqlDraw("a flamboyance raised");
+    gDB.Query("UPDATE " + table + " SET flamboyance = 10 WHERE id IN (3, 6, 9)");
+    expectSqlDraw("flamboyances lowered");
+    gDB.Query("UPDATE " + table + " SET simulate = 0 WHERE id = 4");
+    expectSqlDraw("a person no longer simulated");
+    InsertPerson(151, {{"flamboyance", "99"}});
+    expectSqlDraw("a person added");
+    gDB.Query("DELETE FROM person WHERE id = 151");
+    expectSqlDraw("a person gone");
+    gDB.Query("UPDATE " + table + " SET tacklingF = 5, loyalty = 3");
+    expectSqlDraw("other columns written");
+    gDB.Query("BEGIN;");
+    gDB.Query("UPDATE " + table + " SET flamboyance = 95 WHERE id <= 30");
+    expectSqlDraw("inside a batch");
+    gDB.Query("ROLLBACK;");
+    expectSqlDraw("the batch rolled back");
+    gDB.Query("DELETE FROM person WHERE id > 40");
+    expectSqlDraw("fewer than fifty left");
 }
 
 std::string FormName(const ::testing::TestParamInfo<bool>& info) { return info.param ? "Split" : "Whole"; }
