@@ -466,55 +466,88 @@ void GrowSkill(const std::string& stem)
     for (const sqlite3_int64 id : gGrowthDay.left) Run(sql + " AND id = ?2", {gMyPersonId, static_cast<double>(id)});
 }
 
-// A player's rank from his skills computed in C, the terms added in the statement's order in doubles as
-// SQLite adds them; a row it cannot vouch for (a skill not a finite real, a determination not a finite
-// number) keeps its value and goes through the SQL rank afterwards.
-constexpr const char* kRankFunction = "personrankskills";
+// A player's rank computed in C, the terms added in the statement's order in doubles as SQLite adds them,
+// then the user's bonus and the keepers' discount as the statement applies them; a row it cannot vouch for
+// (a skill not a finite real, a determination not a finite number, a classification not a whole number, a
+// position neither a whole number nor NULL, a manager) keeps its value and goes through the SQL rank
+// afterwards.
+constexpr const char* kRankFunction = "personrank";
 constexpr int kRankTerms = 18;
 // The columns of the rank in the statement's order and what each counts for.
 constexpr const char* kRankColumns[kRankTerms] = {
     "tacklingF", "shootingF", "passingF",   "headingF",   "crossingF",     "dribblingF", "setpieceF", "weakfootF",
     "flairF",    "controlF",  "paceF",      "accelerationF", "strengthF",  "staminaF",   "positioningF",
     "visionF",   "potentialF", "determination"};
-std::vector<sqlite3_int64> gRankLeft;
+// The arguments before the rank's columns: id, classification, position, globalrankF.
+constexpr int kRankLeading = 4;
 
-// personrankskills(id, the eighteen columns): the sum of the rank before the bonus and the keepers' discount.
+struct TRankDay {
+    double keeperFactor = 0;  // the statement's 0.9 as SQLite reads it
+    sqlite3_int64 me = 0;
+    sqlite3_int64 bonus = 0;
+    std::vector<sqlite3_int64> left;  // rows left to the SQL rank
+};
+
+TRankDay gRankDay;
+
+// personrank(id, classification, position, globalrankF, the eighteen columns): the player's new globalrankF;
+// a row left to the SQL rank keeps its own for now.
 void RankFunction(sqlite3_context* context, int, sqlite3_value** argv)
 {
     static constexpr double kWeights[kRankTerms - 1] = {2, 2, 2, 1, 1, 2, 1, 1, 1, 1, 1.5, 1, 1, 1, 1, 1, 2.5};
+    TRankDay& day = *static_cast<TRankDay*>(sqlite3_user_data(context));
+    const int position = sqlite3_value_type(argv[2]);
+    bool vouched = sqlite3_value_type(argv[1]) == SQLITE_INTEGER && sqlite3_value_int64(argv[1]) < 2 &&
+                   (position == SQLITE_INTEGER || position == SQLITE_NULL);
+    sqlite3_value** columns = argv + kRankLeading;
     double value[kRankTerms];
-    bool vouched = true;
     for (int i = 0; i < kRankTerms - 1 && vouched; ++i) {
-        vouched = sqlite3_value_type(argv[i + 1]) == SQLITE_FLOAT;
-        value[i] = sqlite3_value_double(argv[i + 1]);
+        vouched = sqlite3_value_type(columns[i]) == SQLITE_FLOAT;
+        value[i] = sqlite3_value_double(columns[i]);
         vouched = vouched && std::isfinite(value[i]);
     }
-    vouched = vouched && FiniteNumber(argv[kRankTerms], value[kRankTerms - 1]);
-    double sum = 0;
+    vouched = vouched && FiniteNumber(columns[kRankTerms - 1], value[kRankTerms - 1]);
+    double rank = 0;
     if (vouched) {
         // A weight of 1 is a plain term; the others multiply as the statement's (column*weight).
-        sum = value[0] * kWeights[0];
+        double sum = value[0] * kWeights[0];
         for (int i = 1; i < kRankTerms - 1; ++i) {
             const double term = kWeights[i] == 1 ? value[i] : value[i] * kWeights[i];
             sum = sum + term;
         }
         sum = sum + value[kRankTerms - 1];
         vouched = std::isfinite(sum);
+        // (sum + the bonus or 0) * (0.9 or 1): a whole number meets a real as a double.
+        const sqlite3_int64 id = sqlite3_value_int64(argv[0]);
+        rank = sum + static_cast<double>(id == day.me ? day.bonus : 0);
+        const bool keeper = position == SQLITE_INTEGER && sqlite3_value_int64(argv[2]) == 1;
+        rank = rank * (keeper ? day.keeperFactor : 1.0);
+        vouched = vouched && !std::isnan(rank);
     }
     if (!vouched) {
-        gRankLeft.push_back(sqlite3_value_int64(argv[0]));
-        sqlite3_result_null(context);
+        day.left.push_back(sqlite3_value_int64(argv[0]));
+        sqlite3_result_value(context, argv[3]);
         return;
     }
-    sqlite3_result_double(context, sum);
+    sqlite3_result_double(context, rank);
 }
 
-bool PrepareRankFunction()
+bool PrepareRankFunction(sqlite3_int64 me, sqlite3_int64 bonus)
 {
-    gRankLeft.clear();
-    return HasFunction(kRankFunction, kRankTerms + 1) ||
-           sqlite3_create_function(gDB.db, kRankFunction, kRankTerms + 1, SQLITE_UTF8 | SQLITE_DIRECTONLY, nullptr,
-                                   RankFunction, nullptr, nullptr) == SQLITE_OK;
+    TRankDay& day = gRankDay;
+    day.left.clear();
+    day.me = me;
+    day.bonus = bonus;
+    const int arguments = kRankLeading + kRankTerms;
+    if (!HasFunction(kRankFunction, arguments) &&
+        sqlite3_create_function(gDB.db, kRankFunction, arguments, SQLITE_UTF8 | SQLITE_DIRECTONLY, &gRankDay,
+                                RankFunction, nullptr, nullptr) != SQLITE_OK)
+        return false;
+    sqlite3_stmt* factor = personsql::Statements().Prepared("SELECT 0.9");
+    if (!factor || sqlite3_step(factor) != SQLITE_ROW) return false;
+    day.keeperFactor = sqlite3_column_double(factor, 0);
+    sqlite3_reset(factor);
+    return true;
 }
 
 // The health pass's two heaviest terms in C: the day's alcohol and the energy that reads it. A value is taken
@@ -650,14 +683,15 @@ int UpdateGlobalRankAll(int inOwnBatch)
                " + CASE WHEN id = ?1 THEN ?2 ELSE 0 END) * CASE WHEN position = 1 THEN 0.9 ELSE 1 END "
                "ELSE globalrankF + ?2 END WHERE (classification < 2 OR id = ?1)" + only;
     };
-    if (!PrepareRankFunction()) {
+    if (!PrepareRankFunction(gMyPersonId, bonus)) {
         Run(statement(rank), {gMyPersonId, bonus});
     } else {
-        std::string call = std::string(kRankFunction) + "(id";
+        std::string call = std::string(kRankFunction) + "(id, classification, position, globalrankF";
         for (const char* column : kRankColumns) call += std::string(", ") + column;
-        Run(statement(call + ")"), {gMyPersonId, bonus});
+        Run(std::string("UPDATE ") + SkillTable() + " SET globalrankF = " + call + ") WHERE (classification < 2 OR "
+            "id = ?1)", {gMyPersonId});
         // A person id fits a double exactly, and the id column compares it as the whole number.
-        const std::vector<sqlite3_int64> left = gRankLeft;
+        const std::vector<sqlite3_int64> left = gRankDay.left;
         for (const sqlite3_int64 id : left)
             Run(statement(rank, " AND id = ?3"), {gMyPersonId, bonus, static_cast<double>(id)});
     }
