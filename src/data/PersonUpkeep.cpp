@@ -486,19 +486,44 @@ struct TRankDay {
     sqlite3_int64 me = 0;
     sqlite3_int64 bonus = 0;
     std::vector<sqlite3_int64> left;  // rows left to the SQL rank
+    // The best rank of the table as max() finds it: known while every row's new value is a real or NULL.
+    bool bestKnown = false;
+    bool anyRank = false;
+    double best = 0;
 };
 
 TRankDay gRankDay;
 
-// personrank(id, classification, position, globalrankF, the eighteen columns): the player's new globalrankF;
-// a row left to the SQL rank keeps its own for now.
+// max() keeps the first of equal values and passes over NULL.
+void NoteRank(TRankDay& day, double rank)
+{
+    if (!day.anyRank || rank > day.best) day.best = rank;
+    day.anyRank = true;
+}
+void NoteRank(TRankDay& day, sqlite3_value* value)
+{
+    const int type = sqlite3_value_type(value);
+    if (type == SQLITE_FLOAT) NoteRank(day, sqlite3_value_double(value));
+    else if (type != SQLITE_NULL) day.bestKnown = false;
+}
+
+// personrank(id, classification, position, globalrankF, the eighteen columns): the new globalrankF of every
+// row, a player's worked out, any other's as it was; a row left to the SQL rank keeps its own for now.
 void RankFunction(sqlite3_context* context, int, sqlite3_value** argv)
 {
     static constexpr double kWeights[kRankTerms - 1] = {2, 2, 2, 1, 1, 2, 1, 1, 1, 1, 1.5, 1, 1, 1, 1, 1, 2.5};
     TRankDay& day = *static_cast<TRankDay*>(sqlite3_user_data(context));
+    const sqlite3_int64 id = sqlite3_value_int64(argv[0]);
+    const bool wholeClassification = sqlite3_value_type(argv[1]) == SQLITE_INTEGER;
+    const sqlite3_int64 classification = sqlite3_value_int64(argv[1]);
+    // Neither a player nor the user: the statement leaves the row as it is.
+    if (wholeClassification && classification >= 2 && id != day.me) {
+        NoteRank(day, argv[3]);
+        sqlite3_result_value(context, argv[3]);
+        return;
+    }
     const int position = sqlite3_value_type(argv[2]);
-    bool vouched = sqlite3_value_type(argv[1]) == SQLITE_INTEGER && sqlite3_value_int64(argv[1]) < 2 &&
-                   (position == SQLITE_INTEGER || position == SQLITE_NULL);
+    bool vouched = wholeClassification && classification < 2 && (position == SQLITE_INTEGER || position == SQLITE_NULL);
     sqlite3_value** columns = argv + kRankLeading;
     double value[kRankTerms];
     for (int i = 0; i < kRankTerms - 1 && vouched; ++i) {
@@ -518,17 +543,18 @@ void RankFunction(sqlite3_context* context, int, sqlite3_value** argv)
         sum = sum + value[kRankTerms - 1];
         vouched = std::isfinite(sum);
         // (sum + the bonus or 0) * (0.9 or 1): a whole number meets a real as a double.
-        const sqlite3_int64 id = sqlite3_value_int64(argv[0]);
         rank = sum + static_cast<double>(id == day.me ? day.bonus : 0);
         const bool keeper = position == SQLITE_INTEGER && sqlite3_value_int64(argv[2]) == 1;
         rank = rank * (keeper ? day.keeperFactor : 1.0);
         vouched = vouched && !std::isnan(rank);
     }
     if (!vouched) {
-        day.left.push_back(sqlite3_value_int64(argv[0]));
+        day.left.push_back(id);
+        day.bestKnown = false;
         sqlite3_result_value(context, argv[3]);
         return;
     }
+    NoteRank(day, rank);
     sqlite3_result_double(context, rank);
 }
 
@@ -538,6 +564,8 @@ bool PrepareRankFunction(sqlite3_int64 me, sqlite3_int64 bonus)
     day.left.clear();
     day.me = me;
     day.bonus = bonus;
+    day.bestKnown = false;
+    day.anyRank = false;
     const int arguments = kRankLeading + kRankTerms;
     if (!HasFunction(kRankFunction, arguments) &&
         sqlite3_create_function(gDB.db, kRankFunction, arguments, SQLITE_UTF8 | SQLITE_DIRECTONLY, &gRankDay,
@@ -547,6 +575,7 @@ bool PrepareRankFunction(sqlite3_int64 me, sqlite3_int64 bonus)
     if (!factor || sqlite3_step(factor) != SQLITE_ROW) return false;
     day.keeperFactor = sqlite3_column_double(factor, 0);
     sqlite3_reset(factor);
+    day.bestKnown = true;
     return true;
 }
 
@@ -661,6 +690,7 @@ bool PrepareHealthFunctions()
 
 int UpdateGlobalRankAll(int inOwnBatch)
 {
+    gRankDay.bestKnown = false;
     if (inOwnBatch) gDB.Query("BEGIN;");
     int bonus = 0;
     if (gMyPersonId != 0) {
@@ -688,8 +718,8 @@ int UpdateGlobalRankAll(int inOwnBatch)
     } else {
         std::string call = std::string(kRankFunction) + "(id, classification, position, globalrankF";
         for (const char* column : kRankColumns) call += std::string(", ") + column;
-        Run(std::string("UPDATE ") + SkillTable() + " SET globalrankF = " + call + ") WHERE (classification < 2 OR "
-            "id = ?1)", {gMyPersonId});
+        // Every row, those the rank leaves as they are too: the pass sees the best rank of the table.
+        Run(std::string("UPDATE ") + SkillTable() + " SET globalrankF = " + call + ")", {});
         // A person id fits a double exactly, and the id column compares it as the whole number.
         const std::vector<sqlite3_int64> left = gRankDay.left;
         for (const sqlite3_int64 id : left)
@@ -703,6 +733,10 @@ int UpdateTopGlobalRank()
 {
     WriteLog("UpdateTopGlobalRank");
     UpdateGlobalRankAll(1);
+    if (gRankDay.bestKnown && gRankDay.anyRank) {
+        gTopGlobalRank = static_cast<float>(gRankDay.best);
+        return 0;
+    }
     // max() compares as ORDER BY does, without a sorter; an empty table leaves the best rank as it was.
     sqlite3_stmt* stmt = gDB.PrepareQuery(std::string("SELECT max(globalrankF) AS globalrankF, count(*) AS persons "
                                                       "FROM ") + SkillTable());

@@ -79,6 +79,28 @@ TEST_P(PersonUpkeepTest, RanksAreTheSqlSumForEveryKindOfValue)
     gDB.Query("DROP TABLE expectedrank");
 }
 
+// The best rank is the table's highest after the pass, whoever holds it: a manager the pass leaves alone, a
+// player beside a rank that is NULL, a player whose rank only the SQL sum gives.
+TEST_P(PersonUpkeepTest, TheBestRankIsTheHighestOfTheTableAfterThePass)
+{
+    const std::pair<const char*, std::map<std::string, std::string>> cases[] = {
+        {"a manager's", With(Even("50"), {{"classification", "2"}, {"globalrankF", "5000.5"}})},
+        {"beside NULL", With(Even("50"), {{"classification", "3"}, {"globalrankF", "NULL"}})},
+        {"a text skill's", With(Even("90"), {{"headingF", "'abc'"}})},
+    };
+    for (const auto& [holder, values] : cases) {
+        gDB.Query("DELETE FROM person");
+        InsertPerson(1, Even("50"));
+        InsertPerson(2, With(Even("60"), {{"position", "1"}}));
+        InsertPerson(3, values);
+        gTopGlobalRank = -1;
+        UpdateTopGlobalRank();
+        EXPECT_FLOAT_EQ(gTopGlobalRank, static_cast<float>(Number("SELECT max(globalrankF) AS v FROM person")))
+            << holder;
+        EXPECT_GT(gTopGlobalRank, 1000) << holder;
+    }
+}
+
 TEST_P(PersonUpkeepTest, TheUsersCareerAddsABonusPerSeason)
 {
     InsertPerson(1, With(Even("50"), {{"position", "1"}}));
