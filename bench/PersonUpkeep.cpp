@@ -168,6 +168,8 @@ bool BuildFullWorld(TWorld world = TWorld::Full)
     SeedRnd(2008);
     // Split as a career's working database holds it; KORVANE_BENCH_WHOLE_PERSON=1 gives the wide table.
     CopyWorldIntoMemory(kFullWorld);
+    // The pragmas of a career's working database: no journal, temporary tables in memory.
+    SetFastPragmas(gDB);
     gGameDate.Set_DateSerial(gStartYear, gStartMonth, gStartDay);
     SetDifficulty(3);
     if (world == TWorld::FiveNations) {

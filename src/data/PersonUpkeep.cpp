@@ -90,8 +90,28 @@ std::string CoachingColumns()
     return columns;
 }
 
-// A rollback takes back what the cache may have read since, and no trigger tells of it.
-void CoachingRolledBack(void* cache) { static_cast<TCoachingCache*>(cache)->read = false; }
+// The flamboyant simulated persons in the order the vices' draw reads them, kept between days. Temporary
+// triggers on the skill table (the connection's own, never saved) mark the list stale when a row comes or
+// goes or its flamboyance or simulate is written; so do a rollback and a change of the schema.
+struct TFlamboyantCache {
+    bool read = false;
+    sqlite3_int64 schema = -1;
+    std::vector<sqlite3_int64> ids;
+};
+
+TFlamboyantCache gFlamboyant;
+constexpr const char* kFlamboyantWrittenFunction = "personflamboyantwritten";
+
+// A rollback takes back what the caches may have read since, and no trigger tells of it. One hook serves
+// both: a connection has only one.
+void CoachingRolledBack(void* cache)
+{
+    static_cast<TCoachingCache*>(cache)->read = false;
+    gFlamboyant.read = false;
+}
+
+// True when the upkeep's rollback hook was already the connection's; it is now.
+bool FollowRollbacks() { return sqlite3_rollback_hook(gDB.db, CoachingRolledBack, &gCoaching) == &gCoaching; }
 
 // The triggers that note the written rows, made on a connection that lacks them; false when they cannot be.
 bool FollowCoreTable(bool& made)
@@ -247,7 +267,10 @@ bool RefreshCoaching()
     bool made = false;
     if (!FollowCoreTable(made)) return false;
     if (made) coaching.read = false;
-    if (sqlite3_rollback_hook(gDB.db, CoachingRolledBack, &coaching) != &coaching) coaching.read = false;
+    if (!FollowRollbacks()) {
+        coaching.read = false;
+        gFlamboyant.read = false;
+    }
     coaching.stale.reserve(kMostStaleRows);
     // What no trigger reports: a table emptied at once, the schema changed under the cache.
     const sqlite3_int64 schema = FirstNumber("PRAGMA schema_version");
@@ -257,6 +280,85 @@ bool RefreshCoaching()
     coaching.read = true;
     coaching.schema = schema;
     coaching.rows = rows;
+    return true;
+}
+
+// personflamboyantwritten(): marks the list of the flamboyant stale.
+void FlamboyantWritten(sqlite3_context* context, int, sqlite3_value**)
+{
+    static_cast<TFlamboyantCache*>(sqlite3_user_data(context))->read = false;
+    sqlite3_result_null(context);
+}
+
+// The triggers that mark the list stale, made on a skill table that lacks them; false when they cannot be.
+bool FollowFlamboyance(const std::string& table, bool& made)
+{
+    made = false;
+    sqlite3_stmt* stmt = personsql::Statements().Prepared(
+        "SELECT count(*) FROM temp.sqlite_master WHERE type = 'trigger' AND tbl_name = '" + table + "' AND name IN "
+        "('personflamboyant_written_insert', 'personflamboyant_written_update', 'personflamboyant_written_delete')");
+    const bool followed = stmt && sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_int(stmt, 0) == 3;
+    if (stmt) sqlite3_reset(stmt);
+    if (followed) return true;
+    if (sqlite3_create_function(gDB.db, kFlamboyantWrittenFunction, 0, SQLITE_UTF8 | SQLITE_DIRECTONLY, &gFlamboyant,
+                                FlamboyantWritten, nullptr, nullptr) != SQLITE_OK)
+        return false;
+    const std::string call = std::string(" BEGIN SELECT ") + kFlamboyantWrittenFunction + "(); END; ";
+    const std::string sql =
+        "DROP TRIGGER IF EXISTS temp.personflamboyant_written_insert; "
+        "DROP TRIGGER IF EXISTS temp.personflamboyant_written_update; "
+        "DROP TRIGGER IF EXISTS temp.personflamboyant_written_delete; "
+        "CREATE TEMP TRIGGER personflamboyant_written_insert AFTER INSERT ON main." + table + call +
+        "CREATE TEMP TRIGGER personflamboyant_written_update AFTER UPDATE OF id, flamboyance, simulate ON main." +
+        table + call + "CREATE TEMP TRIGGER personflamboyant_written_delete AFTER DELETE ON main." + table + call;
+    if (sqlite3_exec(gDB.db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    made = true;
+    return true;
+}
+
+// The query plan of a statement, line by line.
+std::vector<std::string> QueryPlan(const std::string& sql)
+{
+    std::vector<std::string> plan;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(gDB.db, ("EXPLAIN QUERY PLAN " + sql).c_str(), -1, &stmt, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            const unsigned char* detail = sqlite3_column_text(stmt, 3);
+            plan.push_back(detail ? reinterpret_cast<const char*>(detail) : "");
+        }
+    }
+    sqlite3_finalize(stmt);
+    return plan;
+}
+
+// Brings the list up to the skill table: the ids in the order the draw's scan reads them. False when it
+// cannot vouch for that order (another plan than the draw's), and the draw goes through SQL.
+bool RefreshFlamboyant(const std::string& table, const std::string& draw, const std::string& candidates)
+{
+    TFlamboyantCache& flamboyant = gFlamboyant;
+    bool made = false;
+    if (!FollowFlamboyance(table, made)) return false;
+    if (made) flamboyant.read = false;
+    if (!FollowRollbacks()) {
+        flamboyant.read = false;
+        gCoaching.read = false;
+    }
+    const sqlite3_int64 schema = FirstNumber("PRAGMA schema_version");
+    if (schema != flamboyant.schema) flamboyant.read = false;
+    if (flamboyant.read) return true;
+    // The draw sorts what its scan reads; the list is that scan alone.
+    std::vector<std::string> drawPlan = QueryPlan(draw);
+    drawPlan.erase(std::remove(drawPlan.begin(), drawPlan.end(), "USE TEMP B-TREE FOR ORDER BY"), drawPlan.end());
+    if (drawPlan.empty() || drawPlan != QueryPlan(candidates)) return false;
+    flamboyant.ids.clear();
+    sqlite3_stmt* stmt = personsql::Statements().Prepared(candidates);
+    if (!stmt) return false;
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(stmt)) == SQLITE_ROW) flamboyant.ids.push_back(sqlite3_column_int64(stmt, 0));
+    sqlite3_reset(stmt);
+    if (step != SQLITE_DONE) return false;
+    flamboyant.read = true;
+    flamboyant.schema = schema;
     return true;
 }
 
@@ -364,55 +466,117 @@ void GrowSkill(const std::string& stem)
     for (const sqlite3_int64 id : gGrowthDay.left) Run(sql + " AND id = ?2", {gMyPersonId, static_cast<double>(id)});
 }
 
-// A player's rank from his skills computed in C, the terms added in the statement's order in doubles as
-// SQLite adds them; a row it cannot vouch for (a skill not a finite real, a determination not a finite
-// number) keeps its value and goes through the SQL rank afterwards.
-constexpr const char* kRankFunction = "personrankskills";
+// A player's rank computed in C, the terms added in the statement's order in doubles as SQLite adds them,
+// then the user's bonus and the keepers' discount as the statement applies them; a row it cannot vouch for
+// (a skill not a finite real, a determination not a finite number, a classification not a whole number, a
+// position neither a whole number nor NULL, a manager) keeps its value and goes through the SQL rank
+// afterwards.
+constexpr const char* kRankFunction = "personrank";
 constexpr int kRankTerms = 18;
 // The columns of the rank in the statement's order and what each counts for.
 constexpr const char* kRankColumns[kRankTerms] = {
     "tacklingF", "shootingF", "passingF",   "headingF",   "crossingF",     "dribblingF", "setpieceF", "weakfootF",
     "flairF",    "controlF",  "paceF",      "accelerationF", "strengthF",  "staminaF",   "positioningF",
     "visionF",   "potentialF", "determination"};
-std::vector<sqlite3_int64> gRankLeft;
+// The arguments before the rank's columns: id, classification, position, globalrankF.
+constexpr int kRankLeading = 4;
 
-// personrankskills(id, the eighteen columns): the sum of the rank before the bonus and the keepers' discount.
+struct TRankDay {
+    double keeperFactor = 0;  // the statement's 0.9 as SQLite reads it
+    sqlite3_int64 me = 0;
+    sqlite3_int64 bonus = 0;
+    std::vector<sqlite3_int64> left;  // rows left to the SQL rank
+    // The best rank of the table as max() finds it: known while every row's new value is a real or NULL.
+    bool bestKnown = false;
+    bool anyRank = false;
+    double best = 0;
+};
+
+TRankDay gRankDay;
+
+// max() keeps the first of equal values and passes over NULL.
+void NoteRank(TRankDay& day, double rank)
+{
+    if (!day.anyRank || rank > day.best) day.best = rank;
+    day.anyRank = true;
+}
+void NoteRank(TRankDay& day, sqlite3_value* value)
+{
+    const int type = sqlite3_value_type(value);
+    if (type == SQLITE_FLOAT) NoteRank(day, sqlite3_value_double(value));
+    else if (type != SQLITE_NULL) day.bestKnown = false;
+}
+
+// personrank(id, classification, position, globalrankF, the eighteen columns): the new globalrankF of every
+// row, a player's worked out, any other's as it was; a row left to the SQL rank keeps its own for now.
 void RankFunction(sqlite3_context* context, int, sqlite3_value** argv)
 {
     static constexpr double kWeights[kRankTerms - 1] = {2, 2, 2, 1, 1, 2, 1, 1, 1, 1, 1.5, 1, 1, 1, 1, 1, 2.5};
+    TRankDay& day = *static_cast<TRankDay*>(sqlite3_user_data(context));
+    const sqlite3_int64 id = sqlite3_value_int64(argv[0]);
+    const bool wholeClassification = sqlite3_value_type(argv[1]) == SQLITE_INTEGER;
+    const sqlite3_int64 classification = sqlite3_value_int64(argv[1]);
+    // Neither a player nor the user: the statement leaves the row as it is.
+    if (wholeClassification && classification >= 2 && id != day.me) {
+        NoteRank(day, argv[3]);
+        sqlite3_result_value(context, argv[3]);
+        return;
+    }
+    const int position = sqlite3_value_type(argv[2]);
+    bool vouched = wholeClassification && classification < 2 && (position == SQLITE_INTEGER || position == SQLITE_NULL);
+    sqlite3_value** columns = argv + kRankLeading;
     double value[kRankTerms];
-    bool vouched = true;
     for (int i = 0; i < kRankTerms - 1 && vouched; ++i) {
-        vouched = sqlite3_value_type(argv[i + 1]) == SQLITE_FLOAT;
-        value[i] = sqlite3_value_double(argv[i + 1]);
+        vouched = sqlite3_value_type(columns[i]) == SQLITE_FLOAT;
+        value[i] = sqlite3_value_double(columns[i]);
         vouched = vouched && std::isfinite(value[i]);
     }
-    vouched = vouched && FiniteNumber(argv[kRankTerms], value[kRankTerms - 1]);
-    double sum = 0;
+    vouched = vouched && FiniteNumber(columns[kRankTerms - 1], value[kRankTerms - 1]);
+    double rank = 0;
     if (vouched) {
         // A weight of 1 is a plain term; the others multiply as the statement's (column*weight).
-        sum = value[0] * kWeights[0];
+        double sum = value[0] * kWeights[0];
         for (int i = 1; i < kRankTerms - 1; ++i) {
             const double term = kWeights[i] == 1 ? value[i] : value[i] * kWeights[i];
             sum = sum + term;
         }
         sum = sum + value[kRankTerms - 1];
         vouched = std::isfinite(sum);
+        // (sum + the bonus or 0) * (0.9 or 1): a whole number meets a real as a double.
+        rank = sum + static_cast<double>(id == day.me ? day.bonus : 0);
+        const bool keeper = position == SQLITE_INTEGER && sqlite3_value_int64(argv[2]) == 1;
+        rank = rank * (keeper ? day.keeperFactor : 1.0);
+        vouched = vouched && !std::isnan(rank);
     }
     if (!vouched) {
-        gRankLeft.push_back(sqlite3_value_int64(argv[0]));
-        sqlite3_result_null(context);
+        day.left.push_back(id);
+        day.bestKnown = false;
+        sqlite3_result_value(context, argv[3]);
         return;
     }
-    sqlite3_result_double(context, sum);
+    NoteRank(day, rank);
+    sqlite3_result_double(context, rank);
 }
 
-bool PrepareRankFunction()
+bool PrepareRankFunction(sqlite3_int64 me, sqlite3_int64 bonus)
 {
-    gRankLeft.clear();
-    return HasFunction(kRankFunction, kRankTerms + 1) ||
-           sqlite3_create_function(gDB.db, kRankFunction, kRankTerms + 1, SQLITE_UTF8 | SQLITE_DIRECTONLY, nullptr,
-                                   RankFunction, nullptr, nullptr) == SQLITE_OK;
+    TRankDay& day = gRankDay;
+    day.left.clear();
+    day.me = me;
+    day.bonus = bonus;
+    day.bestKnown = false;
+    day.anyRank = false;
+    const int arguments = kRankLeading + kRankTerms;
+    if (!HasFunction(kRankFunction, arguments) &&
+        sqlite3_create_function(gDB.db, kRankFunction, arguments, SQLITE_UTF8 | SQLITE_DIRECTONLY, &gRankDay,
+                                RankFunction, nullptr, nullptr) != SQLITE_OK)
+        return false;
+    sqlite3_stmt* factor = personsql::Statements().Prepared("SELECT 0.9");
+    if (!factor || sqlite3_step(factor) != SQLITE_ROW) return false;
+    day.keeperFactor = sqlite3_column_double(factor, 0);
+    sqlite3_reset(factor);
+    day.bestKnown = true;
+    return true;
 }
 
 // The health pass's two heaviest terms in C: the day's alcohol and the energy that reads it. A value is taken
@@ -526,6 +690,7 @@ bool PrepareHealthFunctions()
 
 int UpdateGlobalRankAll(int inOwnBatch)
 {
+    gRankDay.bestKnown = false;
     if (inOwnBatch) gDB.Query("BEGIN;");
     int bonus = 0;
     if (gMyPersonId != 0) {
@@ -548,14 +713,15 @@ int UpdateGlobalRankAll(int inOwnBatch)
                " + CASE WHEN id = ?1 THEN ?2 ELSE 0 END) * CASE WHEN position = 1 THEN 0.9 ELSE 1 END "
                "ELSE globalrankF + ?2 END WHERE (classification < 2 OR id = ?1)" + only;
     };
-    if (!PrepareRankFunction()) {
+    if (!PrepareRankFunction(gMyPersonId, bonus)) {
         Run(statement(rank), {gMyPersonId, bonus});
     } else {
-        std::string call = std::string(kRankFunction) + "(id";
+        std::string call = std::string(kRankFunction) + "(id, classification, position, globalrankF";
         for (const char* column : kRankColumns) call += std::string(", ") + column;
-        Run(statement(call + ")"), {gMyPersonId, bonus});
+        // Every row, those the rank leaves as they are too: the pass sees the best rank of the table.
+        Run(std::string("UPDATE ") + SkillTable() + " SET globalrankF = " + call + ")", {});
         // A person id fits a double exactly, and the id column compares it as the whole number.
-        const std::vector<sqlite3_int64> left = gRankLeft;
+        const std::vector<sqlite3_int64> left = gRankDay.left;
         for (const sqlite3_int64 id : left)
             Run(statement(rank, " AND id = ?3"), {gMyPersonId, bonus, static_cast<double>(id)});
     }
@@ -567,6 +733,10 @@ int UpdateTopGlobalRank()
 {
     WriteLog("UpdateTopGlobalRank");
     UpdateGlobalRankAll(1);
+    if (gRankDay.bestKnown && gRankDay.anyRank) {
+        gTopGlobalRank = static_cast<float>(gRankDay.best);
+        return 0;
+    }
     // max() compares as ORDER BY does, without a sorter; an empty table leaves the best rank as it was.
     sqlite3_stmt* stmt = gDB.PrepareQuery(std::string("SELECT max(globalrankF) AS globalrankF, count(*) AS persons "
                                                       "FROM ") + SkillTable());
@@ -701,6 +871,30 @@ int UpdateCoachingStatsForAllPlayers()
 
 // ---- The day -------------------------------------------------------------------------------------
 
+std::vector<int> DrawFlamboyantPersons()
+{
+    constexpr size_t kDrawn = 50;
+    const std::string table = SkillTable();
+    const std::string candidates = "SELECT id FROM " + table + " WHERE flamboyance > 50 AND simulate = 1";
+    const std::string draw = candidates + " ORDER BY RANDOM() LIMIT " + std::to_string(kDrawn);
+    std::vector<int> drawn;
+    if (RefreshFlamboyant(table, draw, candidates)) {
+        // random() draws once a row in the scan's order and the sort takes the smallest, equal ones in the
+        // scan's order: the same draws here give the same persons.
+        const std::vector<sqlite3_int64>& ids = gFlamboyant.ids;
+        std::vector<std::pair<sqlite3_int64, size_t>> keys(ids.size());
+        for (size_t i = 0; i < ids.size(); ++i) keys[i] = {static_cast<sqlite3_int64>(SqlRandom().Next()), i};
+        const size_t count = std::min(kDrawn, keys.size());
+        std::partial_sort(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(count), keys.end());
+        for (size_t i = 0; i < count; ++i) drawn.push_back(static_cast<int>(ids[keys[i].second]));
+        return drawn;
+    }
+    sqlite3_stmt* stmt = gDB.PrepareQuery(draw);
+    while (gDB.StepQuery(stmt) == CSQL_ROW) drawn.push_back(gDB.PInt(stmt, "id"));
+    gDB.FinalizeQuery(stmt);
+    return drawn;
+}
+
 int UpdatePersonVicesAll()
 {
     // The day's draw reads two columns of the flamboyant persons; an index of them alone spares a pass over
@@ -712,10 +906,7 @@ int UpdatePersonVicesAll()
     personsql::Run("CREATE INDEX IF NOT EXISTS person_flamboyant ON " + table + " (flamboyance, simulate) WHERE "
                    "flamboyance > 50");
     std::vector<std::string> first, second;
-    sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT id FROM " + table +
-                                          " WHERE flamboyance > 50 AND simulate = 1 ORDER BY RANDOM() LIMIT 50");
-    while (gDB.StepQuery(stmt) == CSQL_ROW) {
-        const int id = gDB.PInt(stmt, "id");
+    for (const int id : DrawFlamboyantPersons()) {
         if (id == gMyPersonId) continue;
         const std::string key = std::to_string(id);
         switch (Rand(1, 3)) {
@@ -732,7 +923,6 @@ int UpdatePersonVicesAll()
             break;
         }
     }
-    gDB.FinalizeQuery(stmt);
     RunAll(first);
     RunAll(second);
     return 0;
@@ -760,11 +950,12 @@ int UpdatePersonHealthAll()
     const bool functions = PrepareHealthFunctions();
     const std::string newAlcohol = functions ? std::string(kAlcoholFunction) + "(alcohol)" : alcohol;
     const std::string newEnergy = functions ? std::string(kEnergyFunction) + "(energy, alcohol, injurylength)" : energy;
-    const std::string gambling = "gambling = CASE WHEN gambling > 0 THEN (gambling - 1) ELSE gambling END";
+    // The columns are real: real bounds compare as the whole numbers do, without a conversion a row.
+    const std::string gambling = "gambling = CASE WHEN gambling > 0.0 THEN (gambling - 1) ELSE gambling END";
     // The well ones first, with what the whole step gives them: their other columns stay as they are.
     Run("UPDATE personhealth SET " + gambling + ", alcohol = " + newAlcohol + ", energy = " + newEnergy +
-        " WHERE (energy <> 100 OR gambling > 0 OR alcohol <> 0) AND drugs = 0 AND injurylength <= 0 AND "
-        "injurytype <= 0 AND confidence >= 5");
+        " WHERE (energy <> 100.0 OR gambling > 0.0 OR alcohol <> 0.0) AND drugs = 0.0 AND injurylength <= 0.0 AND "
+        "injurytype <= 0.0 AND confidence >= 5.0");
     // The rest, every row of the index the whole step changes; the well ones are still well. The ids come
     // from the index alone, so the pass reads each row once and the index is only written.
     const std::string length = "(CASE WHEN injurylength > 0 THEN injurylength-1 ELSE injurylength END)";
@@ -773,8 +964,8 @@ int UpdatePersonHealthAll()
         "ELSE drugs END, energy = " + newEnergy + ", injurylength = " + length + ", "
         "injurytype = CASE WHEN injurytype > 0 AND " + length + " = 0 THEN 0 ELSE injurytype END, "
         "confidence = CASE WHEN confidence < 5 THEN ?1 ELSE confidence END "
-        "WHERE id IN (SELECT id FROM personhealth WHERE " + ailing + " IS NOT FALSE) AND (gambling > 0 OR alcohol <> 0 "
-        "OR " + ailing + " OR energy <> 100)",
+        "WHERE id IN (SELECT id FROM personhealth WHERE " + ailing + " IS NOT FALSE) AND (gambling > 0.0 OR "
+        "alcohol <> 0.0 OR " + ailing + " OR energy <> 100.0)",
         {confidence});
     return 0;
 }
@@ -789,10 +980,11 @@ int UpdateSkillDevelopmentAll()
     const int day = TodayDayNumber() % 20;
     switch (day) {
     case 0:
-        // The players' potential falls, then every potential is kept within 0 to 100, in one pass.
-        Run(std::string("UPDATE ") + SkillTable() + " SET potentialF = min(max(CASE WHEN classification = 0 AND potentialF > 0 THEN "
-            "potentialF - 0.468 ELSE potentialF END, 0), 100) WHERE (classification = 0 AND potentialF > 0) OR "
-            "potentialF < 0 OR potentialF > 100");
+        // The players' potential falls, then every potential is kept within 0 to 100, in one pass (the bounds
+        // of the real column's tests written as reals).
+        Run(std::string("UPDATE ") + SkillTable() + " SET potentialF = min(max(CASE WHEN classification = 0 AND potentialF > 0.0 THEN "
+            "potentialF - 0.468 ELSE potentialF END, 0), 100) WHERE (classification = 0 AND potentialF > 0.0) OR "
+            "potentialF < 0.0 OR potentialF > 100.0");
         break;
     case 8:
     case 19: UpdateTopGlobalRank(); break;

@@ -3,6 +3,8 @@
 // values and the coaching values passed on by the clubs' managers.
 #pragma once
 
+#include <vector>
+
 // Recomputes every player's globalrankF; with the flag in a batch of its own.
 int UpdateGlobalRankAll(int inOwnBatch);
 // Refreshes all ranks and remembers the best in gTopGlobalRank.
@@ -13,6 +15,9 @@ int AgeUnsimulatedPersons();
 int ValidateSkillsAll();
 // Ages the simulated managers a year and hands their abilities to their players as coaching values.
 int UpdateCoachingStatsForAllPlayers();
+
+// The vices' draw of the day: up to 50 flamboyant simulated persons, as ORDER BY RANDOM() LIMIT 50 picks them.
+std::vector<int> DrawFlamboyantPersons();
 
 // The day's steps, in the order the day runs them.
 int UpdatePersonVicesAll();

@@ -1,9 +1,14 @@
 // The upkeep of the people: overall ranks, the ageing of the unsimulated world, the clamps of a new
 // world, coaching values, and the daily vices, health, skill cycle and the user's own condition.
+#include <sqlite3.h>
+
+#include <vector>
+
 #include "PersonTestBase.h"
 #include "data/PersonTables.h"
 #include "data/PersonUpkeep.h"
 #include "data/SQLFunctions.h"
+#include "platform/Random.h"
 
 using namespace personfixture;
 
@@ -72,6 +77,28 @@ TEST_P(PersonUpkeepTest, RanksAreTheSqlSumForEveryKindOfValue)
                      "WHERE p.globalrankF IS e.v"),
               6);
     gDB.Query("DROP TABLE expectedrank");
+}
+
+// The best rank is the table's highest after the pass, whoever holds it: a manager the pass leaves alone, a
+// player beside a rank that is NULL, a player whose rank only the SQL sum gives.
+TEST_P(PersonUpkeepTest, TheBestRankIsTheHighestOfTheTableAfterThePass)
+{
+    const std::pair<const char*, std::map<std::string, std::string>> cases[] = {
+        {"a manager's", With(Even("50"), {{"classification", "2"}, {"globalrankF", "5000.5"}})},
+        {"beside NULL", With(Even("50"), {{"classification", "3"}, {"globalrankF", "NULL"}})},
+        {"a text skill's", With(Even("90"), {{"headingF", "'abc'"}})},
+    };
+    for (const auto& [holder, values] : cases) {
+        gDB.Query("DELETE FROM person");
+        InsertPerson(1, Even("50"));
+        InsertPerson(2, With(Even("60"), {{"position", "1"}}));
+        InsertPerson(3, values);
+        gTopGlobalRank = -1;
+        UpdateTopGlobalRank();
+        EXPECT_FLOAT_EQ(gTopGlobalRank, static_cast<float>(Number("SELECT max(globalrankF) AS v FROM person")))
+            << holder;
+        EXPECT_GT(gTopGlobalRank, 1000) << holder;
+    }
 }
 
 TEST_P(PersonUpkeepTest, TheUsersCareerAddsABonusPerSeason)
@@ -352,6 +379,55 @@ TEST_P(PersonUpkeepTest, TheVicesDrawReadsTheFlamboyantInTheOrderOfAnIndexOverEv
     UpdatePersonVicesAll();
     EXPECT_EQ(order("person_flamboyant"), everyone);
     EXPECT_EQ(Value("SELECT count(*) AS v FROM sqlite_master WHERE name = 'person_flamboyance'"), "0");
+}
+
+// The day's draw keeps the flamboyant between days; after every kind of change to them it picks the persons
+// SQL's random order picks from the same draws, and leaves the generator where SQL leaves it.
+TEST_P(PersonUpkeepTest, TheVicesDrawPicksWhatTheRandomOrderOfSqlPicks)
+{
+    for (int id = 1; id <= 150; ++id)
+        InsertPerson(id, {{"flamboyance", std::to_string((id * 37) % 101)}, {"simulate", id % 7 ? "1" : "0"}});
+    const std::string table = persontables::SkillTable();
+    UpdatePersonVicesAll();
+    auto sqlDraw = [&table] {
+        std::vector<int> ids;
+        sqlite3_stmt* stmt = gDB.PrepareQuery("SELECT id FROM " + table +
+                                              " WHERE flamboyance > 50 AND simulate = 1 ORDER BY RANDOM() LIMIT 50");
+        while (gDB.StepQuery(stmt) == CSQL_ROW) ids.push_back(gDB.PInt(stmt, "id"));
+        gDB.FinalizeQuery(stmt);
+        return ids;
+    };
+    uint64_t seed = 11;
+    auto expectSqlDraw = [&](const std::string& after) {
+        ++seed;
+        SeedRnd(seed);
+        const std::vector<int> drawn = DrawFlamboyantPersons();
+        const uint64_t next = SqlRandom().Next();
+        SeedRnd(seed);
+        EXPECT_EQ(drawn, sqlDraw()) << after;
+        EXPECT_EQ(next, SqlRandom().Next()) << after;
+    };
+    expectSqlDraw("the first draw");
+    expectSqlDraw("a day without changes");
+    gDB.Query("UPDATE person SET flamboyance = 90 WHERE id = 2");
+    expectSqlDraw("a flamboyance raised");
+    gDB.Query("UPDATE " + table + " SET flamboyance = 10 WHERE id IN (3, 6, 9)");
+    expectSqlDraw("flamboyances lowered");
+    gDB.Query("UPDATE " + table + " SET simulate = 0 WHERE id = 4");
+    expectSqlDraw("a person no longer simulated");
+    InsertPerson(151, {{"flamboyance", "99"}});
+    expectSqlDraw("a person added");
+    gDB.Query("DELETE FROM person WHERE id = 151");
+    expectSqlDraw("a person gone");
+    gDB.Query("UPDATE " + table + " SET tacklingF = 5, loyalty = 3");
+    expectSqlDraw("other columns written");
+    gDB.Query("BEGIN;");
+    gDB.Query("UPDATE " + table + " SET flamboyance = 95 WHERE id <= 30");
+    expectSqlDraw("inside a batch");
+    gDB.Query("ROLLBACK;");
+    expectSqlDraw("the batch rolled back");
+    gDB.Query("DELETE FROM person WHERE id > 40");
+    expectSqlDraw("fewer than fifty left");
 }
 
 std::string FormName(const ::testing::TestParamInfo<bool>& info) { return info.param ? "Split" : "Whole"; }
