@@ -123,10 +123,16 @@ int TPlayer::GetFormationLocation()
 {
     if (!gMatchEngine || !m_Person) return 0;
     if (IsKeeper()) return GetKeeperLocation();
+    if (gMatchEngine->PlayStatus == 1 &&
+        gMatchMillisecs < m_positioningtime + int((150 - m_Person->m_AbPositioningF) * 10))
+        return 0;
+    return TakeFormationPlace();
+}
+
+int TPlayer::TakeFormationPlace()
+{
     TMatchEngine& e = *gMatchEngine;
-    const int now = gMatchMillisecs;
-    if (e.PlayStatus == 1 && now < m_positioningtime + int((150 - m_Person->m_AbPositioningF) * 10)) return 0;
-    m_positioningtime = now;
+    m_positioningtime = gMatchMillisecs;
     TBall* ball = ActiveBall();
     const auto club = GetClub();
     if (!club || !club->m_Formation || !ball) return 0;

@@ -199,6 +199,8 @@ public:
     int CheckBlocking();
     int UpdateDestination();
     int GetFormationLocation();
+    // GetFormationLocation's refresh of the place, once the keeper and the open-play pace are out of the way.
+    int TakeFormationPlace();
     int GetSetPieceLocation();
     int GetWallLocation();
     int GetCelebrateLocation();
