@@ -350,7 +350,7 @@ int TPlayer::GetCoveringLocation(int closeIn)
     const float D = GetDistance2D(gx, gz, metaX, metaZ);
     const float a = float(std::atan2(metaZ - gz, metaX - gx) / kRad);
     float f = std::clamp(D / ScaleByPitch(19), 1.0f, 1.5f);
-    const TPlayerPtr holder = ball->m_iControlledBy > 0 ? SelectPlayerById(ball->m_iControlledBy) : nullptr;
+    const TPlayer* const holder = ball->m_iControlledBy > 0 ? PlayerById(ball->m_iControlledBy) : nullptr;
     if (holder && (closeIn == 1 || m_DistanceToGoalOwn > 50)) {
         f = 1.1f;
         if (!holder->PlayerOnFeet()) {
