@@ -76,6 +76,8 @@ struct TPlaceKey {
     int direction, possession;
     TFormationTuning tuning;
 };
+static_assert(sizeof(TPlaceKey) == sizeof(int) * (CFORMATION_CELLS + 3) + sizeof(float) * 4 + sizeof(TFormationTuning),
+              "a place key is compared as bytes and must have no padding");
 
 // The last place worked out for each selection number, direction of play and possession, whatever the
 // formation: while a restart waits, every player asks for the same place step after step.
@@ -291,12 +293,14 @@ float TFormation::GetPlayerXY(int n, float ballX, float ballY, float width, floa
                               int possession, float& outX, float& outY, const TFormationTuning& tuning) const
 {
     TPlaceMemo* memo = n >= 0 && n <= CFORMATION_PLAYERS ? &gPlaceMemos[n][direction == 0][possession != 0] : nullptr;
-    if (memo && memo->set) {
-        const TPlaceKey& last = memo->key;
-        const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
-        if (same(last.ballX, ballX) && same(last.ballY, ballY) && last.n == n && last.direction == direction &&
-            last.possession == possession && same(last.width, width) && same(last.length, length) &&
-            same(last.tuning, tuning) && last.grid == m_TacPos) {
+    TPlaceKey key{};
+    if (memo) {
+        key.grid = m_TacPos;
+        key.n = n;
+        key.ballX = ballX, key.ballY = ballY, key.width = width, key.length = length;
+        key.direction = direction, key.possession = possession;
+        key.tuning = tuning;
+        if (memo->set && std::memcmp(&memo->key, &key, sizeof key) == 0) {
             outX = memo->x;
             outY = memo->y;
             return 0.0f;
@@ -389,12 +393,7 @@ float TFormation::GetPlayerXY(int n, float ballX, float ballY, float width, floa
     outX = placeX;
     outY = placeY;
     if (memo) {
-        TPlaceKey& key = memo->key;
-        key.grid = m_TacPos;
-        key.n = n;
-        key.ballX = ballX, key.ballY = ballY, key.width = width, key.length = length;
-        key.direction = direction, key.possession = possession;
-        key.tuning = tuning;
+        memo->key = key;
         memo->x = placeX;
         memo->y = placeY;
         memo->set = true;
