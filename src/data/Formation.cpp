@@ -3,6 +3,7 @@
 #include "data/Formation.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "base/Localisation.h"
 #include "base/SettingsFiles.h"
@@ -66,6 +67,26 @@ std::string UserTacticsPath(const std::string& name) { return gUserFolder + "Tac
 
 // Whole part, toward zero, as the game turns a float into an int.
 int Whole(float value) { return static_cast<int>(value); }
+
+// The inputs of a formation place, compared by their bits: the same bits give the same place.
+struct TPlaceKey {
+    std::array<int, CFORMATION_CELLS> grid;
+    int n;
+    float ballX, ballY, width, length;
+    int direction, possession;
+    TFormationTuning tuning;
+};
+static_assert(sizeof(TPlaceKey) == sizeof(int) * (CFORMATION_CELLS + 3) + sizeof(float) * 4 + sizeof(TFormationTuning),
+              "a place key is compared as bytes and must have no padding");
+
+// The last place worked out for each selection number, direction of play and possession, whatever the
+// formation: while a restart waits, every player asks for the same place step after step.
+struct TPlaceMemo {
+    TPlaceKey key;
+    float x = 0, y = 0;
+    bool set = false;
+};
+TPlaceMemo gPlaceMemos[CFORMATION_PLAYERS + 1][2][2];
 
 } // namespace
 
@@ -271,6 +292,21 @@ std::string TFormation::GetFormationName(int id)
 float TFormation::GetPlayerXY(int n, float ballX, float ballY, float width, float length, int direction,
                               int possession, float& outX, float& outY, const TFormationTuning& tuning) const
 {
+    TPlaceMemo* memo = n >= 0 && n <= CFORMATION_PLAYERS ? &gPlaceMemos[n][direction == 0][possession != 0] : nullptr;
+    TPlaceKey key{};
+    if (memo) {
+        key.grid = m_TacPos;
+        key.n = n;
+        key.ballX = ballX, key.ballY = ballY, key.width = width, key.length = length;
+        key.direction = direction, key.possession = possession;
+        key.tuning = tuning;
+        if (memo->set && std::memcmp(&memo->key, &key, sizeof key) == 0) {
+            outX = memo->x;
+            outY = memo->y;
+            return 0.0f;
+        }
+    }
+
     const float W = width;
     const float L = length;
     const bool up = direction == 0;
@@ -280,8 +316,9 @@ float TFormation::GetPlayerXY(int n, float ballX, float ballY, float width, floa
     const float u = -ballX / (W / 2.0f);
     float X = W / 2.0f - ballX;
     float Y = ballY + L / 2.0f;
-    const int row = GetRowFromSelectionNo(n);
-    const int col = GetColFromSelectionNo(n);
+    const int cell = CellOfSelectionNo(n);
+    const int row = cell < 0 ? -1 : GetRow(cell);
+    const int col = cell < 0 ? -1 : GetCol(cell);
 
     const float w = withBall ? W / tuning.cFormationWidth : W / tuning.cWithoutBallFormationWidth;
     const float h = L / tuning.cFormationHeight;
@@ -352,8 +389,15 @@ float TFormation::GetPlayerXY(int n, float ballX, float ballY, float width, floa
         }
     }
 
-    outX = W / 2.0f - Xt;
-    outY = L / 2.0f - Yt;
+    const float placeX = W / 2.0f - Xt, placeY = L / 2.0f - Yt;
+    outX = placeX;
+    outY = placeY;
+    if (memo) {
+        memo->key = key;
+        memo->x = placeX;
+        memo->y = placeY;
+        memo->set = true;
+    }
     return 0.0f;
 }
 

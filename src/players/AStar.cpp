@@ -2,7 +2,6 @@
 // nodes kept sorted by insertion. One finder serves the whole program; the dribblers share it.
 #include "players/AStar.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -43,54 +42,87 @@ int TPathfinder::FindPath(int sx, int sy, int ex, int ey)
     PathLength = 0;
     PathCells.clear();
     if (sx == ex && sy == ey) return 1;
-    const auto inside = [](int c, int d) { return c >= 0 && c < MapColumns && d >= 0 && d < MapRows; };
-    if (!MapCells || !inside(sx, sy) || !inside(ex, ey)) return 0;
-    const auto cell = [](int c, int d) { return MapCells[c * MapRows + d]; };
-    if (cell(ex, ey) >= 1.0f) return 0;
+    // The grid read into locals: the nodes' stores cannot then be taken for changes of it.
+    const float* const cells = MapCells;
+    const int columns = MapColumns, rows = MapRows, mode = DiagonalMode;
+    const float noise = CostNoise;
+    const auto inside = [columns, rows](int c, int d) { return c >= 0 && c < columns && d >= 0 && d < rows; };
+    if (!cells || !inside(sx, sy) || !inside(ex, ey)) return 0;
+    if (cells[ex * rows + ey] >= 1.0f) return 0;
 
-    std::fill(NodeGrid.begin(), NodeGrid.end(), nullptr);
+    if (NodeGrid.size() < size_t(columns) * size_t(rows)) SetMap(cells, columns, rows);
+    TPath** const grid = NodeGrid.data();
+    TPath* const pool = Pool.data();
     size_t used = 0;
-    auto newNode = [&](int c, int d) {
-        TPath* node = &Pool[used++];
+    // Only the cells this search reached are cleared again, whichever way it ends.
+    struct TClearReached {
+        TPath** grid;
+        const TPath* pool;
+        const size_t& used;
+        int rows;
+        ~TClearReached()
+        {
+            for (size_t i = 0; i < used; ++i) grid[pool[i].X * rows + pool[i].Y] = nullptr;
+        }
+    } clearReached{grid, pool, used, rows};
+    auto newNode = [&](int c, int d, int i) {
+        TPath* node = &pool[used++];
         *node = TPath{};
         node->X = c;
         node->Y = d;
-        NodeGrid[size_t(c * MapRows + d)] = node;
+        grid[i] = node;
         return node;
     };
-    TPath* start = newNode(sx, sy);
+    TPath* start = newNode(sx, sy, sx * rows + sy);
     TPath* end = nullptr;
-    const int neighbours = DiagonalMode == 0 ? 4 : 8;
+    const int neighbours = mode == 0 ? 4 : 8;
+    int offset[8];
+    for (int k = 0; k < 8; ++k) offset[k] = kStepX[k] * rows + kStepY[k];
+    // The nodes placed while n is expanded. Every node from n up to one of them has a key no greater than its
+    // own, as long as no key changes: a node with a key at least as great is placed by walking on from there.
+    TPath* placed[8];
+    int placedCount = 0;
     for (TPath* n = start; n && !end; n = n->After) {
+        placedCount = 0;
+        const int ni = n->X * rows + n->Y;
+        const bool interior = n->X > 0 && n->X < columns - 1 && n->Y > 0 && n->Y < rows - 1;
         for (int k = 0; k < neighbours; ++k) {
-            const int c = n->X + kStepX[k], d = n->Y + kStepY[k];
-            if (!inside(c, d)) continue;
-            const float v = cell(c, d);
+            if (!interior && !inside(n->X + kStepX[k], n->Y + kStepY[k])) continue;
+            const int i = ni + offset[k];
+            const float v = cells[i];
             if (v >= 1.0f) continue;
             const bool diagonal = k >= 4;
-            if (diagonal && DiagonalMode == 2 && (cell(c, n->Y) >= 1.0f || cell(n->X, d) >= 1.0f)) continue;
+            if (diagonal && mode == 2 && (cells[ni + kStepX[k] * rows] >= 1.0f || cells[ni + kStepY[k]] >= 1.0f))
+                continue;
             // No draw for a noise of 0: it could only give 0.
-            const float r = CostNoise > 0 ? RndF(0, CostNoise) : 0.0f;
-            const float cost = diagonal ? n->Cost + (v + 0.1f + r) * Root2 : n->Cost + v + 0.1f + r;
-            TPath* m = NodeGrid[size_t(c * MapRows + d)];
+            const float r = noise > 0 ? RndF(0, noise) : 0.0f;
+            TPath* m = grid[i];
             if (m) {
                 // A node keeps its place in the list when it finds a cheaper parent, even one already expanded.
-                if (m->Cost > n->Cost + 0.1f + v * Root2 + CostNoise) {
+                if (m->Cost > n->Cost + 0.1f + v * Root2 + noise) {
                     m->Parent = n;
-                    m->Cost = cost;
+                    m->Cost = diagonal ? n->Cost + (v + 0.1f + r) * Root2 : n->Cost + v + 0.1f + r;
+                    m->Sum = m->Cost + m->Dist;
+                    placedCount = 0;
                 }
                 continue;
             }
-            m = newNode(c, d);
+            const int c = n->X + kStepX[k], d = n->Y + kStepY[k];
+            m = newNode(c, d, i);
             m->Parent = n;
-            m->Cost = cost;
-            m->Dist = DiagonalMode != 0 ? float((c - ex) * (c - ex) + (d - ey) * (d - ey)) / 240.0f
-                                        : float(std::abs(c - ex) + std::abs(d - ey)) / 8.0f;
+            m->Cost = diagonal ? n->Cost + (v + 0.1f + r) * Root2 : n->Cost + v + 0.1f + r;
+            m->Dist = mode != 0 ? float((c - ex) * (c - ex) + (d - ey) * (d - ey)) / 240.0f
+                                : float(std::abs(c - ex) + std::abs(d - ey)) / 8.0f;
             const float sum = m->Cost + m->Dist;
+            m->Sum = sum;
+            // Of the placed nodes with keys not above this one, the one with the greatest lies farthest along.
             TPath* before = n;
-            while (before->After && before->After->Cost + before->After->Dist <= sum) before = before->After;
+            for (int p = 0; p < placedCount; ++p)
+                if (placed[p]->Sum <= sum && (before == n || placed[p]->Sum >= before->Sum)) before = placed[p];
+            while (before->After && before->After->Sum <= sum) before = before->After;
             m->After = before->After;
             before->After = m;
+            placed[placedCount++] = m;
             if (c == ex && d == ey) {
                 end = m;
                 break;
@@ -100,7 +132,7 @@ int TPathfinder::FindPath(int sx, int sy, int ex, int ey)
     if (!end) return 0;
 
     // A later cheaper parent may close a loop in the chain: a walk longer than the grid has cells is one.
-    const int limit = MapColumns * MapRows;
+    const int limit = columns * rows;
     int length = 0;
     for (const TPath* node = end; node; node = node->Parent) {
         if (++length > limit) {

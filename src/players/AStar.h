@@ -11,6 +11,8 @@ struct TPath {
     float Cost = 0;
     float Dist = 0;
     TPath* After = nullptr;
+    // Cost + Dist, the key the list is sorted by, kept with every change of Cost.
+    float Sum = 0;
 };
 
 class TPathfinder {
@@ -36,7 +38,7 @@ public:
     static int FindPath(int sx, int sy, int ex, int ey);
 
 private:
-    // The node of each cell reached by the running search, null elsewhere.
+    // The node of each cell reached by the running search, null elsewhere; a search leaves it all null.
     static std::vector<TPath*> NodeGrid;
     // The nodes of a search: one a cell at most, so the pool never grows once it has the grid's size.
     static std::vector<TPath> Pool;

@@ -2,6 +2,7 @@
 // ball, the dribbler's way round the opponents on the engine's grid, and whether he can see a team-mate.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "data/Person.h"
 #include "match/Match.h"
@@ -101,6 +102,9 @@ int TPlayer::FindDribblePath()
     }
     for (int c = 0; c < columns; ++c)
         std::copy_n(blank[size_t(c)].begin(), rows, e.Grid[size_t(c)].begin());
+    // The search's inputs besides the blank grid: the opponents' cells walled in turn, then the two ends.
+    static std::vector<int> inputs;
+    inputs.clear();
     const int opponents = GetOpponentTeam();
     ForEachPlayer([&](TPlayer& other) {
         const int selectionNo = other.SelectionNo();
@@ -109,16 +113,39 @@ int TPlayer::FindDribblePath()
         int c = 0, r = 0;
         other.GetAStarXY(c, r, 0);
         e.Grid[size_t(c)][size_t(r)] = 1.0f;
+        inputs.insert(inputs.end(), {c, r});
         other.GetAStarXY_Dest(c, r);
         e.Grid[size_t(c)][size_t(r)] = 1.0f;
+        inputs.insert(inputs.end(), {c, r});
         return false;
     });
     int startColumn = 0, startRow = 0, targetColumn = 0, targetRow = 0;
     GetAStarXY(startColumn, startRow, 0);
     GetAStarXY(targetColumn, targetRow, 1);
-    // Searched from the target back to the player, so the stored path begins at his own cell.
-    if (!TPathfinder::FindPath(targetColumn, targetRow, startColumn, startRow) || TPathfinder::PathLength < 2)
-        return DoDribbling();
+    inputs.insert(inputs.end(), {startColumn, startRow, targetColumn, targetRow, columns, rows});
+    // The last search, kept while the finder reads exactly this grid, walled as it is, without noise: the same
+    // inputs then give the same path.
+    static std::vector<int> lastInputs, lastCells;
+    static int lastFound = 0, lastLength = 0;
+    static bool lastKept = false;
+    const bool wholeGrid = TPathfinder::MapCells == e.Grid[0].data() && TPathfinder::MapColumns == columns &&
+                           TPathfinder::MapRows == rows && rows == int(e.Grid[0].size()) &&
+                           TPathfinder::CostNoise == 0;
+    inputs.push_back(TPathfinder::DiagonalMode);
+    if (wholeGrid && lastKept && inputs == lastInputs) {
+        TPathfinder::PathLength = lastLength;
+        TPathfinder::PathCells = lastCells;
+    } else {
+        // Searched from the target back to the player, so the stored path begins at his own cell.
+        lastFound = TPathfinder::FindPath(targetColumn, targetRow, startColumn, startRow);
+        lastKept = wholeGrid;
+        if (wholeGrid) {
+            lastInputs = inputs;
+            lastLength = TPathfinder::PathLength;
+            lastCells = TPathfinder::PathCells;
+        }
+    }
+    if (!lastFound || TPathfinder::PathLength < 2) return DoDribbling();
     const int c = TPathfinder::PathCells[2], r = TPathfinder::PathCells[3];
     m_desX = float(e.astar_tsx / 2 + c * e.astar_tsx) - e.PitchWidth / 2;
     m_desZ = float(e.astar_tsy / 2 + r * e.astar_tsy) - e.PitchLength / 2;

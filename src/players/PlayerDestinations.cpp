@@ -3,6 +3,7 @@
 // controller as a stick direction, stick length and sprint.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "base/FrameClock.h"
 #include "data/Club.h"
@@ -122,10 +123,16 @@ int TPlayer::GetFormationLocation()
 {
     if (!gMatchEngine || !m_Person) return 0;
     if (IsKeeper()) return GetKeeperLocation();
+    if (gMatchEngine->PlayStatus == 1 &&
+        gMatchMillisecs < m_positioningtime + int((150 - m_Person->m_AbPositioningF) * 10))
+        return 0;
+    return TakeFormationPlace();
+}
+
+int TPlayer::TakeFormationPlace()
+{
     TMatchEngine& e = *gMatchEngine;
-    const int now = gMatchMillisecs;
-    if (e.PlayStatus == 1 && now < m_positioningtime + int((150 - m_Person->m_AbPositioningF) * 10)) return 0;
-    m_positioningtime = now;
+    m_positioningtime = gMatchMillisecs;
     TBall* ball = ActiveBall();
     const auto club = GetClub();
     if (!club || !club->m_Formation || !ball) return 0;
@@ -343,7 +350,7 @@ int TPlayer::GetCoveringLocation(int closeIn)
     const float D = GetDistance2D(gx, gz, metaX, metaZ);
     const float a = float(std::atan2(metaZ - gz, metaX - gx) / kRad);
     float f = std::clamp(D / ScaleByPitch(19), 1.0f, 1.5f);
-    const TPlayerPtr holder = ball->m_iControlledBy > 0 ? SelectPlayerById(ball->m_iControlledBy) : nullptr;
+    const TPlayer* const holder = ball->m_iControlledBy > 0 ? PlayerById(ball->m_iControlledBy) : nullptr;
     if (holder && (closeIn == 1 || m_DistanceToGoalOwn > 50)) {
         f = 1.1f;
         if (!holder->PlayerOnFeet()) {
@@ -382,18 +389,27 @@ int TPlayer::UpdateJoyDeviceRunningCPU()
 {
     if (!gMatchEngine || !joydevice) return 0;
     const TMatchEngine& e = *gMatchEngine;
-    const TBall* ball = ActiveBall();
     TJoyDevice& jd = *joydevice;
     float px = 0, pz = 0;
     GetXZ(px, pz);
     const float distance = GetDistance2D(px, pz, m_desX, m_desZ) / Scale();
-    jd.direction = NormalisedHeading(-GetBearing(px, pz, m_desX, m_desZ));
+    // The bearing reads only the two offsets: the same bits give the same heading.
+    const float offsetX = m_desX - px, offsetZ = m_desZ - pz;
+    if (!m_RunHeadingKept || std::memcmp(&offsetX, &m_RunOffsetX, sizeof offsetX) != 0 ||
+        std::memcmp(&offsetZ, &m_RunOffsetZ, sizeof offsetZ) != 0) {
+        m_RunHeading = NormalisedHeading(-GetBearing(px, pz, m_desX, m_desZ));
+        m_RunOffsetX = offsetX;
+        m_RunOffsetZ = offsetZ;
+        m_RunHeadingKept = true;
+    }
+    jd.direction = m_RunHeading;
     // A computer player's aim follows his stick, as a keyboard's or joypad's does: it gives his kick heading
     // and his facing while a kick is pending. A human keeps his own aim while the computer runs for him.
     if (m_controller != 0) jd.direction2 = jd.direction;
     jd.inputvectorlength = distance < 0.25f ? 0.0f : std::clamp(distance / 3.75f, 0.25f, 1.0f);
     jd.b_sprinting = 0;
-    if (e.PlayStatus == 1 && ball) {
+    const TBall* ball = e.PlayStatus == 1 ? ActiveBall() : nullptr;
+    if (ball) {
         if (ball->m_iControlledBy < 1) {
             if (m_DistanceOrder == 1 && (m_DistanceToBall > 5 || m_DistanceToBall > m_DistToNearestOpponent / 2) &&
                 !(m_DistanceToBall < 4 &&

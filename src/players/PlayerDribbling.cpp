@@ -146,7 +146,7 @@ int TPlayer::CheckOffsideTrap(int attacking)
     }
     const TBall* ball = ActiveBall();
     if (attacking == 1 && m_OffSide && ball && ball->m_iControlledBy > 0 && m_NearestOpponentId > 0) {
-        if (const TPlayerPtr opponent = SelectPlayerById(m_NearestOpponentId))
+        if (const TPlayer* const opponent = PlayerById(m_NearestOpponentId))
             m_desZ = opponent->m_desZ - ScaleByPitch(5) * float(direction);
     }
     return 0;
@@ -154,13 +154,15 @@ int TPlayer::CheckOffsideTrap(int attacking)
 
 int TPlayer::CheckMarking(int attacking)
 {
+    if (!gMatchEngine || attacking != 0 || m_NearestOpponentId <= 0 || IsKeeper()) return 0;
     const TBall* ball = ActiveBall();
-    if (!gMatchEngine || !ball || IsKeeper() || attacking != 0 || m_NearestOpponentId <= 0) return 0;
+    if (!ball) return 0;
     if (m_NearestOpponentId == ball->m_iSetPieceTaker || m_NearestOpponentId == ball->m_iSetPieceBuddy) return 0;
-    const TPlayerPtr man = SelectPlayerById(m_NearestOpponentId);
+    // His own distances first: far from the ball or his goal he marks nobody, whoever the man is.
+    if (m_DistanceToBall >= 50 || GetDistanceToByline(0) >= 30) return 0;
+    const TPlayer* const man = PlayerById(m_NearestOpponentId);
     if (!man) return 0;
     if (GetDistance2D(man->GetX(), man->GetZ(), m_desX, m_desZ) >= ScaleByPitch(10)) return 0;
-    if (m_DistanceToBall >= 50 || GetDistanceToByline(0) >= 30) return 0;
     int nearestId = 0;
     gMatchEngine->GetDistanceToNearestPlayer(man->m_desX, man->m_desZ, 0, nearestId, m_team, 0, 0);
     if (nearestId != PersonId(*this)) return 0;

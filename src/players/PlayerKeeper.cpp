@@ -303,9 +303,12 @@ int TPlayer::CheckKeeperKickCPU()
 
 int TPlayer::MakeWay()
 {
+    // The player's own state and side first: most players are turned away before the ball is looked up.
+    if (!gMatchEngine || m_state == CSTATE_DRIBBLING || m_state == CSTATE_CHASING ||
+        m_team != gMatchEngine->m_iAttackingTeam)
+        return 0;
     const TBall* ball = ActiveBall();
-    if (!gMatchEngine || !ball || IsKeeper()) return 0;
-    if (m_state == CSTATE_DRIBBLING || m_state == CSTATE_CHASING || m_team != gMatchEngine->m_iAttackingTeam) return 0;
+    if (!ball || IsKeeper()) return 0;
     DoRepulsion(ball->GetX(), ball->GetZ(), m_desX, m_desZ, 50.0);
     return 0;
 }

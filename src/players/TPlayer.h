@@ -106,6 +106,9 @@ public:
     float m_topspeed = 0;
     int m_positioningtime = 0;  // game ms of the last formation-point refresh
     int m_dribblingtime = 0;
+    // The stick heading of the computer's last run and the offsets to the destination it was worked out from.
+    float m_RunOffsetX = 0, m_RunOffsetZ = 0, m_RunHeading = 0;
+    bool m_RunHeadingKept = false;
     float m_kickpower = 0;
     int m_kicktype = 0;
     int m_kicktime = 0;
@@ -208,6 +211,8 @@ public:
     int CheckBlocking();
     int UpdateDestination();
     int GetFormationLocation();
+    // GetFormationLocation's refresh of the place, once the keeper and the open-play pace are out of the way.
+    int TakeFormationPlace();
     int GetSetPieceLocation();
     int GetWallLocation();
     int GetCelebrateLocation();

@@ -407,6 +407,65 @@ TEST(FormationPlaces, PlayersTakeTheirPlacesRelativeToTheBall)
     }
 }
 
+TEST(FormationPlaces, APlaceAskedAgainFollowsEveryInputThatChanged)
+{
+    // Each input changed alone, the grid edited in place among them: the place asked with the change, then
+    // without it, then with it again, is each time the place of what was asked.
+    TFormation formation;  // 4-4-2
+    TFormationTuning tuning;
+    tuning.cFormationWidth = 10;
+    tuning.cWithoutBallFormationWidth = 12;
+    tuning.cFormationHeight = 8;
+    tuning.cFormationDepth = 1;
+    tuning.cWidePlayerPush = 1;
+    tuning.cFormationXShift = 2;
+    tuning.cWithoutBallFormationXShift = 3;
+    tuning.cFormationYShift = 2;
+    struct TAsk {
+        int n = 10;
+        float ballX = -10, ballY = 20, width = 100, length = 160;
+        int direction = 0, possession = 1;
+        TFormationTuning tuning;
+        bool moved = false;  // the second forward's cell moved one column out, in place
+    };
+    const auto place = [&](const TAsk& ask) {
+        formation.m_TacPos[32] = ask.moved ? 0 : 1;
+        formation.m_TacPos[33] = ask.moved ? 1 : 0;
+        float x = 0, y = 0;
+        formation.GetPlayerXY(ask.n, ask.ballX, ask.ballY, ask.width, ask.length, ask.direction, ask.possession, x,
+                              y, ask.tuning);
+        return std::pair<float, float>(x, y);
+    };
+    TAsk base;
+    base.tuning = tuning;
+    const std::pair<const char*, void (*)(TAsk&)> changes[] = {
+        {"selection number", [](TAsk& a) { a.n = 9; }},
+        {"ball across", [](TAsk& a) { a.ballX = -20; }},
+        {"ball along", [](TAsk& a) { a.ballY = -30; }},
+        {"width", [](TAsk& a) { a.width = 90; }},
+        {"length", [](TAsk& a) { a.length = 150; }},
+        {"direction", [](TAsk& a) { a.direction = 1; }},
+        {"direction other than 0 or 1", [](TAsk& a) { a.direction = 2; a.ballX = 30; }},
+        {"possession", [](TAsk& a) { a.possession = 0; }},
+        {"possession other than 0 or 1", [](TAsk& a) { a.possession = 5; a.ballY = 40; }},
+        {"width tuning", [](TAsk& a) { a.tuning.cFormationWidth = 6; }},
+        {"height tuning", [](TAsk& a) { a.tuning.cFormationHeight = 5; }},
+        {"depth tuning", [](TAsk& a) { a.tuning.cFormationDepth = 2; }},
+        {"pull along tuning", [](TAsk& a) { a.tuning.cFormationYShift = 3; }},
+        {"pull tuning", [](TAsk& a) { a.tuning.cFormationXShift = 4; }},
+        {"grid edited in place", [](TAsk& a) { a.moved = true; }},
+    };
+    for (const auto& [what, change] : changes) {
+        TAsk changed = base;
+        change(changed);
+        const auto first = place(changed);
+        const auto without = place(base);
+        EXPECT_NE(first, without) << what << " moves the place";
+        EXPECT_EQ(place(changed), first) << what;
+        EXPECT_EQ(place(base), without) << what;
+    }
+}
+
 #ifdef KORVANE_SMALL_WORLD
 TEST_F(FormationTest, EveryFormationOfTheWorldHasItsTenPlaces)
 {

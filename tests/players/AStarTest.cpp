@@ -2,7 +2,9 @@
 // cells, a walled-in end, and a search from a cell to itself.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -52,6 +54,62 @@ void ExpectWalkable(const TTextMap& map, int mode, int sx, int sy, int ex, int e
             EXPECT_LT(map.At(c, r), 1.0f) << name << " walks through a wall";
         }
     }
+}
+
+// The search as plainly written: a fresh node for each cell reached, each new node placed by walking the
+// sorted list on from the node being expanded. Sets path to the cells from the end back to the start.
+int PlainSearch(const TTextMap& map, int mode, float noise, int sx, int sy, int ex, int ey, std::vector<int>& path)
+{
+    struct TNode {
+        int x, y;
+        TNode* parent;
+        float cost, dist;
+        TNode* after;
+    };
+    path.clear();
+    if (sx == ex && sy == ey) return 1;
+    const auto inside = [&](int c, int d) { return c >= 0 && c < map.columns && d >= 0 && d < map.rows; };
+    if (!inside(sx, sy) || !inside(ex, ey) || map.At(ex, ey) >= 1.0f) return 0;
+    std::vector<TNode> nodes;
+    nodes.reserve(map.cells.size());
+    std::vector<TNode*> grid(map.cells.size(), nullptr);
+    const auto add = [&](int c, int d) {
+        nodes.push_back(TNode{c, d, nullptr, 0, 0, nullptr});
+        return grid[size_t(c * map.rows + d)] = &nodes.back();
+    };
+    const int stepX[8] = {1, 0, -1, 0, 1, -1, -1, 1}, stepY[8] = {0, 1, 0, -1, 1, 1, -1, -1};
+    TNode* end = nullptr;
+    for (TNode* n = add(sx, sy); n && !end; n = n->after) {
+        for (int k = 0; k < (mode == 0 ? 4 : 8); ++k) {
+            const int c = n->x + stepX[k], d = n->y + stepY[k];
+            if (!inside(c, d) || map.At(c, d) >= 1.0f) continue;
+            if (k >= 4 && mode == 2 && (map.At(c, n->y) >= 1.0f || map.At(n->x, d) >= 1.0f)) continue;
+            const float v = map.At(c, d), r = noise > 0 ? RndF(0, noise) : 0.0f;
+            const float cost = k >= 4 ? n->cost + (v + 0.1f + r) * TPathfinder::Root2 : n->cost + v + 0.1f + r;
+            if (TNode* m = grid[size_t(c * map.rows + d)]) {
+                if (m->cost > n->cost + 0.1f + v * TPathfinder::Root2 + noise) m->parent = n, m->cost = cost;
+                continue;
+            }
+            TNode* m = add(c, d);
+            m->parent = n;
+            m->cost = cost;
+            m->dist = mode != 0 ? float((c - ex) * (c - ex) + (d - ey) * (d - ey)) / 240.0f
+                                : float(std::abs(c - ex) + std::abs(d - ey)) / 8.0f;
+            TNode* before = n;
+            while (before->after && before->after->cost + before->after->dist <= m->cost + m->dist) before = before->after;
+            m->after = before->after;
+            before->after = m;
+            if (c == ex && d == ey) {
+                end = m;
+                break;
+            }
+        }
+    }
+    size_t length = 0;
+    for (const TNode* node = end; node && length <= map.cells.size(); node = node->parent) ++length;
+    if (!end || length > map.cells.size()) return 0;
+    for (const TNode* node = end; node; node = node->parent) path.insert(path.end(), {node->x, node->y});
+    return 1;
 }
 
 class PathfinderTest : public ::testing::Test {
@@ -159,4 +217,41 @@ TEST_F(PathfinderTest, CostNoiseBendsThePathButASeedRepeatsIt)
     SeedRnd(7);
     ASSERT_EQ(TPathfinder::FindPath(3, 3, 20, 40), 1);
     EXPECT_EQ(TPathfinder::PathCells, first);
+}
+
+TEST_F(PathfinderTest, EverySearchOfASeriesFindsThePathOfThePlainSearch)
+{
+    // Maps of many sizes and wall densities with some partly costly cells, in every mode, with and without
+    // noise; each map serves several searches with cells changed between them, so that what one search
+    // leaves behind would show in the next.
+    std::mt19937 gen(2010);
+    for (int t = 0; t < 300; ++t) {
+        TTextMap map(3 + int(gen() % 30), 3 + int(gen() % 60));
+        const int walls = int(gen() % 45);
+        const auto roll = [&] {
+            const int r = int(gen() % 100);
+            return r < walls ? 1.0f : (r < walls + 15 ? float(gen() % 100) / 100.0f : 0.0f);
+        };
+        for (float& cell : map.cells) cell = roll();
+        TPathfinder::SetMap(map.cells.data(), map.columns, map.rows);
+        for (int search = 0; search < 4; ++search) {
+            const std::string name = "map " + std::to_string(t) + " search " + std::to_string(search);
+            for (int n = 0; n < 5; ++n) map.cells[gen() % map.cells.size()] = roll();
+            const int mode = int(gen() % 3);
+            const float noise = gen() % 4 == 0 ? 0.3f : 0.0f;
+            const int sx = int(gen() % unsigned(map.columns)), sy = int(gen() % unsigned(map.rows));
+            const int ex = int(gen() % unsigned(map.columns)), ey = int(gen() % unsigned(map.rows));
+            std::vector<int> expected;
+            SeedRnd(uint64_t(t));
+            const int found = PlainSearch(map, mode, noise, sx, sy, ex, ey, expected);
+            const double nextDraw = Rnd(0, 1);
+            TPathfinder::DiagonalMode = mode;
+            TPathfinder::CostNoise = noise;
+            SeedRnd(uint64_t(t));
+            ASSERT_EQ(TPathfinder::FindPath(sx, sy, ex, ey), found) << name;
+            ASSERT_EQ(TPathfinder::PathCells, expected) << name;
+            EXPECT_EQ(TPathfinder::PathLength, int(expected.size() / 2)) << name;
+            EXPECT_EQ(Rnd(0, 1), nextDraw) << name << " draws as many numbers";
+        }
+    }
 }

@@ -87,6 +87,43 @@ TEST_F(PlayerMatchTest, TheDribblerStepsRoundADefenderOnTheGridAndDribblesStraig
     EXPECT_NEAR(Yards(dribbler->m_desZ), -40 + 5 * std::sin(toGoal * 3.14159265f / 180), 0.5f);
 }
 
+TEST_F(PlayerMatchTest, TheDribblersPathFollowsEveryMoveOfAnOpponentAndOfTheFinder)
+{
+    // A defender stepping into his column and out again, and the finder's mode changed: each path is the
+    // one found for that pitch alone, whatever the search before it.
+    CreatePlayers();
+    gMatchEngine->SetUpAStar();
+    const TPlayerPtr dribbler = Player(109);
+    for (const TPlayerPtr& player : AllPlayers()) Place(player, player->m_team == 1 ? -45.0f : 45.0f, -65);
+    Place(dribbler, 0, -40);
+    PlaceBall(0, -39.5f);
+    m_Ball->m_iControlledBy = 109;
+    struct TPitch {
+        float defenderX;
+        int mode;
+    };
+    const auto path = [&](const TPitch& pitch) {
+        Place(Player(205), pitch.defenderX, -30);
+        TPathfinder::DiagonalMode = pitch.mode;
+        TPlayer::UpdatePlayerFundamentals();
+        dribbler->FindPath();
+        return std::make_pair(TPathfinder::PathCells, std::make_pair(dribbler->m_desX, dribbler->m_desZ));
+    };
+    const TPitch inColumn{0, 1}, aside{20, 1}, fourWays{0, 0};
+    const auto asideFirst = path(aside);
+    const auto inColumnFirst = path(inColumn);
+    const auto fourWaysFirst = path(fourWays);
+    EXPECT_NE(asideFirst.first, inColumnFirst.first);
+    EXPECT_NE(inColumnFirst.first, fourWaysFirst.first);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(path(aside), asideFirst);
+        EXPECT_EQ(path(aside), asideFirst);
+        EXPECT_EQ(path(inColumn), inColumnFirst);
+        EXPECT_EQ(path(fourWays), fourWaysFirst);
+    }
+    TPathfinder::DiagonalMode = 1;
+}
+
 TEST_F(PlayerMatchTest, RepulsionIsFullWithinOneBodyRadiusAndFallsWithTheCubeOfTheRadii)
 {
     CreatePlayers();

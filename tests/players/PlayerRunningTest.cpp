@@ -117,6 +117,30 @@ TEST_F(PlayerMatchTest, TheStickFollowsTheDistanceToTheDestination)
     EXPECT_NEAR(player->joydevice->direction, 270, 1e-3);
 }
 
+TEST_F(PlayerMatchTest, TheStickHeadingIsTheBearingToTheDestinationAfterEveryMove)
+{
+    // The player and his destination moved in turn, together (the same offset from another place), along
+    // one axis only, and back: each time the heading is the bearing worked out afresh.
+    CreatePlayers();
+    const TPlayerPtr player = Player(107);
+    const struct {
+        float x, z, desX, desZ;
+    } steps[] = {
+        {0, 0, 10, 5}, {0, 0, 10, 5},  {3, 2, 13, 7},     {3, 2, 13, 12},    {3, 2, 13, 7},  {3, 2, -4, 7},
+        {-1, 6, -4, 7}, {-1, 6, -4, 7}, {0, 0, 0, 0},     {0, 0, -0.0f, 0}, {2, -3, 2, -3}, {2, -3, 2, -2},
+    };
+    for (const auto& step : steps) {
+        Place(player, step.x * kYard, step.z * kYard);
+        player->m_desX = step.desX * kYard;
+        player->m_desZ = step.desZ * kYard;
+        player->UpdateJoyDeviceRunningCPU();
+        float heading = -GetBearing(player->GetX(), player->GetZ(), player->m_desX, player->m_desZ);
+        if (!(std::fabs(heading) < 360.0f)) heading = std::fmod(heading, 360.0f);
+        if (heading < 0) heading += 360.0f;
+        EXPECT_EQ(player->joydevice->direction, heading) << step.x << "," << step.z << " to " << step.desX << "," << step.desZ;
+    }
+}
+
 TEST_F(PlayerMatchTest, AComputerPlayersAimFollowsHisRunSoHisKnockOnGoesTheWayHeRuns)
 {
     CreatePlayers();
