@@ -151,7 +151,7 @@ bool DecodePlainPng(const std::string& bytes, TPixmapPtr& out)
     size_t at = 8;
     uint32_t width = 0, height = 0;
     int colourType = -1;
-    std::string compressed;
+    std::string compressed, previous;
     bool ended = false;
     for (bool first = true; !ended; first = false) {
         if (size - at < 12) return false;
@@ -170,6 +170,8 @@ bool DecodePlainPng(const std::string& bytes, TPixmapPtr& out)
             if (body[8] != 8 || (colourType != 2 && colourType != 6) || body[10] != 0 || body[11] != 0 || body[12] != 0)
                 return false;
         } else if (name == "IDAT") {
+            // The image data comes in one run of chunks.
+            if (!compressed.empty() && previous != "IDAT") return false;
             compressed.append(reinterpret_cast<const char*>(body), length);
         } else if (name == "IEND") {
             ended = true;
@@ -178,6 +180,7 @@ bool DecodePlainPng(const std::string& bytes, TPixmapPtr& out)
             return false;
         }
         at += size_t(length) + 12;
+        previous = name;
     }
     if (width == 0 || height == 0 || width > 16384 || height > 16384) return false;
     const size_t bpp = colourType == 6 ? 4 : 3;
