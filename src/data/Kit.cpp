@@ -99,6 +99,14 @@ void WriteKitFile(const std::string& key, const std::string& path, std::string b
     if (gKeptKits.size() > kKeptKits) gKeptKits.pop_back();
 }
 
+// Writes the kits encoded so far, in the order they were painted.
+void WritePendingKits()
+{
+    std::vector<TPendingKit> pending;
+    pending.swap(gPendingKits);
+    for (TPendingKit& kit : pending) WriteKitFile(kit.m_Key, kit.m_Path, kit.m_Bytes.get());
+}
+
 // A random colour for the skin's two marked areas: never one of the five colours that would clash with the
 // body, and the caller keeps the two apart.
 int RandomAccessoryColour() { return BootColourSubstitute(Rand(0, 23)); }
@@ -181,7 +189,7 @@ int TKit::CreateKit(int side, int kitNumber) const
     // A kit of the same paint still being encoded is written first.
     for (const TPendingKit& pending : gPendingKits)
         if (pending.m_Key == key) {
-            FinishKitFiles();
+            WritePendingKits();
             break;
         }
     for (auto it = gKeptKits.begin(); it != gKeptKits.end(); ++it) {
@@ -250,9 +258,7 @@ void TKit::BeginKitFiles() { gKitBatch = true; }
 void TKit::FinishKitFiles()
 {
     gKitBatch = false;
-    std::vector<TPendingKit> pending;
-    pending.swap(gPendingKits);
-    for (TPendingKit& kit : pending) WriteKitFile(kit.m_Key, kit.m_Path, kit.m_Bytes.get());
+    WritePendingKits();
 }
 
 int TKit::CreateClubShield(int clubId)
