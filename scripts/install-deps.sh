@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential g++ cmake ninja-build pkg-config git ccache
-  libsqlite3-dev sqlite3 libxml2-dev libcurl4-openssl-dev libc-ares-dev zlib1g-dev
+  libsqlite3-dev sqlite3 libxml2-dev libcurl4-openssl-dev libc-ares-dev zlib1g-dev libdeflate-dev
   libpng-dev libjpeg-dev libfreetype-dev libogg-dev libvorbis-dev libopenal-dev
   libirrlicht-dev libglew-dev libgl-dev libglu1-mesa-dev libx11-dev libxxf86vm-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev

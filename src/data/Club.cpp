@@ -296,10 +296,25 @@ int TClub::CheckGameObjects(int flag)
     if (!l_Squad) return 0;
     int progress = 0;
     const std::string caption = gClubMatchView.matchType < 6 ? m_Name : "Please Wait";
+    // A player made in a window waits after his creation: the frame that shows him is drawn in that wait.
+    struct TFrame {
+        int m_Progress;
+        const std::string* m_Caption;
+        bool m_Shown;
+    };
     for (const TPersonPtr& person : *l_Squad) {
+        TFrame frame{std::min(progress + 5, 99), &caption, false};
+        TPlayer::SetCreationPauseWork(
+            [](void* context) {
+                auto* f = static_cast<TFrame*>(context);
+                f->m_Shown = true;
+                UpdateLoadingScreen(f->m_Progress, *f->m_Caption);
+            },
+            &frame);
         CheckPersonGameObject(person, flag);
-        progress = std::min(progress + 5, 99);
-        UpdateLoadingScreen(progress, caption);
+        TPlayer::SetCreationPauseWork(nullptr, nullptr);
+        progress = frame.m_Progress;
+        if (!frame.m_Shown) UpdateLoadingScreen(progress, caption);
     }
     UpdateLoadingScreen(100, "Please Wait");
     return 0;

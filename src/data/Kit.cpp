@@ -3,10 +3,12 @@
 #include "data/Kit.h"
 
 #include <cstdint>
+#include <future>
 #include <list>
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "base/KitColours.h"
 #include "base/SettingsFiles.h"
@@ -77,6 +79,33 @@ TPixmapPtr KeptTemplate(const std::string& path)
 // The files of the kits painted this session by what painted them, the latest first.
 const size_t kKeptKits = 16;
 std::list<std::pair<std::string, std::string>> gKeptKits;
+
+// Kits painted while a batch is open, each encoded on a worker: key, file and the bytes to come.
+struct TPendingKit {
+    std::string m_Key, m_Path;
+    std::future<std::string> m_Bytes;
+};
+bool gKitBatch = false;
+std::vector<TPendingKit> gPendingKits;
+
+// Writes a kit's file from its bytes (none: the encoding failed) and keeps the bytes for the same paint.
+void WriteKitFile(const std::string& key, const std::string& path, std::string bytes)
+{
+    if (bytes.empty() || !WriteFileBytes(path, bytes)) {
+        WriteLog("Could not save kit: " + path, LOG_ERROR);
+        return;
+    }
+    gKeptKits.emplace_front(key, std::move(bytes));
+    if (gKeptKits.size() > kKeptKits) gKeptKits.pop_back();
+}
+
+// Writes the kits encoded so far, in the order they were painted.
+void WritePendingKits()
+{
+    std::vector<TPendingKit> pending;
+    pending.swap(gPendingKits);
+    for (TPendingKit& kit : pending) WriteKitFile(kit.m_Key, kit.m_Path, kit.m_Bytes.get());
+}
 
 // A random colour for the skin's two marked areas: never one of the five colours that would clash with the
 // body, and the caller keeps the two apart.
@@ -157,6 +186,12 @@ int TKit::CreateKit(int side, int kitNumber) const
     std::string key;
     for (const int value : {m_Style, m_ShirtCol1, m_ShirtCol2, m_ShortsCol, m_SocksCol, skinNumber, first, second})
         key += std::to_string(value) + ",";
+    // A kit of the same paint still being encoded is written first.
+    for (const TPendingKit& pending : gPendingKits)
+        if (pending.m_Key == key) {
+            WritePendingKits();
+            break;
+        }
     for (auto it = gKeptKits.begin(); it != gKeptKits.end(); ++it) {
         if (it->first != key) continue;
         gKeptKits.splice(gKeptKits.begin(), gKeptKits, it);
@@ -204,15 +239,26 @@ int TKit::CreateKit(int side, int kitNumber) const
     }
 
     WriteLog("Saving kit: " + path);
-    std::string bytes;
-    if (!EncodePixmapPNG(*kit, bytes, 5) || !WriteFileBytes(path, bytes)) {
-        WriteLog("Could not save kit: " + path, LOG_ERROR);
+    const auto encode = [](const TPixmapPtr& picture) {
+        std::string bytes;
+        if (!EncodePixmapPNG(*picture, bytes, 5)) bytes.clear();
+        return bytes;
+    };
+    if (gKitBatch) {
+        gPendingKits.push_back({key, path, std::async(std::launch::async, encode, kit)});
     } else {
-        gKeptKits.emplace_front(key, std::move(bytes));
-        if (gKeptKits.size() > kKeptKits) gKeptKits.pop_back();
+        WriteKitFile(key, path, encode(kit));
     }
     DebugStep("Kit Created");
     return 0;
+}
+
+void TKit::BeginKitFiles() { gKitBatch = true; }
+
+void TKit::FinishKitFiles()
+{
+    gKitBatch = false;
+    WritePendingKits();
 }
 
 int TKit::CreateClubShield(int clubId)

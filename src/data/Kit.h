@@ -37,6 +37,10 @@ public:
     // Paints the kit over one of the five skins from the templates of the program folder and saves
     // Images/Temp/tempkit<side>_<kit number>.png in the user folder. Always 0.
     int CreateKit(int side, int kitNumber) const;
+    // Between these two (a match set up in a window), the kit files CreateKit paints are encoded on worker
+    // threads while the next kits are painted; FinishKitFiles writes them all, in the order they were painted.
+    static void BeginKitFiles();
+    static void FinishKitFiles();
     // Paints the club's shield with its shine and saves Images/Clubs/ClubIm<id>.png (60 by 80) in the user
     // folder; works without a window. Shirt colours or shorts that would not show against each other are
     // replaced from the club's other kits first. Always 0.

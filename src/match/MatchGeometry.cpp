@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <unordered_map>
 
 #include "base/FrameClock.h"
 #include "match/MatchEngine.h"
 #include "platform/Draw2D.h"
+#include "platform/Files.h"
 #include "platform/Log.h"
 #include "shell/AssetLoaders.h"
 
@@ -362,6 +365,29 @@ void TPitch::MyCreateLine(float x1, float z1, float x2, float z2, float halfWidt
     gPitchEntities->push_back(cube);
 }
 
+namespace {
+
+// A spot's texture, made once a session while its file's bytes stay the same: every spot of every match's
+// pitch that shows the file wears the one texture.
+TTexturePtr SpotTexture(const char* file)
+{
+    struct TKept {
+        std::string m_Bytes;
+        TTexturePtr m_Texture;
+    };
+    static std::unordered_map<std::string, TKept> kept;
+    std::string bytes;
+    if (!ReadFileBytes(ResolvePath(file), bytes)) return LoadMyTexture(file, 10);
+    TKept& entry = kept[file];
+    if (!entry.m_Texture || entry.m_Bytes != bytes) {
+        entry.m_Texture = LoadMyTexture(file, 10);
+        entry.m_Bytes = entry.m_Texture ? std::move(bytes) : std::string();
+    }
+    return entry.m_Texture;
+}
+
+} // namespace
+
 void TPitch::MyCreateSpot(float x, float z, float size, int kind, int turned)
 {
     if (!gPitchEntities) gPitchEntities = std::make_shared<std::vector<TEntityPtr>>();
@@ -375,7 +401,7 @@ void TPitch::MyCreateSpot(float x, float z, float size, int kind, int turned)
     const char* file = kind == 1 ? "Media/Pitch/Spot.png" : (kind == 2 ? "Media/Pitch/D.png" : nullptr);
     if (kind == 2 && turned == 1) RotateEntity(disc, 0, 180, 0);
     if (file) {
-        TTexturePtr texture = LoadMyTexture(file, 10);
+        TTexturePtr texture = SpotTexture(file);
         if (texture) EntityTexture(disc, texture, 0, 0);
         gPitchTextures->push_back(texture);
     }

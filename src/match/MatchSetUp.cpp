@@ -32,6 +32,7 @@
 #include "match/TWeather.h"
 #include "platform/Audio.h"
 #include "platform/Files.h"
+#include "platform/Graphics.h"
 #include "platform/Log.h"
 #include "platform/Notify.h"
 #include "platform/Pixmap.h"
@@ -210,8 +211,12 @@ int TMatchEngine::SetUpEngine(TFixture* matchFixture, int matchTeamMode, int mat
     Name(goal1pivot, "goal1pivot");
     Name(goal2pivot, "goal2pivot");
     EraseOldKits();
+    // In a window the kit files are encoded on workers while the next kits are painted; all are written here.
+    const bool window = GraphicsOpen() && GraphicsDriver() != GRAPHICS_NULL;
+    if (window) TKit::BeginKitFiles();
     SetUpClub(1, fixture->m_HomeTeam, fixture->m_Level);
     SetUpClub(2, fixture->m_AwayTeam, fixture->m_Level);
+    if (window) TKit::FinishKitFiles();
     if (replayfile) LoadSquads();
     if (quickmatch == 0) {
         const std::string id = std::to_string(gMyPersonId);

@@ -1,4 +1,5 @@
-// Pixmaps over libpng and libjpeg.
+// Pixmaps over libpng and libjpeg; the plain 8-bit PNGs the game makes are read and written here directly
+// (deflate from zlib, inflate and checksums from libdeflate), to the same pixels and bytes as libpng.
 #include "platform/Pixmap.h"
 
 #include <algorithm>
@@ -11,7 +12,9 @@
 #include <mutex>
 
 #include <jpeglib.h>
+#include <libdeflate.h>
 #include <png.h>
+#include <zlib.h>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -32,8 +35,194 @@ bool IsJpeg(const std::string& bytes)
     return bytes.size() >= 3 && uint8_t(bytes[0]) == 0xFF && uint8_t(bytes[1]) == 0xD8 && uint8_t(bytes[2]) == 0xFF;
 }
 
+uint32_t ReadBig32(const unsigned char* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
+
+void AppendBig32(std::string& out, uint32_t value)
+{
+    const char b[4] = {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+    out.append(b, 4);
+}
+
+inline int PaethPredictor(int a, int b, int c);
+
+#ifdef __SSE2__
+inline __m128i Paeth8(__m128i a, __m128i b, __m128i c);
+
+inline __m128i LoadPixel(const uint8_t* p)
+{
+    int32_t v;
+    std::memcpy(&v, p, 4);
+    return _mm_cvtsi32_si128(v);
+}
+
+inline void StorePixel(uint8_t* p, __m128i v)
+{
+    const int32_t w = _mm_cvtsi128_si32(v);
+    std::memcpy(p, &w, 4);
+}
+
+// The same for rows of 4-byte pixels, a pixel at a time in vector lanes.
+bool UnfilterRow4(int filter, uint8_t* row, const uint8_t* prev, size_t bytes)
+{
+    const __m128i zero = _mm_setzero_si128();
+    switch (filter) {
+    case 0: return true;
+    case 1: {
+        __m128i a = zero;
+        for (size_t i = 0; i < bytes; i += 4) {
+            a = _mm_add_epi8(LoadPixel(row + i), a);
+            StorePixel(row + i, a);
+        }
+        return true;
+    }
+    case 2: {
+        size_t i = 0;
+        for (; i + 16 <= bytes; i += 16) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(prev + i));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), _mm_add_epi8(x, b));
+        }
+        for (; i < bytes; ++i) row[i] = uint8_t(row[i] + prev[i]);
+        return true;
+    }
+    case 3: {
+        __m128i a = zero;
+        const __m128i one = _mm_set1_epi8(1);
+        for (size_t i = 0; i < bytes; i += 4) {
+            const __m128i b = LoadPixel(prev + i);
+            // The floor of the mean: the rounded-up mean less the odd bit.
+            const __m128i mean = _mm_sub_epi8(_mm_avg_epu8(a, b), _mm_and_si128(_mm_xor_si128(a, b), one));
+            a = _mm_add_epi8(LoadPixel(row + i), mean);
+            StorePixel(row + i, a);
+        }
+        return true;
+    }
+    case 4: {
+        __m128i a = zero, c = zero;
+        for (size_t i = 0; i < bytes; i += 4) {
+            const __m128i b = _mm_unpacklo_epi8(LoadPixel(prev + i), zero);
+            const __m128i predicted = _mm_packus_epi16(Paeth8(a, b, c), zero);
+            const __m128i x = _mm_add_epi8(LoadPixel(row + i), predicted);
+            StorePixel(row + i, x);
+            a = _mm_unpacklo_epi8(x, zero);
+            c = b;
+        }
+        return true;
+    }
+    default: return false;
+    }
+}
+#endif
+
+// Undoes one row's PNG filter in place; prev is the row above, unfiltered (zeros for the first row).
+bool UnfilterRow(int filter, uint8_t* row, const uint8_t* prev, size_t bytes, size_t bpp)
+{
+#ifdef __SSE2__
+    if (bpp == 4) return UnfilterRow4(filter, row, prev, bytes);
+#endif
+    switch (filter) {
+    case 0: return true;
+    case 1:
+        for (size_t i = bpp; i < bytes; ++i) row[i] = uint8_t(row[i] + row[i - bpp]);
+        return true;
+    case 2:
+        for (size_t i = 0; i < bytes; ++i) row[i] = uint8_t(row[i] + prev[i]);
+        return true;
+    case 3:
+        for (size_t i = 0; i < bpp && i < bytes; ++i) row[i] = uint8_t(row[i] + (prev[i] >> 1));
+        for (size_t i = bpp; i < bytes; ++i) row[i] = uint8_t(row[i] + ((row[i - bpp] + prev[i]) >> 1));
+        return true;
+    case 4:
+        for (size_t i = 0; i < bpp && i < bytes; ++i) row[i] = uint8_t(row[i] + prev[i]);
+        for (size_t i = bpp; i < bytes; ++i)
+            row[i] = uint8_t(row[i] + PaethPredictor(row[i - bpp], prev[i], prev[i - bpp]));
+        return true;
+    default: return false;
+    }
+}
+
+// The pictures of the game itself: 8-bit RGB or RGBA, not interlaced, with no chunk that would change what the
+// pixels mean (only sRGB and text-like chunks beside the image data), every checksum right. Anything else is
+// left to libpng (false), which then decides as it always has.
+bool DecodePlainPng(const std::string& bytes, TPixmapPtr& out)
+{
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const size_t size = bytes.size();
+    size_t at = 8;
+    uint32_t width = 0, height = 0;
+    int colourType = -1;
+    std::string compressed, previous;
+    bool ended = false;
+    for (bool first = true; !ended; first = false) {
+        if (size - at < 12) return false;
+        const uint32_t length = ReadBig32(data + at);
+        if (length > size - at - 12) return false;
+        const unsigned char* type = data + at + 4;
+        const unsigned char* body = type + 4;
+        if (libdeflate_crc32(0, type, length + 4) != ReadBig32(body + length)) return false;
+        const std::string name(reinterpret_cast<const char*>(type), 4);
+        if (first != (name == "IHDR")) return false;
+        if (name == "IHDR") {
+            if (length != 13) return false;
+            width = ReadBig32(body);
+            height = ReadBig32(body + 4);
+            colourType = body[9];
+            if (body[8] != 8 || (colourType != 2 && colourType != 6) || body[10] != 0 || body[11] != 0 || body[12] != 0)
+                return false;
+        } else if (name == "IDAT") {
+            // The image data comes in one run of chunks.
+            if (!compressed.empty() && previous != "IDAT") return false;
+            compressed.append(reinterpret_cast<const char*>(body), length);
+        } else if (name == "IEND") {
+            ended = true;
+        } else if (name != "sRGB" && name != "tEXt" && name != "zTXt" && name != "iTXt" && name != "tIME" &&
+                   name != "pHYs") {
+            return false;
+        }
+        at += size_t(length) + 12;
+        previous = name;
+    }
+    if (width == 0 || height == 0 || width > 16384 || height > 16384) return false;
+    const size_t bpp = colourType == 6 ? 4 : 3;
+    const size_t rowBytes = size_t(width) * bpp;
+    // Every byte is written by a successful inflate, so the buffer starts unset.
+    const size_t rawBytes = size_t(height) * (rowBytes + 1);
+    const std::unique_ptr<uint8_t[]> rawBuffer(new uint8_t[rawBytes]);
+    uint8_t* const raw = rawBuffer.get();
+    libdeflate_decompressor* decompressor = libdeflate_alloc_decompressor();
+    if (!decompressor) return false;
+    const libdeflate_result result =
+        libdeflate_zlib_decompress(decompressor, compressed.data(), compressed.size(), raw, rawBytes, nullptr);
+    libdeflate_free_decompressor(decompressor);
+    if (result != LIBDEFLATE_SUCCESS) return false;
+    auto pixmap = std::make_shared<TPixmap>(int(width), int(height));
+    const std::vector<uint8_t> zeros(rowBytes, 0);
+    for (uint32_t y = 0; y < height; ++y) {
+        uint8_t* row = raw + size_t(y) * (rowBytes + 1);
+        // The row above, already unfiltered in place.
+        const uint8_t* prev = y > 0 ? row - rowBytes : zeros.data();
+        if (!UnfilterRow(row[0], row + 1, prev, rowBytes, bpp)) return false;
+        uint8_t* target = pixmap->PixelPtr(0, int(y));
+        if (bpp == 4) {
+            std::memcpy(target, row + 1, rowBytes);
+        } else {
+            for (uint32_t x = 0; x < width; ++x) {
+                target[x * 4] = row[1 + x * 3];
+                target[x * 4 + 1] = row[2 + x * 3];
+                target[x * 4 + 2] = row[3 + x * 3];
+                target[x * 4 + 3] = 255;
+            }
+        }
+    }
+    out = pixmap;
+    return true;
+}
+
 TPixmapPtr DecodePng(const std::string& bytes)
 {
+    TPixmapPtr plain;
+    if (DecodePlainPng(bytes, plain)) return plain;
+
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
@@ -266,8 +455,136 @@ void PngAppend(png_structp png, png_bytep data, png_size_t size)
 
 void PngFlush(png_structp) {}
 
+// One row filtered with filter type 0..4 after its filter byte; prev is the row above (zeros for the first).
+void FilterRow(int filter, const uint8_t* row, const uint8_t* prev, size_t bytes, uint8_t* out)
+{
+    const size_t bpp = 4;
+    out[0] = uint8_t(filter);
+    ++out;
+    size_t i = 0;
+    if (filter == 0) {
+        std::memcpy(out, row, bytes);
+        return;
+    }
+    // The first pixel has no left neighbour: a and c are zero.
+    for (; i < bpp && i < bytes; ++i) out[i] = uint8_t(row[i] - (filter == 1 ? 0 : filter == 3 ? prev[i] >> 1 : prev[i]));
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= bytes; i += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i - bpp));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(prev + i));
+        __m128i predicted;
+        if (filter == 1) {
+            predicted = a;
+        } else if (filter == 2) {
+            predicted = b;
+        } else if (filter == 3) {
+            const __m128i halfXor = _mm_and_si128(_mm_srli_epi16(_mm_xor_si128(a, b), 1), _mm_set1_epi8(0x7F));
+            predicted = _mm_add_epi8(_mm_and_si128(a, b), halfXor);
+        } else {
+            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(prev + i - bpp));
+            predicted = _mm_packus_epi16(
+                Paeth8(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero), _mm_unpacklo_epi8(c, zero)),
+                Paeth8(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero), _mm_unpackhi_epi8(c, zero)));
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_sub_epi8(x, predicted));
+    }
+#endif
+    switch (filter) {
+    case 1:
+        for (; i < bytes; ++i) out[i] = uint8_t(row[i] - (i >= bpp ? row[i - bpp] : 0));
+        break;
+    case 2:
+        for (; i < bytes; ++i) out[i] = uint8_t(row[i] - prev[i]);
+        break;
+    case 3:
+        for (; i < bytes; ++i) out[i] = uint8_t(row[i] - (((i >= bpp ? row[i - bpp] : 0) + prev[i]) >> 1));
+        break;
+    default:
+        for (; i < bytes; ++i)
+            out[i] = uint8_t(row[i] - (i >= bpp ? PaethPredictor(row[i - bpp], prev[i], prev[i - bpp]) : prev[i]));
+        break;
+    }
+}
+
+void AppendChunk(std::string& out, const char* type, const unsigned char* body, size_t length)
+{
+    AppendBig32(out, uint32_t(length));
+    const size_t start = out.size();
+    out.append(type, 4);
+    if (length > 0) out.append(reinterpret_cast<const char*>(body), length);
+    AppendBig32(out, libdeflate_crc32(0, out.data() + start, length + 4));
+}
+
+// The PNG libpng writes for a picture of more than 16 KB of rows (below that it narrows the zlib window) at
+// levels 1 to 9: the same header, the same filter for every row, the same deflate stream (zlib's, with
+// libpng's strategy and memory level) cut into IDAT chunks of 8 KB; only the checksums are worked out faster.
+// False where another path must write it.
+bool WritePlainPng(std::string& out, const TPixmap& pixmap, int compression)
+{
+    const size_t rowBytes = size_t(pixmap.Width()) * 4;
+    const size_t dataBytes = size_t(pixmap.Height()) * (rowBytes + 1);
+    if (compression < 1 || compression > 9 || pixmap.Width() < 2 || pixmap.Height() < 2 || dataBytes <= 16384)
+        return false;
+    z_stream stream;
+    std::memset(&stream, 0, sizeof stream);
+    if (deflateInit2(&stream, compression, Z_DEFLATED, -15, 8, Z_FILTERED) != Z_OK) return false;
+    std::string zlib;
+    zlib.resize(deflateBound(&stream, uLong(dataBytes)) + 6);
+    // The zlib header for a 32 KB window at this level.
+    const unsigned levelFlags = compression < 2 ? 0 : compression < 6 ? 1 : compression == 6 ? 2 : 3;
+    unsigned header = (0x78u << 8) | (levelFlags << 6);
+    header += 31 - header % 31;
+    zlib[0] = char(header >> 8);
+    zlib[1] = char(header);
+    stream.next_out = reinterpret_cast<Bytef*>(zlib.data() + 2);
+    stream.avail_out = uInt(zlib.size() - 6);
+    std::vector<uint8_t> filtered(rowBytes + 1);
+    const std::vector<uint8_t> zeros(rowBytes, 0);
+    uint32_t adler = 1;
+    bool ok = true;
+    for (int y = 0; y < pixmap.Height() && ok; ++y) {
+        const uint8_t* row = pixmap.PixelPtr(0, y);
+        const uint8_t* prev = y > 0 ? pixmap.PixelPtr(0, y - 1) : zeros.data();
+        static const int kTypes[5] = {PNG_FILTER_NONE, PNG_FILTER_SUB, PNG_FILTER_UP, PNG_FILTER_AVG, PNG_FILTER_PAETH};
+        const int chosen = ChosenPngFilter(row, prev, rowBytes);
+        int type = 0;
+        while (type < 4 && kTypes[type] != chosen) ++type;
+        FilterRow(type, row, prev, rowBytes, filtered.data());
+        adler = libdeflate_adler32(adler, filtered.data(), filtered.size());
+        stream.next_in = filtered.data();
+        stream.avail_in = uInt(filtered.size());
+        ok = deflate(&stream, Z_NO_FLUSH) == Z_OK && stream.avail_in == 0;
+    }
+    ok = ok && deflate(&stream, Z_FINISH) == Z_STREAM_END;
+    const size_t deflated = size_t(stream.total_out);
+    deflateEnd(&stream);
+    if (!ok) return false;
+    zlib.resize(2 + deflated);
+    AppendBig32(zlib, adler);
+
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    out.assign(reinterpret_cast<const char*>(kSignature), 8);
+    unsigned char ihdr[13] = {0};
+    for (int i = 0; i < 4; ++i) {
+        ihdr[i] = uint8_t(uint32_t(pixmap.Width()) >> (24 - 8 * i));
+        ihdr[4 + i] = uint8_t(uint32_t(pixmap.Height()) >> (24 - 8 * i));
+    }
+    ihdr[8] = 8;
+    ihdr[9] = 6;
+    out.reserve(zlib.size() + zlib.size() / 8192 * 12 + 64);
+    AppendChunk(out, "IHDR", ihdr, 13);
+    const auto* z = reinterpret_cast<const unsigned char*>(zlib.data());
+    for (size_t at = 0; at < zlib.size(); at += 8192) AppendChunk(out, "IDAT", z + at, std::min<size_t>(8192, zlib.size() - at));
+    AppendChunk(out, "IEND", nullptr, 0);
+    return true;
+}
+
 bool WritePng(std::string& out, const TPixmap& pixmap, int compression)
 {
+    if (WritePlainPng(out, pixmap, compression)) return true;
+    out.clear();
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, PngWriteError, PngWarning);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);

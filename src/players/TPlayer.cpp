@@ -363,12 +363,25 @@ bool TakePreparedKit(const TPlayer* player, const TKitLayers& layers, TPixmapPtr
     return same;
 }
 
-// The pause after a player's creation: kit textures composed meanwhile are made on this, the drawing thread,
-// while enough of it remains; then the rest of it passes.
-void PauseAfterCreation(int milliseconds)
+// The side a player made by CheckPersonGameObject joins (0 for none): he is placed and his kit started before
+// the wait that ends his creation, so that the wait covers that work too.
+int gJoiningTeam = 0;
+
+void (*gPauseWork)(void*) = nullptr;
+void* gPauseWorkContext = nullptr;
+
+// The pause after a player's creation: the work set for it runs first (the loading frame), then the kit of
+// the player who joins a side starts composing, and kit textures composed meanwhile are made on this, the
+// drawing thread, while enough of it remains; then the rest of it passes.
+void PauseAfterCreation(int milliseconds, TPlayer* preparing)
 {
     const int kTextureMs = 8;  // left at least, to start a texture
     const int64_t end = MilliSecs() + milliseconds;
+    if (void (*work)(void*) = gPauseWork) {
+        gPauseWork = nullptr;
+        work(gPauseWorkContext);
+    }
+    if (preparing) preparing->PrepareColours();
     for (auto& [player, kit] : PreparedKits()) {
         if (end - MilliSecs() < kTextureMs) break;
         if (kit.m_Texture) continue;
@@ -484,6 +497,12 @@ std::vector<TPlayerPtr> AllPlayers()
     return players;
 }
 
+void TPlayer::SetCreationPauseWork(void (*work)(void*), void* context)
+{
+    gPauseWork = work;
+    gPauseWorkContext = context;
+}
+
 TPlayerPtr TPlayer::Create(const std::shared_ptr<TPerson>& person, int bodyOnly)
 {
     const size_t bytesBefore = mallinfo2().uordblks;
@@ -546,8 +565,15 @@ TPlayerPtr TPlayer::Create(const std::shared_ptr<TPerson>& person, int bodyOnly)
     NameEntity(player->mesh, "PlayerMesh" + person->GetKnownName());
     NameEntity(player->meta_entity, "PlayerMeta" + person->GetKnownName());
     WriteLog("PlayerCreated:" + std::to_string(long(mallinfo2().uordblks) - long(bytesBefore)));
+    const int team = gJoiningTeam;
+    gJoiningTeam = 0;
+    if (team) {
+        PositionEntity(player->mesh, gMatchEngine ? float(gMatchEngine->SideLineL) : 0.0f, 0, 0);
+        player->m_team = team;
+    }
     // The pause lets the loading screen show each player; the null back-end has nothing to show.
-    if (GraphicsOpen() && GraphicsDriver() != GRAPHICS_NULL) PauseAfterCreation(50);
+    if (GraphicsOpen() && GraphicsDriver() != GRAPHICS_NULL) PauseAfterCreation(50, team ? player.get() : nullptr);
+    else if (team) player->PrepareColours();
     if (person->m_SelectionNo == 0) person->m_MatchSaves = 0;
     // Data tests build players with no match; only a running engine's list keeps them.
     if (gMatchEngine) Register(player);
@@ -879,10 +905,9 @@ int CheckPersonGameObject(const std::shared_ptr<TPerson>& person, int team)
             person->m_Player.reset();
         }
     } else if (!person->m_Player) {
-        const TPlayerPtr player = TPlayer::Create(person, 0);
-        PositionEntity(player->mesh, gMatchEngine ? float(gMatchEngine->SideLineL) : 0.0f, 0, 0);
-        player->m_team = team;
-        player->PrepareColours();
+        gJoiningTeam = team;
+        TPlayer::Create(person, 0);
+        gJoiningTeam = 0;
     }
     return 0;
 }

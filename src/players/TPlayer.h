@@ -146,6 +146,9 @@ public:
     // The match player of the person (bodyOnly 1: a replay body sized from height and weight), linked both
     // ways and, while a match engine exists, joined to the game-object list.
     static TPlayerPtr Create(const std::shared_ptr<TPerson>& person, int bodyOnly);
+    // Work done at the start of the wait that ends each creation in a window (the loading frame that shows
+    // it), null for none; it runs at most once.
+    static void SetCreationPauseWork(void (*work)(void*), void* context);
     int SetUpBodySize();
     int SetUpAttributes();
     static int SetUpColoursAll();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <set>
 #include <tuple>
+#include <vector>
 
 #include "TestSupport.h"
 #include "base/KitColours.h"
@@ -230,6 +231,53 @@ TEST_F(KitTest, AKitPaintedAgainFromTheSameDrawsWritesTheSameFileAndDrawsTheSame
     TPixmapPtr picture = LoadPixmap(path);
     ASSERT_TRUE(picture);
     EXPECT_EQ(RGBAt(*picture, 5, 50), Palette(6));
+}
+
+// Kits painted while a batch is open are encoded on workers and written when it closes: the same files, in
+// the same order, with the same numbers drawn, as painted one by one; a paint repeated while its first copy
+// is still being encoded writes what is pending and the batch goes on.
+TEST_F(KitTest, KitsEncodedOnWorkersWriteTheFilesKitsPaintedOneByOneWrite)
+{
+    const std::pair<int, int> slots[] = {{1, 0}, {1, 1}, {2, 0}, {2, 3}};
+    const TKit kits[] = {MakeKit(1, 5, 9, 11, 24), MakeKit(2, 4, 4, 30, 4), MakeKit(1, 5, 9, 11, 24), MakeKit(3, 21, 21, 0, 21)};
+    const auto paint = [&](bool batch, std::vector<std::string>& files) {
+        SeedRnd(77);
+        // The same paint as the first kit's draws the same skin and accessories only from the same seed.
+        if (batch) TKit::BeginKitFiles();
+        for (size_t i = 0; i < 4; ++i) {
+            if (i == 2) SeedRnd(77);
+            ASSERT_EQ(kits[i].CreateKit(slots[i].first, slots[i].second), 0);
+        }
+        if (batch) {
+            // The repeated paint wrote what was pending; the last kit is still waiting for the batch's end.
+            EXPECT_TRUE(FileExists(gUserFolder + "Images/Temp/tempkit1_1.png"));
+            EXPECT_FALSE(FileExists(gUserFolder + "Images/Temp/tempkit2_3.png"));
+            TKit::FinishKitFiles();
+        }
+        files.push_back(std::to_string(Rand(1, 1000000)));
+        for (const auto& [side, number] : slots) {
+            std::string bytes;
+            const std::string path =
+                gUserFolder + "Images/Temp/tempkit" + std::to_string(side) + "_" + std::to_string(number) + ".png";
+            ASSERT_TRUE(ReadFileBytes(path, bytes)) << path;
+            ASSERT_TRUE(DeleteFile(path));
+            files.push_back(bytes);
+        }
+    };
+    // The batch first, while no paint is kept: each of its kits is encoded on a worker.
+    std::vector<std::string> single, batched;
+    ASSERT_NO_FATAL_FAILURE(paint(true, batched));
+    ASSERT_NO_FATAL_FAILURE(paint(false, single));
+    ASSERT_EQ(single.size(), batched.size());
+    for (size_t i = 0; i < single.size(); ++i) EXPECT_TRUE(single[i] == batched[i]) << i;
+    EXPECT_TRUE(batched[1] == batched[3]);
+    // Each file is the level-5 PNG of its own pixels.
+    for (size_t i = 1; i < batched.size(); ++i) {
+        const TPixmapPtr pixels = LoadPixmapFromBytes(batched[i], "kit");
+        std::string again;
+        ASSERT_TRUE(pixels && EncodePixmapPNG(*pixels, again, 5));
+        EXPECT_TRUE(again == batched[i]) << i;
+    }
 }
 
 TEST_F(KitTest, TheBootColoursNeverMatchEachOther)

@@ -178,6 +178,52 @@ bool NearColour(const TTexturePtr& texture, int x, int y, int colour)
 
 } // namespace
 
+// In a window the work set for a creation's wait (the loading frame that shows the new player) runs once in
+// that wait, with his side already set and before he joins the match, and the wait still lasts 50 ms; no
+// player made, no work run. A club's pass draws its frames so, at least one for each new player.
+TEST_F(PlayersDisplayTest, ANewPlayersLoadingFrameIsDrawnInsideTheWaitAfterHisCreation)
+{
+    TStadiumScene scene;
+    ASSERT_NO_FATAL_FAILURE(BuildEmptyStadium(scene));
+    TMatchEngine& e = *gMatchEngine;
+    e.Club1 = MatchClub(10, MatchSquad(100));
+    e.Club2 = MatchClub(20, MatchSquad(200));
+    struct TSeen {
+        TPersonPtr m_Person;
+        int m_Runs = 0, m_Team = 0;
+        bool m_Joined = false;
+    };
+    for (const TPersonPtr& person : *e.Club1->l_Squad) {
+        SCOPED_TRACE(person->m_Id);
+        TSeen seen{person};
+        TPlayer::SetCreationPauseWork(
+            [](void* context) {
+                auto* s = static_cast<TSeen*>(context);
+                ++s->m_Runs;
+                s->m_Team = s->m_Person->m_Player ? s->m_Person->m_Player->m_team : -1;
+                for (const TPlayerPtr& player : AllPlayers()) s->m_Joined |= player == s->m_Person->m_Player;
+            },
+            &seen);
+        const int64_t start = MilliSecs();
+        CheckPersonGameObject(person, 1);
+        const int64_t elapsed = MilliSecs() - start;
+        TPlayer::SetCreationPauseWork(nullptr, nullptr);
+        if (person->m_SelectionNo < 11) {
+            EXPECT_EQ(seen.m_Runs, 1);
+            EXPECT_EQ(seen.m_Team, 1);
+            EXPECT_FALSE(seen.m_Joined);
+            EXPECT_GE(elapsed, 50);
+        } else {
+            EXPECT_EQ(seen.m_Runs, 0);
+        }
+    }
+    const long long flips = FlipCount();
+    e.Club2->CheckGameObjects(2);
+    EXPECT_GE(FlipCount() - flips, 11);
+    EXPECT_EQ(AllPlayers().size(), 22u);
+    FreeStadiumScene(scene);
+}
+
 // In a window each player is composed while the next ones are made, and each creation still pauses 50 ms;
 // a kit changed in between (the keeper's, repainted against the rival's shirt) is worn as it is at the end.
 TEST_F(PlayersDisplayTest, KitsComposedWhilePlayersAreMadeAreTheKitsWorn)

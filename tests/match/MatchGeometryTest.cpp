@@ -245,6 +245,21 @@ TEST(MatchGeometry, ThePitchMakesItsLinesAndDiscs)
         EXPECT_EQ(gPitchTextures, nullptr);
         EXPECT_EQ(CountEntities(), before);
     }
+    // The spots' textures are made once: both arcs wear one, and the next pitch wears the same again.
+    std::vector<TTexturePtr> first;
+    for (int pitch = 0; pitch < 2; ++pitch) {
+        TPitch::CreatePitch(0);
+        ASSERT_EQ(gPitchTextures->size(), 3u);
+        ASSERT_TRUE((*gPitchTextures)[0] && (*gPitchTextures)[1]);
+        EXPECT_NE((*gPitchTextures)[0], (*gPitchTextures)[1]);
+        EXPECT_EQ((*gPitchTextures)[1], (*gPitchTextures)[2]);
+        if (pitch == 0) {
+            first = *gPitchTextures;
+        } else {
+            EXPECT_TRUE(first == *gPitchTextures);
+        }
+        TPitch::FreePitch();
+    }
     gMatchEngine.reset();
     CloseGraphics();
     ChangeDir(old);

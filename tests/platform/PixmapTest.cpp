@@ -3,6 +3,8 @@
 #include <png.h>
 
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 
 #include "TestSupport.h"
 #include "platform/Files.h"
@@ -58,18 +60,127 @@ TEST(Pixmap, APngIsWrittenByteForByteAsTheLibraryChoosesItsFilters)
             noise->WritePixel(x, y, y % 7 == 0 ? PixelARGB(x, x, x, 255) : state);
         }
     pictures.emplace_back("noise", noise);
+    // Big enough for the library's full window, with rows that suit each filter.
+    auto wide = CreatePixmap(211, 67);
+    for (int y = 0; y < 67; ++y)
+        for (int x = 0; x < 211; ++x) {
+            state = state * 1664525u + 1013904223u;
+            const uint32_t ramp = PixelARGB(x + y, x * 2, y * 3, 255 - x);
+            wide->WritePixel(x, y, y % 5 == 0 ? state : y % 5 == 1 ? PixelARGB(x, x, x, 255) : y % 5 == 2 ? ramp
+                                                           : (ramp ^ (state & 0x03030303)));
+        }
+    pictures.emplace_back("wide noise", wide);
     pictures.emplace_back("gradient", Gradient(31, 17));
     pictures.emplace_back("one wide", Gradient(1, 9));
     pictures.emplace_back("one high", Gradient(9, 1));
     for (const auto& [name, pixmap] : pictures) {
         ASSERT_TRUE(pixmap) << name;
-        for (int compression : {1, 5, 9}) {
+        for (int compression : {0, 1, 3, 5, 9}) {
             SCOPED_TRACE(name + " at " + std::to_string(compression));
             const std::string path = folder / "picture.png";
             ASSERT_TRUE(SavePixmapPNG(*pixmap, path, compression));
             std::string written;
             ASSERT_TRUE(ReadFileBytes(path, written));
             EXPECT_TRUE(written == LibraryPng(*pixmap, compression));
+        }
+    }
+}
+
+namespace {
+
+// The pixels libpng's own reader gives, as 8-bit RGBA; null where it refuses the bytes.
+TPixmapPtr LibraryPixels(const std::string& bytes)
+{
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return nullptr;
+    image.format = PNG_FORMAT_RGBA;
+    auto pixmap = CreatePixmap(int(image.width), int(image.height));
+    if (!png_image_finish_read(&image, nullptr, pixmap->Pixels(), 0, nullptr)) {
+        png_image_free(&image);
+        return nullptr;
+    }
+    return pixmap;
+}
+
+bool SamePixels(const TPixmap& a, const TPixmap& b)
+{
+    return a.Width() == b.Width() && a.Height() == b.Height() &&
+           std::memcmp(a.Pixels(), b.Pixels(), size_t(a.Width()) * size_t(a.Height()) * 4) == 0;
+}
+
+// A PNG written by libpng in the given form: one filter for every row, or the library's choice (-1).
+std::string LibraryPngOf(int width, int height, int colourType, int bitDepth, int filter, bool interlaced, bool gamma)
+{
+    std::string bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(
+        png, &bytes,
+        [](png_structp p, png_bytep data, size_t size) {
+            static_cast<std::string*>(png_get_io_ptr(p))->append(reinterpret_cast<const char*>(data), size);
+        },
+        [](png_structp) {});
+    png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), bitDepth, colourType,
+                 interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_color palette[4] = {{10, 20, 30}, {200, 100, 0}, {0, 255, 0}, {90, 90, 250}};
+    if (colourType == PNG_COLOR_TYPE_PALETTE) png_set_PLTE(png, info, palette, 4);
+    if (gamma) png_set_gAMA(png, info, 0.7);
+    if (filter >= 0) png_set_filter(png, PNG_FILTER_TYPE_BASE, filter);
+    png_write_info(png, info);
+    const int channels = colourType == PNG_COLOR_TYPE_RGB_ALPHA ? 4 : colourType == PNG_COLOR_TYPE_RGB ? 3 : 1;
+    std::vector<uint8_t> row(size_t(width) * size_t(channels) * size_t(bitDepth / 8));
+    uint32_t state = 777;
+    const int passes = interlaced ? png_set_interlace_handling(png) : 1;
+    for (int pass = 0; pass < passes; ++pass)
+        for (int y = 0; y < height; ++y) {
+            for (size_t i = 0; i < row.size(); ++i) {
+                state = state * 1664525u + 1013904223u;
+                row[i] = uint8_t(y % 3 == 0 ? state >> 24 : i * 3 + y);
+                if (colourType == PNG_COLOR_TYPE_PALETTE) row[i] &= 3;
+            }
+            png_write_row(png, row.data());
+        }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return bytes;
+}
+
+} // namespace
+
+// Every picture the game ships, and PNGs of every filter and of the forms the game does not make, decode to
+// the pixels libpng's reader gives.
+TEST(Pixmap, APngDecodesToThePixelsOfTheLibrarysReader)
+{
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(SourcePath("game"))) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".png") continue;
+        std::string bytes;
+        ASSERT_TRUE(ReadFileBytes(entry.path().string(), bytes));
+        files.emplace_back(entry.path().string(), bytes);
+    }
+    EXPECT_GT(files.size(), 100u);
+    for (int filter : {-1, PNG_FILTER_NONE, PNG_FILTER_SUB, PNG_FILTER_UP, PNG_FILTER_AVG, PNG_FILTER_PAETH})
+        for (int colourType : {PNG_COLOR_TYPE_RGB_ALPHA, PNG_COLOR_TYPE_RGB})
+            files.emplace_back("filter " + std::to_string(filter) + " type " + std::to_string(colourType),
+                               LibraryPngOf(37, 11, colourType, 8, filter, false, false));
+    files.emplace_back("palette", LibraryPngOf(20, 9, PNG_COLOR_TYPE_PALETTE, 8, -1, false, false));
+    files.emplace_back("grey", LibraryPngOf(20, 9, PNG_COLOR_TYPE_GRAY, 8, -1, false, false));
+    files.emplace_back("16-bit", LibraryPngOf(20, 9, PNG_COLOR_TYPE_RGB_ALPHA, 16, -1, false, false));
+    files.emplace_back("interlaced", LibraryPngOf(20, 9, PNG_COLOR_TYPE_RGB_ALPHA, 8, -1, true, false));
+    files.emplace_back("gamma", LibraryPngOf(20, 9, PNG_COLOR_TYPE_RGB, 8, -1, false, true));
+    std::string badCrc = LibraryPngOf(37, 11, PNG_COLOR_TYPE_RGB_ALPHA, 8, -1, false, false);
+    badCrc[45] ^= 1;  // inside the image data, which starts right after the header
+    files.emplace_back("damaged checksum", badCrc);
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        ForgetDecodedPictures();
+        const TPixmapPtr expected = LibraryPixels(bytes);
+        const TPixmapPtr decoded = LoadPixmapFromBytes(bytes, name);
+        ASSERT_EQ(expected != nullptr, decoded != nullptr);
+        if (expected) {
+            EXPECT_TRUE(SamePixels(*expected, *decoded));
         }
     }
 }
