@@ -169,6 +169,16 @@ int GetCrossProduct2D(const TVector& a, const TVector& b) { return int(a.x * b.y
 
 void NormaliseAngleOutside(float& angle)
 {
+    // Within one turn of the range the ceilings below are 1: the same sums without them.
+    if (angle >= -360.0f && angle <= -1e-6f) {
+        angle += 360.0f;
+        if (angle > 359) angle -= 360.0f;
+        return;
+    }
+    if (angle > 359 && angle <= 719.0f) {
+        angle -= 360.0f;
+        return;
+    }
     if (!std::isfinite(angle)) {
         WriteLog("NormaliseAngle: an angle that is not a number became 0");
         angle = 0;

@@ -12,8 +12,6 @@
 #include "players/PlayerMatch.h"
 #include "players/TPlayer.h"
 
-TBall* ActiveBall() { return TBall::FindActiveBall(); }
-
 int PlayStatusNow() { return gMatchEngine ? gMatchEngine->PlayStatus : 0; }
 
 float StepFactor() { return float(GetTimeFactor()); }
