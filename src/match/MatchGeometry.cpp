@@ -200,11 +200,87 @@ struct TTurn {
 // Ten times the unit vector of a heading, kept by the heading.
 TKeptAnswers<TTurn, 10> gTurns;
 
+// The float nearest a double known only within margin of a: none (false) where the span crosses a rounding
+// edge of the floats. Rounding to the nearest float keeps order, so both ends name the same float only when
+// every value between them rounds to it.
+bool FloatWithin(double a, double margin, float& out)
+{
+    const float low = float(a - margin), high = float(a + margin);
+    if (low != high) return false;
+    out = low;
+    return true;
+}
+
+// The margins of the quick sums below: their bounds on the distance from the library's answer, a hundred
+// times over. Turn: the reduction by pi/2 (at most 4 pi/2 off by 7.5e-16), the series (their remainders under
+// 1e-19, Horner's roundings under 9e-16) and the library's own ulp, times 10, with both products' roundings:
+// under 1.5e-14. Angle: the arctangent from a table of 33 by 1e-15 (the library's ulp at pi is 4.4e-16), in
+// degrees with three roundings: under 1.6e-13.
+const double kTurnMargin = 1e-12, kAngleMargin = 1e-11;
+
+// cos and sin of r, |r| at most pi/4 and a little, from their Taylor series.
+void CosSinSeries(double r, double& c, double& s)
+{
+    const double z = r * r;
+    s = r + r * z * (-1.0 / 6 + z * (1.0 / 120 + z * (-1.0 / 5040 + z * (1.0 / 362880 + z * (-1.0 / 39916800 +
+        z * (1.0 / 6227020800.0 + z * (-1.0 / 1307674368000.0 + z * (1.0 / 355687428096000.0))))))));
+    c = 1 + z * (-1.0 / 2 + z * (1.0 / 24 + z * (-1.0 / 720 + z * (1.0 / 40320 + z * (-1.0 / 3628800 +
+        z * (1.0 / 479001600 + z * (-1.0 / 87178291200.0 + z * (1.0 / 20922789888000.0))))))));
+}
+
+// float(10 * cos(x)) and float(10 * sin(x)) for x from -0.02 to 6.3 radians (the headings NormaliseAngle leaves),
+// the library called only where the quick sum cannot tell the float.
+TTurn TenTimesUnit(double x)
+{
+    const auto full = [x] { return TTurn{float(10 * std::cos(x)), float(10 * std::sin(x))}; };
+    const int k = x > -0.7 && x < 7.0 ? int(x * (2 / kPi) + 0.5) : -1;
+    if (k < 0) return full();
+    double c = 0, s = 0;
+    CosSinSeries(x - k * (kPi / 2), c, s);
+    double cx = c, sx = s;
+    switch (k & 3) {
+    case 1: cx = -s, sx = c; break;
+    case 2: cx = -c, sx = -s; break;
+    case 3: cx = s, sx = -c; break;
+    default: break;
+    }
+    TTurn turn;
+    if (!FloatWithin(10 * cx, kTurnMargin, turn.x) || !FloatWithin(10 * sx, kTurnMargin, turn.y)) return full();
+    return turn;
+}
+
 TTurn Turn(float angle)
 {
-    return gTurns.Get(FloatBits(angle), [angle] {
-        return TTurn{float(10 * std::cos(Radians(angle))), float(10 * std::sin(Radians(angle)))};
-    });
+    return gTurns.Get(FloatBits(angle), [angle] { return TenTimesUnit(Radians(angle)); });
+}
+
+// atan(i / 32) for i from 0 to 32.
+struct TArcTable {
+    double at[33];
+};
+const TArcTable gArcTable = [] {
+    TArcTable made{};
+    for (int i = 0; i <= 32; ++i) made.at[i] = std::atan(i / 32.0);
+    return made;
+}();
+
+// float(Degrees(atan2(c, d))) for a whole c other than 0 and a finite d, the library called only where the
+// quick arctangent cannot tell the float.
+float DegreesOfBearing(int c, float d)
+{
+    const double ac = std::abs(c), ad = std::fabs(double(d));
+    const bool steep = ac > ad;
+    const double t = steep ? ad / ac : ac / ad;
+    // atan t = atan t_i + atan u, u = (t - t_i) / (1 + t t_i), |u| at most 1/64: five terms of its series.
+    const int i = int(t * 32 + 0.5);
+    const double ti = i / 32.0, u = (t - ti) / (1 + t * ti), u2 = u * u;
+    const double arc = gArcTable.at[i] + (u + u * u2 * (-1.0 / 3 + u2 * (1.0 / 5 + u2 * (-1.0 / 7 + u2 * (1.0 / 9)))));
+    double theta = steep ? kPi / 2 - arc : arc;
+    if (d < 0) theta = kPi - theta;
+    if (c < 0) theta = -theta;
+    float out = 0;
+    if (FloatWithin(Degrees(theta), kAngleMargin, out)) return out;
+    return float(Degrees(std::atan2(double(c), double(d))));
 }
 
 float SignedAngleBetween(float a, float b)
@@ -225,7 +301,8 @@ float SignedAngleBetween(float a, float b)
     const int c = GetCrossProduct2D(u, v);
     const float d = u.Dot(v);
     // Straight ahead the bearing of (0, d) is 0 with no call.
-    return c == 0 && d > 0 ? 0.0f : float(Degrees(std::atan2(double(c), double(d))));
+    if (c == 0) return d > 0 ? 0.0f : float(Degrees(std::atan2(double(c), double(d))));
+    return std::isfinite(d) ? DegreesOfBearing(c, d) : float(Degrees(std::atan2(double(c), double(d))));
 }
 
 } // namespace
