@@ -221,11 +221,17 @@ void TPlayer::MoveAndGroove()
     }
     a = std::clamp(a, 0.1f, std::max(0.1f, e.cMaxAcceleration));
     const float L = jd.inputvectorlength;
-    const TCosSin turn = gHeadingTurns.Get(FloatBits(direction), [heading = direction] {
-        return TCosSin{std::cos(heading * kRad), std::sin(heading * kRad)};
-    });
-    vx += turn.c * L * a * tf;
-    vz += turn.s * L * a * tf;
+    // With no stick the push is a zero of either sign (the factors finite), which leaves a velocity that is
+    // not -0 as it is: the heading's cosine and sine are not needed then.
+    const bool noPush = L == 0 && std::isfinite(direction) && std::isfinite(a) && std::isfinite(tf) &&
+                        !(vx == 0 && std::signbit(vx)) && !(vz == 0 && std::signbit(vz));
+    if (!noPush) {
+        const TCosSin turn = gHeadingTurns.Get(FloatBits(direction), [heading = direction] {
+            return TCosSin{std::cos(heading * kRad), std::sin(heading * kRad)};
+        });
+        vx += turn.c * L * a * tf;
+        vz += turn.s * L * a * tf;
+    }
     speed = float(std::sqrt(vx * vx + vz * vz));
     if (speed >= 0.1f) {
         if (m_state != CSTATE_DIVING) {
@@ -273,9 +279,10 @@ void TPlayer::MoveAndGroove()
     } else if (PlayerOnFeet() && !PlayerGettingUp()) {
         const int seq = AnimSeq(mesh);
         if (!PlayerCelebrating()) {
-            m_facing = m_DirectionToBall;
-            if (speed > cWalkSpeed / 2) m_facing = wholeVelocityHeading();
+            // A pending kick's aim outranks the run's heading, which is then not worked out.
             if (m_kickpower > 0) m_facing = int(m_kickdirection);
+            else if (speed > cWalkSpeed / 2) m_facing = wholeVelocityHeading();
+            else m_facing = m_DirectionToBall;
         } else if (seq == CANIM_CELEBRATE2) {
             if (speed < 2) {
                 vecVelocity.X = std::cos(m_facing * kRad) * 2;
