@@ -3,6 +3,7 @@
 #include "match/MatchGeometry.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "base/FrameClock.h"
@@ -212,40 +213,41 @@ bool FloatWithin(double a, double margin, float& out)
 }
 
 // The margins of the quick sums below: their bounds on the distance from the library's answer, a hundred
-// times over. Turn: the reduction by pi/2 (at most 4 pi/2 off by 7.5e-16), the series (their remainders under
-// 1e-19, Horner's roundings under 9e-16) and the library's own ulp, times 10, with both products' roundings:
-// under 1.5e-14. Angle: the arctangent from a table of 33 by 1e-15 (the library's ulp at pi is 4.4e-16), in
-// degrees with three roundings: under 1.6e-13.
+// times over. Turn: the table's library values (1 ulp each), the series (remainders under 1e-17), the
+// roundings of the step from the table and of the sums (under 6e-16 in all) and the library's own ulp, times
+// 10, with both products' roundings: under 1.5e-14. Angle: the arctangent from a table of 33 by 1e-15 (the
+// library's ulp at pi is 4.4e-16), in degrees with three roundings: under 1.6e-13.
 const double kTurnMargin = 1e-12, kAngleMargin = 1e-11;
 
-// cos and sin of r, |r| at most pi/4 and a little, from their Taylor series.
-void CosSinSeries(double r, double& c, double& s)
-{
-    const double z = r * r;
-    s = r + r * z * (-1.0 / 6 + z * (1.0 / 120 + z * (-1.0 / 5040 + z * (1.0 / 362880 + z * (-1.0 / 39916800 +
-        z * (1.0 / 6227020800.0 + z * (-1.0 / 1307674368000.0 + z * (1.0 / 355687428096000.0))))))));
-    c = 1 + z * (-1.0 / 2 + z * (1.0 / 24 + z * (-1.0 / 720 + z * (1.0 / 40320 + z * (-1.0 / 3628800 +
-        z * (1.0 / 479001600 + z * (-1.0 / 87178291200.0 + z * (1.0 / 20922789888000.0))))))));
-}
+// Every 1/128 of a turn from 0 to 7 radians: the place and the library's cosine and sine there.
+const int kTurnSteps = 145;
+struct TTurnTable {
+    double at[kTurnSteps], cos[kTurnSteps], sin[kTurnSteps];
+};
+const TTurnTable gTurnTable = [] {
+    TTurnTable made{};
+    for (int j = 0; j < kTurnSteps; ++j) {
+        made.at[j] = j * (kPi / 64);
+        made.cos[j] = std::cos(made.at[j]), made.sin[j] = std::sin(made.at[j]);
+    }
+    return made;
+}();
 
-// float(10 * cos(x)) and float(10 * sin(x)) for x from -0.02 to 6.3 radians (the headings NormaliseAngle leaves),
-// the library called only where the quick sum cannot tell the float.
+// float(10 * cos(x)) and float(10 * sin(x)) for x from -0.02 to 7 radians (the headings NormaliseAngle leaves):
+// the nearest place of the table turned on by h, |h| at most pi/128, with four terms of each series of h; the
+// library called only where the quick sum cannot tell the float.
 TTurn TenTimesUnit(double x)
 {
     const auto full = [x] { return TTurn{float(10 * std::cos(x)), float(10 * std::sin(x))}; };
-    const int k = x > -0.7 && x < 7.0 ? int(x * (2 / kPi) + 0.5) : -1;
-    if (k < 0) return full();
-    double c = 0, s = 0;
-    CosSinSeries(x - k * (kPi / 2), c, s);
-    double cx = c, sx = s;
-    switch (k & 3) {
-    case 1: cx = -s, sx = c; break;
-    case 2: cx = -c, sx = -s; break;
-    case 3: cx = s, sx = -c; break;
-    default: break;
-    }
+    if (!(x >= -0.02 && x < 7.0)) return full();
+    const int j = int(x * (64 / kPi) + 0.5);
+    const double h = x - gTurnTable.at[j], z = h * h;
+    const double ch = 1 + z * (-1.0 / 2 + z * (1.0 / 24 + z * (-1.0 / 720)));
+    const double sh = h + h * z * (-1.0 / 6 + z * (1.0 / 120 + z * (-1.0 / 5040)));
+    const double c = gTurnTable.cos[j] * ch - gTurnTable.sin[j] * sh;
+    const double s = gTurnTable.sin[j] * ch + gTurnTable.cos[j] * sh;
     TTurn turn;
-    if (!FloatWithin(10 * cx, kTurnMargin, turn.x) || !FloatWithin(10 * sx, kTurnMargin, turn.y)) return full();
+    if (!FloatWithin(10 * c, kTurnMargin, turn.x) || !FloatWithin(10 * s, kTurnMargin, turn.y)) return full();
     return turn;
 }
 
@@ -329,9 +331,10 @@ const TDegreeEdges gDegreeEdges = [] {
 int ClearWholeDegree(double x, double z)
 {
     const TDegreeEdges& edges = gDegreeEdges;
-    if (!std::isfinite(x) || !std::isfinite(z) || (x == 0 && z == 0)) return -1;
-    // A rough bearing (within about 0.001 degrees) names the span, which the edges' crosses then hold to.
     const double ax = std::fabs(x), az = std::fabs(z);
+    // Not finite (a NaN fails both tests) or (0, 0).
+    if (!(ax <= DBL_MAX && az <= DBL_MAX) || (ax == 0 && az == 0)) return -1;
+    // A rough bearing (within about 0.001 degrees) names the span, which the edges' crosses then hold to.
     const bool steep = az > ax;
     const double t = steep ? ax / az : az / ax, t2 = t * t;
     double r = ((-0.0464964749 * t2 + 0.15931422) * t2 - 0.327622764) * t2 * t + t;

@@ -221,17 +221,11 @@ void TPlayer::MoveAndGroove()
     }
     a = std::clamp(a, 0.1f, std::max(0.1f, e.cMaxAcceleration));
     const float L = jd.inputvectorlength;
-    // With no stick the push is a zero of either sign (the factors finite), which leaves a velocity that is
-    // not -0 as it is: the heading's cosine and sine are not needed then.
-    const bool noPush = L == 0 && std::isfinite(direction) && std::isfinite(a) && std::isfinite(tf) &&
-                        !(vx == 0 && std::signbit(vx)) && !(vz == 0 && std::signbit(vz));
-    if (!noPush) {
-        const TCosSin turn = gHeadingTurns.Get(FloatBits(direction), [heading = direction] {
-            return TCosSin{std::cos(heading * kRad), std::sin(heading * kRad)};
-        });
-        vx += turn.c * L * a * tf;
-        vz += turn.s * L * a * tf;
-    }
+    const TCosSin turn = gHeadingTurns.Get(FloatBits(direction), [heading = direction] {
+        return TCosSin{std::cos(heading * kRad), std::sin(heading * kRad)};
+    });
+    vx += turn.c * L * a * tf;
+    vz += turn.s * L * a * tf;
     speed = float(std::sqrt(vx * vx + vz * vz));
     if (speed >= 0.1f) {
         if (m_state != CSTATE_DIVING) {
