@@ -112,13 +112,10 @@ int TMatchEngine::UpdateCamera(int instant)
         } else {
             std::shared_ptr<TPlayer> own;
             if (gGameObjects) {
-                // The last of the list that is his: sought from the end.
-                for (auto it = gGameObjects->rbegin(); it != gGameObjects->rend(); ++it) {
-                    TPlayer* player = *it ? (*it)->AsPlayer() : nullptr;
-                    if (player && (player->m_Person ? player->m_Person->m_Id : 0) == gMyPersonId) {
-                        own = std::shared_ptr<TPlayer>(*it, player);
-                        break;
-                    }
+                for (const TGameObjectPtr& object : *gGameObjects) {
+                    TPlayer* player = object ? object->AsPlayer() : nullptr;
+                    if (player && (player->m_Person ? player->m_Person->m_Id : 0) == gMyPersonId)
+                        own = std::shared_ptr<TPlayer>(object, player);
                 }
             }
             if (own) {
