@@ -3,7 +3,6 @@
 #include "match/MatchGeometry.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 
 #include "base/FrameClock.h"
@@ -331,10 +330,9 @@ const TDegreeEdges gDegreeEdges = [] {
 int ClearWholeDegree(double x, double z)
 {
     const TDegreeEdges& edges = gDegreeEdges;
-    const double ax = std::fabs(x), az = std::fabs(z);
-    // Not finite (a NaN fails both tests) or (0, 0).
-    if (!(ax <= DBL_MAX && az <= DBL_MAX) || (ax == 0 && az == 0)) return -1;
+    if (!std::isfinite(x) || !std::isfinite(z) || (x == 0 && z == 0)) return -1;
     // A rough bearing (within about 0.001 degrees) names the span, which the edges' crosses then hold to.
+    const double ax = std::fabs(x), az = std::fabs(z);
     const bool steep = az > ax;
     const double t = steep ? ax / az : az / ax, t2 = t * t;
     double r = ((-0.0464964749 * t2 + 0.15931422) * t2 - 0.327622764) * t2 * t + t;
