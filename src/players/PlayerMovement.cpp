@@ -203,7 +203,7 @@ void TPlayer::MoveAndGroove()
                 }
             }
         }
-    } else if (headsForBall && ball && ball->m_iSetPieceTaker == PersonId(*this) && controls && m_kickpower > 0 && !jd.Kicking() &&
+    } else if (ball && ball->m_iSetPieceTaker == PersonId(*this) && controls && m_kickpower > 0 && !jd.Kicking() &&
                !holdsAsKeeper && !touching) {
         direction = HeadingTo(px, pz, ball->GetX(), ball->GetZ());
     }
