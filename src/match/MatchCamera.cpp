@@ -61,24 +61,31 @@ float Approach(float value, float target, float k)
 int TMatchEngine::GetCamDirection()
 {
     if (matchstatus != 2) return camdirection;
-    const TBall* ball = TBall::FindActiveBall();
+    // The ball and the players are looked up only where the answer turns on them: every player asks this twice
+    // a step, and in open play the answer is the chosen view.
     if (camdirection == 4) {
-        if (PlayStatus == 2 && ball && localPlayer && ball->m_iSetPieceTaker == PersonId(localPlayer)) return 0;
+        if (PlayStatus == 2 && localPlayer) {
+            const TBall* ball = TBall::FindActiveBall();
+            if (ball && ball->m_iSetPieceTaker == PersonId(localPlayer)) return 0;
+        }
         if (PlayStatus == 9) return 1;
         return localPlayer ? 4 : 0;
     }
     switch (PlayStatus) {
     case 1: case 2: case 7: case 9: case 10: return camdirection;
     case 8: {
-        std::shared_ptr<TPlayer> scorer = ball ? TPlayer::SelectPlayerById(ball->m_iControlledBy) : nullptr;
+        const TBall* ball = TBall::FindActiveBall();
+        const TPlayer* scorer = ball ? TPlayer::PlayerById(ball->m_iControlledBy) : nullptr;
         return scorer && scorer->m_controller == 0 ? 4 : camdirection;
     }
     default: break;
     }
-    std::shared_ptr<TPlayer> taker = ball ? TPlayer::SelectPlayerById(ball->m_iSetPieceTaker) : nullptr;
-    if (!taker || !localPlayer) return camdirection;
+    if (!localPlayer) return camdirection;
+    const TBall* ball = TBall::FindActiveBall();
+    const TPlayer* taker = ball ? TPlayer::PlayerById(ball->m_iSetPieceTaker) : nullptr;
+    if (!taker) return camdirection;
     const int deviceType = GetGlobalJoyDevice() ? GetGlobalJoyDevice()->DeviceType : 0;
-    const bool usersTaker = teammode == 1 || PersonId(taker) == gMyPersonId;
+    const bool usersTaker = teammode == 1 || (taker->m_Person ? taker->m_Person->m_Id : 0) == gMyPersonId;
     if (usersTaker && deviceType != 2 && deviceType != 3 && taker->m_team == localPlayer->m_team &&
         localPlayer->m_state != 15)
         return 4;

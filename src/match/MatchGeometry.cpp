@@ -172,6 +172,16 @@ int GetCrossProduct2D(const TVector& a, const TVector& b) { return int(a.x * b.y
 
 void NormaliseAngleOutside(float& angle)
 {
+    // Within one turn of the range the ceilings below are 1: the same sums without them.
+    if (angle >= -360.0f && angle <= -1e-6f) {
+        angle += 360.0f;
+        if (angle > 359) angle -= 360.0f;
+        return;
+    }
+    if (angle > 359 && angle <= 719.0f) {
+        angle -= 360.0f;
+        return;
+    }
     if (!std::isfinite(angle)) {
         WriteLog("NormaliseAngle: an angle that is not a number became 0");
         angle = 0;
@@ -193,11 +203,88 @@ struct TTurn {
 // Ten times the unit vector of a heading, kept by the heading.
 TKeptAnswers<TTurn, 10> gTurns;
 
+// The float nearest a double known only within margin of a: none (false) where the span crosses a rounding
+// edge of the floats. Rounding to the nearest float keeps order, so both ends name the same float only when
+// every value between them rounds to it.
+bool FloatWithin(double a, double margin, float& out)
+{
+    const float low = float(a - margin), high = float(a + margin);
+    if (low != high) return false;
+    out = low;
+    return true;
+}
+
+// The margins of the quick sums below: their bounds on the distance from the library's answer, a hundred
+// times over. Turn: the table's library values (1 ulp each), the series (remainders under 1e-17), the
+// roundings of the step from the table and of the sums (under 6e-16 in all) and the library's own ulp, times
+// 10, with both products' roundings: under 1.5e-14. Angle: the arctangent from a table of 33 by 1e-15 (the
+// library's ulp at pi is 4.4e-16), in degrees with three roundings: under 1.6e-13.
+const double kTurnMargin = 1e-12, kAngleMargin = 1e-11;
+
+// Every 1/128 of a turn from 0 to 7 radians: the place and the library's cosine and sine there.
+const int kTurnSteps = 145;
+struct TTurnTable {
+    double at[kTurnSteps], cos[kTurnSteps], sin[kTurnSteps];
+};
+const TTurnTable gTurnTable = [] {
+    TTurnTable made{};
+    for (int j = 0; j < kTurnSteps; ++j) {
+        made.at[j] = j * (kPi / 64);
+        made.cos[j] = std::cos(made.at[j]), made.sin[j] = std::sin(made.at[j]);
+    }
+    return made;
+}();
+
+// float(10 * cos(x)) and float(10 * sin(x)) for x from -0.02 to 7 radians (the headings NormaliseAngle leaves):
+// the nearest place of the table turned on by h, |h| at most pi/128, with four terms of each series of h; the
+// library called only where the quick sum cannot tell the float.
+TTurn TenTimesUnit(double x)
+{
+    const auto full = [x] { return TTurn{float(10 * std::cos(x)), float(10 * std::sin(x))}; };
+    if (!(x >= -0.02 && x < 7.0)) return full();
+    const int j = int(x * (64 / kPi) + 0.5);
+    const double h = x - gTurnTable.at[j], z = h * h;
+    const double ch = 1 + z * (-1.0 / 2 + z * (1.0 / 24 + z * (-1.0 / 720)));
+    const double sh = h + h * z * (-1.0 / 6 + z * (1.0 / 120 + z * (-1.0 / 5040)));
+    const double c = gTurnTable.cos[j] * ch - gTurnTable.sin[j] * sh;
+    const double s = gTurnTable.sin[j] * ch + gTurnTable.cos[j] * sh;
+    TTurn turn;
+    if (!FloatWithin(10 * c, kTurnMargin, turn.x) || !FloatWithin(10 * s, kTurnMargin, turn.y)) return full();
+    return turn;
+}
+
 TTurn Turn(float angle)
 {
-    return gTurns.Get(FloatBits(angle), [angle] {
-        return TTurn{float(10 * std::cos(Radians(angle))), float(10 * std::sin(Radians(angle)))};
-    });
+    return gTurns.Get(FloatBits(angle), [angle] { return TenTimesUnit(Radians(angle)); });
+}
+
+// atan(i / 32) for i from 0 to 32.
+struct TArcTable {
+    double at[33];
+};
+const TArcTable gArcTable = [] {
+    TArcTable made{};
+    for (int i = 0; i <= 32; ++i) made.at[i] = std::atan(i / 32.0);
+    return made;
+}();
+
+// float(Degrees(atan2(c, d))) for a whole c other than 0 and a finite d, the library called only where the
+// quick arctangent cannot tell the float.
+float DegreesOfBearing(int c, float d)
+{
+    const double ac = std::abs(c), ad = std::fabs(double(d));
+    const bool steep = ac > ad;
+    const double t = steep ? ad / ac : ac / ad;
+    // atan t = atan t_i + atan u, u = (t - t_i) / (1 + t t_i), |u| at most 1/64: five terms of its series.
+    const int i = int(t * 32 + 0.5);
+    const double ti = i / 32.0, u = (t - ti) / (1 + t * ti), u2 = u * u;
+    const double arc = gArcTable.at[i] + (u + u * u2 * (-1.0 / 3 + u2 * (1.0 / 5 + u2 * (-1.0 / 7 + u2 * (1.0 / 9)))));
+    double theta = steep ? kPi / 2 - arc : arc;
+    if (d < 0) theta = kPi - theta;
+    if (c < 0) theta = -theta;
+    float out = 0;
+    if (FloatWithin(Degrees(theta), kAngleMargin, out)) return out;
+    return float(Degrees(std::atan2(double(c), double(d))));
 }
 
 float SignedAngleBetween(float a, float b)
@@ -218,7 +305,8 @@ float SignedAngleBetween(float a, float b)
     const int c = GetCrossProduct2D(u, v);
     const float d = u.Dot(v);
     // Straight ahead the bearing of (0, d) is 0 with no call.
-    return c == 0 && d > 0 ? 0.0f : float(Degrees(std::atan2(double(c), double(d))));
+    if (c == 0) return d > 0 ? 0.0f : float(Degrees(std::atan2(double(c), double(d))));
+    return std::isfinite(d) ? DegreesOfBearing(c, d) : float(Degrees(std::atan2(double(c), double(d))));
 }
 
 } // namespace

@@ -62,14 +62,16 @@ int TPlayer::DoAnim()
     if (!mesh) return 0;
     const float speed = GetSpeed();
     const int current = AnimSeq(mesh);
+    // The predicates below do not touch the animation: asked once.
+    const bool animating = Animating(mesh);
     bool restart = false;
-    if (Animating(mesh) && speed <= cWalkSpeed && !KeeperDiving() && !PlayerThrowing() && !PlayerCelebrating() &&
+    if (animating && speed <= cWalkSpeed && !KeeperDiving() && !PlayerThrowing() && !PlayerCelebrating() &&
         !PlayerHeading() && m_state != CSTATE_FALLEN && !PlayerGettingUp()) {
         if (current == CANIM_GK_WALK || current == CANIM_GK_RUN || current == CANIM_GK_SPRINT) MyAnimSeq = CANIM_GK_STAND;
         else if (current == CANIM_WALK || current == CANIM_RUN || current == CANIM_SPRINT) MyAnimSeq = CANIM_STAND;
         else if (current == CANIM_GK_BALLWALK) MyAnimSeq = CANIM_GK_BALLSTAND;
         restart = true;
-    } else if (!Animating(mesh) && PlayerOnFeet() && !PlayerThrowing() && !PlayerCelebrating()) {
+    } else if (!animating && PlayerOnFeet() && !PlayerThrowing() && !PlayerCelebrating()) {
         if (current == CANIM_DIVINGHEADER || current == CANIM_FALL) MyAnimSeq = CANIM_DIVEGETUP;
         else if (current == CANIM_SLIDETACKLE) MyAnimSeq = CANIM_SLIDEGETUP;
         else if (current == CANIM_GK_JUMP) MyAnimSeq = CANIM_GK_JUMPLAND;

@@ -12,8 +12,6 @@
 #include "players/PlayerMatch.h"
 #include "players/TPlayer.h"
 
-TBall* ActiveBall() { return TBall::FindActiveBall(); }
-
 int PlayStatusNow() { return gMatchEngine ? gMatchEngine->PlayStatus : 0; }
 
 float StepFactor() { return float(GetTimeFactor()); }
@@ -157,12 +155,14 @@ int TPlayer::CheckBackPass() const
 
 int TPlayer::ValidatePitchPosition(float& px, float& pz, int margin) const
 {
-    if (!gMatchEngine || IsKeeper() || m_state == CSTATE_SENTOFF) return 0;
-    if (m_Person && m_Person->m_MatchInjured) return 0;
+    if (!gMatchEngine) return 0;
     const TMatchEngine& e = *gMatchEngine;
-    if (e.PlayStatus == 9 || e.PlayStatus == 7 || e.challenge_type == 2) return 0;
+    // The plain reads first: asked twice a step for every player.
+    if (m_state == CSTATE_SENTOFF || e.PlayStatus == 9 || e.PlayStatus == 7 || e.challenge_type == 2) return 0;
+    if (IsKeeper() || (m_Person && m_Person->m_MatchInjured)) return 0;
     if (e.SetPiece() && PersonControls(ActiveBall(), *this)) return 0;
-    const float m = ScaleByPitch(float(margin));
+    // ScaleByPitch's product with the engine there.
+    const float m = float(margin) * e.pitchscale;
     px = std::clamp(px, e.SideLineL + m, std::max(e.SideLineL + m, e.SideLineR - m));
     pz = std::clamp(pz, e.GoalLine2 + m, std::max(e.GoalLine2 + m, e.GoalLine1 - m));
     return 0;

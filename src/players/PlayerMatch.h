@@ -6,8 +6,8 @@
 #include "match/MatchEngine.h"
 #include "match/TBall.h"
 
-// The active ball, null when there is none.
-TBall* ActiveBall();
+// The active ball, null when there is none. Inline: the steps ask for it several times a player.
+inline TBall* ActiveBall() { return TBall::FindActiveBall(); }
 // The engine's play status, 0 without an engine.
 int PlayStatusNow();
 // The frame-time factor of one step.

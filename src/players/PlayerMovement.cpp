@@ -175,16 +175,20 @@ void TPlayer::MoveAndGroove()
     if (e.GetCamDirection() == 4) direction = jd.direction;
     else direction += GetAngleBetween(direction, jd.direction, 0) * e.cTurningCircle;
 
-    const bool holdsAsKeeper = IsKeeper() && CheckKeeperHoldingBall();
+    // Nothing in the step changes who keeps goal.
+    const bool keeper = IsKeeper();
+    const bool holdsAsKeeper = keeper && CheckKeeperHoldingBall();
     const bool controls = Controls(ball, *this);
-    if (ball && e.PlayStatus == 1 && !m_Encroaching && !KeeperDiving() && !holdsAsKeeper) {
+    // A computer's player without the ball takes no heading from it, in open play or at a set piece.
+    const bool headsForBall = controls || m_controller == 0;
+    if (headsForBall && ball && e.PlayStatus == 1 && !m_Encroaching && !KeeperDiving() && !holdsAsKeeper) {
         if (controls && !touching && m_DistanceToBall > 0.5f) {
             direction = HeadingTo(px, pz, ball->GetX(), ball->GetZ());
         } else if (m_controller == 0 && e.challenge_type != 7 && e.challenge_type != 8) {
             const bool receiver = e.receiverassistance && MatchType() < 6 && ball->m_iControlledBy < 1 &&
                                   e.m_iAttackingTeam == m_team &&
                                   (e.teammode || ball->m_iBallQuickPassId == PersonId(*this) || m_DistanceOrder == 1);
-            if ((jd.b_chasing && !IsKeeper()) || (jd.b_calling && IsKeeper()) || receiver) {
+            if ((jd.b_chasing && !keeper) || (jd.b_calling && keeper) || receiver) {
                 if (!controls) {
                     if (m_DistanceToBall < 2.0f) {
                         direction = HeadingTo(px, pz, ball->GetX(), ball->GetZ());
@@ -208,7 +212,7 @@ void TPlayer::MoveAndGroove()
     float speed = float(std::sqrt(vx * vx + vz * vz));
     float a = m_AbAcceleration;
     const bool chaserNearIntercept = m_controller == 2 && m_state == CSTATE_CHASING && m_DistanceToIntercept < 5 && !e.SetPiece();
-    if (IsKeeper() || chaserNearIntercept) {
+    if (keeper || chaserNearIntercept) {
         a = e.cMaxAcceleration;
     } else {
         a /= 1 + speed;
@@ -260,7 +264,7 @@ void TPlayer::MoveAndGroove()
         return int(velocityHeading());
     };
 
-    if (IsKeeper()) {
+    if (keeper) {
         if (!KeeperDiving() && !PlayerGettingUp()) {
             m_facing = m_DirectionToBall;
             if (e.PlayStatus == 7 || e.PlayStatus == 9 || m_state == CSTATE_CELEBRATE) m_facing = wholeVelocityHeading();
@@ -269,9 +273,10 @@ void TPlayer::MoveAndGroove()
     } else if (PlayerOnFeet() && !PlayerGettingUp()) {
         const int seq = AnimSeq(mesh);
         if (!PlayerCelebrating()) {
-            m_facing = m_DirectionToBall;
-            if (speed > cWalkSpeed / 2) m_facing = wholeVelocityHeading();
+            // A pending kick's aim outranks the run's heading, which is then not worked out.
             if (m_kickpower > 0) m_facing = int(m_kickdirection);
+            else if (speed > cWalkSpeed / 2) m_facing = wholeVelocityHeading();
+            else m_facing = m_DirectionToBall;
         } else if (seq == CANIM_CELEBRATE2) {
             if (speed < 2) {
                 vecVelocity.X = std::cos(m_facing * kRad) * 2;
@@ -348,7 +353,7 @@ void TPlayer::MoveAndGroove()
     py += float(vecVelocity.Y * tf);
     pz += float(-vecVelocity.Z * tf);
     if (py < 0) py = 0;
-    if (IsKeeper() && (e.PlayStatus == 1 || e.PlayStatus == 6 || e.PlayStatus == 10) && px >= e.GoalPostL &&
+    if (keeper && (e.PlayStatus == 1 || e.PlayStatus == 6 || e.PlayStatus == 10) && px >= e.GoalPostL &&
         px <= e.GoalPostR)
         pz = std::clamp(pz, e.GoalLine2 + ScaleByPitch(0.25f), std::max(e.GoalLine2 + ScaleByPitch(0.25f), e.GoalLine1 - ScaleByPitch(0.25f)));
     PositionEntity(mesh, px, py, pz);

@@ -90,6 +90,45 @@ TEST(MatchGeometry, AngleBetweenIsItsTrigonometryBitForBit)
     }
 }
 
+// Dense headings over the whole turn, the right angles (where a cosine or sine is near 0) and headings just
+// off them, against every cross from -100 to 100 and dots of both signs: the quick sums' answers and the
+// library's called in full agree bit for bit.
+TEST(MatchGeometry, AngleBetweenIsItsTrigonometryOverTheWholeTurn)
+{
+    std::vector<float> headings;
+    for (int n = 0; n < 120000; ++n) headings.push_back(-1.0f + float(n) * 0.003f);
+    for (int degree = -1; degree <= 360; ++degree)
+        for (const float off : {0.0f, 1e-5f, -1e-5f, 0.25f, 0.5f})
+            headings.push_back(float(degree) + off);
+    const float offsets[] = {0.58f, 0.6f, 1.5f, 7.0f, 45.0f, 89.5f, 90.0f, 90.5f, 135.0f, 179.0f, 180.0f, -0.7f,
+                             -3.3f, -60.0f, -91.0f, -150.0f, -179.5f};
+    for (const float a : headings)
+        for (const float offset : offsets) {
+            const float b = a + offset;
+            ASSERT_EQ(Bits(GetAngleBetween(a, b, 0)), Bits(AngleBetweenByTrigonometry(a, b, 0))) << a << " " << b;
+        }
+}
+
+// Angles within a turn of the range are brought into it as the ceilings' sums do, at both ends of each turn.
+TEST(MatchGeometry, NormaliseAngleWithinATurnIsTheCeilingsSum)
+{
+    const auto byCeilings = [](float angle) {
+        if (angle < 0) angle += 360.0f * std::ceil(-angle / 360.0f);
+        if (angle > 359) angle -= 360.0f * std::ceil((angle - 359.0f) / 360.0f);
+        return angle;
+    };
+    std::vector<float> angles = {-360.0f, -359.99997f, -359.5f, -1.0f, -1e-6f, -1e-7f, -1e-30f, -0.0f,
+                                 359.00003f, 359.5f, 360.0f, 718.99994f, 719.0f, 719.00006f, 720.0f, -360.00003f};
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> spread(-800.0f, 1100.0f);
+    for (int n = 0; n < 20000; ++n) angles.push_back(spread(random));
+    for (const float in : angles) {
+        float a = in;
+        NormaliseAngle(a);
+        EXPECT_EQ(Bits(a), Bits(byCeilings(in))) << in;
+    }
+}
+
 // A whole degree named without the arctangent is the one both truncations of the full bearing give: GetBearing's
 // (0 to 360) and the signed one of atan2 (-179 to 180), for random vectors, vectors at and about every whole
 // degree and on the axes; refused where it cannot be told.
