@@ -25,6 +25,9 @@ namespace {
 std::vector<TScenePass> gPasses;
 bool gRecordingForced = false;
 bool gFogOn = false;  // the pass's camera has fog
+// Ordered draws go after the opaque meshes and only where none of them wrote depth (their fragments at the
+// far depth, the depth test on).
+bool gUnderSolids = false;
 int gTrisRendered = 0;
 
 bool Recording() { return gRecordingForced || GraphicsDriver() == GRAPHICS_NULL || !GLActive(); }
@@ -100,7 +103,7 @@ video::SMaterial Material(const TLook& look, TTexture* texture, int layerBlend, 
     m.FogEnable = gFogOn && (look.m_FX & FX_NOFOG) == 0;
     m.NormalizeNormals = true;
     if (look.m_Ordered) {
-        m.ZBuffer = video::ECFN_NEVER;
+        m.ZBuffer = gUnderSolids ? video::ECFN_LESSEQUAL : video::ECFN_NEVER;
         m.ZWriteEnable = false;
     }
     if (texture) {
@@ -120,7 +123,7 @@ video::SMaterial Material(const TLook& look, TTexture* texture, int layerBlend, 
     };
     bool textureAlpha = texture && (texture->m_Flags & (TEXTURE_ALPHA | TEXTURE_MASKED));
     if (layer) {
-        if (!look.m_Ordered) m.ZBuffer = video::ECFN_LESSEQUAL;
+        if (!look.m_Ordered || gUnderSolids) m.ZBuffer = video::ECFN_LESSEQUAL;
         switch (layerBlend) {
         case 1: blend(video::EBF_SRC_ALPHA, video::EBF_ONE_MINUS_SRC_ALPHA, true); break;
         case 3: blend(video::EBF_ONE, video::EBF_ONE, false); break;
@@ -272,6 +275,7 @@ struct TDraw {
     float m_Distance = 0;
     int m_Order = 0;
     bool m_Transparent = false;
+    bool m_Led = false;  // drawn before the ordered draws
 };
 
 TLook LookOf(const TEntity& entity, const TSurface* surface)
@@ -864,6 +868,29 @@ void DrawMesh(video::IVideoDriver* driver, TEntity& entity, const TMat4& view, c
     RecordDrawn(pass, entity, world);
 }
 
+// True when each surface of the mesh, as DrawMesh draws it, is opaque and writes depth wherever it leaves
+// colour: the first layer solid (later layers blend over it alone) or alpha-tested with no other layer.
+bool OpaqueWhereDrawn(video::IVideoDriver* driver, TEntity& entity)
+{
+    if (entity.m_Kind == TEntity::SPRITE || !entity.m_Mesh || entity.m_Order != 0) return false;
+    for (const TSurface& surface : entity.m_Mesh->m_Surfaces) {
+        if (surface.m_Indices.empty()) continue;
+        TLook look = LookOf(entity, &surface);
+        look.m_Alpha *= Fade(entity);
+        if (look.m_Alpha <= 0) continue;
+        video::SMaterial both;
+        if (TwoLayerMaterial(driver, look, both) != TWO_PASSES) continue;
+        TTexture* first = look.m_Textures[0];
+        const video::SMaterial m = Material(look, first, first ? first->m_Blend : 2, false);
+        if (!m.ZWriteEnable || m.ZBuffer != video::ECFN_LESSEQUAL) return false;
+        if (m.MaterialType == video::EMT_SOLID) continue;
+        if (m.MaterialType != video::EMT_TRANSPARENT_ALPHA_CHANNEL_REF) return false;
+        for (int layer = 1; layer < 8; ++layer)
+            if (look.m_Textures[layer]) return false;
+    }
+    return true;
+}
+
 // Sprites sharing a template, texture and looks go out as one list of quads.
 void DrawSprites(video::IVideoDriver* driver, const std::vector<TEntity*>& sprites, const TEntity& camera,
                  TScenePass* pass)
@@ -1045,8 +1072,34 @@ void RenderCamera(video::IVideoDriver* driver, TEntity& camera, const std::vecto
         OpenRows(cover, wh, rows.m_First, rows.m_End);
         if (rows.m_End - rows.m_First < wh) open.push_back(rows);
     }
+    // The run of opaque meshes right after the ordered draws goes first, so that the ordered ones fill only
+    // what those leave: the frame is the same, as the meshes paint over the ordered draws wherever they draw.
+    // Only with the depth cleared, so that the far depth tells where no mesh drew.
+    size_t ordered = 0;
+    while (ordered < draws.size() && draws[ordered].m_Order != 0) ++ordered;
+    bool led = false;
+    if (ordered > 0 && camera.m_ClsDepth && GLActive()) {
+        for (size_t i = ordered; i < draws.size() && !draws[i].m_Transparent && OpaqueWhereDrawn(driver, *draws[i].m_Entity);
+             ++i) {
+            DrawMesh(driver, *draws[i].m_Entity, view, projection, nullptr);
+            draws[i].m_Led = led = true;
+        }
+    }
+    if (led) {
+        gUnderSolids = true;
+        glDepthRange(1, 1);
+    }
     for (size_t i = 0; i < draws.size();) {
         TEntity* entity = draws[i].m_Entity;
+        if (led && draws[i].m_Order == 0) {
+            glDepthRange(0, 1);
+            gUnderSolids = led = false;
+        }
+        if (draws[i].m_Led) {
+            RecordDrawn(pass, *entity, WorldMatrix(*entity));
+            ++i;
+            continue;
+        }
         if (entity->m_Kind != TEntity::SPRITE) {
             const TOpenRows* rows = nullptr;
             for (const TOpenRows& later : open)
@@ -1100,6 +1153,10 @@ void RenderCamera(video::IVideoDriver* driver, TEntity& camera, const std::vecto
         }
         DrawSprites(driver, batch, camera, pass);
         i = j;
+    }
+    if (led) {
+        glDepthRange(0, 1);
+        gUnderSolids = false;
     }
 }
 
