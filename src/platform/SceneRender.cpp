@@ -142,12 +142,13 @@ video::SMaterial Material(const TLook& look, TTexture* texture, int layerBlend, 
 // Two layers of a surface in one pass where they were drawn in a pass each, the second blended over the
 // first. A shine: unit 1 takes its places from the eye-space normals (the texture matrix maps them as the
 // sphere map's vertices did) and multiplies the shine in; unit 2 brings in the lighting's colour a second time
-// and doubles, as the second pass's colour and its blend (destination colour, source colour) did. An added
+// and doubles, as the second pass's colour and its blend (destination colour, source colour) did; where that
+// colour is white throughout, unit 1 doubles and unit 2 is left out. An added
 // layer: unit 1 adds its texture times the lighting's colour, as the second pass's colour and its blend (one,
 // one) did.
 class TTwoLayerRenderer : public video::IMaterialRenderer {
 public:
-    explicit TTwoLayerRenderer(bool shine) : m_Shine(shine) {}
+    TTwoLayerRenderer(bool shine, bool white) : m_Shine(shine), m_White(white) {}
 
     void OnSetMaterial(const video::SMaterial& material, const video::SMaterial& last, bool reset,
                        video::IMaterialRendererServices* services) override
@@ -155,13 +156,15 @@ public:
         services->setBasicRenderStates(material, last, reset);
         glActiveTexture(GL_TEXTURE1);
         if (m_Shine) {
-            Combine(GL_TEXTURE, 1);
+            Combine(GL_TEXTURE, m_White ? 2 : 1);
             glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_NORMAL_MAP);
             glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_NORMAL_MAP);
             glEnable(GL_TEXTURE_GEN_S);
             glEnable(GL_TEXTURE_GEN_T);
-            glActiveTexture(GL_TEXTURE2);
-            Combine(GL_PRIMARY_COLOR, 2);
+            if (!m_White) {
+                glActiveTexture(GL_TEXTURE2);
+                Combine(GL_PRIMARY_COLOR, 2);
+            }
         } else {
             // The stages before times one, plus the texture times the lighting's colour.
             glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_COMBINE4_NV);
@@ -227,30 +230,31 @@ private:
         glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND0_ALPHA, GL_SRC_ALPHA);
     }
 
-    bool m_Shine;
+    bool m_Shine, m_White;
 };
 
 // How a surface's two layers go in one pass, if they do.
 enum TTwoLayers { TWO_PASSES, SHINE_PASS, ADDED_PASS };
 
 // The window library's material type of a one-pass kind, made once for each video driver; -1 when the driver
-// lacks what it needs.
-s32 TwoLayerMaterialType(video::IVideoDriver* driver, TTwoLayers kind)
+// lacks what it needs. white: a shine under a lighting colour of white throughout.
+s32 TwoLayerMaterialType(video::IVideoDriver* driver, TTwoLayers kind, bool white)
 {
     static video::IVideoDriver* of = nullptr;
     static int generation = -1;
-    static s32 types[2] = {-1, -1};
+    static s32 types[3] = {-1, -1, -1};
     if (of != driver || generation != GraphicsGeneration()) {
-        for (int shine = 0; shine < 2; ++shine) {
-            auto* renderer = new TTwoLayerRenderer(shine == 1);
-            types[shine] = driver->addMaterialRenderer(renderer, shine ? "korvane shine" : "korvane added layer");
+        const char* names[3] = {"korvane added layer", "korvane shine", "korvane white shine"};
+        for (int type = 0; type < 3; ++type) {
+            auto* renderer = new TTwoLayerRenderer(type > 0, type == 2);
+            types[type] = driver->addMaterialRenderer(renderer, names[type]);
             renderer->drop();
         }
         if (!GLEW_NV_texture_env_combine4) types[0] = -1;
         of = driver;
         generation = GraphicsGeneration();
     }
-    return types[kind == SHINE_PASS ? 1 : 0];
+    return types[kind == SHINE_PASS ? (white ? 2 : 1) : 0];
 }
 
 bool SphereMapped(const TTexture* texture)
@@ -790,11 +794,15 @@ TTwoLayers TwoLayerMaterial(video::IVideoDriver* driver, const TLook& look, vide
     if (!device) return TWO_PASSES;
     m = Material(look, first, 2, false);
     if (m.MaterialType != video::EMT_SOLID) return TWO_PASSES;
-    const s32 type = TwoLayerMaterialType(driver, kind);
+    // The vertices of an unlit full-bright draw carry its colour, so a white one is white throughout.
+    video::SColor colour;
+    const bool white = kind == SHINE_PASS && FullBrightColour(look, colour) && colour.getRed() == 255 &&
+                       colour.getGreen() == 255 && colour.getBlue() == 255;
+    const s32 type = TwoLayerMaterialType(driver, kind, white);
     if (type < 0) return TWO_PASSES;
     m.MaterialType = video::E_MATERIAL_TYPE(type);
     // A shine's two units hold the same texture, so they carry the same filtering and wrapping.
-    for (u32 unit = 1; unit <= (kind == SHINE_PASS ? 2u : 1u); ++unit) {
+    for (u32 unit = 1; unit <= (kind == SHINE_PASS && !white ? 2u : 1u); ++unit) {
         m.setTexture(unit, device);
         m.TextureLayer[unit].TextureWrapU = (second->m_Flags & TEXTURE_CLAMPU) ? video::ETC_CLAMP_TO_EDGE : video::ETC_REPEAT;
         m.TextureLayer[unit].TextureWrapV = (second->m_Flags & TEXTURE_CLAMPV) ? video::ETC_CLAMP_TO_EDGE : video::ETC_REPEAT;

@@ -346,12 +346,12 @@ TEST_F(SceneDisplayTest, ASecondLayerOverAnOpaqueOneLooksAlikeInOnePassAndInTwo)
             quarters->WritePixel(x, y, PixelARGB(c[0] / 2, c[1] / 2, c[2] / 2));
         }
     }
-    // A lit ball with a view-mapped shine (blend 5); a tilted full-bright board drawn in order with a
-    // texture added over its own (blend 3), both scaled.
+    // A lit ball with a view-mapped shine (blend 5), and the same ball white and full-bright; a tilted
+    // full-bright board drawn in order with a texture added over its own (blend 3), both scaled.
     const struct {
         const char* what;
-        bool shine;
-    } cases[] = {{"shine", true}, {"added layer", false}};
+        bool shine, white;
+    } cases[] = {{"shine", true, false}, {"shine, white and full-bright", true, true}, {"added layer", false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         CameraFogMode(camera, 0);
@@ -362,6 +362,10 @@ TEST_F(SceneDisplayTest, ASecondLayerOverAnOpaqueOneLooksAlikeInOnePassAndInTwo)
             thing = CreateSphere(24);
             PositionEntity(thing, 0, 0, 3);
             EntityColour(thing, 230, 190, 150);
+            if (c.white) {
+                EntityColour(thing, 255, 255, 255);
+                EntityFX(thing, FX_FULLBRIGHT);
+            }
             TextureBlend(second, 5);
         } else {
             thing = CreateCube();
@@ -391,7 +395,7 @@ TEST_F(SceneDisplayTest, ASecondLayerOverAnOpaqueOneLooksAlikeInOnePassAndInTwo)
         CameraFogRange(camera, 1e5f, 1e6f);
         const TPixmapPtr two = frame();
         ASSERT_TRUE(one && two);
-        SavePixmapPNG(*one, BinaryPath(c.shine ? "ShineOnePass.png" : "AddedLayerOnePass.png"));
+        SavePixmapPNG(*one, BinaryPath(c.white ? "WhiteShineOnePass.png" : c.shine ? "ShineOnePass.png" : "AddedLayerOnePass.png"));
         EXPECT_GT(onePass, 0);
         EXPECT_EQ(triangles, 2 * onePass) << "the fogged thing takes a pass for each layer";
         int shown = 0, apart = 0, largest = 0;
