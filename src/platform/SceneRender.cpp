@@ -877,24 +877,19 @@ void DrawMesh(video::IVideoDriver* driver, TEntity& entity, const TMat4& view, c
 }
 
 // True when each surface of the mesh, as DrawMesh draws it, is opaque and writes depth wherever it leaves
-// colour: the first layer solid (later layers blend over it alone) or alpha-tested with no other layer.
-bool OpaqueWhereDrawn(video::IVideoDriver* driver, TEntity& entity)
+// colour: its first layer is solid (Material blends none of it); later layers blend over it alone.
+bool OpaqueWhereDrawn(const TEntity& entity)
 {
     if (entity.m_Kind == TEntity::SPRITE || !entity.m_Mesh || entity.m_Order != 0) return false;
+    const float fade = Fade(entity);
     for (const TSurface& surface : entity.m_Mesh->m_Surfaces) {
         if (surface.m_Indices.empty()) continue;
-        TLook look = LookOf(entity, &surface);
-        look.m_Alpha *= Fade(entity);
-        if (look.m_Alpha <= 0) continue;
-        video::SMaterial both;
-        if (TwoLayerMaterial(driver, look, both) != TWO_PASSES) continue;
-        TTexture* first = look.m_Textures[0];
-        const video::SMaterial m = Material(look, first, first ? first->m_Blend : 2, false);
-        if (!m.ZWriteEnable || m.ZBuffer != video::ECFN_LESSEQUAL) return false;
-        if (m.MaterialType == video::EMT_SOLID) continue;
-        if (m.MaterialType != video::EMT_TRANSPARENT_ALPHA_CHANNEL_REF) return false;
-        for (int layer = 1; layer < 8; ++layer)
-            if (look.m_Textures[layer]) return false;
+        const TLook look = LookOf(entity, &surface);
+        const float alpha = look.m_Alpha * fade;
+        if (alpha <= 0) continue;
+        if (alpha < 1 || look.m_Blend == BLEND_ADD || look.m_Blend == BLEND_MULTIPLY ||
+            TextureTransparent(look.m_Textures[0]))
+            return false;
     }
     return true;
 }
@@ -1087,7 +1082,7 @@ void RenderCamera(video::IVideoDriver* driver, TEntity& camera, const std::vecto
     while (ordered < draws.size() && draws[ordered].m_Order != 0) ++ordered;
     bool led = false;
     if (ordered > 0 && camera.m_ClsDepth && GLActive()) {
-        for (size_t i = ordered; i < draws.size() && !draws[i].m_Transparent && OpaqueWhereDrawn(driver, *draws[i].m_Entity);
+        for (size_t i = ordered; i < draws.size() && !draws[i].m_Transparent && OpaqueWhereDrawn(*draws[i].m_Entity);
              ++i) {
             DrawMesh(driver, *draws[i].m_Entity, view, projection, nullptr);
             draws[i].m_Led = led = true;
