@@ -57,8 +57,31 @@ int FormationLine(const TPlayer& player)
     return club->m_Formation->GetPosFromSelectionNo(player.SelectionNo());
 }
 
-// ballX and ballZ: the ball's place, which nothing moves while the roles are handed out.
-void PassPotential(TPlayer& player, const TBall& ball, float ballX, float ballZ)
+// A side's goal (GetGoalX) and goal lines (GetGoalZ 0 and 1), the same for each of its players while the roles are handed out.
+struct TGoalLines {
+    int x = 0, own = 0, attacked = 0;
+    static TGoalLines Of(const TPlayer& player) { return {player.GetGoalX(), player.GetGoalZ(0), player.GetGoalZ(1)}; }
+};
+
+// A player of a side as the roles are handed out: his list entry, for a handle where one is needed, and his
+// distance to the ball's marker, the key the side is sorted by.
+struct TSideMember {
+    TPlayer* player;
+    const TGameObjectPtr* object;
+    float key;
+};
+
+// By distance to the ball's marker, as SortPlayers sorts in that mode: equal keys keep the list's order.
+void SortSide(std::vector<TSideMember>& side)
+{
+    gPlayerSortMode = CSORT_DISTANCETOMETABALL;
+    for (size_t i = 1; i < side.size(); ++i)
+        for (size_t j = i; j > 0 && side[j].key < side[j - 1].key; --j) std::swap(side[j], side[j - 1]);
+}
+
+// ballAtCentre: the ball within three yards of the centre spot both ways, which nothing changes while the
+// roles are handed out; lines: his side's.
+void PassPotential(TPlayer& player, const TBall& ball, bool ballAtCentre, TGoalLines lines)
 {
     const TMatchEngine& e = *gMatchEngine;
     float& p = player.m_PassPotential;
@@ -78,8 +101,8 @@ void PassPotential(TPlayer& player, const TBall& ball, float ballX, float ballZ)
         if (player.m_DistToNearestOpponentAhead > 12) p -= O;
         // GetDistanceToByline of both lines, from one reading of his place.
         const float z = player.GetZ(), s = e.pitchscale != 0 ? e.pitchscale : 1.0f;
-        const float own = std::fabs(float(player.GetGoalZ(0)) - z) / s;
-        const float attacked = std::fabs(float(player.GetGoalZ(1)) - z) / s;
+        const float own = std::fabs(float(lines.own) - z) / s;
+        const float attacked = std::fabs(float(lines.attacked) - z) / s;
         for (float limit : {60.0f, 50.0f, 36.0f, 18.0f})
             if (own < limit) p += G;
         for (float limit : {50.0f, 36.0f, 18.0f})
@@ -97,8 +120,7 @@ void PassPotential(TPlayer& player, const TBall& ball, float ballX, float ballZ)
         }
         if (!player.PlayerOnFeet()) p = 1000;
     }
-    const float near = ScaleByPitch(3);
-    if (std::fabs(ballX) < near && std::fabs(ballZ) < near) p -= float(Rand(1, 5));
+    if (ballAtCentre) p -= float(Rand(1, 5));
     if (player.m_controller == 0) {
         const float B = e.cDistanceToBallImportance;
         if (e.localPlayer && e.localPlayer->joydevice && e.localPlayer->joydevice->b_calling) p -= 2 * B;
@@ -110,24 +132,30 @@ void PassPotential(TPlayer& player, const TBall& ball, float ballX, float ballZ)
     }
 }
 
-void HandOutRoles(std::vector<TPlayerPtr>& side, int team, const TBall& ball)
+// holder: the player the ball's controller names (CheckEitherKeeperHasBall's), null for none.
+void HandOutRoles(std::vector<TSideMember>& side, int team, const TBall& ball, const TPlayer* holder)
 {
     TMatchEngine& e = *gMatchEngine;
-    SortPlayers(side, CSORT_DISTANCETOMETABALL);
-    const TPlayerPtr holder = ball.m_iControlledBy > 0 ? TPlayer::SelectPlayerById(ball.m_iControlledBy) : nullptr;
+    SortSide(side);
     int order = 1;
     int chasers = holder && holder->m_team == team ? 2 : 0;
     bool coverer = false, met = false;
-    const bool keeperHasBall = TPlayer::CheckEitherKeeperHasBall() != 0;
+    const bool keeperHasBall = holder && holder->IsKeeper();
     float ballX = 0, ballZ = 0;
     ball.GetXZ(ballX, ballZ);
-    for (const TPlayerPtr& player : side) {
+    const float near = ScaleByPitch(3);
+    const bool ballAtCentre = std::fabs(ballX) < near && std::fabs(ballZ) < near;
+    // Every player of the side has the side's goal lines.
+    const TGoalLines lines = side.empty() ? TGoalLines{} : TGoalLines::Of(*side.front().player);
+    for (const TSideMember& member : side) {
+        TPlayer* const player = member.player;
         const int id = PersonId(*player);
         const bool controls = ball.m_iControlledBy > 0 && ball.m_iControlledBy == id;
         if (e.localPlayer && e.teammode == 1 && player->m_team == e.localPlayer->m_team && e.PlayStatus == 1) {
-            if (player == e.localPlayer) met = true;
+            if (player == e.localPlayer.get()) met = true;
             else if (!met) {
-                if (controls || !player->IsKeeper()) met = TPlayer::ChangeLocalPlayer(player, 2000) != 0;
+                if (controls || !player->IsKeeper())
+                    met = TPlayer::ChangeLocalPlayer(TPlayerPtr(*member.object, player), 2000) != 0;
             } else {
                 player->m_controller = 2;
             }
@@ -166,7 +194,7 @@ void HandOutRoles(std::vector<TPlayerPtr>& side, int team, const TBall& ball)
             break;
         }
         if (player->m_state == CSTATE_CHASING && e.challenge_type == 4) player->m_state = CSTATE_FORMATION;
-        PassPotential(*player, ball, ballX, ballZ);
+        PassPotential(*player, ball, ballAtCentre, lines);
     }
 }
 
@@ -179,7 +207,7 @@ int TPlayer::UpdatePlayerFundamentals()
     TMatchEngine& e = *gMatchEngine;
     const float s = e.pitchscale != 0 ? e.pitchscale : 1.0f;
     // Kept between steps, so a step allocates nothing once the squads are on.
-    static std::vector<TPlayerPtr> sides[2];
+    static std::vector<TSideMember> sides[2];
     sides[0].clear();
     sides[1].clear();
     // Every player's place, read once: nothing below moves a player before the roles are handed out. The
@@ -190,21 +218,31 @@ int TPlayer::UpdatePlayerFundamentals()
     static std::vector<TPlayerPlace> places[3];
     static std::vector<const TPlayer*> players[3];
     for (int team = 0; team < 3; ++team) places[team].clear(), players[team].clear();
-    const auto sortOut = [] {
-        for (int team = 0; team < 3; ++team) players[team].clear();
-        ForEachPlayer([](TPlayer& player) {
-            if (player.m_team >= 0 && player.m_team <= 2 && TMatchEngine::NearestCandidate(&player, player.m_team, 0, 1))
-                players[player.m_team].push_back(&player);
-            return false;
-        });
+    const auto counts = [](const TPlayer& player) {
+        return player.m_team >= 0 && player.m_team <= 2 && TMatchEngine::NearestCandidate(&player, player.m_team, 0, 1);
     };
-    ForEachPlayer([](TPlayer& player) {
+    ForEachPlayer([&counts](TPlayer& player) {
         if (player.m_team < 0 || player.m_team > 2) return false;
         if (player.m_Person && player.SelectionNo() < 11)
             places[player.m_team].push_back({&player, player.GetX(), player.GetZ()});
+        if (counts(player)) players[player.m_team].push_back(&player);
         return false;
     });
-    sortOut();
+    const auto sortOut = [&counts] {
+        for (int team = 0; team < 3; ++team) players[team].clear();
+        ForEachPlayer([&counts](TPlayer& player) {
+            if (counts(player)) players[player.m_team].push_back(&player);
+            return false;
+        });
+    };
+    // Each side's goal lines, which depend on the side alone; asked of its first player.
+    TGoalLines lines[3];
+    bool linesKnown[3] = {false, false, false};
+    const auto goalLines = [&](const TPlayer& player) {
+        if (player.m_team < 0 || player.m_team > 2) return TGoalLines::Of(player);
+        if (!linesKnown[player.m_team]) lines[player.m_team] = TGoalLines::Of(player), linesKnown[player.m_team] = true;
+        return lines[player.m_team];
+    };
     // The ball's place, its marker's and what a chase of it reads, read once for every player: nothing below
     // moves the ball (read again after a fall all the same).
     float bx = 0, bz = 0, metaX = 0, metaZ = 0;
@@ -223,12 +261,13 @@ int TPlayer::UpdatePlayerFundamentals()
         // His place, read once for every question below (none of them moves him).
         float px = 0, pz = 0;
         player->GetXZ(px, pz);
-        player->m_DistanceToBall = TPlayer::DistanceToBallFrom(px, pz, bx, bz);
+        // DistanceToBallFrom, with the scale read once.
+        player->m_DistanceToBall = GetDistance2D(px, pz, bx, bz) / s;
         if (e.PlayStatus == 1 && player->m_Person && ball->m_iControlledBy == player->m_Person->m_Id &&
             player->m_DistanceToBall > 5.0f)
             ball->m_iControlledBy = 0;
         player->m_DistanceToMetaBall =
-            metaOnBall ? player->m_DistanceToBall : TPlayer::DistanceToBallFrom(px, pz, metaX, metaZ);
+            metaOnBall ? player->m_DistanceToBall : GetDistance2D(px, pz, metaX, metaZ) / s;
         float interceptX = 0, interceptZ = 0;
         player->GetInterceptOf(chased, interceptX, interceptZ);
         player->m_DistanceToIntercept = GetDistance2D(px, pz, interceptX, interceptZ) / s;
@@ -238,9 +277,10 @@ int TPlayer::UpdatePlayerFundamentals()
                                                    : TPlayer::DirectionToBallFrom(px, pz, metaX, metaZ);
         player->m_GoalSide = player->GoalsideAt(pz, bz);
         // DistanceFromGoalAt of both goals, with the scale read once.
-        const float goalX = float(player->GetGoalX());
-        player->m_DistanceToGoalOpp = GetDistance2D(px, pz, goalX, float(player->GetGoalZ(1))) / s;
-        player->m_DistanceToGoalOwn = GetDistance2D(px, pz, goalX, float(player->GetGoalZ(0))) / s;
+        const TGoalLines goals = goalLines(*player);
+        const float goalX = float(goals.x);
+        player->m_DistanceToGoalOpp = GetDistance2D(px, pz, goalX, float(goals.attacked)) / s;
+        player->m_DistanceToGoalOwn = GetDistance2D(px, pz, goalX, float(goals.own)) / s;
         int opponentId = 0, goalside = 0, nearest = 0;
         const int opponents = player->GetOpponentTeam();
         e.GetDistancesToNearestPlayer(players[opponents], px, pz, goalside, nearest, opponentId, opponents, 0, 1, true);
@@ -259,13 +299,14 @@ int TPlayer::UpdatePlayerFundamentals()
                 readBall();
             }
         }
-        if (player->m_team == 1 || player->m_team == 2) sides[player->m_team - 1].push_back(TPlayerPtr(object, player));
+        if (player->m_team == 1 || player->m_team == 2)
+            sides[player->m_team - 1].push_back({player, &object, player->m_DistanceToMetaBall});
     }
     gLastEnergySecond = e.matchsec;
-    CheckEitherKeeperHasBall();
-    HandOutRoles(sides[0], 1, *ball);
-    HandOutRoles(sides[1], 2, *ball);
-    // The lists hold no player past the step, so a freed player goes at once.
+    // Whom the ball's controller names, asked once for both sides: handing out roles moves no ball.
+    const TPlayer* holder = ball->m_iControlledBy > 0 ? PlayerById(ball->m_iControlledBy) : nullptr;
+    HandOutRoles(sides[0], 1, *ball, holder);
+    HandOutRoles(sides[1], 2, *ball, holder);
     sides[0].clear();
     sides[1].clear();
     for (int team = 0; team < 3; ++team) places[team].clear(), players[team].clear();

@@ -336,6 +336,47 @@ TEST_F(PlayerMatchTest, NobodyMovesForTheFirstSecondsAfterAKickOff)
     EXPECT_GT(YardsBetween(Player(105)->GetX(), Player(105)->GetZ(), x, z), 1.0f);
 }
 
+TEST_F(PlayerMatchTest, EachSideIsOrderedByDistanceToTheBallWithTiesInListOrderAndTheHolderDecidesTheChase)
+{
+    CreatePlayers();
+    // Each side on a line across the pitch, six yards apart: 104 and 106 stand as far from the ball at 105's
+    // feet, as do 103 and 107.
+    for (const TPlayerPtr& player : AllPlayers())
+        Place(player, float(player->m_Person->m_SelectionNo * 6 - 30), player->m_team == 1 ? -30.0f : 30.0f);
+    struct TCase {
+        const char* name;
+        float ballX, ballZ;
+        int holder;
+        std::vector<int> chasing, dribbling;
+    };
+    const TCase cases[] = {
+        {"loose ball", 0, -30, 0, {105, 205}, {}},
+        {"held by 105", 0, -30, 105, {205}, {105}},
+        {"held by the keeper 200", -30, 30, 200, {}, {200}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlaceBall(c.ballX, c.ballZ);
+        m_Ball->m_iControlledBy = c.holder;
+        TPlayer::UpdatePlayerFundamentals();
+        for (const TPlayerPtr& player : AllPlayers()) {
+            if (player->SelectionNo() >= 11) continue;
+            const int id = player->m_Person->m_Id;
+            SCOPED_TRACE(id);
+            const bool chasing = std::find(c.chasing.begin(), c.chasing.end(), id) != c.chasing.end();
+            const bool dribbling = std::find(c.dribbling.begin(), c.dribbling.end(), id) != c.dribbling.end();
+            EXPECT_EQ(player->m_state == CSTATE_CHASING, chasing);
+            EXPECT_EQ(player->m_state == CSTATE_DRIBBLING, dribbling);
+        }
+    }
+    // With the ball at 105's feet: 105, then 104 before 106, then 103 before 107, then 102 before 108.
+    PlaceBall(0, -30);
+    m_Ball->m_iControlledBy = 0;
+    TPlayer::UpdatePlayerFundamentals();
+    const std::pair<int, int> orders[] = {{105, 1}, {104, 2}, {106, 3}, {103, 4}, {107, 5}, {102, 6}, {108, 7}};
+    for (const auto& [id, order] : orders) EXPECT_EQ(Player(id)->m_DistanceOrder, order) << id;
+}
+
 TEST_F(PlayerMatchTest, APlayerOnTheGroundIsNoPassTarget)
 {
     CreatePlayers();
