@@ -141,22 +141,24 @@ video::SMaterial Material(const TLook& look, TTexture* texture, int layerBlend, 
 // sphere map's vertices did) and multiplies the shine in; unit 2 brings in the lighting's colour a second time
 // and doubles, as the second pass's colour and its blend (destination colour, source colour) did. An added
 // layer: unit 1 adds its texture times the lighting's colour, as the second pass's colour and its blend (one,
-// one) did.
+// one) did; a view-mapped added layer takes its places from the normals as a shine does.
 class TTwoLayerRenderer : public video::IMaterialRenderer {
 public:
-    explicit TTwoLayerRenderer(bool shine) : m_Shine(shine) {}
+    TTwoLayerRenderer(bool shine, bool viewMapped) : m_Shine(shine), m_ViewMapped(viewMapped) {}
 
     void OnSetMaterial(const video::SMaterial& material, const video::SMaterial& last, bool reset,
                        video::IMaterialRendererServices* services) override
     {
         services->setBasicRenderStates(material, last, reset);
         glActiveTexture(GL_TEXTURE1);
-        if (m_Shine) {
-            Combine(GL_TEXTURE, 1);
+        if (m_ViewMapped) {
             glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_NORMAL_MAP);
             glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_NORMAL_MAP);
             glEnable(GL_TEXTURE_GEN_S);
             glEnable(GL_TEXTURE_GEN_T);
+        }
+        if (m_Shine) {
+            Combine(GL_TEXTURE, 1);
             glActiveTexture(GL_TEXTURE2);
             Combine(GL_PRIMARY_COLOR, 2);
         } else {
@@ -225,10 +227,11 @@ private:
     }
 
     bool m_Shine;
+    bool m_ViewMapped;
 };
 
 // How a surface's two layers go in one pass, if they do.
-enum TTwoLayers { TWO_PASSES, SHINE_PASS, ADDED_PASS };
+enum TTwoLayers { TWO_PASSES, SHINE_PASS, ADDED_PASS, VIEW_ADDED_PASS };
 
 // The window library's material type of a one-pass kind, made once for each video driver; -1 when the driver
 // lacks what it needs.
@@ -236,18 +239,19 @@ s32 TwoLayerMaterialType(video::IVideoDriver* driver, TTwoLayers kind)
 {
     static video::IVideoDriver* of = nullptr;
     static int generation = -1;
-    static s32 types[2] = {-1, -1};
+    static s32 types[3] = {-1, -1, -1};
     if (of != driver || generation != GraphicsGeneration()) {
-        for (int shine = 0; shine < 2; ++shine) {
-            auto* renderer = new TTwoLayerRenderer(shine == 1);
-            types[shine] = driver->addMaterialRenderer(renderer, shine ? "korvane shine" : "korvane added layer");
+        const char* names[3] = {"korvane shine", "korvane added layer", "korvane view-mapped added layer"};
+        for (int made = 0; made < 3; ++made) {
+            auto* renderer = new TTwoLayerRenderer(made == 0, made != 1);
+            types[made] = driver->addMaterialRenderer(renderer, names[made]);
             renderer->drop();
         }
-        if (!GLEW_NV_texture_env_combine4) types[0] = -1;
+        if (!GLEW_NV_texture_env_combine4) types[1] = types[2] = -1;
         of = driver;
         generation = GraphicsGeneration();
     }
-    return types[kind == SHINE_PASS ? 1 : 0];
+    return types[kind == SHINE_PASS ? 0 : kind == ADDED_PASS ? 1 : 2];
 }
 
 bool SphereMapped(const TTexture* texture)
@@ -766,8 +770,8 @@ void RecordDrawn(TScenePass* pass, TEntity& entity, const TMat4& world)
 }
 
 // The one-pass material of an opaque surface whose only other layer is a view-mapped shine of blend 5 (the
-// lighting's colour times the shine, times the colour beneath, twice) or a texture added by blend 3, without
-// fog; TWO_PASSES where the surface keeps a pass for each layer.
+// lighting's colour times the shine, times the colour beneath, twice) or a texture, view-mapped or not, added
+// by blend 3, without fog; TWO_PASSES where the surface keeps a pass for each layer.
 TTwoLayers TwoLayerMaterial(video::IVideoDriver* driver, const TLook& look, video::SMaterial& m)
 {
     TTexture* first = look.m_Textures[0];
@@ -775,10 +779,12 @@ TTwoLayers TwoLayerMaterial(video::IVideoDriver* driver, const TLook& look, vide
     if (!GLActive() || !second || SphereMapped(first) || TextureTransparent(first) ||
         (gFogOn && !(look.m_FX & FX_NOFOG)))
         return TWO_PASSES;
-    const TTwoLayers kind = SphereMapped(second) ? SHINE_PASS : ADDED_PASS;
-    // A shine's places come from the normals alone; an added layer drawn in order keeps no depth to test.
-    if (kind == SHINE_PASS ? second->m_Blend != 5 || second->m_ScaleU != 1 || second->m_ScaleV != 1 || look.m_Ordered
-                           : second->m_Blend != 3 || TextureTransparent(second))
+    const bool viewMapped = SphereMapped(second);
+    const TTwoLayers kind = !viewMapped ? ADDED_PASS : second->m_Blend == 3 ? VIEW_ADDED_PASS : SHINE_PASS;
+    // A view-mapped layer's places come from the normals alone; an added layer drawn in order keeps no depth to
+    // test.
+    if (viewMapped && (second->m_ScaleU != 1 || second->m_ScaleV != 1 || look.m_Ordered)) return TWO_PASSES;
+    if (kind == SHINE_PASS ? second->m_Blend != 5 : second->m_Blend != 3 || TextureTransparent(second))
         return TWO_PASSES;
     for (int layer = 2; layer < 8; ++layer)
         if (look.m_Textures[layer]) return TWO_PASSES;
