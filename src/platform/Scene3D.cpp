@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <cstring>
 #include <vector>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 #include "platform/Embedded.h"
 #include "platform/Files.h"
@@ -1449,6 +1452,21 @@ void TMeshData::PoseJoint(float frame, int joint, std::vector<TMat4>& out, std::
     made[size_t(joint)] = 1;
 }
 
+#if defined(__SSE__)
+namespace {
+
+// v + the first three lanes of a, as TVec3's sum makes it.
+inline void AddToVec3(TVec3& v, __m128 a)
+{
+    const __m128 sum = _mm_add_ps(_mm_setr_ps(v.x, v.y, v.z, 0), a);
+    alignas(16) float lanes[4];
+    _mm_store_ps(lanes, sum);
+    v = {lanes[0], lanes[1], lanes[2]};
+}
+
+} // namespace
+#endif
+
 void TMeshData::Skin(float frame, std::vector<std::vector<TVertex>>& out, const std::vector<TMat4>* given,
                      bool restKept) const
 {
@@ -1471,12 +1489,33 @@ void TMeshData::Skin(float frame, std::vector<std::vector<TVertex>>& out, const 
     for (size_t j = 0; j < m_Joints.size(); ++j) {
         if (m_Joints[j].m_Weights.empty()) continue;
         TMat4 skin = pose[j] * m_InverseBind[j];
+#if defined(__SSE__)
+        // TMat4::Point and Vector on x, y and z at once, each lane summed in their order.
+        const __m128 c0 = _mm_loadu_ps(&skin.m[0]), c1 = _mm_loadu_ps(&skin.m[4]), c2 = _mm_loadu_ps(&skin.m[8]),
+                     c3 = _mm_loadu_ps(&skin.m[12]);
+        for (const TJoint::TWeight& w : m_Joints[j].m_Weights) {
+            const TVertex& bind = m_Surfaces[size_t(w.m_Surface)].m_Vertices[size_t(w.m_Vertex)];
+            TVertex& v = out[size_t(w.m_Surface)][size_t(w.m_Vertex)];
+            const __m128 weight = _mm_set1_ps(w.m_Weight);
+            const TVec3 &p = bind.m_Position, &n = bind.m_Normal;
+            const __m128 point = _mm_add_ps(
+                _mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_set1_ps(p.x), c0), _mm_mul_ps(_mm_set1_ps(p.y), c1)),
+                           _mm_mul_ps(_mm_set1_ps(p.z), c2)),
+                c3);
+            const __m128 vector =
+                _mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_set1_ps(n.x), c0), _mm_mul_ps(_mm_set1_ps(n.y), c1)),
+                           _mm_mul_ps(_mm_set1_ps(n.z), c2));
+            AddToVec3(v.m_Position, _mm_mul_ps(point, weight));
+            AddToVec3(v.m_Normal, _mm_mul_ps(vector, weight));
+        }
+#else
         for (const TJoint::TWeight& w : m_Joints[j].m_Weights) {
             const TVertex& bind = m_Surfaces[size_t(w.m_Surface)].m_Vertices[size_t(w.m_Vertex)];
             TVertex& v = out[size_t(w.m_Surface)][size_t(w.m_Vertex)];
             v.m_Position = v.m_Position + skin.Point(bind.m_Position) * w.m_Weight;
             v.m_Normal = v.m_Normal + skin.Vector(bind.m_Normal) * w.m_Weight;
         }
+#endif
     }
     for (size_t s = 0; s < m_Surfaces.size(); ++s) {
         for (TVertex& v : out[s]) v.m_Normal = v.m_Normal.Normalised();

@@ -25,6 +25,9 @@ namespace {
 std::vector<TScenePass> gPasses;
 bool gRecordingForced = false;
 bool gFogOn = false;  // the pass's camera has fog
+// Ordered draws go after the opaque meshes and only where none of them wrote depth (their fragments at the
+// far depth, the depth test on).
+bool gUnderSolids = false;
 int gTrisRendered = 0;
 
 bool Recording() { return gRecordingForced || GraphicsDriver() == GRAPHICS_NULL || !GLActive(); }
@@ -100,7 +103,7 @@ video::SMaterial Material(const TLook& look, TTexture* texture, int layerBlend, 
     m.FogEnable = gFogOn && (look.m_FX & FX_NOFOG) == 0;
     m.NormalizeNormals = true;
     if (look.m_Ordered) {
-        m.ZBuffer = video::ECFN_NEVER;
+        m.ZBuffer = gUnderSolids ? video::ECFN_LESSEQUAL : video::ECFN_NEVER;
         m.ZWriteEnable = false;
     }
     if (texture) {
@@ -120,7 +123,7 @@ video::SMaterial Material(const TLook& look, TTexture* texture, int layerBlend, 
     };
     bool textureAlpha = texture && (texture->m_Flags & (TEXTURE_ALPHA | TEXTURE_MASKED));
     if (layer) {
-        if (!look.m_Ordered) m.ZBuffer = video::ECFN_LESSEQUAL;
+        if (!look.m_Ordered || gUnderSolids) m.ZBuffer = video::ECFN_LESSEQUAL;
         switch (layerBlend) {
         case 1: blend(video::EBF_SRC_ALPHA, video::EBF_ONE_MINUS_SRC_ALPHA, true); break;
         case 3: blend(video::EBF_ONE, video::EBF_ONE, false); break;
@@ -139,12 +142,16 @@ video::SMaterial Material(const TLook& look, TTexture* texture, int layerBlend, 
 // Two layers of a surface in one pass where they were drawn in a pass each, the second blended over the
 // first. A shine: unit 1 takes its places from the eye-space normals (the texture matrix maps them as the
 // sphere map's vertices did) and multiplies the shine in; unit 2 brings in the lighting's colour a second time
-// and doubles, as the second pass's colour and its blend (destination colour, source colour) did. An added
+// and doubles, as the second pass's colour and its blend (destination colour, source colour) did; where that
+// colour is white throughout, unit 1 doubles and unit 2 is left out. An added
 // layer: unit 1 adds its texture times the lighting's colour, as the second pass's colour and its blend (one,
 // one) did; a view-mapped added layer takes its places from the normals as a shine does.
 class TTwoLayerRenderer : public video::IMaterialRenderer {
 public:
-    TTwoLayerRenderer(bool shine, bool viewMapped) : m_Shine(shine), m_ViewMapped(viewMapped) {}
+    TTwoLayerRenderer(bool shine, bool white, bool viewMapped)
+        : m_Shine(shine), m_White(white), m_ViewMapped(viewMapped)
+    {
+    }
 
     void OnSetMaterial(const video::SMaterial& material, const video::SMaterial& last, bool reset,
                        video::IMaterialRendererServices* services) override
@@ -158,9 +165,11 @@ public:
             glEnable(GL_TEXTURE_GEN_T);
         }
         if (m_Shine) {
-            Combine(GL_TEXTURE, 1);
-            glActiveTexture(GL_TEXTURE2);
-            Combine(GL_PRIMARY_COLOR, 2);
+            Combine(GL_TEXTURE, m_White ? 2 : 1);
+            if (!m_White) {
+                glActiveTexture(GL_TEXTURE2);
+                Combine(GL_PRIMARY_COLOR, 2);
+            }
         } else {
             // The stages before times one, plus the texture times the lighting's colour.
             glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_COMBINE4_NV);
@@ -226,32 +235,32 @@ private:
         glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND0_ALPHA, GL_SRC_ALPHA);
     }
 
-    bool m_Shine;
-    bool m_ViewMapped;
+    bool m_Shine, m_White, m_ViewMapped;
 };
 
 // How a surface's two layers go in one pass, if they do.
 enum TTwoLayers { TWO_PASSES, SHINE_PASS, ADDED_PASS, VIEW_ADDED_PASS };
 
 // The window library's material type of a one-pass kind, made once for each video driver; -1 when the driver
-// lacks what it needs.
-s32 TwoLayerMaterialType(video::IVideoDriver* driver, TTwoLayers kind)
+// lacks what it needs. white: a shine under a lighting colour of white throughout.
+s32 TwoLayerMaterialType(video::IVideoDriver* driver, TTwoLayers kind, bool white)
 {
     static video::IVideoDriver* of = nullptr;
     static int generation = -1;
-    static s32 types[3] = {-1, -1, -1};
+    static s32 types[4] = {-1, -1, -1, -1};
     if (of != driver || generation != GraphicsGeneration()) {
-        const char* names[3] = {"korvane shine", "korvane added layer", "korvane view-mapped added layer"};
-        for (int made = 0; made < 3; ++made) {
-            auto* renderer = new TTwoLayerRenderer(made == 0, made != 1);
-            types[made] = driver->addMaterialRenderer(renderer, names[made]);
+        const char* names[4] = {"korvane added layer", "korvane shine", "korvane white shine",
+                                "korvane view-mapped added layer"};
+        for (int type = 0; type < 4; ++type) {
+            auto* renderer = new TTwoLayerRenderer(type == 1 || type == 2, type == 2, type > 0);
+            types[type] = driver->addMaterialRenderer(renderer, names[type]);
             renderer->drop();
         }
-        if (!GLEW_NV_texture_env_combine4) types[1] = types[2] = -1;
+        if (!GLEW_NV_texture_env_combine4) types[0] = types[3] = -1;
         of = driver;
         generation = GraphicsGeneration();
     }
-    return types[kind == SHINE_PASS ? 0 : kind == ADDED_PASS ? 1 : 2];
+    return types[kind == SHINE_PASS ? (white ? 2 : 1) : kind == ADDED_PASS ? 0 : 3];
 }
 
 bool SphereMapped(const TTexture* texture)
@@ -276,6 +285,7 @@ struct TDraw {
     float m_Distance = 0;
     int m_Order = 0;
     bool m_Transparent = false;
+    bool m_Led = false;  // drawn before the ordered draws
 };
 
 TLook LookOf(const TEntity& entity, const TSurface* surface)
@@ -770,8 +780,8 @@ void RecordDrawn(TScenePass* pass, TEntity& entity, const TMat4& world)
 }
 
 // The one-pass material of an opaque surface whose only other layer is a view-mapped shine of blend 5 (the
-// lighting's colour times the shine, times the colour beneath, twice) or a texture, view-mapped or not, added
-// by blend 3, without fog; TWO_PASSES where the surface keeps a pass for each layer.
+// lighting's colour times the shine, times the colour beneath, twice) or a texture added by blend 3, without
+// fog; TWO_PASSES where the surface keeps a pass for each layer.
 TTwoLayers TwoLayerMaterial(video::IVideoDriver* driver, const TLook& look, video::SMaterial& m)
 {
     TTexture* first = look.m_Textures[0];
@@ -792,11 +802,15 @@ TTwoLayers TwoLayerMaterial(video::IVideoDriver* driver, const TLook& look, vide
     if (!device) return TWO_PASSES;
     m = Material(look, first, 2, false);
     if (m.MaterialType != video::EMT_SOLID) return TWO_PASSES;
-    const s32 type = TwoLayerMaterialType(driver, kind);
+    // The vertices of an unlit full-bright draw carry its colour, so a white one is white throughout.
+    video::SColor colour;
+    const bool white = kind == SHINE_PASS && FullBrightColour(look, colour) && colour.getRed() == 255 &&
+                       colour.getGreen() == 255 && colour.getBlue() == 255;
+    const s32 type = TwoLayerMaterialType(driver, kind, white);
     if (type < 0) return TWO_PASSES;
     m.MaterialType = video::E_MATERIAL_TYPE(type);
     // A shine's two units hold the same texture, so they carry the same filtering and wrapping.
-    for (u32 unit = 1; unit <= (kind == SHINE_PASS ? 2u : 1u); ++unit) {
+    for (u32 unit = 1; unit <= (kind == SHINE_PASS && !white ? 2u : 1u); ++unit) {
         m.setTexture(unit, device);
         m.TextureLayer[unit].TextureWrapU = (second->m_Flags & TEXTURE_CLAMPU) ? video::ETC_CLAMP_TO_EDGE : video::ETC_REPEAT;
         m.TextureLayer[unit].TextureWrapV = (second->m_Flags & TEXTURE_CLAMPV) ? video::ETC_CLAMP_TO_EDGE : video::ETC_REPEAT;
@@ -868,6 +882,24 @@ void DrawMesh(video::IVideoDriver* driver, TEntity& entity, const TMat4& view, c
         }
     }
     RecordDrawn(pass, entity, world);
+}
+
+// True when each surface of the mesh, as DrawMesh draws it, is opaque and writes depth wherever it leaves
+// colour: its first layer is solid (Material blends none of it); later layers blend over it alone.
+bool OpaqueWhereDrawn(const TEntity& entity)
+{
+    if (entity.m_Kind == TEntity::SPRITE || !entity.m_Mesh || entity.m_Order != 0) return false;
+    const float fade = Fade(entity);
+    for (const TSurface& surface : entity.m_Mesh->m_Surfaces) {
+        if (surface.m_Indices.empty()) continue;
+        const TLook look = LookOf(entity, &surface);
+        const float alpha = look.m_Alpha * fade;
+        if (alpha <= 0) continue;
+        if (alpha < 1 || look.m_Blend == BLEND_ADD || look.m_Blend == BLEND_MULTIPLY ||
+            TextureTransparent(look.m_Textures[0]))
+            return false;
+    }
+    return true;
 }
 
 // Sprites sharing a template, texture and looks go out as one list of quads.
@@ -1051,8 +1083,34 @@ void RenderCamera(video::IVideoDriver* driver, TEntity& camera, const std::vecto
         OpenRows(cover, wh, rows.m_First, rows.m_End);
         if (rows.m_End - rows.m_First < wh) open.push_back(rows);
     }
+    // The run of opaque meshes right after the ordered draws goes first, so that the ordered ones fill only
+    // what those leave: the frame is the same, as the meshes paint over the ordered draws wherever they draw.
+    // Only with the depth cleared, so that the far depth tells where no mesh drew.
+    size_t ordered = 0;
+    while (ordered < draws.size() && draws[ordered].m_Order != 0) ++ordered;
+    bool led = false;
+    if (ordered > 0 && camera.m_ClsDepth && GLActive()) {
+        for (size_t i = ordered; i < draws.size() && !draws[i].m_Transparent && OpaqueWhereDrawn(*draws[i].m_Entity);
+             ++i) {
+            DrawMesh(driver, *draws[i].m_Entity, view, projection, nullptr);
+            draws[i].m_Led = led = true;
+        }
+    }
+    if (led) {
+        gUnderSolids = true;
+        glDepthRange(1, 1);
+    }
     for (size_t i = 0; i < draws.size();) {
         TEntity* entity = draws[i].m_Entity;
+        if (led && draws[i].m_Order == 0) {
+            glDepthRange(0, 1);
+            gUnderSolids = led = false;
+        }
+        if (draws[i].m_Led) {
+            RecordDrawn(pass, *entity, WorldMatrix(*entity));
+            ++i;
+            continue;
+        }
         if (entity->m_Kind != TEntity::SPRITE) {
             const TOpenRows* rows = nullptr;
             for (const TOpenRows& later : open)
@@ -1106,6 +1164,10 @@ void RenderCamera(video::IVideoDriver* driver, TEntity& camera, const std::vecto
         }
         DrawSprites(driver, batch, camera, pass);
         i = j;
+    }
+    if (led) {
+        glDepthRange(0, 1);
+        gUnderSolids = false;
     }
 }
 

@@ -346,28 +346,32 @@ TEST_F(SceneDisplayTest, ASecondLayerOverAnOpaqueOneLooksAlikeInOnePassAndInTwo)
             quarters->WritePixel(x, y, PixelARGB(c[0] / 2, c[1] / 2, c[2] / 2));
         }
     }
-    // A lit ball with a view-mapped shine (blend 5); a lit ball with a sphere-mapped texture added over its
-    // own (blend 3); a tilted full-bright board drawn in order with a texture added over its own (blend 3),
-    // both scaled.
+    // A lit ball with a view-mapped shine (blend 5), and the same ball white and full-bright; a lit ball with
+    // a sphere-mapped texture added over its own (blend 3); a tilted full-bright board drawn in order with a
+    // texture added over its own (blend 3), both scaled.
     const struct {
         const char* what;
-        int mapping;
-        int blend;
+        int mapping, blend;
+        bool white;
         const char* grab;
-    } cases[] = {{"shine", TEXTURE_CUBEMAP, 5, "ShineOnePass.png"},
-                 {"view-mapped added layer", TEXTURE_SPHEREMAP, 3, "ViewAddedLayerOnePass.png"},
-                 {"added layer", 0, 3, "AddedLayerOnePass.png"}};
+    } cases[] = {{"shine", TEXTURE_CUBEMAP, 5, false, "ShineOnePass.png"},
+                 {"shine, white and full-bright", TEXTURE_CUBEMAP, 5, true, "WhiteShineOnePass.png"},
+                 {"view-mapped added layer", TEXTURE_SPHEREMAP, 3, false, "ViewAddedLayerOnePass.png"},
+                 {"added layer", 0, 3, false, "AddedLayerOnePass.png"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         CameraFogMode(camera, 0);
         TEntityPtr thing;
         TTexturePtr first = CreateTextureFromPixmap(*stripes);
         TTexturePtr second = CreateTextureFromPixmap(*quarters, TEXTURE_COLOUR | c.mapping);
-        const bool ball = c.mapping != 0;
-        if (ball) {
+        if (c.mapping) {
             thing = CreateSphere(24);
             PositionEntity(thing, 0, 0, 3);
             EntityColour(thing, 230, 190, 150);
+            if (c.white) {
+                EntityColour(thing, 255, 255, 255);
+                EntityFX(thing, FX_FULLBRIGHT);
+            }
             TextureBlend(second, c.blend);
         } else {
             thing = CreateCube();
@@ -422,4 +426,86 @@ TEST_F(SceneDisplayTest, ASecondLayerOverAnOpaqueOneLooksAlikeInOnePassAndInTwo)
         }
         FreeEntity(thing);
     }
+}
+
+namespace {
+
+// A quad facing the camera at the origin (looking along z), from x0 to x1 and y0 to y1 at depth z, its
+// texture's top left at its top left.
+void AddQuad(const TEntityPtr& mesh, int surface, float x0, float x1, float y0, float y1, float z)
+{
+    const int first = AddVertex(mesh, surface, x0, y1, z, 0, 0);
+    AddVertex(mesh, surface, x1, y1, z, 1, 0);
+    AddVertex(mesh, surface, x1, y0, z, 1, 1);
+    AddVertex(mesh, surface, x0, y0, z, 0, 1);
+    AddTriangle(mesh, surface, first, first + 1, first + 2);
+    AddTriangle(mesh, surface, first, first + 2, first + 3);
+}
+
+} // namespace
+
+// Ordered entities lie under every mesh drawn after them, however they go to the window: an opaque mesh
+// hides them, a masked texture's holes and a see-through surface show them, and meshes paint over one
+// another in their order.
+TEST_F(SceneDisplayTest, OrderedEntitiesShowOnlyWhereTheMeshesAfterThemLeaveThem)
+{
+    TEntityPtr camera = CreateCamera();
+    CameraClsColour(camera, 0, 0, 0);
+    CameraRange(camera, 1, 1000);
+    const auto fullBright = [](const TEntityPtr& e, int r, int g, int b) {
+        EntityColour(e, float(r), float(g), float(b));
+        EntityFX(e, FX_FULLBRIGHT);
+    };
+    // A green backdrop filling the view, drawn in order, behind a grey one drawn in order before it.
+    TEntityPtr far = CreateMesh(), backdrop = CreateMesh();
+    AddQuad(far, CreateSurface(far), -500, 500, -500, 500, 300);
+    AddQuad(backdrop, CreateSurface(backdrop), -40, 40, -40, 40, 50);
+    fullBright(far, 90, 90, 90);
+    fullBright(backdrop, 0, 255, 0);
+    EntityOrder(far, 10);
+    EntityOrder(backdrop, 5);
+    // An opaque red box in the middle.
+    TEntityPtr box = CreateCube();
+    PositionEntity(box, 0, 0, 6);
+    fullBright(box, 255, 0, 0);
+    // On the left a quad of a masked texture: blue on its left half, a hole on its right.
+    TPixmapPtr halves = CreatePixmap(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) halves->WritePixel(x, y, x < 8 ? PixelARGB(0, 0, 255) : PixelARGB(0, 0, 0));
+    TEntityPtr masked = CreateMesh();
+    AddQuad(masked, CreateSurface(masked), -4, -2, -1, 1, 6);
+    fullBright(masked, 255, 255, 255);
+    EntityTexture(masked, CreateTextureFromPixmap(*halves, TEXTURE_COLOUR | TEXTURE_MASKED));
+    // On the right a white quad above a half see-through magenta one, and behind the magenta one a yellow
+    // box, drawn after it.
+    TEntityPtr twoParts = CreateMesh();
+    AddQuad(twoParts, CreateSurface(twoParts), 2, 4, 0, 1, 6);
+    TBrushPtr seeThrough = CreateBrush(255, 0, 255);
+    BrushAlpha(seeThrough, 0.5f);
+    AddQuad(twoParts, CreateSurface(twoParts, seeThrough), 2, 4, -1, 0, 6);
+    EntityFX(twoParts, FX_FULLBRIGHT);
+    TEntityPtr behind = CreateCube();
+    PositionEntity(behind, 3.5f, -0.5f, 9);
+    ScaleEntity(behind, 0.5f, 0.5f, 0.5f);
+    fullBright(behind, 255, 255, 0);
+
+    RenderWorld();
+    TPixmapPtr frame = GrabPixmap(0, 0, 800, 600);
+    Flip(0);
+    ASSERT_NE(frame, nullptr);
+    SavePixmapPNG(*frame, BinaryPath("OrderedUnderMeshes.png"));
+    // A point (x, y, z) shows at 400 + 400 x / z across and 300 - 400 y / z down.
+    const auto expect = [&](int x, int y, TRGB want, const char* what) {
+        const TRGB c = At(*frame, x, y);
+        EXPECT_TRUE(std::abs(c.r - want.r) <= 2 && std::abs(c.g - want.g) <= 2 && std::abs(c.b - want.b) <= 2)
+            << what << " at " << x << ", " << y << ": " << c.r << " " << c.g << " " << c.b;
+    };
+    expect(400, 300, {255, 0, 0}, "the opaque box");
+    expect(400, 100, {0, 255, 0}, "the backdrop");
+    expect(30, 300, {90, 90, 90}, "the far backdrop beside the near one");
+    expect(160, 300, {0, 0, 255}, "the masked texture's opaque half");
+    expect(240, 300, {0, 255, 0}, "the backdrop through the masked texture's hole");
+    expect(600, 260, {255, 255, 255}, "the opaque part");
+    expect(640, 355, {128, 128, 128}, "the see-through part over the backdrop");
+    expect(565, 323, {255, 255, 0}, "the box drawn after the see-through part, over it");
 }

@@ -768,3 +768,65 @@ TEST_F(Scene3DTest, AnEntitysSkinnedVerticesAtEachFrameAreAFreshSkinOfTheMeshAsI
     EXPECT_FLOAT_EQ(PosedVertices(*arm)[0][1].m_Red, 10 / 255.0f);
     EXPECT_EQ(PosedVertices(*arm)[0].size(), 4u);
 }
+
+// Each skinned place and normal is the sum, joint by joint, of the vertex carried by the joint's skinning
+// matrix times its weight, to the bit: the skin feeds collisions and picks as well as the frame.
+TEST_F(Scene3DTest, SkinnedVerticesAreTheWeightedSumsOfTheJointsMatricesToTheBit)
+{
+    TEntityPtr mesh = CreateMesh();
+    mesh->m_Kind = TEntity::ANIMMESH;
+    const int surface = CreateSurface(mesh);
+    const float places[][3] = {{1, 0, 0}, {1.3f, 1.7f, -0.2f}, {0.1f, -2.9f, 1.1f}, {-3.3f, 0.7f, 2.3f}};
+    for (const auto& p : places) AddVertex(mesh, surface, p[0], p[1], p[2]);
+    AddTriangle(mesh, surface, 0, 1, 2);
+    TMeshData& data = *mesh->m_Mesh;
+    for (size_t v = 0; v < data.m_Surfaces[0].m_Vertices.size(); ++v)
+        data.m_Surfaces[0].m_Vertices[v].m_Normal = TVec3(0.3f * float(v) - 0.4f, 0.8f, 0.1f * float(v)).Normalised();
+    // A turning, moving, scaled parent and its turning child; vertices 1 and 2 shared between them, vertex 3
+    // carried by weights that sum to less than one.
+    TJoint parent, child;
+    parent.m_Name = "Parent";
+    child.m_Name = "Child";
+    child.m_Parent = 0;
+    child.m_Position = {0.5f, 2, -1};
+    for (int frame : {0, 7, 20}) {
+        TJoint::TKey key;
+        key.m_Frame = frame;
+        key.m_Flags = 1 | 2 | 4;
+        key.m_Position = {0.1f * float(frame), -0.3f, 0.7f};
+        key.m_Scale = {1 + 0.01f * float(frame), 0.9f, 1.1f};
+        key.m_Rotation = MatrixQuat(Rotation(3.0f * float(frame), 11.0f + float(frame), -7.0f));
+        parent.m_Keys.push_back(key);
+        key.m_Position = child.m_Position;
+        key.m_Flags = 4;
+        key.m_Rotation = MatrixQuat(Rotation(-5.0f, 2.0f * float(frame), 13.0f));
+        child.m_Keys.push_back(key);
+    }
+    parent.m_Weights = {{0, 0, 1.0f}, {0, 1, 0.35f}, {0, 2, 0.8f}, {0, 3, 0.25f}};
+    child.m_Weights = {{0, 1, 0.65f}, {0, 2, 0.2f}, {0, 3, 0.33f}};
+    data.m_Joints = {parent, child};
+    data.m_Frames = 20;
+    data.PrepareBind();
+    for (float frame : {0.0f, 3.5f, 7.0f, 12.25f, 19.0f}) {
+        std::vector<std::vector<TVertex>> skinned;
+        data.Skin(frame, skinned);
+        std::vector<TMat4> pose;
+        data.Pose(frame, pose);
+        std::vector<TVec3> place(4), normal(4);
+        for (size_t j = 0; j < data.m_Joints.size(); ++j) {
+            const TMat4 skin = pose[j] * data.m_InverseBind[j];
+            for (const TJoint::TWeight& w : data.m_Joints[j].m_Weights) {
+                const TVertex& bind = data.m_Surfaces[0].m_Vertices[size_t(w.m_Vertex)];
+                place[size_t(w.m_Vertex)] = place[size_t(w.m_Vertex)] + skin.Point(bind.m_Position) * w.m_Weight;
+                normal[size_t(w.m_Vertex)] = normal[size_t(w.m_Vertex)] + skin.Vector(bind.m_Normal) * w.m_Weight;
+            }
+        }
+        ASSERT_EQ(skinned.size(), 1u);
+        ASSERT_EQ(skinned[0].size(), 4u);
+        for (size_t v = 0; v < 4; ++v) {
+            const TVec3 n = normal[v].Normalised();
+            EXPECT_EQ(std::memcmp(&skinned[0][v].m_Position, &place[v], sizeof(TVec3)), 0) << "frame " << frame << ", vertex " << v;
+            EXPECT_EQ(std::memcmp(&skinned[0][v].m_Normal, &n, sizeof(TVec3)), 0) << "frame " << frame << ", vertex " << v;
+        }
+    }
+}
