@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cwchar>
+#include <string>
 
 #include <malloc.h>
 
@@ -141,8 +142,17 @@ void ApplyFullScreen()
     ReadWindowSize();
 }
 
+// Mesa's software rasteriser starts a thread for every core; a frame of the game's window keeps no more than
+// four of them busy, and waking the rest for every frame costs more than they draw. A count the user set holds.
+void LimitSoftwareRasterThreads()
+{
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    setenv("LP_NUM_THREADS", std::to_string(std::min(cores, 4u)).c_str(), 0);
+}
+
 IrrlichtDevice* OpenDevice(int width, int height, bool openGL)
 {
+    if (openGL) LimitSoftwareRasterThreads();
     SIrrlichtCreationParameters params;
     params.DriverType = openGL ? video::EDT_OPENGL : video::EDT_NULL;
     params.WindowSize = core::dimension2du(u32(width), u32(height));

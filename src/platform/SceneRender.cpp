@@ -145,22 +145,27 @@ video::SMaterial Material(const TLook& look, TTexture* texture, int layerBlend, 
 // and doubles, as the second pass's colour and its blend (destination colour, source colour) did; where that
 // colour is white throughout, unit 1 doubles and unit 2 is left out. An added
 // layer: unit 1 adds its texture times the lighting's colour, as the second pass's colour and its blend (one,
-// one) did.
+// one) did; a view-mapped added layer takes its places from the normals as a shine does.
 class TTwoLayerRenderer : public video::IMaterialRenderer {
 public:
-    TTwoLayerRenderer(bool shine, bool white) : m_Shine(shine), m_White(white) {}
+    TTwoLayerRenderer(bool shine, bool white, bool viewMapped)
+        : m_Shine(shine), m_White(white), m_ViewMapped(viewMapped)
+    {
+    }
 
     void OnSetMaterial(const video::SMaterial& material, const video::SMaterial& last, bool reset,
                        video::IMaterialRendererServices* services) override
     {
         services->setBasicRenderStates(material, last, reset);
         glActiveTexture(GL_TEXTURE1);
-        if (m_Shine) {
-            Combine(GL_TEXTURE, m_White ? 2 : 1);
+        if (m_ViewMapped) {
             glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_NORMAL_MAP);
             glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_NORMAL_MAP);
             glEnable(GL_TEXTURE_GEN_S);
             glEnable(GL_TEXTURE_GEN_T);
+        }
+        if (m_Shine) {
+            Combine(GL_TEXTURE, m_White ? 2 : 1);
             if (!m_White) {
                 glActiveTexture(GL_TEXTURE2);
                 Combine(GL_PRIMARY_COLOR, 2);
@@ -230,11 +235,11 @@ private:
         glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND0_ALPHA, GL_SRC_ALPHA);
     }
 
-    bool m_Shine, m_White;
+    bool m_Shine, m_White, m_ViewMapped;
 };
 
 // How a surface's two layers go in one pass, if they do.
-enum TTwoLayers { TWO_PASSES, SHINE_PASS, ADDED_PASS };
+enum TTwoLayers { TWO_PASSES, SHINE_PASS, ADDED_PASS, VIEW_ADDED_PASS };
 
 // The window library's material type of a one-pass kind, made once for each video driver; -1 when the driver
 // lacks what it needs. white: a shine under a lighting colour of white throughout.
@@ -242,19 +247,20 @@ s32 TwoLayerMaterialType(video::IVideoDriver* driver, TTwoLayers kind, bool whit
 {
     static video::IVideoDriver* of = nullptr;
     static int generation = -1;
-    static s32 types[3] = {-1, -1, -1};
+    static s32 types[4] = {-1, -1, -1, -1};
     if (of != driver || generation != GraphicsGeneration()) {
-        const char* names[3] = {"korvane added layer", "korvane shine", "korvane white shine"};
-        for (int type = 0; type < 3; ++type) {
-            auto* renderer = new TTwoLayerRenderer(type > 0, type == 2);
+        const char* names[4] = {"korvane added layer", "korvane shine", "korvane white shine",
+                                "korvane view-mapped added layer"};
+        for (int type = 0; type < 4; ++type) {
+            auto* renderer = new TTwoLayerRenderer(type == 1 || type == 2, type == 2, type > 0);
             types[type] = driver->addMaterialRenderer(renderer, names[type]);
             renderer->drop();
         }
-        if (!GLEW_NV_texture_env_combine4) types[0] = -1;
+        if (!GLEW_NV_texture_env_combine4) types[0] = types[3] = -1;
         of = driver;
         generation = GraphicsGeneration();
     }
-    return types[kind == SHINE_PASS ? (white ? 2 : 1) : 0];
+    return types[kind == SHINE_PASS ? (white ? 2 : 1) : kind == ADDED_PASS ? 0 : 3];
 }
 
 bool SphereMapped(const TTexture* texture)
@@ -783,10 +789,12 @@ TTwoLayers TwoLayerMaterial(video::IVideoDriver* driver, const TLook& look, vide
     if (!GLActive() || !second || SphereMapped(first) || TextureTransparent(first) ||
         (gFogOn && !(look.m_FX & FX_NOFOG)))
         return TWO_PASSES;
-    const TTwoLayers kind = SphereMapped(second) ? SHINE_PASS : ADDED_PASS;
-    // A shine's places come from the normals alone; an added layer drawn in order keeps no depth to test.
-    if (kind == SHINE_PASS ? second->m_Blend != 5 || second->m_ScaleU != 1 || second->m_ScaleV != 1 || look.m_Ordered
-                           : second->m_Blend != 3 || TextureTransparent(second))
+    const bool viewMapped = SphereMapped(second);
+    const TTwoLayers kind = !viewMapped ? ADDED_PASS : second->m_Blend == 3 ? VIEW_ADDED_PASS : SHINE_PASS;
+    // A view-mapped layer's places come from the normals alone; an added layer drawn in order keeps no depth to
+    // test.
+    if (viewMapped && (second->m_ScaleU != 1 || second->m_ScaleV != 1 || look.m_Ordered)) return TWO_PASSES;
+    if (kind == SHINE_PASS ? second->m_Blend != 5 : second->m_Blend != 3 || TextureTransparent(second))
         return TWO_PASSES;
     for (int layer = 2; layer < 8; ++layer)
         if (look.m_Textures[layer]) return TWO_PASSES;

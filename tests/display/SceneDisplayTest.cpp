@@ -346,19 +346,25 @@ TEST_F(SceneDisplayTest, ASecondLayerOverAnOpaqueOneLooksAlikeInOnePassAndInTwo)
             quarters->WritePixel(x, y, PixelARGB(c[0] / 2, c[1] / 2, c[2] / 2));
         }
     }
-    // A lit ball with a view-mapped shine (blend 5), and the same ball white and full-bright; a tilted
-    // full-bright board drawn in order with a texture added over its own (blend 3), both scaled.
+    // A lit ball with a view-mapped shine (blend 5), and the same ball white and full-bright; a lit ball with
+    // a sphere-mapped texture added over its own (blend 3); a tilted full-bright board drawn in order with a
+    // texture added over its own (blend 3), both scaled.
     const struct {
         const char* what;
-        bool shine, white;
-    } cases[] = {{"shine", true, false}, {"shine, white and full-bright", true, true}, {"added layer", false, false}};
+        int mapping, blend;
+        bool white;
+        const char* grab;
+    } cases[] = {{"shine", TEXTURE_CUBEMAP, 5, false, "ShineOnePass.png"},
+                 {"shine, white and full-bright", TEXTURE_CUBEMAP, 5, true, "WhiteShineOnePass.png"},
+                 {"view-mapped added layer", TEXTURE_SPHEREMAP, 3, false, "ViewAddedLayerOnePass.png"},
+                 {"added layer", 0, 3, false, "AddedLayerOnePass.png"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         CameraFogMode(camera, 0);
         TEntityPtr thing;
         TTexturePtr first = CreateTextureFromPixmap(*stripes);
-        TTexturePtr second = CreateTextureFromPixmap(*quarters, TEXTURE_COLOUR | (c.shine ? TEXTURE_CUBEMAP : 0));
-        if (c.shine) {
+        TTexturePtr second = CreateTextureFromPixmap(*quarters, TEXTURE_COLOUR | c.mapping);
+        if (c.mapping) {
             thing = CreateSphere(24);
             PositionEntity(thing, 0, 0, 3);
             EntityColour(thing, 230, 190, 150);
@@ -366,7 +372,7 @@ TEST_F(SceneDisplayTest, ASecondLayerOverAnOpaqueOneLooksAlikeInOnePassAndInTwo)
                 EntityColour(thing, 255, 255, 255);
                 EntityFX(thing, FX_FULLBRIGHT);
             }
-            TextureBlend(second, 5);
+            TextureBlend(second, c.blend);
         } else {
             thing = CreateCube();
             PositionEntity(thing, 0, 0, 4);
@@ -395,7 +401,7 @@ TEST_F(SceneDisplayTest, ASecondLayerOverAnOpaqueOneLooksAlikeInOnePassAndInTwo)
         CameraFogRange(camera, 1e5f, 1e6f);
         const TPixmapPtr two = frame();
         ASSERT_TRUE(one && two);
-        SavePixmapPNG(*one, BinaryPath(c.white ? "WhiteShineOnePass.png" : c.shine ? "ShineOnePass.png" : "AddedLayerOnePass.png"));
+        SavePixmapPNG(*one, BinaryPath(c.grab));
         EXPECT_GT(onePass, 0);
         EXPECT_EQ(triangles, 2 * onePass) << "the fogged thing takes a pass for each layer";
         int shown = 0, apart = 0, largest = 0;
@@ -410,7 +416,7 @@ TEST_F(SceneDisplayTest, ASecondLayerOverAnOpaqueOneLooksAlikeInOnePassAndInTwo)
         }
         EXPECT_GT(shown, 20000);
         EXPECT_EQ(apart, 0) << "largest difference " << largest;
-        if (c.shine) {
+        if (c.blend == 5) {
             // Each quarter of the shine tints its own side of the ball: red above left, green above right,
             // blue below left.
             const TRGB upLeft = At(*one, 330, 230), upRight = At(*one, 470, 230), downLeft = At(*one, 330, 370);
