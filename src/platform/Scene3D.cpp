@@ -1024,17 +1024,31 @@ float SweepHit(TEntity& target, const TVec3& a, const TVec3& b, TVec3& normal)
     return best;
 }
 
-// Whether the sphere of the radius swept from a to b lies clear of every triangle of the target's box, so
-// that neither the sweep nor the push of a sphere-to-polygons rule can meet one: their boxes lie inside this
-// one (its sides moved out by a radius that is never negative). False when that cannot be told.
-bool Apart(TEntity& target, const TVec3& a, const TVec3& b, float radius)
+// The box of a sphere of the radius swept from a to b; unknown when a place is not a number.
+struct TSweptBox {
+    TVec3 m_Lo, m_Hi;
+    bool m_Known = false;
+};
+
+TSweptBox SweptBox(const TVec3& a, const TVec3& b, float radius)
 {
-    if (!target.m_Mesh || std::isnan(a.x + a.y + a.z + b.x + b.y + b.z)) return false;
+    TSweptBox box;
+    if (std::isnan(a.x + a.y + a.z + b.x + b.y + b.z)) return box;
+    box.m_Lo = {std::min(a.x, b.x) - radius, std::min(a.y, b.y) - radius, std::min(a.z, b.z) - radius};
+    box.m_Hi = {std::max(a.x, b.x) + radius, std::max(a.y, b.y) + radius, std::max(a.z, b.z) + radius};
+    box.m_Known = true;
+    return box;
+}
+
+// Whether the swept sphere's box lies clear of every triangle of the target's box, so that neither the sweep
+// nor the push of a sphere-to-polygons rule can meet one: their boxes lie inside it (its sides moved out by a
+// radius that is never negative). False when that cannot be told.
+bool Apart(TEntity& target, const TSweptBox& box)
+{
+    if (!box.m_Known || !target.m_Mesh) return false;
     const auto& cache = Triangles(target);
-    const TVec3 lo(std::min(a.x, b.x) - radius, std::min(a.y, b.y) - radius, std::min(a.z, b.z) - radius);
-    const TVec3 hi(std::max(a.x, b.x) + radius, std::max(a.y, b.y) + radius, std::max(a.z, b.z) + radius);
-    return hi.x < cache.m_Lo.x || hi.y < cache.m_Lo.y || hi.z < cache.m_Lo.z || lo.x > cache.m_Hi.x ||
-           lo.y > cache.m_Hi.y || lo.z > cache.m_Hi.z;
+    return box.m_Hi.x < cache.m_Lo.x || box.m_Hi.y < cache.m_Lo.y || box.m_Hi.z < cache.m_Lo.z ||
+           box.m_Lo.x > cache.m_Hi.x || box.m_Lo.y > cache.m_Hi.y || box.m_Lo.z > cache.m_Hi.z;
 }
 
 // The entities each rule looks for (its target type), in scene order, one list a rule.
@@ -1047,6 +1061,8 @@ void CollideEntity(TEntity& mover, const TRuleTargets& targets)
     float radius = WorldRadius(mover) > 0 ? mover.m_RadiusX : 0;
     bool moved = false;
     TVec3 centre = to;
+    // Made again whenever a contact moves the centre.
+    TSweptBox box = SweptBox(from, centre, radius);
     for (size_t r = 0; r < gRules.size(); ++r) {
         const TRule& rule = gRules[r];
         if (rule.m_Source != mover.m_CollisionType) continue;
@@ -1055,7 +1071,7 @@ void CollideEntity(TEntity& mover, const TRuleTargets& targets)
             if (target == &mover || target->m_Hidden || target->m_Freed ||
                 (!target->m_Parent.expired() && !ShownInWorld(*target)))
                 continue;
-            if (rule.m_Method == 2 && Apart(*target, from, centre, radius)) continue;
+            if (rule.m_Method == 2 && Apart(*target, box)) continue;
             TVec3 normal;
             // A move that passes through a surface stops in front of it first.
             if (rule.m_Method == 2 && (centre - from).Length() > radius) {
@@ -1072,6 +1088,7 @@ void CollideEntity(TEntity& mover, const TRuleTargets& targets)
                     mover.m_Contacts.push_back(contact);
                     NoteContacts(mover);
                     moved = true;
+                    box = SweptBox(from, centre, radius);
                 }
             }
             for (int pass = 0; pass < 4; ++pass) {
@@ -1085,6 +1102,7 @@ void CollideEntity(TEntity& mover, const TRuleTargets& targets)
                 mover.m_Contacts.push_back(contact);
                 NoteContacts(mover);
                 moved = true;
+                box = SweptBox(from, centre, radius);
                 if (rule.m_Response == 1) break;
             }
         }
