@@ -69,6 +69,7 @@ void TReplayFrameRing::Reserve(size_t capacity, size_t labelLength)
     const size_t keep = m_Count < capacity ? m_Count : capacity;
     for (size_t n = 0; n < keep; ++n) slots[n] = (*this)[m_Count - keep + n];
     m_Slots = std::move(slots);
+    m_SlotCount = m_Slots.size();
     m_Head = 0;
     m_Count = keep;
     m_Bounded = capacity > 0;
@@ -76,14 +77,14 @@ void TReplayFrameRing::Reserve(size_t capacity, size_t labelLength)
 
 void TReplayFrameRing::push_back(const TReplayFrame& frame)
 {
-    if (m_Count < m_Slots.size()) {
+    if (m_Count < m_SlotCount) {
         Slot(m_Count) = frame;
         ++m_Count;
         return;
     }
     if (m_Bounded) {
         m_Slots[m_Head] = frame;
-        m_Head = (m_Head + 1) % m_Slots.size();
+        m_Head = (m_Head + 1) % m_SlotCount;
         return;
     }
     // Unsized: lay the frames out oldest first and grow.
@@ -95,25 +96,14 @@ void TReplayFrameRing::push_back(const TReplayFrame& frame)
         m_Head = 0;
     }
     m_Slots.push_back(frame);
+    m_SlotCount = m_Slots.size();
     ++m_Count;
 }
 
-TReplayFrame& TReplayFrameRing::Emplace()
+TReplayFrame& TReplayFrameRing::EmplaceGrowing()
 {
-    if (!m_Bounded) {
-        push_back(TReplayFrame());
-        return back();
-    }
-    if (m_Count < m_Slots.size()) ++m_Count;
-    else if (++m_Head == m_Slots.size()) m_Head = 0;
-    return Slot(m_Count - 1);
-}
-
-void TReplayFrameRing::pop_front()
-{
-    if (m_Count == 0) return;
-    if (++m_Head == m_Slots.size()) m_Head = 0;
-    --m_Count;
+    push_back(TReplayFrame());
+    return back();
 }
 
 int TGameObject::ReplayFramesKept()
@@ -143,7 +133,7 @@ void TGameObject::RecordPlace(TReplayFrame& frame)
     frame.x = frame.y = frame.z = frame.xrot = frame.yrot = frame.zrot = 0;
     frame.turnPending = false;
     if (mesh) {
-        const TMat4 world = EntityMatrix(mesh);
+        const TMat4& world = KeptEntityMatrix(mesh);
         frame.x = world.m[12], frame.y = world.m[13], frame.z = world.m[14];
         for (int axis = 0; axis < 3; ++axis)
             for (int i = 0; i < 3; ++i) frame.turnColumns[axis * 3 + i] = world.m[axis * 4 + i];

@@ -82,11 +82,24 @@ struct TMat4 {
 inline float Rad(float degrees) { return degrees * 0.017453292519943295f; }
 inline float Deg(float radians) { return radians * 57.29577951308232f; }
 
+// The cosine and sine of an angle in degrees. A zero angle gives 1 and itself (its sign kept), as the
+// library's cos and sin answer for one, without asking them.
+inline void CosSin(float degrees, float& c, float& s)
+{
+    const float radians = Rad(degrees);
+    if (radians == 0) {
+        c = 1, s = radians;
+        return;
+    }
+    c = std::cos(radians), s = std::sin(radians);
+}
+
 inline TMat4 Rotation(float pitch, float yaw, float roll)
 {
-    float cp = std::cos(Rad(pitch)), sp = std::sin(Rad(pitch));
-    float cy = std::cos(Rad(yaw)), sy = std::sin(Rad(yaw));
-    float cr = std::cos(Rad(roll)), sr = std::sin(Rad(roll));
+    float cp, sp, cy, sy, cr, sr;
+    CosSin(pitch, cp, sp);
+    CosSin(yaw, cy, sy);
+    CosSin(roll, cr, sr);
     // Images of the axes under yaw * pitch * roll.
     TVec3 x(cy * cr - sy * sr * sp, sr * cp, sy * cr + cy * sr * sp);
     TVec3 y(-cy * sr - sy * cr * sp, cr * cp, -sy * sr + cy * cr * sp);

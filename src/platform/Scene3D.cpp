@@ -644,7 +644,7 @@ TEntityPtr NewMeshEntity(TEntity::TKind kind, const TMeshDataPtr& mesh, const TE
     return entity;
 }
 
-const TMat4& CachedWorld(const TEntity& entity);
+inline const TMat4& CachedWorld(const TEntity& entity);
 
 TMat4 LocalMatrix(const TEntity& entity)
 {
@@ -939,12 +939,15 @@ struct TEntity::TCollisionCache {
 
 namespace {
 
-const TEntity::TCollisionCache& Triangles(TEntity& entity)
+[[gnu::noinline]] void BuildTriangles(TEntity& entity)
 {
-    if (!entity.m_CollisionCache || !entity.m_CollisionCache->Fresh(entity)) {
-        entity.m_CollisionCache = std::make_shared<TEntity::TCollisionCache>();
-        entity.m_CollisionCache->Build(entity);
-    }
+    entity.m_CollisionCache = std::make_shared<TEntity::TCollisionCache>();
+    entity.m_CollisionCache->Build(entity);
+}
+
+inline const TEntity::TCollisionCache& Triangles(TEntity& entity)
+{
+    if (!entity.m_CollisionCache || !entity.m_CollisionCache->Fresh(entity)) BuildTriangles(entity);
     return *entity.m_CollisionCache;
 }
 
@@ -1024,6 +1027,33 @@ float SweepHit(TEntity& target, const TVec3& a, const TVec3& b, TVec3& normal)
     return best;
 }
 
+// The box of a sphere of the radius swept from a to b; unknown when a place is not a number.
+struct TSweptBox {
+    TVec3 m_Lo, m_Hi;
+    bool m_Known = false;
+};
+
+TSweptBox SweptBox(const TVec3& a, const TVec3& b, float radius)
+{
+    TSweptBox box;
+    if (std::isnan(a.x + a.y + a.z + b.x + b.y + b.z)) return box;
+    box.m_Lo = {std::min(a.x, b.x) - radius, std::min(a.y, b.y) - radius, std::min(a.z, b.z) - radius};
+    box.m_Hi = {std::max(a.x, b.x) + radius, std::max(a.y, b.y) + radius, std::max(a.z, b.z) + radius};
+    box.m_Known = true;
+    return box;
+}
+
+// Whether the swept sphere's box lies clear of every triangle of the target's box, so that neither the sweep
+// nor the push of a sphere-to-polygons rule can meet one: their boxes lie inside it (its sides moved out by a
+// radius that is never negative). False when that cannot be told.
+bool Apart(TEntity& target, const TSweptBox& box)
+{
+    if (!box.m_Known || !target.m_Mesh) return false;
+    const auto& cache = Triangles(target);
+    return box.m_Hi.x < cache.m_Lo.x || box.m_Hi.y < cache.m_Lo.y || box.m_Hi.z < cache.m_Lo.z ||
+           box.m_Lo.x > cache.m_Hi.x || box.m_Lo.y > cache.m_Hi.y || box.m_Lo.z > cache.m_Hi.z;
+}
+
 // The entities each rule looks for (its target type), in scene order, one list a rule.
 using TRuleTargets = std::vector<std::vector<TEntity*>>;
 
@@ -1034,11 +1064,17 @@ void CollideEntity(TEntity& mover, const TRuleTargets& targets)
     float radius = WorldRadius(mover) > 0 ? mover.m_RadiusX : 0;
     bool moved = false;
     TVec3 centre = to;
+    // Made again whenever a contact moves the centre.
+    TSweptBox box = SweptBox(from, centre, radius);
     for (size_t r = 0; r < gRules.size(); ++r) {
         const TRule& rule = gRules[r];
         if (rule.m_Source != mover.m_CollisionType) continue;
         for (TEntity* target : targets[r]) {
-            if (target == &mover || !ShownInWorld(*target)) continue;
+            // ShownInWorld, asking the parents only of a shown entity that has one.
+            if (target == &mover || target->m_Hidden || target->m_Freed ||
+                (!target->m_Parent.expired() && !ShownInWorld(*target)))
+                continue;
+            if (rule.m_Method == 2 && Apart(*target, box)) continue;
             TVec3 normal;
             // A move that passes through a surface stops in front of it first.
             if (rule.m_Method == 2 && (centre - from).Length() > radius) {
@@ -1055,6 +1091,7 @@ void CollideEntity(TEntity& mover, const TRuleTargets& targets)
                     mover.m_Contacts.push_back(contact);
                     NoteContacts(mover);
                     moved = true;
+                    box = SweptBox(from, centre, radius);
                 }
             }
             for (int pass = 0; pass < 4; ++pass) {
@@ -1068,6 +1105,7 @@ void CollideEntity(TEntity& mover, const TRuleTargets& targets)
                 mover.m_Contacts.push_back(contact);
                 NoteContacts(mover);
                 moved = true;
+                box = SweptBox(from, centre, radius);
                 if (rule.m_Response == 1) break;
             }
         }
@@ -1531,13 +1569,21 @@ namespace {
 uint64_t gWorldStamps = 0;
 
 [[gnu::noinline]] const TMat4& CachedWorldWalked(const TEntity& entity);
+[[gnu::noinline]] const TMat4& TopWorld(const TEntity& entity, TEntity::TWorldCache& cache);
+
+// A top entity that moved or turned since it was last read is made without the walk up and the lock.
+[[gnu::noinline]] const TMat4& WorldMadeAgain(const TEntity& entity)
+{
+    if (entity.m_Kind != TEntity::JOINT && entity.m_Parent.expired()) return TopWorld(entity, entity.m_WorldCache);
+    return CachedWorldWalked(entity);
+}
 
 // The entity's world matrix, made again only when what it is made of has changed since the last reading. A
-// top entity as it was when last read answers at once, without the walk up and the lock.
-const TMat4& CachedWorld(const TEntity& entity)
+// top entity as it was when last read answers at once.
+inline const TMat4& CachedWorld(const TEntity& entity)
 {
     if (HeldTopWorldPlace(entity)) return entity.m_WorldCache.m_World;
-    return CachedWorldWalked(entity);
+    return WorldMadeAgain(entity);
 }
 
 // TMat4() * m as the product makes it. Each sum of a column holds one term of m among zeros, so it is m's
@@ -1561,17 +1607,34 @@ TMat4 IdentityTimes(const TMat4& m)
     return r;
 }
 
+bool SameBits(float a, float b)
+{
+    uint32_t x = 0, y = 0;
+    std::memcpy(&x, &a, sizeof x);
+    std::memcpy(&y, &b, sizeof y);
+    return x == y;
+}
+
+// m made IdentityTimes(m) in place.
+void MadeIdentityTimes(TMat4& m)
+{
+    uint32_t bits[16];
+    std::memcpy(bits, m.m, sizeof bits);
+    uint32_t finite = 1;
+    for (const uint32_t b : bits) finite &= uint32_t((b & 0x7F800000u) != 0x7F800000u);
+    if (!finite) {
+        m = IdentityTimes(m);
+        return;
+    }
+    for (float& element : m.m) element = element + 0.0f;
+}
+
 // The world matrix of an entity with no parent, as the walk below makes it for one: kept while its place,
 // turn and scale are bit for bit those it was made of, its place column alone made again when only the place
 // moved.
-const TMat4& TopWorld(const TEntity& entity, TEntity::TWorldCache& cache)
+[[gnu::noinline]] const TMat4& TopWorld(const TEntity& entity, TEntity::TWorldCache& cache)
 {
-    const auto same = [](float a, float b) {
-        uint32_t x = 0, y = 0;
-        std::memcpy(&x, &a, sizeof x);
-        std::memcpy(&y, &b, sizeof y);
-        return x == y;
-    };
+    const auto same = SameBits;
     float* key = cache.m_Key;
     // Made as a top entity's, the kept matrix has no parent, owner or mesh and its stamp is set.
     const bool turnKept = cache.m_Top && same(key[3], entity.m_Pitch) && same(key[4], entity.m_Yaw) &&
@@ -1595,7 +1658,8 @@ const TMat4& TopWorld(const TEntity& entity, TEntity::TWorldCache& cache)
             std::memcpy(column, &moved.m[12], 4 * sizeof(float));
         }
     } else {
-        cache.m_World = IdentityTimes(LocalMatrix(entity));
+        cache.m_World = LocalMatrix(entity);
+        MadeIdentityTimes(cache.m_World);
         cache.m_TurnStamp = gWorldStamps + 1;
         key[3] = entity.m_Pitch, key[4] = entity.m_Yaw, key[5] = entity.m_Roll;
         key[6] = entity.m_Scale.x, key[7] = entity.m_Scale.y, key[8] = entity.m_Scale.z;
@@ -1657,7 +1721,11 @@ const TMat4& TopWorld(const TEntity& entity, TEntity::TWorldCache& cache)
         }
     } else {
         if (joint) cache.m_World = up ? *upWorld * JointMatrix(entity) : TMat4();
-        else cache.m_World = up ? *upWorld * LocalMatrix(entity) : IdentityTimes(LocalMatrix(entity));
+        else if (up) cache.m_World = *upWorld * LocalMatrix(entity);
+        else {
+            cache.m_World = LocalMatrix(entity);
+            MadeIdentityTimes(cache.m_World);
+        }
         cache.m_TurnStamp = gWorldStamps + 1;
     }
     cache.m_Stamp = ++gWorldStamps;
@@ -2308,25 +2376,22 @@ void Angles(const TEntityPtr& entity, int global, float& pitch, float& yaw, floa
 
 } // namespace
 
-// A world place kept from the last reading is read without making the whole place.
+// A world place is read from the kept matrix, made again first where it must be.
 float EntityX(const TEntityPtr& entity, int global)
 {
-    if (global && entity)
-        if (const float* place = HeldTopWorldPlace(*entity)) return place[0];
+    if (global && entity) return CachedWorld(*entity).m[12];
     return Place(entity, global).x;
 }
 
 float EntityY(const TEntityPtr& entity, int global)
 {
-    if (global && entity)
-        if (const float* place = HeldTopWorldPlace(*entity)) return place[1];
+    if (global && entity) return CachedWorld(*entity).m[13];
     return Place(entity, global).y;
 }
 
 float EntityZ(const TEntityPtr& entity, int global)
 {
-    if (global && entity)
-        if (const float* place = HeldTopWorldPlace(*entity)) return place[2];
+    if (global && entity) return CachedWorld(*entity).m[14];
     return Place(entity, global).z;
 }
 
@@ -2370,9 +2435,15 @@ float EntityDistance(const TEntityPtr& a, const TEntityPtr& b)
 
 bool JointsBeyond(const TEntityPtr& owner, const TEntityPtr& other, float distance)
 {
-    if (!owner || !other || !owner->m_Mesh) return false;
+    return BoundJoints(owner, other).Beyond(distance);
+}
+
+TJointsBound BoundJoints(const TEntityPtr& owner, const TEntityPtr& other)
+{
+    TJointsBound bound;
+    if (!owner || !other || !owner->m_Mesh) return bound;
     const double reach = owner->m_Mesh->JointReach();
-    if (!(reach >= 0)) return false;
+    if (!(reach >= 0)) return bound;
     const TMat4& world = CachedWorld(*owner);
     // No vector grows under the world turn and scale by more than the root of the largest row sum of the
     // products of its axes (a bound on the largest eigenvalue of that symmetric matrix): for a turn and a
@@ -2392,11 +2463,19 @@ bool JointsBeyond(const TEntityPtr& owner, const TEntityPtr& other, float distan
     const double dx = double(a.x) - b.x, dy = double(a.y) - b.y, dz = double(a.z) - b.z;
     const double gap = std::sqrt(dx * dx + dy * dy + dz * dz);
     // A margin far above the rounding of the joints' float places and of their measured distance.
-    const double margin = 1e-3 * (1 + a.Length() + b.Length() + stretch * reach);
-    return std::isfinite(gap) && std::isfinite(stretch) && gap - stretch * reach > double(distance) + margin;
+    bound.m_Margin = 1e-3 * (1 + a.Length() + b.Length() + stretch * reach);
+    bound.m_Known = std::isfinite(gap) && std::isfinite(stretch);
+    bound.m_Clear = gap - stretch * reach;
+    return bound;
 }
 
 TMat4 EntityMatrix(const TEntityPtr& entity) { return entity ? WorldMatrix(*entity) : TMat4(); }
+
+const TMat4& KeptEntityMatrix(const TEntityPtr& entity)
+{
+    static const TMat4 identity;
+    return entity ? CachedWorld(*entity) : identity;
+}
 
 void TFormPoint(float x, float y, float z, const TEntityPtr& from, const TEntityPtr& to)
 {

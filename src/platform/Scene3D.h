@@ -394,8 +394,18 @@ float EntityDistance(const TEntityPtr& a, const TEntityPtr& b);
 // Whether every joint of the mesh entity stands farther than the distance from the other entity, whatever
 // frame the mesh shows; false when that cannot be told, and the joints must be measured.
 bool JointsBeyond(const TEntityPtr& owner, const TEntityPtr& other, float distance);
+// What JointsBeyond works out for the two entities, made once to be asked of several distances while neither
+// moves: Beyond(distance) answers as JointsBeyond(owner, other, distance).
+struct TJointsBound {
+    bool m_Known = false;
+    double m_Clear = 0, m_Margin = 0;
+    bool Beyond(float distance) const { return m_Known && m_Clear > double(distance) + m_Margin; }
+};
+TJointsBound BoundJoints(const TEntityPtr& owner, const TEntityPtr& other);
 // The world matrix of the entity (joints follow their owner's pose).
 TMat4 EntityMatrix(const TEntityPtr& entity);
+// The same matrix read where it is kept, without a copy: good until the entity or anything above it changes.
+const TMat4& KeptEntityMatrix(const TEntityPtr& entity);
 // Turns a point from one entity's space to another's (null is the world); TFormedX/Y/Z give it.
 void TFormPoint(float x, float y, float z, const TEntityPtr& from, const TEntityPtr& to);
 float TFormedX();

@@ -26,20 +26,45 @@ void CellOf(float x, float z, int& column, int& row)
 }
 
 // The first joint nearer the ball than the reach, in the order given. Joints of a body whose every joint is
-// out of reach are not measured.
-TEntityPtr FirstWithin(const TEntityPtr& body, const TEntityPtr& ball, float reach,
+// out of reach (as bound tells) are not measured.
+TEntityPtr FirstWithin(const TEntityPtr& body, const TEntityPtr& ball, const TJointsBound& bound, float reach,
                        std::initializer_list<const TEntityPtr*> joints)
 {
     const auto ownedByBody = [&body](const TEntityPtr* joint) {
         const TEntity& j = **joint;
         return j.m_Kind == TEntity::JOINT && !j.m_Owner.owner_before(body) && !body.owner_before(j.m_Owner);
     };
-    if (JointsBeyond(body, ball, reach) &&
+    if (bound.Beyond(reach) &&
         std::all_of(joints.begin(), joints.end(), [&](const TEntityPtr* joint) { return !*joint || ownedByBody(joint); }))
         return nullptr;
     for (const TEntityPtr* joint : joints)
         if (*joint && EntityDistance(*joint, ball) < reach) return *joint;
     return nullptr;
+}
+
+// The part of the player that touches the ball, once he is known to be the one nearest it.
+[[gnu::noinline]] TEntityPtr NearestTouching(TPlayer& player, const TBall& ball, const TMatchEngine& e)
+{
+    if (player.IsKeeper() && player.CheckKeeperHoldingBall()) return player.m_RightHand;
+
+    const TEntityPtr& body = ball.mesh;
+    const TJointsBound bound = BoundJoints(player.mesh, body);
+    if (player.IsKeeper() && !player.CheckBackPass()) {
+        const float hands = float(int(ScaleByPitch(ball.cTouchingHands)));
+        return FirstWithin(player.mesh, body, bound, hands,
+                           {&player.m_RightHand, &player.m_LeftHand, &player.m_Head, &player.m_Hips, &player.m_Neck,
+                            &player.m_Spine, &player.m_RightFoot, &player.m_LeftFoot, &player.m_RightLeg,
+                            &player.m_LeftLeg});
+    }
+    if (player.PlayerHeading())
+        return FirstWithin(player.mesh, body, bound, float(int(ScaleByPitch(ball.cTouchingHead))), {&player.m_Head});
+    const float feet = float(int(ScaleByPitch(player.m_team == e.m_iAttackingTeam ? ball.cTouchingFeetWithBall
+                                                                                   : ball.cTouchingFeetWithOutBall)));
+    if (TEntityPtr part = FirstWithin(player.mesh, body, bound, feet,
+                                      {&player.m_RightFoot, &player.m_LeftFoot, &player.m_RightLeg, &player.m_LeftLeg}))
+        return part;
+    return FirstWithin(player.mesh, body, bound, 0.75f * feet,
+                       {&player.m_Head, &player.m_Hips, &player.m_Neck, &player.m_Spine});
 }
 
 } // namespace
@@ -171,26 +196,22 @@ TEntityPtr TPlayer::CheckTouchingBall()
             ball->m_iMatchPlayStatusWhenKicked != 7)
             return nullptr;
     }
-    // Two players equally near both wait: the ball goes to the one who gets strictly nearer.
-    bool nearest = true;
-    ForEachPlayer([&](TPlayer& other) {
-        if (&other != this && other.m_DistanceToBall <= m_DistanceToBall) nearest = false;
-        return !nearest;
-    });
-    if (!nearest) return nullptr;
-    if (IsKeeper() && CheckKeeperHoldingBall()) return m_RightHand;
-
-    const TEntityPtr& body = ball->mesh;
-    if (IsKeeper() && !CheckBackPass()) {
-        const float hands = float(int(ScaleByPitch(ball->cTouchingHands)));
-        return FirstWithin(mesh, body, hands, {&m_RightHand, &m_LeftHand, &m_Head, &m_Hips, &m_Neck, &m_Spine, &m_RightFoot,
-                                         &m_LeftFoot, &m_RightLeg, &m_LeftLeg});
+    // Two players equally near both wait: the ball goes to the one who gets strictly nearer. The player last
+    // found as near is asked first: he is the one most players find.
+    if (!gGameObjects) return NearestTouching(*this, *ball, e);
+    static size_t nearAt = 0;
+    const std::vector<TPlayer*>& players = GameObjectIndex().m_Players;
+    const auto asNear = [this](const TPlayer* other) {
+        return other != this && other->m_DistanceToBall <= m_DistanceToBall;
+    };
+    if (nearAt < players.size() && asNear(players[nearAt])) return nullptr;
+    for (size_t n = 0; n < players.size(); ++n) {
+        if (asNear(players[n])) {
+            nearAt = n;
+            return nullptr;
+        }
     }
-    if (PlayerHeading()) return FirstWithin(mesh, body, float(int(ScaleByPitch(ball->cTouchingHead))), {&m_Head});
-    const float feet = float(int(ScaleByPitch(m_team == e.m_iAttackingTeam ? ball->cTouchingFeetWithBall
-                                                                            : ball->cTouchingFeetWithOutBall)));
-    if (TEntityPtr part = FirstWithin(mesh, body, feet, {&m_RightFoot, &m_LeftFoot, &m_RightLeg, &m_LeftLeg})) return part;
-    return FirstWithin(mesh, body, 0.75f * feet, {&m_Head, &m_Hips, &m_Neck, &m_Spine});
+    return NearestTouching(*this, *ball, e);
 }
 
 int TPlayer::CanSeeEntity(const TEntityPtr& entity) { return TSightLines(*this).CanSee(entity); }

@@ -149,6 +149,31 @@ TEST_F(ReplayFileTest, EachObjectKeepsTheReplayLengthInARingThatAStepDoesNotGrow
     EXPECT_EQ(m_Ball->listReplayFrames->back().obType, 1);
 }
 
+TEST_F(ReplayFileTest, AFrameIsLabelledWithThePersonsKnownNameWhicheverOfHisNamesHeHas)
+{
+    // Each step renames the player; the ring's slots come round again holding older labels.
+    struct TNames {
+        const char* m_First;
+        const char* m_Last;
+        const char* m_Known;
+    };
+    const TNames names[] = {{"Ann", "Smith", "Annie"},     {"Ann", "Smith", ""},  {"Ann", "", ""},
+                            {"", "", ""},                  {"", "Smith", "None"}, {"Ann", "", "A"},
+                            {"Bartholomew-Alexander", "Featherstonehaugh", ""}, {"Ann", "Smith", "Annie"}};
+    const TPlayerPtr player = Player(101);
+    ASSERT_TRUE(player);
+    int step = 0;
+    for (const TNames& name : names) {
+        SCOPED_TRACE(step);
+        player->m_Person->m_FirstName = name.m_First;
+        player->m_Person->m_LastName = name.m_Last;
+        player->m_Person->m_KnownName = name.m_Known;
+        gMatchEngine->replayframecount = ++step;
+        player->AddReplayFrame(step);
+        EXPECT_EQ(player->listReplayFrames->back().obText, player->m_Person->GetKnownName());
+    }
+}
+
 TEST_F(ReplayFileTest, AFrameKeepsTheWorldTurnItsBodyHadWhenItWasRecorded)
 {
     // Each body turns on after its frame is taken; read from the ring afterwards, in any way, the frame

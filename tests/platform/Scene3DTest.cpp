@@ -371,6 +371,20 @@ TEST_F(Scene3DTest, ATopEntitysWorldMatrixIsTheIdentityTimesItsLocalMatrixBitFor
     }
 }
 
+TEST(Math3DTest, ATurnsCosineAndSineAreTheLibrarysBitForBit)
+{
+    // Read through volatile so that neither side is worked out by the compiler.
+    volatile float angles[] = {0.0f, -0.0f, 1e-45f, -1e-44f, 1e-30f, 0.5f, -90.0f, 180.0f, 359.99f, 1e6f};
+    for (const float degrees : angles) {
+        SCOPED_TRACE(degrees);
+        float c = 0, s = 0;
+        CosSin(degrees, c, s);
+        const float libraryC = std::cos(Rad(degrees)), libraryS = std::sin(Rad(degrees));
+        EXPECT_EQ(std::memcmp(&c, &libraryC, sizeof c), 0) << c << " against " << libraryC;
+        EXPECT_EQ(std::memcmp(&s, &libraryS, sizeof s), 0) << s << " against " << libraryS;
+    }
+}
+
 TEST_F(Scene3DTest, AWorldTurnReadAgainFollowsEveryChangeOfTheTurnOrScale)
 {
     // The angles kept from one reading serve the next only while the turn and scale stay: a turn or scale of
