@@ -172,7 +172,7 @@ public:
     std::string GetFullName() const;
     std::string GetFirstName() const;
     std::string GetInitialDotLastName() const;
-    std::string GetKnownName() const;
+    const std::string& GetKnownName() const;
     std::string GetInitials() const;
     std::string GetClubFormString() const;
     float GetAverageRatingClub() const;

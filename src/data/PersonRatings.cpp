@@ -171,7 +171,7 @@ std::string TPerson::GetInitialDotLastName() const
     return m_FirstName + m_LastName;
 }
 
-std::string TPerson::GetKnownName() const
+const std::string& TPerson::GetKnownName() const
 {
     // Here a blank or "None" counts as a known name.
     if (!m_KnownName.empty()) return m_KnownName;

@@ -10,18 +10,6 @@
 #include "platform/Log.h"
 #include "players/TPlayer.h"
 
-namespace {
-
-// The person's name as GetKnownName gives it, read in place rather than copied.
-const std::string& KnownNameOf(const TPerson& person)
-{
-    if (!person.m_KnownName.empty()) return person.m_KnownName;
-    if (!person.m_LastName.empty()) return person.m_LastName;
-    return person.m_FirstName;
-}
-
-} // namespace
-
 void TPlayer::AddReplayFrame(int frameCount)
 {
     // The pose of the last frame, before the slot of the new one may take its place in a full ring.
@@ -38,7 +26,7 @@ void TPlayer::AddReplayFrame(int frameCount)
     frame.skincol = frame.haircol = frame.eyecol = frame.height = frame.weight = 0;
     if (m_Person) {
         frame.obId = m_Person->m_Id;
-        frame.obText = KnownNameOf(*m_Person);
+        frame.obText = m_Person->GetKnownName();
         frame.nationid = m_Person->m_Nationality;
         frame.selectionno = m_Person->m_SelectionNo;
         frame.skincol = m_Person->m_SkinCol;

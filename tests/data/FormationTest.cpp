@@ -366,9 +366,11 @@ TEST_F(FormationTest, SavingIntoAFolderThatCannotBeWrittenWritesNothing)
     EXPECT_FALSE(FileExists(gUserFolder + "Tactics/Lost.tac"));
 }
 
-TEST(FormationPlaces, PlayersTakeTheirPlacesRelativeToTheBall)
+namespace {
+
+// Formation keys that move every line and column of a 4-4-2.
+TFormationTuning PlacesTuning()
 {
-    TFormation formation;  // 4-4-2
     TFormationTuning tuning;
     tuning.cFormationWidth = 10;
     tuning.cWithoutBallFormationWidth = 12;
@@ -378,6 +380,15 @@ TEST(FormationPlaces, PlayersTakeTheirPlacesRelativeToTheBall)
     tuning.cFormationXShift = 2;
     tuning.cWithoutBallFormationXShift = 3;
     tuning.cFormationYShift = 2;
+    return tuning;
+}
+
+} // namespace
+
+TEST(FormationPlaces, PlayersTakeTheirPlacesRelativeToTheBall)
+{
+    TFormation formation;  // 4-4-2
+    TFormationTuning tuning = PlacesTuning();
     TFormationTuning weakPull = tuning;
     weakPull.cFormationYShift = 5;
 
@@ -412,15 +423,7 @@ TEST(FormationPlaces, APlaceAskedAgainFollowsEveryInputThatChanged)
     // Each input changed alone, the grid edited in place among them: the place asked with the change, then
     // without it, then with it again, is each time the place of what was asked.
     TFormation formation;  // 4-4-2
-    TFormationTuning tuning;
-    tuning.cFormationWidth = 10;
-    tuning.cWithoutBallFormationWidth = 12;
-    tuning.cFormationHeight = 8;
-    tuning.cFormationDepth = 1;
-    tuning.cWidePlayerPush = 1;
-    tuning.cFormationXShift = 2;
-    tuning.cWithoutBallFormationXShift = 3;
-    tuning.cFormationYShift = 2;
+    TFormationTuning tuning = PlacesTuning();
     struct TAsk {
         int n = 10;
         float ballX = -10, ballY = 20, width = 100, length = 160;

@@ -20,18 +20,25 @@ TPixmapPtr Gradient(int width, int height)
     return pixmap;
 }
 
-// The PNG the library writes with its own choice of filter for every row, as a plain writer would.
-std::string LibraryPng(const TPixmap& pixmap, int compression)
+// A libpng writer that appends what it writes to bytes.
+png_structp LibraryWriterInto(std::string& bytes)
 {
-    std::string bytes;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
     png_set_write_fn(
         png, &bytes,
         [](png_structp p, png_bytep data, size_t size) {
             static_cast<std::string*>(png_get_io_ptr(p))->append(reinterpret_cast<const char*>(data), size);
         },
         [](png_structp) {});
+    return png;
+}
+
+// The PNG the library writes with its own choice of filter for every row, as a plain writer would.
+std::string LibraryPng(const TPixmap& pixmap, int compression)
+{
+    std::string bytes;
+    png_structp png = LibraryWriterInto(bytes);
+    png_infop info = png_create_info_struct(png);
     png_set_compression_level(png, compression);
     png_set_IHDR(png, info, png_uint_32(pixmap.Width()), png_uint_32(pixmap.Height()), 8, PNG_COLOR_TYPE_RGB_ALPHA,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -114,14 +121,8 @@ bool SamePixels(const TPixmap& a, const TPixmap& b)
 std::string LibraryPngOf(int width, int height, int colourType, int bitDepth, int filter, bool interlaced, bool gamma)
 {
     std::string bytes;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_structp png = LibraryWriterInto(bytes);
     png_infop info = png_create_info_struct(png);
-    png_set_write_fn(
-        png, &bytes,
-        [](png_structp p, png_bytep data, size_t size) {
-            static_cast<std::string*>(png_get_io_ptr(p))->append(reinterpret_cast<const char*>(data), size);
-        },
-        [](png_structp) {});
     png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), bitDepth, colourType,
                  interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_color palette[4] = {{10, 20, 30}, {200, 100, 0}, {0, 255, 0}, {90, 90, 250}};
