@@ -69,7 +69,6 @@ void TReplayFrameRing::Reserve(size_t capacity, size_t labelLength)
     const size_t keep = m_Count < capacity ? m_Count : capacity;
     for (size_t n = 0; n < keep; ++n) slots[n] = (*this)[m_Count - keep + n];
     m_Slots = std::move(slots);
-    m_SlotCount = m_Slots.size();
     m_Head = 0;
     m_Count = keep;
     m_Bounded = capacity > 0;
@@ -77,14 +76,14 @@ void TReplayFrameRing::Reserve(size_t capacity, size_t labelLength)
 
 void TReplayFrameRing::push_back(const TReplayFrame& frame)
 {
-    if (m_Count < m_SlotCount) {
+    if (m_Count < m_Slots.size()) {
         Slot(m_Count) = frame;
         ++m_Count;
         return;
     }
     if (m_Bounded) {
         m_Slots[m_Head] = frame;
-        m_Head = (m_Head + 1) % m_SlotCount;
+        m_Head = (m_Head + 1) % m_Slots.size();
         return;
     }
     // Unsized: lay the frames out oldest first and grow.
@@ -96,7 +95,6 @@ void TReplayFrameRing::push_back(const TReplayFrame& frame)
         m_Head = 0;
     }
     m_Slots.push_back(frame);
-    m_SlotCount = m_Slots.size();
     ++m_Count;
 }
 

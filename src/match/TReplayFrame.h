@@ -81,7 +81,7 @@ public:
 
     // Room for capacity frames, made now; the frames held are kept, the oldest dropped when more.
     void Reserve(size_t capacity, size_t labelLength = 32);
-    size_t Capacity() const { return m_Bounded ? m_SlotCount : 0; }
+    size_t Capacity() const { return m_Bounded ? m_Slots.size() : 0; }
     size_t size() const { return m_Count; }
     bool empty() const { return m_Count == 0; }
     void clear()
@@ -102,14 +102,14 @@ public:
     TReplayFrame& Emplace()
     {
         if (!m_Bounded) return EmplaceGrowing();
-        if (m_Count < m_SlotCount) ++m_Count;
-        else if (++m_Head == m_SlotCount) m_Head = 0;
+        if (m_Count < m_Slots.size()) ++m_Count;
+        else if (++m_Head == m_Slots.size()) m_Head = 0;
         return Slot(m_Count - 1);
     }
     void pop_front()
     {
         if (m_Count == 0) return;
-        if (++m_Head == m_SlotCount) m_Head = 0;
+        if (++m_Head == m_Slots.size()) m_Head = 0;
         --m_Count;
     }
     // A frame whose turn may not be settled yet, for reading its other fields.
@@ -120,7 +120,7 @@ private:
     TReplayFrame& Slot(size_t index) const
     {
         size_t at = m_Head + index;
-        if (at >= m_SlotCount) at -= m_SlotCount;
+        if (at >= m_Slots.size()) at -= m_Slots.size();
         return m_Slots[at];
     }
     TReplayFrame& EmplaceGrowing();
@@ -131,7 +131,6 @@ private:
     }
 
     mutable std::vector<TReplayFrame> m_Slots;
-    size_t m_SlotCount = 0;  // m_Slots.size()
     size_t m_Head = 0, m_Count = 0;
     bool m_Bounded = false;
 };

@@ -566,15 +566,13 @@ bool WritePlainPng(std::string& out, const TPixmap& pixmap, int compression)
 
     static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
     out.assign(reinterpret_cast<const char*>(kSignature), 8);
-    unsigned char ihdr[13] = {0};
-    for (int i = 0; i < 4; ++i) {
-        ihdr[i] = uint8_t(uint32_t(pixmap.Width()) >> (24 - 8 * i));
-        ihdr[4 + i] = uint8_t(uint32_t(pixmap.Height()) >> (24 - 8 * i));
-    }
-    ihdr[8] = 8;
-    ihdr[9] = 6;
+    // Width, height, 8 bits of RGBA, deflate, adaptive filters, no interlace.
+    std::string ihdr;
+    AppendBig32(ihdr, uint32_t(pixmap.Width()));
+    AppendBig32(ihdr, uint32_t(pixmap.Height()));
+    ihdr.append({char(8), char(6), char(0), char(0), char(0)});
     out.reserve(zlib.size() + zlib.size() / 8192 * 12 + 64);
-    AppendChunk(out, "IHDR", ihdr, 13);
+    AppendChunk(out, "IHDR", reinterpret_cast<const unsigned char*>(ihdr.data()), ihdr.size());
     const auto* z = reinterpret_cast<const unsigned char*>(zlib.data());
     for (size_t at = 0; at < zlib.size(); at += 8192) AppendChunk(out, "IDAT", z + at, std::min<size_t>(8192, zlib.size() - at));
     AppendChunk(out, "IEND", nullptr, 0);

@@ -1634,15 +1634,14 @@ void MadeIdentityTimes(TMat4& m)
 // moved.
 [[gnu::noinline]] const TMat4& TopWorld(const TEntity& entity, TEntity::TWorldCache& cache)
 {
-    const auto same = SameBits;
     float* key = cache.m_Key;
     // Made as a top entity's, the kept matrix has no parent, owner or mesh and its stamp is set.
-    const bool turnKept = cache.m_Top && same(key[3], entity.m_Pitch) && same(key[4], entity.m_Yaw) &&
-                          same(key[5], entity.m_Roll) && same(key[6], entity.m_Scale.x) &&
-                          same(key[7], entity.m_Scale.y) && same(key[8], entity.m_Scale.z);
+    const bool turnKept = cache.m_Top && SameBits(key[3], entity.m_Pitch) && SameBits(key[4], entity.m_Yaw) &&
+                          SameBits(key[5], entity.m_Roll) && SameBits(key[6], entity.m_Scale.x) &&
+                          SameBits(key[7], entity.m_Scale.y) && SameBits(key[8], entity.m_Scale.z);
     const TVec3& place = entity.m_Position;
-    if (turnKept && cache.m_Index == entity.m_JointIndex && same(key[0], place.x) && same(key[1], place.y) &&
-        same(key[2], place.z)) {
+    if (turnKept && cache.m_Index == entity.m_JointIndex && SameBits(key[0], place.x) && SameBits(key[1], place.y) &&
+        SameBits(key[2], place.z)) {
         cache.m_LocalOf = entity.m_LocalChanges;
         return cache.m_World;
     }

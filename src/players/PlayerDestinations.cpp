@@ -3,7 +3,6 @@
 // controller as a stick direction, stick length and sprint.
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "base/FrameClock.h"
 #include "data/Club.h"
@@ -395,11 +394,10 @@ int TPlayer::UpdateJoyDeviceRunningCPU()
     const float distance = GetDistance2D(px, pz, m_desX, m_desZ) / Scale();
     // The bearing reads only the two offsets: the same bits give the same heading.
     const float offsetX = m_desX - px, offsetZ = m_desZ - pz;
-    if (!m_RunHeadingKept || std::memcmp(&offsetX, &m_RunOffsetX, sizeof offsetX) != 0 ||
-        std::memcmp(&offsetZ, &m_RunOffsetZ, sizeof offsetZ) != 0) {
+    const uint64_t offsets = FloatBits(offsetX, offsetZ);
+    if (!m_RunHeadingKept || offsets != m_RunOffsetBits) {
         m_RunHeading = NormalisedHeading(-GetBearing(px, pz, m_desX, m_desZ));
-        m_RunOffsetX = offsetX;
-        m_RunOffsetZ = offsetZ;
+        m_RunOffsetBits = offsets;
         m_RunHeadingKept = true;
     }
     jd.direction = m_RunHeading;

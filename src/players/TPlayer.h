@@ -1,6 +1,7 @@
 // The footballer on the pitch of the 3D match: a game object joining a person to a body, shadow, cursor,
 // predicted-position marker and controller; his measurements, role, movement, animation and drawing.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -107,7 +108,8 @@ public:
     int m_positioningtime = 0;  // game ms of the last formation-point refresh
     int m_dribblingtime = 0;
     // The stick heading of the computer's last run and the offsets to the destination it was worked out from.
-    float m_RunOffsetX = 0, m_RunOffsetZ = 0, m_RunHeading = 0;
+    uint64_t m_RunOffsetBits = 0;
+    float m_RunHeading = 0;
     bool m_RunHeadingKept = false;
     float m_kickpower = 0;
     int m_kicktype = 0;

@@ -67,6 +67,13 @@ protected:
         ASSERT_TRUE(gPlayerMesh);
         HideEntity(gPlayerMesh);
     }
+    // The same with a squad of its own for each of the two clubs.
+    static void BuildStadiumWithTwoSquads(TStadiumScene& scene)
+    {
+        ASSERT_NO_FATAL_FAILURE(BuildEmptyStadium(scene));
+        gMatchEngine->Club1 = MatchClub(10, MatchSquad(100));
+        gMatchEngine->Club2 = MatchClub(20, MatchSquad(200));
+    }
     TTempFolder m_UserFolder;
     std::string m_Old, m_OldUserFolder;
 };
@@ -184,10 +191,8 @@ bool NearColour(const TTexturePtr& texture, int x, int y, int colour)
 TEST_F(PlayersDisplayTest, ANewPlayersLoadingFrameIsDrawnInsideTheWaitAfterHisCreation)
 {
     TStadiumScene scene;
-    ASSERT_NO_FATAL_FAILURE(BuildEmptyStadium(scene));
+    ASSERT_NO_FATAL_FAILURE(BuildStadiumWithTwoSquads(scene));
     TMatchEngine& e = *gMatchEngine;
-    e.Club1 = MatchClub(10, MatchSquad(100));
-    e.Club2 = MatchClub(20, MatchSquad(200));
     struct TSeen {
         TPersonPtr m_Person;
         int m_Runs = 0, m_Team = 0;
@@ -229,10 +234,8 @@ TEST_F(PlayersDisplayTest, ANewPlayersLoadingFrameIsDrawnInsideTheWaitAfterHisCr
 TEST_F(PlayersDisplayTest, KitsComposedWhilePlayersAreMadeAreTheKitsWorn)
 {
     TStadiumScene scene;
-    ASSERT_NO_FATAL_FAILURE(BuildEmptyStadium(scene));
+    ASSERT_NO_FATAL_FAILURE(BuildStadiumWithTwoSquads(scene));
     TMatchEngine& e = *gMatchEngine;
-    e.Club1 = MatchClub(10, MatchSquad(100));
-    e.Club2 = MatchClub(20, MatchSquad(200));
     e.Club1->m_Kit[0] = TKit(2, 4, 4, 30, 4);
     e.Club1->m_Kit[3] = TKit(2, 2, 2, 0, 2);  // the rival's shirt colour: repainted 23 and 13
     e.Club2->m_Kit[0] = TKit(1, 2, 2, 0, 2);
