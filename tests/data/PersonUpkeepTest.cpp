@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         TPersonWorldTest::SetUp();
-        if (GetParam()) ASSERT_TRUE(persontables::SplitPersonTable(gDB));
+        if (GetParam()) { ASSERT_TRUE(persontables::SplitPersonTable(gDB)); }
     }
     // Every ability, potentialF and determination at the value.
     static std::map<std::string, std::string> Even(const std::string& value)
@@ -443,7 +443,7 @@ protected:
     void SetUp() override
     {
         TPersonWorldTest::SetUp();
-        if (GetParam()) ASSERT_TRUE(persontables::SplitPersonTable(gDB));
+        if (GetParam()) { ASSERT_TRUE(persontables::SplitPersonTable(gDB)); }
         TRandom random(77);
         auto real = [&random](double low, double high) { return std::to_string(random.Rnd(low, high)); };
         auto whole = [&random](int low, int high) { return std::to_string(random.Rand(low, high)); };

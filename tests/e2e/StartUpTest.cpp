@@ -275,7 +275,7 @@ TEST_F(StartUpTest, AStartScreenLayoutMissingOrDamagedIsNamedOnceAndEscapeEndsTh
         for (const auto& entry : fs::directory_iterator(SourcePath("game/Skin/Screens")))
             if (entry.path().filename() != "startscreen.xml")
                 fs::create_symlink(entry.path(), folder / ("Skin/Screens/" + entry.path().filename().string()));
-        if (*layout) ASSERT_TRUE(WriteFileBytes(folder / "Skin/Screens/startscreen.xml", layout));
+        if (*layout) { ASSERT_TRUE(WriteFileBytes(folder / "Skin/Screens/startscreen.xml", layout)); }
         ASSERT_TRUE(ChangeDir(folder.Path()));
         WriteSettings("screenw=800\r\nscreenh=600\r\nfullscreen=0\r\nlanguage=en\r\ndetail=1\r\ndebug=1\r\n");
         const size_t before = ReadText(m_Home / "korvane.log").size();

@@ -266,9 +266,9 @@ TEST_F(MatchRulesTest, EachRestartGoesToItsSideWithItsSpotAndTaker)
         // A corner is taken half a ball's radius inside the flag.
         EXPECT_EQ(m_Ball->m_iSetPieceX, corner ? int(float(e.SideLineR) - m_Ball->radius / 2) : c.spotX);
         EXPECT_EQ(m_Ball->m_iSetPieceZ, corner ? int(float(e.GoalLine1) - m_Ball->radius / 2) : c.spotZ);
-        if (c.taker) EXPECT_EQ(m_Ball->m_iSetPieceTaker, c.taker);
+        if (c.taker) { EXPECT_EQ(m_Ball->m_iSetPieceTaker, c.taker); }
         EXPECT_EQ(m_Ball->m_iSetPieceBuddy, c.buddy);
-        if (c.stat1) EXPECT_EQ(e.*c.stat1, 1);
+        if (c.stat1) { EXPECT_EQ(e.*c.stat1, 1); }
     }
 }
 
@@ -303,7 +303,7 @@ TEST_F(MatchRulesTest, TheRefereeBlowsForABallOverALineByTheHalfAndTheLastTouch)
         Place(c.x, c.z);
         e.UpdatePlayStatus();
         EXPECT_EQ(e.PlayStatus, c.playStatus);
-        if (c.side) EXPECT_EQ(e.m_iAttackingTeam, c.side);
+        if (c.side) { EXPECT_EQ(e.m_iAttackingTeam, c.side); }
     }
     EXPECT_GT(e.possession1 + e.possession2, 0) << "each step in play counts for the last toucher's side";
 }

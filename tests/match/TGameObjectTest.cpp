@@ -86,7 +86,8 @@ TEST_F(GameObjectTest, ReplayStepsWaitTheirTimeMoveByTheStepAndStopAtBothEnds)
     for (int i = 0; i < 6; ++i) a->AddReplayFrame(i);
     TGameObject::ResetReplayFramesAll();
     auto at = [&] { return EntityX(a->mesh); };
-    gMillisecs = 100000;
+    // Later than any step an earlier test of this process took: the last step's time outlives a test.
+    gMillisecs = 1 << 30;
     EXPECT_EQ(TGameObject::ReplayStepAll(1.0f), 1);
     EXPECT_EQ(at(), 1);
     // Within one step's time: no move.

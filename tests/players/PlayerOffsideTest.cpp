@@ -54,7 +54,7 @@ TEST_F(PlayerOffsideTest, AnAttackerBeyondTheLastOutfieldDefenderAtTheKickIsOffs
         const TPlayerPtr attacker = Player(110);
         EXPECT_EQ(attacker->m_OffSide, c.offside);
         EXPECT_EQ(attacker->m_OffSideWhenKicked, c.offside);
-        if (c.offside) EXPECT_EQ(attacker->m_OffSideWhenKicked_Z, int(c.attackerZ * kYard));
+        if (c.offside) { EXPECT_EQ(attacker->m_OffSideWhenKicked_Z, int(c.attackerZ * kYard)); }
         TPlayer::ResetOffsideAll();
         EXPECT_EQ(attacker->m_OffSide, 0);
         EXPECT_EQ(attacker->m_OffSideWhenKicked, 0);
